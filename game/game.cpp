@@ -1,0 +1,94 @@
+// The game's frame: construction, time, and the continuations of its waits and pauses.
+#include "game.h"
+
+namespace zelora {
+
+Game::Game(Clock& clock, Random& random, Host& host, std::string sitoAddress)
+    : clock_(clock), random_(random), host_(host), sitoAddress_(std::move(sitoAddress)) {}
+
+void Game::supersede() {
+  ++generation_;
+  looks_.clear();
+  phase_ = Phase::Idle;
+  phaseGen_ = generation_;
+}
+
+void Game::pause(Phase phase, double tempo) {
+  const double divisor = divisore > 0 ? divisore : 1;
+  until_ = clock_.now() + tempo / divisor;
+  enter(phase);
+}
+
+void Game::tick() { settle(); }
+
+std::optional<double> Game::nextWake() const {
+  if (!looks_.empty()) return looks_.back().until;
+  switch (phase_) {
+    case Phase::Splash:
+    case Phase::PairPause:
+    case Phase::SpotPause:
+      return until_;
+    default:
+      return std::nullopt;
+  }
+}
+
+void Game::settle() {
+  for (;;) {
+    const double now = clock_.now();
+    // A press look holds everything beneath it until it has run out.
+    if (!looks_.empty()) {
+      if (now < looks_.back().until) return;
+      finishLook();
+      continue;
+    }
+    if (phaseGen_ != generation_) {  // cannot happen: every deal replaces the phase
+      ++stale_;
+      phase_ = Phase::Idle;
+      return;
+    }
+    switch (phase_) {
+      case Phase::Idle:
+        return;
+      case Phase::Splash:
+        if (now < until_) return;
+        dealRest();
+        break;
+      case Phase::WaitFirst:
+        if (cliccata == 0) return;
+        if (stato == 0) {
+          loopTop();
+        } else if (stato == 1) {
+          cliccata = 0;
+          enter(Phase::WaitSecond);
+        } else {
+          judge();
+        }
+        break;
+      case Phase::WaitSecond:
+        if (cliccata == 0) return;
+        if (stato != 2) {
+          loopTop();
+        } else {
+          judge();
+        }
+        break;
+      case Phase::PairPause:
+        if (now < until_) return;
+        Table::setFrame(t_.carta[prima], false);
+        Table::setFrame(t_.carta[seconda], false);
+        loopTop();
+        break;
+      case Phase::WinWait:
+        if (premuto == 0) return;
+        afterOk();
+        break;
+      case Phase::SpotPause:
+        if (now < until_) return;
+        afterSpot();
+        break;
+    }
+  }
+}
+
+}  // namespace zelora

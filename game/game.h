@@ -1,0 +1,157 @@
+// The game: the form-level variables, the deal, the play loop and every handler
+// that the window forwards. Waits and pauses are states, driven by the handlers
+// and by time passing (tick); nothing here blocks, spins or nests.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "clock.h"
+#include "host.h"
+#include "random.h"
+#include "table.h"
+
+namespace zelora {
+
+// Value 1..10 of a card id 1..40.
+std::uint8_t valcarta(const std::uint8_t& temp);
+
+// Button numbers of the mouse events.
+inline constexpr int kLeft = 1;
+inline constexpr int kRight = 2;
+inline constexpr int kF2 = 113;
+
+class Game {
+ public:
+  Game(Clock& clock, Random& random, Host& host, std::string sitoAddress);
+
+  // The table as it stands; the shell paints it.
+  const Table& table() const { return t_; }
+  Table& table() { return t_; }  // for tests that lay out a table
+
+  // --- Window events -------------------------------------------------------
+  void Form_Resize(bool minimized);
+  // The first activation deals the first game; later activations do nothing.
+  void activated();
+  // A new deal. Replaces everything that runs.
+  void Form_Activate();
+  void Form_MouseDown(int button, double x, double y);
+  void Carta_MouseDown(int index, int button);
+  void Carta_KeyDown(int index, int keyCode);
+  void dorso_Click(int index);
+  void nuova_Click();
+  void suoni_Click();
+  void regole_italiano_Click();
+  void english_Click();
+  void about_Click();
+  void TxtItaliano_Click() { hidePanel(Panel::TxtItaliano); }
+  void TxtEnglish_Click() { hidePanel(Panel::TxtEnglish); }
+  void Text4_Click() { hidePanel(Panel::Text4); }
+  void Picture1_Click();
+  void Spot_MouseDown(int button);
+
+  // Mouse presses and releases at table points, routed to the picture under them.
+  // A click (press and release with the left button on the same picture) reaches
+  // the backs, the logo and the panels.
+  void press(int button, double x, double y);
+  void release(int button, double x, double y);
+
+  // Time passing: runs whatever pause has ended. The shell calls it at nextWake().
+  void tick();
+  // When tick() next has something to do, on the clock's scale; none while idle.
+  std::optional<double> nextWake() const;
+
+  // --- Form-level variables ------------------------------------------------
+  std::array<std::uint8_t, 41> mazzo{};        // card id by deal position 1..40
+  std::array<std::uint8_t, 41> disponibili{};  // free card ids, by index 0..40
+  std::uint8_t stato = 0;
+  std::uint8_t cliccata = 0;
+  std::uint8_t prima = 0;
+  std::uint8_t seconda = 0;
+  std::uint8_t prossima = 0;
+  std::int16_t tolte = 0;
+  std::int16_t premuto = 0;  // 0 false, -1 true
+  // Working bytes of the stock turn.
+  std::uint8_t posizione = 0;
+  std::uint8_t girate = 0;
+  std::uint8_t saltate = 0;
+  std::int32_t divisore = 0;  // pause divisor
+
+  // The lucky numbers of the last deal, as drawn.
+  const std::array<std::uint8_t, 6>& numeri() const { return numeri_; }
+
+  // --- Procedures ------------------------------------------------------------
+  void Mescola();
+  void mazzetto();
+  void sito();
+  void suona();
+
+  // --- For tests and the soak ------------------------------------------------
+  // What the game is doing between events.
+  enum class Phase { Idle, Splash, WaitFirst, WaitSecond, PairPause, WinWait, SpotPause };
+  Phase phase() const { return phase_; }
+  // OK-button presses whose 0.1-second look is still running, innermost last.
+  std::size_t pressLooks() const { return looks_.size(); }
+  // Deals started so far; every pending continuation belongs to the deal it was
+  // scheduled in.
+  std::uint64_t generation() const { return generation_; }
+  // Continuations that found their deal superseded; always 0.
+  std::uint64_t staleRuns() const { return stale_; }
+  // Removals made since the last deal (a ten or a pair each).
+  int removalsMade() const { return removals_; }
+  const std::string& address() const { return sitoAddress_; }
+
+ private:
+  struct Look {  // the OK button's pressed look, with the rest of the press to run
+    double until;
+    double x, y;
+    std::uint64_t gen;
+  };
+
+  // Deal steps after the splash, then the play loop.
+  void dealRest();
+  // Top of the play loop: the win test, then a new cycle.
+  void loopTop();
+  void judge();
+  void winSequence();
+  void afterOk();
+  void afterSpot();
+  // Runs continuations whose condition holds or whose time is up.
+  void settle();
+  // Starts a pause of `tempo` seconds in the given phase.
+  void pause(Phase phase, double tempo);
+  void enter(Phase phase) { phase_ = phase; phaseGen_ = generation_; }
+  void supersede();
+
+  void remove(int id);  // hides and parks a card, turns its tag "i" into "o"
+  void hidePanels();
+  void hidePanel(Panel p) { t_.panel(p).shown = false; }
+  void showRules(Panel p);
+  void restLook();
+  void pressLook();
+  void restOfTablePress(double x, double y);
+  void finishLook();
+
+  Clock& clock_;
+  Random& random_;
+  Host& host_;
+  std::string sitoAddress_;
+  Table t_;
+
+  std::array<std::uint8_t, 6> numeri_{};
+  Phase phase_ = Phase::Idle;
+  double until_ = 0;
+  std::uint64_t phaseGen_ = 0;
+  std::vector<Look> looks_;
+  std::uint64_t generation_ = 0;
+  std::uint64_t stale_ = 0;
+  int removals_ = 0;
+  bool activatedOnce_ = false;
+  Target pressed_;  // what the last press reached, for clicks
+  int pressedButton_ = 0;
+};
+
+}  // namespace zelora

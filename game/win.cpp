@@ -1,0 +1,101 @@
+// Winning, the OK button, and the two ways to a new deal at any moment.
+#include "game.h"
+
+namespace zelora {
+
+namespace {
+void printAt(Table& t, double x, double y, const std::string& text) {
+  t.printX = x;
+  t.printY = y;
+  t.print(text);
+}
+}  // namespace
+
+void Game::winSequence() {
+  premuto = 0;
+  t_.dorso[0].shown = false;
+  printAt(t_, 142, 208, "CONGRATULAZIONI!");
+  printAt(t_, 225, 322, "OK");
+  for (int i = 1; i <= 4; ++i) t_.line[i].shown = true;
+  enter(Phase::WinWait);
+}
+
+void Game::afterOk() {
+  t_.clearText();
+  sito();
+  for (int i = 1; i <= 4; ++i) t_.line[i].shown = false;
+  t_.picture1.shown = false;
+  t_.spot.shown = true;
+  pause(Phase::SpotPause, 4);
+}
+
+void Game::afterSpot() {
+  t_.spot.shown = false;
+  t_.picture1.shown = true;
+  Form_Activate();
+}
+
+void Game::restLook() {
+  t_.line[1].colour = SysColour::WindowFrame;
+  t_.line[2].colour = SysColour::WindowFrame;
+  t_.line[3].colour = SysColour::WindowBackground;
+  t_.line[4].colour = SysColour::WindowBackground;
+}
+
+void Game::pressLook() {
+  t_.line[1].colour = SysColour::WindowBackground;
+  t_.line[2].colour = SysColour::WindowBackground;
+  t_.line[3].colour = SysColour::WindowFrame;
+  t_.line[4].colour = SysColour::WindowFrame;
+}
+
+void Game::Form_MouseDown(int /*button*/, double x, double y) {
+  if (tolte == 22) {
+    const double left = t_.line[4].x1, right = t_.line[2].x1;
+    const double top = t_.line[3].y1, bottom = t_.line[1].y1;
+    if (left < x && x < right && top < y && y < bottom) premuto = -1;
+    pressLook();
+    const double divisor = divisore > 0 ? divisore : 1;
+    looks_.push_back({clock_.now() + 0.1 / divisor, x, y, generation_});
+    settle();
+    return;
+  }
+  restOfTablePress(x, y);
+  settle();
+}
+
+void Game::finishLook() {
+  const Look look = looks_.back();
+  looks_.pop_back();
+  if (look.gen != generation_) {  // cannot happen: a new deal drops every look
+    ++stale_;
+    return;
+  }
+  restLook();
+  restOfTablePress(look.x, look.y);
+}
+
+void Game::nuova_Click() {
+  supersede();
+  t_.clearText();
+  for (int id = 1; id <= kCards; ++id) {
+    CardPic& c = t_.carta[id];
+    Table::park(c);
+    Table::setFrame(c, false);
+    c.tag.clear();
+  }
+  for (int i = 1; i <= 4; ++i) t_.line[i].shown = false;
+  t_.picture1.shown = false;
+  t_.spot.shown = true;
+  pause(Phase::SpotPause, 4);
+  settle();
+}
+
+void Game::Carta_KeyDown(int /*index*/, int keyCode) {
+  if (keyCode != kF2) return;
+  t_.clearText();
+  for (int i = 1; i <= 4; ++i) t_.line[i].shown = false;
+  Form_Activate();
+}
+
+}  // namespace zelora

@@ -1,0 +1,93 @@
+// A game on a fake clock with a chosen deal order, and ways to press at its pictures.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game.h"
+
+namespace zelora::testing {
+
+struct RecordingHost : Host {
+  int setups = 0;
+  int plays = 0;
+  std::vector<std::string> urls;
+  void setupSound() override { ++setups; }
+  void playSound() override { ++plays; }
+  void openUrl(const std::string& a) override { urls.push_back(a); }
+};
+
+// Card ids for a list of 40 values, taking each value's ids in suit order.
+inline std::vector<int> idsForValues(const std::vector<int>& values) {
+  std::array<int, 11> used{};
+  std::vector<int> ids;
+  for (int v : values) ids.push_back(10 * used[v]++ + v);
+  return ids;
+}
+
+// The deal order 1, 2, ..., 40.
+inline std::vector<int> identityOrder() {
+  std::vector<int> o(40);
+  for (int i = 0; i < 40; ++i) o[i] = i + 1;
+  return o;
+}
+
+struct GameFixture : ::testing::Test {
+  ManualClock clock;
+  ScriptedRandom random;
+  RecordingHost host;
+  Game g{clock, random, host, "www.brivandi.example"};
+
+  // Shows the window, deals `order` and waits out the splash.
+  void start(const std::vector<int>& order = identityOrder(), std::initializer_list<int> lucky = {7, 21, 42, 63, 90}) {
+    g.Form_Resize(false);
+    random.pushDeal(order);
+    random.pushLucky(lucky);
+    g.activated();
+    wait(3);
+  }
+  void wait(double seconds) {
+    clock.advance(seconds);
+    g.tick();
+  }
+  const Table& t() const { return g.table(); }
+  const CardPic& card(int id) const { return t().carta[id]; }
+  const CardPic& at(int pos) const { return t().carta[g.mazzo[pos]]; }
+  int idAt(int pos) const { return g.mazzo[pos]; }
+
+  // A point where a press reaches `target`, if any.
+  std::optional<std::pair<double, double>> pointOf(Target target, const Pic& p) const {
+    for (double dy : {0.5, 0.1, 0.9, 0.3, 0.7})
+      for (double dx : {0.5, 0.1, 0.9, 0.3, 0.7}) {
+        const double x = p.left + dx * p.width, y = p.top + dy * p.height;
+        if (x >= 0 && x < kTableW && y >= 0 && y < kTableH && pick(t(), x, y) == target) return {{x, y}};
+      }
+    return std::nullopt;
+  }
+  bool clickable(int id) const { return pointOf({Target::Card, id}, card(id)).has_value(); }
+  void clickCard(int id, int button = kLeft) {
+    auto p = pointOf({Target::Card, id}, card(id));
+    ASSERT_TRUE(p) << "card " << id << " cannot be pressed";
+    g.press(button, p->first, p->second);
+    g.release(button, p->first, p->second);
+  }
+  void clickBack(int index) {
+    auto p = pointOf({Target::Back, index}, t().dorso[index]);
+    ASSERT_TRUE(p) << "back " << index << " cannot be pressed";
+    g.press(kLeft, p->first, p->second);
+    g.release(kLeft, p->first, p->second);
+  }
+  void pressTable(double x, double y, int button = kLeft) {
+    ASSERT_EQ(pick(t(), x, y).kind, Target::Bare) << x << "," << y;
+    g.press(button, x, y);
+    g.release(button, x, y);
+  }
+  bool onTable(const Pic& p) const { return p.shown && !Table::parked(p); }
+};
+
+}  // namespace zelora::testing
