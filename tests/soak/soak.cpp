@@ -3,18 +3,15 @@
 //   zelora-soak [inputs] [seed]
 #include <cstdio>
 #include <cstdlib>
-#include <random>
 #include <set>
 #include <string>
 
-#include "../support/player.h"
+#include "../support/random_play.h"
 #include "game.h"
 
 using namespace zelora;
 
 namespace {
-
-struct NullHost : Host {};
 
 int failures = 0;
 
@@ -60,76 +57,25 @@ void check(const Game& g, long input) {
 int main(int argc, char** argv) {
   const long inputs = argc > 1 ? std::atol(argv[1]) : 1000000;
   const unsigned seed = argc > 2 ? static_cast<unsigned>(std::atol(argv[2])) : 20261213u;
-  ManualClock clock;
-  SystemRandom deals{seed};
-  NullHost host;
-  Game g{clock, deals, host, "www.brivandi.example"};
-  testing::Player player{g};
-  std::mt19937 rng{seed};
-  auto chance = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
-  auto button = [&] {
-    const int r = chance(10);
-    return r < 6 ? kLeft : r < 8 ? kRight : r < 9 ? 4 : 8;
-  };
-  auto pointIn = [&](const Pic& p) {
-    return std::pair{p.left + chance(std::max(1, p.width)), p.top + chance(std::max(1, p.height))};
-  };
-
-  g.Form_Resize(false);
-  g.activated();
-  long wins = 0, deals_ = 0;
+  testing::RandomPlay play{seed};
+  const Game& g = play.game();
+  long wins = 0, deals = 0;
   bool wasWinning = false;
   std::uint64_t lastGen = g.generation();
   for (long i = 0; i < inputs; ++i) {
-    const int kind = chance(100);
-    if (kind < 45) {  // a sensible move now and then, so that games get won
-      player.move();
-    } else if (kind < 75) {  // a press and release at a picture or anywhere
-      std::pair<double, double> pt;
-      const int what = chance(6);
-      if (what == 0) pt = pointIn(g.table().carta[1 + chance(40)]);
-      else if (what == 1) pt = pointIn(g.table().dorso[chance(22)]);
-      else if (what == 2) pt = {386 + chance(56), 14 + chance(101)};  // the stock place
-      else if (what == 3) pt = {171 + chance(149), 311 + chance(49)};  // the OK button
-      else if (what == 4) pt = pointIn(g.table().picture1);
-      else pt = {chance(kTableW), chance(kTableH)};
-      if (pt.first >= 0 && pt.first < kTableW && pt.second >= 0 && pt.second < kTableH) {
-        const int b = button();
-        g.press(b, pt.first, pt.second);
-        if (chance(4)) g.release(b, pt.first, pt.second);
-      }
-    } else if (kind < 78) {
-      switch (chance(9)) {
-        case 0:
-          if (chance(20) == 0) g.nuova_Click();
-          break;
-        case 1: g.suoni_Click(); break;
-        case 2: g.regole_italiano_Click(); break;
-        case 3: g.english_Click(); break;
-        case 4: g.about_Click(); break;
-        case 5: g.TxtItaliano_Click(); break;
-        case 6: g.TxtEnglish_Click(); break;
-        case 7: g.Text4_Click(); break;
-        default: g.Form_Resize(chance(2) == 0); break;
-      }
-    } else if (kind < 79) {
-      g.Carta_KeyDown(1 + chance(40), chance(10) ? 112 + chance(4) : kF2);
-    } else {  // time passes, a little or a lot
-      clock.advance(chance(3) ? chance(300) / 1000.0 : 0.5 + chance(5000) / 1000.0);
-      g.tick();
-    }
+    play.step();
     const bool winning = g.phase() == Game::Phase::WinWait;
     if (winning && !wasWinning) ++wins;
     wasWinning = winning;
-    if (g.generation() != lastGen) {
-      ++deals_;
+    if (g.generation() != lastGen) {  // a new deal has taken over
+      ++deals;
       lastGen = g.generation();
       if (g.pressLooks() != 0) fail(i, "a press look survived a new deal");
       if (g.phase() != Game::Phase::Splash && g.phase() != Game::Phase::SpotPause) fail(i, "new deal not in charge");
     }
     check(g, i);
   }
-  std::printf("soak: %ld inputs, %ld deals, %ld wins reached, %d failures\n", inputs, deals_, wins, failures);
+  std::printf("soak: %ld inputs, %ld deals, %ld wins, %d failures\n", inputs, deals, wins, failures);
   std::printf("%d passed, %d failed\n", failures == 0 ? 1 : 0, failures == 0 ? 0 : 1);
   return failures == 0 ? 0 : 1;
 }
