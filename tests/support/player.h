@@ -2,6 +2,7 @@
 // then any pair that makes ten, then any back that turns up, then the stock.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -25,12 +26,19 @@ class Player {
     return std::nullopt;
   }
 
+  // Told of every click the player makes, at table points, before the game sees it.
+  std::function<void(int button, double x, double y)> onClick;
+
   bool click(Target target, const Pic& p, int button = kLeft) {
     auto pt = pointOf(target, p);
     if (!pt) return false;
-    g_.press(button, pt->first, pt->second);
-    g_.release(button, pt->first, pt->second);
+    clickAt(button, pt->first, pt->second);
     return true;
+  }
+  void clickAt(int button, double x, double y) {
+    if (onClick) onClick(button, x, y);
+    g_.press(button, x, y);
+    g_.release(button, x, y);
   }
   bool clickCard(int id) { return click({Target::Card, id}, g_.table().carta[id]); }
 
@@ -57,8 +65,7 @@ class Player {
     }
     if (++idleTurns_ > 8) return false;
     if (g_.table().dorso[0].shown) return click({Target::Back, 0}, g_.table().dorso[0]);
-    g_.press(kLeft, 410, 112);  // the stock place below the back
-    g_.release(kLeft, 410, 112);
+    clickAt(kLeft, 410, 112);  // the stock place below the back
     return true;
   }
 
