@@ -1,0 +1,181 @@
+// What the table shows, checked at places and colours that matter: the splash
+// over the table at the start, backs and cards where the deal put them, the
+// selection frame, the printed web-address line.
+#include <QPainter>
+#include <QtTest>
+
+#include "harness.h"
+
+using namespace zelora;
+using namespace zelora::ui;
+using namespace zelora::ui::testing;
+
+namespace {
+
+// The first point of `box` (table pixels, scanning by rows) where `a` and `b`
+// differ, so that a check there can tell the two pictures apart.
+std::optional<QPoint> firstDifference(const QImage& a, const QImage& b, QRect box) {
+  for (int y = box.top(); y <= box.bottom(); ++y)
+    for (int x = box.left(); x <= box.right(); ++x)
+      if (pixelAt(a, QPointF(x + 0.5, y + 0.5)) != pixelAt(b, QPointF(x + 0.5, y + 0.5))) return QPoint(x, y);
+  return std::nullopt;
+}
+
+}  // namespace
+
+class PaintTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void splashCoversTheTableForThreeSeconds() {
+    Harness h;
+    QVERIFY(h.show());
+    const qreal dpr = h.dpr();
+    const Pic& mask = h.table().mask;
+    QVERIFY(mask.shown);
+    const QRect splashBox(135, 93, 230, 214);  // centred: (500 - 230) / 2, (400 - 214) / 2
+    QCOMPARE(QRect(int(mask.left), int(mask.top), mask.width, mask.height), splashBox);
+
+    QImage table = h.form->art().table(dpr).toImage();
+    table.setDevicePixelRatio(dpr);
+    const QImage expected = over(table, h.form->art().splash(splashBox.size(), dpr), splashBox.topLeft());
+    QImage shown = h.grab();
+    // The whole splash, stretched to its box, lies over the table.
+    QCOMPARE(region(shown, splashBox), region(expected, splashBox));
+
+    h.advance(2.9);
+    QCOMPARE(region(h.grab(), splashBox), region(expected, splashBox));
+
+    // After 3 s the splash is gone: a point of its box that no back covers now
+    // shows the table again.
+    const auto probe = firstDifference(expected, table, QRect(136, 94, 12, 30));
+    QVERIFY2(probe, "the splash and the table look the same there");
+    h.advance(0.1);
+    QVERIFY(!h.table().mask.shown);
+    shown = h.grab();
+    QCOMPARE(pixelAt(shown, *probe + QPointF(0.5, 0.5)), pixelAt(table, *probe + QPointF(0.5, 0.5)));
+  }
+
+  void backsAndCardsLieWhereTheDealPutThem() {
+    Harness h;
+    QVERIFY(h.showAndDeal());
+    const qreal dpr = h.dpr();
+    const QImage shown = h.grab();
+    QImage back = h.form->art().back(dpr).toImage();
+    back.setDevicePixelRatio(dpr);
+
+    struct Case {
+      const char* what;
+      QRect box;    // table pixels where the picture shows uncovered
+      QPoint from;  // the same corner inside the picture
+      bool card;
+      int id;
+    };
+    const Case cases[] = {
+        // The apex at (216.5, 0), on whole pixels at 217; row 2 covers it from y 43.
+        {"apex back", QRect(217, 0, 64, 43), QPoint(0, 0), false, 0},
+        // The stock back at (380, 9).
+        {"stock back", QRect(380, 9, 64, 102), QPoint(0, 0), false, 0},
+        // The last back of row 6 at (384, 215), under the bottom row from y 287.
+        {"back 21", QRect(384, 215, 64, 72), QPoint(0, 0), false, 0},
+        // Bottom-row cards at (26 + 65 k, 287); the deal order puts card p at position p.
+        {"card 22", QRect(26, 287, 62, 100), QPoint(0, 0), true, 22},
+        {"card 28", QRect(416, 287, 62, 100), QPoint(0, 0), true, 28},
+    };
+    for (const Case& c : cases) {
+      QImage picture;
+      if (c.card) {
+        picture = h.form->art().card(c.id, dpr).toImage();
+        picture.setDevicePixelRatio(dpr);
+      } else {
+        picture = back;
+      }
+      // Compare the part where the picture is opaque: 3 pixels in from its edge
+      // (the corners of the art may let the table show through).
+      const QRect inner = c.box.adjusted(3, 3, -3, -3);
+      const QImage want = region(picture, inner.translated(c.from - c.box.topLeft()));
+      QVERIFY2(region(shown, inner) == want, c.what);
+    }
+    // Cards of the stock stay parked: nothing is drawn where none lies.
+    QVERIFY(Table::parked(h.table().carta[h.game().mazzo[29]]));
+  }
+
+  void aFramedCardShowsItsSunkenFrame() {
+    Harness h;
+    QVERIFY(h.showAndDeal());
+    const qreal dpr = h.dpr();
+    // Card 22 (a two) at (26, 287): a left click chooses it and frames it.
+    h.press(Qt::LeftButton, QPoint(40, 330));
+    h.release(Qt::LeftButton, QPoint(40, 330));
+    QVERIFY(h.table().carta[22].frame);
+    const QImage shown = h.grab();
+
+    // Card 23 at (91, 287) covers the frame's right edge down to y 386.
+    struct Point {
+      QPoint at;
+      QRgb colour;
+    };
+    const Point frame[] = {
+        {{26, 287}, ArtCache::kFrameOuterDark},   {{27, 288}, ArtCache::kFrameInnerDark},
+        {{26, 350}, ArtCache::kFrameOuterDark},   {{27, 350}, ArtCache::kFrameInnerDark},
+        {{91, 390}, ArtCache::kFrameOuterLight},  {{90, 389}, ArtCache::kFrameInnerLight},
+        {{91, 388}, ArtCache::kFrameOuterLight},  {{90, 300}, ArtCache::kFrameInnerLight},
+        {{60, 390}, ArtCache::kFrameOuterLight},  {{60, 389}, ArtCache::kFrameInnerLight},
+    };
+    for (const Point& p : frame)
+      QCOMPARE(QColor(pixelAt(shown, p.at + QPointF(0.5, 0.5))).name(), QColor(p.colour).name());
+
+    // The face lies 2 pixels further right and down, its size unchanged.
+    QImage face = h.form->art().card(22, dpr).toImage();
+    face.setDevicePixelRatio(dpr);
+    const QRect inner(28 + 3, 289 + 3, 62 - 6, 100 - 6);
+    QCOMPARE(region(shown, inner), region(face, inner.translated(-28, -289)));
+
+    // A right click takes the frame away and the face goes back to its place.
+    h.press(Qt::RightButton, QPoint(40, 330));
+    h.release(Qt::RightButton, QPoint(40, 330));
+    QVERIFY(!h.table().carta[22].frame);
+    const QRect rest(26 + 3, 287 + 3, 62 - 6, 100 - 6);
+    QCOMPARE(region(h.grab(), rest), region(face, rest.translated(-26, -287)));
+  }
+
+  void webAddressLineIsYellowBelowTheLogo() {
+    Harness h;
+    QVERIFY(h.show());
+    const QImage shown = h.grab();
+    // 8 points = 13 1/3 table pixels of yellow text from y = 31 (a line of it,
+    // descenders included, is under 17 pixels), no box behind.
+    int yellow = 0, top = 1000, bottom = -1, right = -1;
+    const qreal r = shown.devicePixelRatio();
+    for (int y = 0; y < int(80 * r); ++y)
+      for (int x = 0; x < int(250 * r); ++x) {
+        const QColor c(shown.pixel(x, y));
+        if (c.red() > 220 && c.green() > 220 && c.blue() < 60) {
+          ++yellow;
+          top = std::min(top, y);
+          bottom = std::max(bottom, y);
+          right = std::max(right, x);
+        }
+      }
+    QVERIFY(yellow > 50);
+    QVERIFY2(top >= int(31 * r) && bottom < int((31 + 17) * r), qPrintable(QStringLiteral("%1..%2").arg(top).arg(bottom)));
+    // The address is about 20 characters of a 13-pixel sans-serif font.
+    QVERIFY2(right > int(90 * r) && right < int(200 * r), qPrintable(QString::number(right)));
+  }
+
+  void picturesAreRenderedOncePerRatio() {
+    Harness h;
+    QVERIFY(h.showAndDeal());
+    h.grab();
+    const int rendered = h.form->art().rendered();
+    for (int i = 0; i < 3; ++i) h.grab();
+    h.press(Qt::LeftButton, QPoint(40, 330));
+    h.release(Qt::LeftButton, QPoint(40, 330));
+    h.grab();
+    // Only the frame is new; everything else comes from the cache.
+    QCOMPARE(h.form->art().rendered(), rendered + 1);
+  }
+};
+
+QTEST_MAIN(PaintTest)
+#include "paint_test.moc"

@@ -1,0 +1,169 @@
+// The card sound: which files are taken, and a bad or missing file or no sound
+// device leaves the game silent without a wait.
+#include <QFile>
+#include <QSoundEffect>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <QtTest>
+
+#include "sound_host.h"
+#include "wav_check.h"
+
+using namespace zelora::ui;
+
+namespace {
+
+QByteArray le32(quint32 v) {
+  QByteArray b(4, 0);
+  qToLittleEndian(v, b.data());
+  return b;
+}
+QByteArray le16(quint16 v) {
+  QByteArray b(2, 0);
+  qToLittleEndian(v, b.data());
+  return b;
+}
+
+QByteArray chunk(const QByteArray& id, const QByteArray& body) {
+  QByteArray c = id + le32(quint32(body.size())) + body;
+  if (body.size() & 1) c += '\0';
+  return c;
+}
+
+QByteArray fmt(quint16 format, quint16 channels, quint32 rate, quint16 bits) {
+  const quint16 align = quint16(channels * bits / 8);
+  return chunk("fmt ", le16(format) + le16(channels) + le32(rate) + le32(rate * align) + le16(align) + le16(bits));
+}
+
+QByteArray riff(const QByteArray& chunks) { return "RIFF" + le32(quint32(4 + chunks.size())) + "WAVE" + chunks; }
+
+// A short click: 0.05 s of 16-bit mono at 22050 Hz.
+QByteArray goodWav(int frames = 1102) {
+  QByteArray samples;
+  for (int i = 0; i < frames; ++i) samples += le16(quint16(qint16((i % 40 - 20) * 800)));
+  return riff(fmt(1, 1, 22050, 16) + chunk("data", samples));
+}
+
+void write(const QString& path, const QByteArray& bytes) {
+  QFile f(path);
+  QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  QCOMPARE(f.write(bytes), qint64(bytes.size()));
+}
+
+}  // namespace
+
+class SoundTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void wavCheck_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("taken");
+    const QByteArray good = goodWav();
+    QTest::newRow("16-bit mono") << good << true;
+    QTest::newRow("8-bit stereo") << riff(fmt(1, 2, 11025, 8) + chunk("data", QByteArray(200, '\x80'))) << true;
+    QTest::newRow("24-bit mono") << riff(fmt(1, 1, 44100, 24) + chunk("data", QByteArray(300, 1))) << true;
+    QTest::newRow("other chunks first") << riff(chunk("LIST", "INFOabc") + fmt(1, 1, 8000, 16) + chunk("data", QByteArray(64, 0))) << true;
+    QTest::newRow("empty") << QByteArray() << false;
+    QTest::newRow("a few bytes") << QByteArray("RIFF\x10\0\0", 7) << false;
+    QTest::newRow("header only") << good.left(44) << false;
+    QTest::newRow("data cut short") << good.left(good.size() - 1) << false;
+    QTest::newRow("cut in the format") << good.left(30) << false;
+    QTest::newRow("garbage") << QByteArray(4000, '\x5a') << false;
+    QTest::newRow("not WAVE") << QByteArray("RIFF" + le32(4) + "AVI ") << false;
+    QTest::newRow("no data chunk") << riff(fmt(1, 1, 8000, 16)) << false;
+    QTest::newRow("empty data") << riff(fmt(1, 1, 8000, 16) + chunk("data", {})) << false;
+    QTest::newRow("data before format") << riff(chunk("data", QByteArray(64, 0)) + fmt(1, 1, 8000, 16)) << false;
+    QTest::newRow("floating point") << riff(fmt(3, 1, 8000, 32) + chunk("data", QByteArray(64, 0))) << false;
+    QTest::newRow("12-bit") << riff(fmt(1, 1, 8000, 12) + chunk("data", QByteArray(64, 0))) << false;
+    QTest::newRow("half a frame") << riff(fmt(1, 2, 8000, 16) + chunk("data", QByteArray(6, 0))) << false;
+    QTest::newRow("no channels") << riff(fmt(1, 0, 8000, 16) + chunk("data", QByteArray(64, 0))) << false;
+    QByteArray lying = good;
+    lying.replace(4, 4, le32(quint32(good.size())));  // says it is longer than it is
+    QTest::newRow("RIFF longer than the file") << lying << false;
+  }
+
+  void wavCheck() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, taken);
+    QCOMPARE(isCompleteWav(bytes), taken);
+  }
+
+  void theGamesOwnSoundIsTaken() {
+    // The carta.wav that the build puts beside the program must pass the check,
+    // or the game would always be silent.
+    QVERIFY(QFile::exists(QStringLiteral(ZELORA_CARTA_WAV)));
+    QVERIFY(isCompleteWavFile(QStringLiteral(ZELORA_CARTA_WAV)));
+  }
+
+  void badFilesLeaveTheGameSilent_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("present");
+    const QByteArray good = goodWav();
+    QTest::newRow("missing") << QByteArray() << false;
+    QTest::newRow("empty") << QByteArray() << true;
+    QTest::newRow("garbage") << QByteArray(3000, '\x17') << true;
+    QTest::newRow("truncated header") << good.left(20) << true;
+    QTest::newRow("truncated data") << good.left(good.size() / 2) << true;
+  }
+
+  void badFilesLeaveTheGameSilent() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, present);
+    QTemporaryDir folder;
+    if (present) write(folder.filePath("carta.wav"), bytes);
+    SoundHost sound(folder.path());
+    // Deal after deal: nothing is opened, so nothing can be waited for.
+    for (int deal = 0; deal < 3; ++deal) {
+      sound.setup();
+      QVERIFY(sound.effect() == nullptr);
+      for (int i = 0; i < 5; ++i) sound.play();
+    }
+  }
+
+  void aFolderNamedLikeTheSoundIsNoSound() {
+    QTemporaryDir folder;
+    QVERIFY(QDir(folder.path()).mkdir("carta.wav"));
+    SoundHost sound(folder.path());
+    sound.setup();
+    QVERIFY(sound.effect() == nullptr);
+  }
+
+  void aGoodFileIsOpenedAndPlayed() {
+    QTemporaryDir folder;
+    write(folder.filePath("carta.wav"), goodWav());
+    SoundHost sound(folder.path());
+    sound.setup();
+    QVERIFY(sound.effect());
+    QCOMPARE(sound.effect()->source(), QUrl::fromLocalFile(folder.filePath("carta.wav")));
+    // Loading ends, whether or not there is a device to play on.
+    QTRY_VERIFY(sound.effect()->status() != QSoundEffect::Loading);
+    QVERIFY(sound.effect()->status() == QSoundEffect::Ready || sound.effect()->status() == QSoundEffect::Error);
+    for (int i = 0; i < 5; ++i) sound.play();
+  }
+
+  void aFilePutThereTakesEffectAtTheNextDeal() {
+    QTemporaryDir folder;
+    SoundHost sound(folder.path());
+    sound.setup();
+    QVERIFY(sound.effect() == nullptr);
+
+    write(folder.filePath("carta.wav"), goodWav());
+    QVERIFY(sound.effect() == nullptr);  // not before the next deal
+    sound.setup();
+    QVERIFY(sound.effect());
+    QTRY_VERIFY(sound.effect()->status() != QSoundEffect::Loading);
+
+    // Every deal opens the file afresh; a file spoilt meanwhile is dropped.
+    sound.setup();
+    QVERIFY(sound.effect());
+    QTRY_VERIFY(sound.effect()->status() != QSoundEffect::Loading);
+    write(folder.filePath("carta.wav"), goodWav().left(100));
+    sound.setup();
+    QVERIFY(sound.effect() == nullptr);
+    sound.play();
+  }
+};
+
+QTEST_MAIN(SoundTest)
+#include "sound_test.moc"

@@ -1,0 +1,166 @@
+// The window: its size, place, menus, F2 and the ways out.
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QShortcut>
+#include <QtTest>
+
+#include "harness.h"
+
+using namespace zelora;
+using namespace zelora::ui;
+using namespace zelora::ui::testing;
+
+class WindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void innerAreaIsTheTableAndFixed() {
+    Harness h;
+    QVERIFY(h.show());
+    QCOMPARE(h.view()->size(), QSize(500, 400));
+    QCOMPARE(h.form->centralWidget(), h.view());
+    // The table starts right below the menu bar and fills the rest of the window.
+    QCOMPARE(h.view()->geometry(), QRect(0, h.form->menuBar()->height(), 500, 400));
+    QCOMPARE(h.form->size(), QSize(500, h.form->menuBar()->height() + 400));
+    QCOMPARE(h.form->minimumSize(), h.form->maximumSize());
+
+    const QSize before = h.form->size();
+    h.form->resize(800, 700);
+    QCoreApplication::processEvents();
+    QCOMPARE(h.form->size(), before);
+    QCOMPARE(h.view()->size(), QSize(500, 400));
+  }
+
+  void centredOnTheScreenAndBackAfterAMove() {
+    Harness h;
+    QVERIFY(h.show());
+    const QRect screen = h.form->screen()->geometry();
+    auto offCentre = [&] {
+      const QRect frame = h.form->frameGeometry();
+      const QPoint d = frame.center() - screen.center();
+      return std::max(std::abs(d.x()), std::abs(d.y()));
+    };
+    QVERIFY2(offCentre() <= 1, qPrintable(QStringLiteral("frame %1,%2").arg(h.form->x()).arg(h.form->y())));
+    h.form->move(screen.topLeft() + QPoint(3, 5));
+    QTRY_VERIFY(offCentre() <= 1);
+  }
+
+  void stockBackIsPlacedWhenShown() {
+    Harness h;
+    QVERIFY(h.show());
+    const BackPic& stock = h.table().dorso[0];
+    QCOMPARE(stock.left, 380.0);
+    QCOMPARE(stock.top, 9.0);
+  }
+
+  void menuCaptions() {
+    Harness h;
+    struct Item {
+      const char* name;
+      const char* caption;
+      const char* menu;  // the menu that holds it
+    };
+    const Item items[] = {
+        {"nuova", "Nuova partita F2", "partita"}, {"esci", "Esci", "partita"},
+        {"suoni", "Suoni", "opzioni"},           {"regole_italiano", "Italiano", "istruzioni"},
+        {"english", "English", "istruzioni"},    {"about", "About", "help"},
+    };
+    for (const Item& item : items) {
+      auto* action = h.form->findChild<QAction*>(QLatin1String(item.name));
+      QVERIFY2(action, item.name);
+      QCOMPARE(action->text(), QString::fromUtf8(item.caption));
+      auto* menu = h.form->findChild<QMenu*>(QLatin1String(item.menu));
+      QVERIFY2(menu && menu->actions().contains(action), item.name);
+      // No key is attached to an item: "F2" must not be shown twice.
+      QVERIFY2(action->shortcut().isEmpty(), item.name);
+    }
+    QStringList bar;
+    for (QAction* a : h.form->menuBar()->actions()) bar << a->text();
+    QCOMPARE(bar, (QStringList{"&Partita", "&Opzioni", "&Help"}));
+    auto* help = h.form->findChild<QMenu*>(QStringLiteral("help"));
+    auto* istruzioni = h.form->findChild<QMenu*>(QStringLiteral("istruzioni"));
+    QCOMPARE(istruzioni->title(), QStringLiteral("Istruzioni"));
+    QVERIFY(help->actions().contains(istruzioni->menuAction()));
+  }
+
+  void suoniCheckMarkFollowsTheGame() {
+    Harness h;
+    auto* suoni = h.form->findChild<QAction*>(QStringLiteral("suoni"));
+    QVERIFY(suoni->isCheckable());
+    QVERIFY(!suoni->isChecked());  // off until the first deal
+    QVERIFY(h.show());
+    QVERIFY(suoni->isChecked());  // every deal puts it on
+    suoni->trigger();
+    QVERIFY(!suoni->isChecked());
+    QVERIFY(!h.table().suoni);
+    suoni->trigger();
+    QVERIFY(suoni->isChecked());
+    QVERIFY(h.table().suoni);
+    suoni->trigger();
+    QVERIFY(!h.table().suoni);
+    // The next deal switches the sound on again.
+    h.form->findChild<QAction*>(QStringLiteral("nuova"))->trigger();
+    h.advance(4.0);
+    QVERIFY(suoni->isChecked());
+    QVERIFY(h.table().suoni);
+  }
+
+  void f2StartsOneDealPerPress() {
+    Harness h;
+    QVERIFY(h.showAndDeal());
+    const auto dealt = h.game().generation();
+    QTest::keyClick(h.form.get(), Qt::Key_F2);
+    QCOMPARE(h.game().generation(), dealt + 1);
+    QCOMPARE(h.game().phase(), Game::Phase::SpotPause);
+    QVERIFY(h.table().spot.shown);
+    QTest::keyClick(h.form.get(), Qt::Key_F2);
+    QCOMPARE(h.game().generation(), dealt + 2);
+    // The same from the menu item.
+    h.form->findChild<QAction*>(QStringLiteral("nuova"))->trigger();
+    QCOMPARE(h.game().generation(), dealt + 3);
+    // A held key sends repeats; they deal nothing more.
+    QTest::simulateEvent(h.form.get(), true, Qt::Key_F2, Qt::NoModifier, QString(), false);
+    for (int i = 0; i < 3; ++i) QTest::simulateEvent(h.form.get(), true, Qt::Key_F2, Qt::NoModifier, QString(), true);
+    QTest::simulateEvent(h.form.get(), false, Qt::Key_F2, Qt::NoModifier, QString(), false);
+    QCOMPARE(h.game().generation(), dealt + 4);
+  }
+
+  void timerRunsOnlyWhileTheGameWaitsForTime() {
+    Harness h;
+    QVERIFY(h.show());
+    QVERIFY(h.game().nextWake().has_value());  // the splash
+    // The deal's pause ends on the clock; the window's timer is what wakes it.
+    QVERIFY(h.form->timerArmed());
+    h.advance(1.0);
+    QVERIFY(h.form->timerArmed());
+    h.advance(3.0);
+    QVERIFY(!h.game().nextWake().has_value());  // waiting for a card: idle
+    QVERIFY(!h.form->timerArmed());
+    // A failed pair's look runs on the timer again, then it stops.
+    h.click(Qt::LeftButton, {40, 330});   // card 22, a two
+    h.click(Qt::LeftButton, {105, 330});  // card 23, a three
+    QCOMPARE(h.game().phase(), Game::Phase::PairPause);
+    QVERIFY(h.form->timerArmed());
+    h.advance(1.0);
+    QVERIFY(!h.form->timerArmed());
+  }
+
+  void esciAndCloseEndTheProgram() {
+    // In every state: during the splash, waiting for a card, in the spot pause.
+    for (int state = 0; state < 3; ++state) {
+      Harness h;
+      QVERIFY(h.show());
+      if (state >= 1) h.advance(3.0);
+      if (state == 2) h.form->findChild<QAction*>(QStringLiteral("nuova"))->trigger();
+      h.form->findChild<QAction*>(QStringLiteral("esci"))->trigger();
+      QCOMPARE(h.exits, 1);
+      QVERIFY(h.form->close() == false);  // the exit function ran; nothing else
+      QCOMPARE(h.exits, 2);
+    }
+  }
+};
+
+QTEST_MAIN(WindowTest)
+#include "window_test.moc"

@@ -1,0 +1,17 @@
+// Starting and ending the program.
+#pragma once
+
+#include "random.h"
+
+namespace zelora::ui {
+
+// Runs the game with the given deal source until the player leaves. The
+// program's command line is not read: Qt gets the program name only.
+int run(char* programName, Random& random);
+
+// Ends the process on the spot with status 0: no destructors, no atexit
+// handlers. Qt 6.4's sound sample cache can hang at an ordinary exit while a
+// sound is still loading, and the game keeps nothing that would need saving.
+[[noreturn]] void endProcess();
+
+}  // namespace zelora::ui

@@ -1,0 +1,254 @@
+#include "form1.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QShortcut>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "panel_edit.h"
+#include "table_view.h"
+
+namespace zelora::ui {
+
+namespace {
+
+// A moved window is put back once the moves have stopped for this long, so a
+// drag by the window manager is not fought move by move.
+constexpr int kRecentreDelayMs = 150;
+// Attempts to put a moved window back before leaving it where the window
+// manager keeps it (some platforms place windows themselves).
+constexpr int kRecentreTries = 3;
+
+}  // namespace
+
+Form1::Form1(Clock& clock, Random& random, Host& host, QWidget* parent)
+    : QMainWindow(parent),
+      clock_(clock),
+      game_(clock, random, host, ZELORA_SITO),
+      art_(QStringLiteral(ZELORA_SITO)),
+      exit_([] { std::_Exit(0); }) {
+  setWindowTitle(QStringLiteral("Brivandi - Zelora"));
+  setWindowIcon(ArtCache::icon());
+  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+
+  table_ = new TableView(game_.table(), art_, this);
+  setCentralWidget(table_);
+  buildMenus();
+  buildPanels();
+  // The window is the menu bar over the 500 x 400 table, and nothing can resize it.
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+  connect(table_, &TableView::pressed, this, [this](int b, double x, double y) { drive([&] { game_.press(b, x, y); }); });
+  connect(table_, &TableView::released, this,
+          [this](int b, double x, double y) { drive([&] { game_.release(b, x, y); }); });
+
+  timer_.setSingleShot(true);
+  timer_.setTimerType(Qt::PreciseTimer);
+  connect(&timer_, &QTimer::timeout, this, &Form1::wake);
+
+  recentre_.setSingleShot(true);
+  recentre_.setInterval(kRecentreDelayMs);
+  connect(&recentre_, &QTimer::timeout, this, [this] {
+    if (pos() == centredPlace() || isMinimized()) return;
+    ++recentreTries_;
+    centre();
+  });
+
+  sync();
+}
+
+Form1::~Form1() = default;
+
+void Form1::buildMenus() {
+  QMenu* partita = menuBar()->addMenu(QStringLiteral("&Partita"));
+  partita->setObjectName(QStringLiteral("partita"));
+  // F2 lives on the window (below), not on the item: the caption already
+  // names it, and Qt would print the key a second time.
+  QAction* nuova = partita->addAction(QStringLiteral("Nuova partita F2"));
+  nuova->setObjectName(QStringLiteral("nuova"));
+  connect(nuova, &QAction::triggered, this, [this] { drive([this] { game_.nuova_Click(); }); });
+  QAction* esci = partita->addAction(QStringLiteral("Esci"));
+  esci->setObjectName(QStringLiteral("esci"));
+  connect(esci, &QAction::triggered, this, &Form1::quit);
+
+  QMenu* opzioni = menuBar()->addMenu(QStringLiteral("&Opzioni"));
+  opzioni->setObjectName(QStringLiteral("opzioni"));
+  suoni_ = opzioni->addAction(QStringLiteral("Suoni"));
+  suoni_->setObjectName(QStringLiteral("suoni"));
+  suoni_->setCheckable(true);
+  connect(suoni_, &QAction::triggered, this, [this] { drive([this] { game_.suoni_Click(); }); });
+
+  QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+  help->setObjectName(QStringLiteral("help"));
+  QMenu* istruzioni = help->addMenu(QStringLiteral("Istruzioni"));
+  istruzioni->setObjectName(QStringLiteral("istruzioni"));
+  QAction* italiano = istruzioni->addAction(QStringLiteral("Italiano"));
+  italiano->setObjectName(QStringLiteral("regole_italiano"));
+  connect(italiano, &QAction::triggered, this, [this] { drive([this] { game_.regole_italiano_Click(); }); });
+  QAction* english = istruzioni->addAction(QStringLiteral("English"));
+  english->setObjectName(QStringLiteral("english"));
+  connect(english, &QAction::triggered, this, [this] { drive([this] { game_.english_Click(); }); });
+  QAction* about = help->addAction(QStringLiteral("About"));
+  about->setObjectName(QStringLiteral("about"));
+  connect(about, &QAction::triggered, this, [this] { drive([this] { game_.about_Click(); }); });
+
+  f2_ = new QShortcut(QKeySequence(Qt::Key_F2), this);
+  f2_->setObjectName(QStringLiteral("f2"));
+  f2_->setContext(Qt::WindowShortcut);
+  f2_->setAutoRepeat(false);  // one deal per press, however long the key is held
+  connect(f2_, &QShortcut::activated, this, [this] { drive([this] { game_.nuova_Click(); }); });
+}
+
+void Form1::buildPanels() {
+  struct PanelDef {
+    Panel panel;
+    const char* name;
+    PanelEdit::Style style;
+    const char* text;
+  };
+  const PanelDef defs[] = {
+      {Panel::TxtItaliano, "TxtItaliano", PanelEdit::Style::Rules, "regole_it.txt"},
+      {Panel::TxtEnglish, "TxtEnglish", PanelEdit::Style::Rules, "regole_en.txt"},
+      {Panel::Text4, "Text4", PanelEdit::Style::About, "about.txt"},
+  };
+  for (const PanelDef& s : defs) {
+    auto* edit = new PanelEdit(s.style, panelText(QLatin1String(s.text)), table_);
+    edit->setObjectName(QLatin1String(s.name));
+    edit->hide();
+    const Panel panel = s.panel;
+    connect(edit, &PanelEdit::clicked, this, [this, panel] {
+      drive([this, panel] {
+        switch (panel) {
+          case Panel::TxtItaliano:
+            game_.TxtItaliano_Click();
+            break;
+          case Panel::TxtEnglish:
+            game_.TxtEnglish_Click();
+            break;
+          case Panel::Text4:
+            game_.Text4_Click();
+            break;
+        }
+      });
+    });
+    panels_[static_cast<int>(s.panel)] = edit;
+  }
+}
+
+void Form1::drive(const std::function<void()>& call) {
+  call();
+  sync();
+}
+
+void Form1::wake() { drive([this] { game_.tick(); }); }
+
+void Form1::sync() {
+  const Table& t = game_.table();
+  if (suoni_->isChecked() != t.suoni) suoni_->setChecked(t.suoni);
+
+  // Panels: place, size and visibility from the game, stacked by rank.
+  std::array<int, 3> order{0, 1, 2};
+  std::sort(order.begin(), order.end(), [&](int a, int b) { return t.panels[a].z < t.panels[b].z; });
+  for (int i = 0; i < 3; ++i) {
+    const Pic& pic = t.panels[i];
+    PanelEdit* edit = panels_[i];
+    const QRect box(int(std::floor(pic.left + 0.5)), int(std::floor(pic.top + 0.5)), pic.width, pic.height);
+    if (edit->geometry() != box) {
+      edit->setFixedSize(box.size());
+      edit->move(box.topLeft());
+    }
+    if (edit->isVisibleTo(table_) != pic.shown) edit->setVisible(pic.shown);
+  }
+  if (order != panelOrder_) {
+    for (int i : order) panels_[i]->raise();
+    panelOrder_ = order;
+  }
+
+  table_->refresh();
+
+  if (const auto wake = game_.nextWake()) {
+    const double ms = std::ceil((*wake - clock_.now()) * 1000.0);
+    timer_.start(int(std::clamp(ms, 0.0, 1.0e9)));
+  } else {
+    timer_.stop();
+  }
+}
+
+void Form1::quit() { exit_(); }
+
+QPoint Form1::centredPlace() const {
+  const QScreen* s = screen();
+  if (!s) return pos();
+  const QRect screenBox = s->geometry();
+  const QRect frame = frameGeometry();
+  return {screenBox.x() + (screenBox.width() - frame.width()) / 2,
+          screenBox.y() + (screenBox.height() - frame.height()) / 2};
+}
+
+void Form1::centre() {
+  const QPoint place = centredPlace();
+  if (pos() != place) move(place);
+}
+
+bool Form1::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate) {
+    const bool handled = QMainWindow::event(event);
+    // Window managers add the frame after the window is first placed; by the
+    // time the window is active its frame is known and can be centred.
+    if (!isMinimized()) centre();
+    drive([this] { game_.activated(); });
+    return handled;
+  }
+  return QMainWindow::event(event);
+}
+
+void Form1::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  recentreTries_ = 0;
+  centre();
+  drive([this] { game_.Form_Resize(isMinimized()); });
+}
+
+void Form1::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  drive([this] { game_.Form_Resize(isMinimized()); });
+}
+
+void Form1::moveEvent(QMoveEvent* event) {
+  QMainWindow::moveEvent(event);
+  if (!isVisible() || isMinimized()) return;
+  if (pos() == centredPlace()) {
+    recentreTries_ = 0;
+    recentre_.stop();
+  } else if (recentreTries_ < kRecentreTries) {
+    recentre_.start();
+  }
+}
+
+void Form1::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() != QEvent::WindowStateChange) return;
+  if (isMinimized()) {
+    drive([this] { game_.Form_Resize(true); });
+    return;
+  }
+  recentreTries_ = 0;
+  centre();
+  drive([this] { game_.Form_Resize(false); });
+}
+
+void Form1::closeEvent(QCloseEvent* event) {
+  quit();
+  // Reached only where the exit function returns (tests): the window stays.
+  event->ignore();
+}
+
+}  // namespace zelora::ui

@@ -1,0 +1,82 @@
+// The game's window: menus, the table, the three text panels and the timer,
+// all driven by one zelora::Game. Every input goes to the game; after every
+// call the window shows the game's state again and re-arms the timer.
+#pragma once
+
+#include <QMainWindow>
+#include <QTimer>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+#include "art_cache.h"
+#include "game.h"
+
+class QAction;
+class QShortcut;
+
+namespace zelora::ui {
+
+class PanelEdit;
+class TableView;
+
+class Form1 : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  Form1(Clock& clock, Random& random, Host& host, QWidget* parent = nullptr);
+  ~Form1() override;
+
+  Game& game() { return game_; }
+  TableView* table() const { return table_; }
+  PanelEdit* panel(Panel p) const { return panels_[static_cast<int>(p)]; }
+  ArtCache& art() { return art_; }
+
+  // What ending the program does. The program ends the process on the spot
+  // (see app.cpp); tests put a recorder here.
+  void setExitFunction(std::function<void()> exit) { exit_ = std::move(exit); }
+  // Esci, closing the window and a termination request all end here.
+  void quit();
+
+  // Runs the game's time step now; the timer calls it when the time comes.
+  void wake();
+
+  // Whether the timer is armed for the game's next point in time.
+  bool timerArmed() const { return timer_.isActive(); }
+
+  // Where the window belongs: its frame centred on the whole screen.
+  QPoint centredPlace() const;
+
+ protected:
+  bool event(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void buildMenus();
+  void buildPanels();
+  // Calls into the game, then shows its state.
+  void drive(const std::function<void()>& call);
+  // Shows the game's state: menus, panels, table, pointer, timer.
+  void sync();
+  void centre();
+
+  Clock& clock_;
+  Game game_;
+  ArtCache art_;
+  TableView* table_ = nullptr;
+  std::array<PanelEdit*, 3> panels_{};
+  std::array<int, 3> panelOrder_{-1, -1, -1};
+  QAction* suoni_ = nullptr;
+  QShortcut* f2_ = nullptr;
+  QTimer timer_;
+  QTimer recentre_;
+  int recentreTries_ = 0;
+  std::function<void()> exit_;
+};
+
+}  // namespace zelora::ui

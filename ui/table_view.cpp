@@ -1,0 +1,184 @@
+#include "table_view.h"
+
+#include <QFontMetricsF>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace zelora::ui {
+
+namespace {
+
+// Places are real numbers; pictures sit on whole table pixels.
+int whole(double v) { return int(std::floor(v + 0.5)); }
+
+bool onTable(const Pic& p) {
+  return p.left < kTableW && p.top < kTableH && p.left + p.width > 0 && p.top + p.height > 0;
+}
+
+bool sameText(const std::vector<Printed>& a, const std::vector<Printed>& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const Printed& x, const Printed& y) {
+    return x.x == y.x && x.y == y.y && x.text == y.text && x.rgb == y.rgb && x.points == y.points;
+  });
+}
+
+QColor sysColour(SysColour c) { return c == SysColour::WindowFrame ? QColor(Qt::black) : QColor(Qt::white); }
+
+}  // namespace
+
+TableView::TableView(const Table& table, ArtCache& art, QWidget* parent)
+    : QWidget(parent), table_(table), art_(art) {
+  setFixedSize(kTableW, kTableH);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setMouseTracking(true);
+}
+
+int TableView::buttonNumber(Qt::MouseButton button) {
+  switch (button) {
+    case Qt::LeftButton:
+      return 1;
+    case Qt::RightButton:
+      return 2;
+    case Qt::MiddleButton:
+      return 4;
+    default:
+      return 8;
+  }
+}
+
+QFont TableView::printFont(double points, const QPaintDevice& device) {
+  QFont font(QStringLiteral("DejaVu Sans"));
+  font.setStyleHint(QFont::SansSerif);
+  // Point sizes count as at 120 dots per inch: 1 point is 5/3 table pixels.
+  // QFont converts points with the device's logical resolution, so undo that.
+  const double pixels = points * 5.0 / 3.0;
+  font.setPointSizeF(pixels * 72.0 / device.logicalDpiY());
+  return font;
+}
+
+void TableView::refresh() {
+  update();
+  if (underMouse()) updateCursor(mapFromGlobal(QCursor::pos()));
+}
+
+const QPixmap& TableView::surface(qreal dpr) {
+  if (!surface_.isNull() && surface_.devicePixelRatio() == dpr && sameText(surfaceText_, table_.printed))
+    return surface_;
+  surface_ = art_.table(dpr).copy();
+  surface_.setDevicePixelRatio(dpr);
+  QPainter p(&surface_);
+  p.setRenderHint(QPainter::TextAntialiasing);
+  for (const Printed& text : table_.printed) {
+    p.setFont(printFont(text.points, surface_));
+    p.setPen(QColor::fromRgb(QRgb(text.rgb)));
+    const QFontMetricsF metrics(p.font(), &surface_);
+    // The print position is the top of the line; no box is drawn behind it.
+    p.drawText(QPointF(text.x, text.y + metrics.ascent()), QString::fromStdString(text.text));
+  }
+  surfaceText_ = table_.printed;
+  return surface_;
+}
+
+void TableView::paintEvent(QPaintEvent*) {
+  const qreal dpr = devicePixelRatioF();
+  QPainter p(this);
+  p.drawPixmap(0, 0, surface(dpr));
+
+  // Image layer: backs, splash, spot and the OK button's lines, by rank.
+  struct Item {
+    int z;
+    int kind;  // 0 back, 1 splash, 2 spot, 3 line
+    int index;
+  };
+  std::vector<Item> images;
+  for (int i = 0; i < kBacks; ++i)
+    if (table_.dorso[i].shown && onTable(table_.dorso[i])) images.push_back({table_.dorso[i].z, 0, i});
+  if (table_.mask.shown && onTable(table_.mask)) images.push_back({table_.mask.z, 1, 0});
+  if (table_.spot.shown && onTable(table_.spot)) images.push_back({table_.spot.z, 2, 0});
+  for (int i = 1; i <= 4; ++i)
+    if (table_.line[i].shown) images.push_back({table_.line[i].z, 3, i});
+  std::sort(images.begin(), images.end(), [](const Item& a, const Item& b) { return a.z < b.z; });
+  for (const Item& item : images) {
+    switch (item.kind) {
+      case 0: {
+        const BackPic& b = table_.dorso[item.index];
+        p.drawPixmap(whole(b.left), whole(b.top), art_.back(dpr));
+        break;
+      }
+      case 1: {
+        const Pic& m = table_.mask;
+        p.drawPixmap(whole(m.left), whole(m.top), art_.splash({m.width, m.height}, dpr));
+        break;
+      }
+      case 2: {
+        const Pic& s = table_.spot;
+        p.drawPixmap(whole(s.left), whole(s.top), art_.spot({s.width, s.height}, dpr));
+        break;
+      }
+      case 3: {
+        // One table pixel wide, both end points included.
+        const Line& l = table_.line[item.index];
+        const int x1 = whole(std::min(l.x1, l.x2)), x2 = whole(std::max(l.x1, l.x2));
+        const int y1 = whole(std::min(l.y1, l.y2)), y2 = whole(std::max(l.y1, l.y2));
+        p.fillRect(x1, y1, x2 - x1 + 1, y2 - y1 + 1, sysColour(l.colour));
+        break;
+      }
+    }
+  }
+
+  // Control layer: card faces and the logo, by rank. The panels are widgets of
+  // their own above this one.
+  std::vector<std::pair<int, int>> controls;  // rank, card id (0 for the logo)
+  for (int id = 1; id <= kCards; ++id)
+    if (table_.carta[id].shown && onTable(table_.carta[id])) controls.emplace_back(table_.carta[id].z, id);
+  if (table_.picture1.shown && onTable(table_.picture1)) controls.emplace_back(table_.picture1.z, 0);
+  std::sort(controls.begin(), controls.end());
+  for (const auto& [z, id] : controls) {
+    if (id == 0) {
+      p.drawPixmap(whole(table_.picture1.left), whole(table_.picture1.top), art_.logo(dpr));
+      continue;
+    }
+    const CardPic& c = table_.carta[id];
+    const int x = whole(c.left), y = whole(c.top);
+    if (c.frame) {
+      p.drawPixmap(x, y, art_.frame(dpr));
+      p.drawPixmap(x + kFrame, y + kFrame, art_.card(id, dpr));
+    } else {
+      p.drawPixmap(x, y, art_.card(id, dpr));
+    }
+  }
+}
+
+void TableView::mousePressEvent(QMouseEvent* event) {
+  const QPointF at = event->position();
+  emit pressed(buttonNumber(event->button()), at.x(), at.y());
+}
+
+void TableView::mouseReleaseEvent(QMouseEvent* event) {
+  const QPointF at = event->position();
+  emit released(buttonNumber(event->button()), at.x(), at.y());
+}
+
+void TableView::mouseMoveEvent(QMouseEvent* event) { updateCursor(event->position()); }
+
+void TableView::leaveEvent(QEvent*) {
+  if (overLogo_) {
+    overLogo_ = false;
+    unsetCursor();
+  }
+}
+
+void TableView::updateCursor(QPointF at) {
+  // The hand shows while the logo is the front-most picture under the pointer.
+  const bool logo = rect().contains(at.toPoint()) && pick(table_, at.x(), at.y()).kind == Target::Logo;
+  if (logo == overLogo_) return;
+  overLogo_ = logo;
+  if (logo)
+    setCursor(art_.hand(devicePixelRatioF()));
+  else
+    unsetCursor();
+}
+
+}  // namespace zelora::ui

@@ -1,0 +1,55 @@
+// The table: paints the game's state (background, printed text, the image
+// layer, then cards and logo) and reports mouse presses and releases in table
+// pixels. It holds no game state of its own.
+#pragma once
+
+#include <QPixmap>
+#include <QWidget>
+
+#include <vector>
+
+#include "art_cache.h"
+#include "table.h"
+
+namespace zelora::ui {
+
+class TableView : public QWidget {
+  Q_OBJECT
+
+ public:
+  TableView(const Table& table, ArtCache& art, QWidget* parent = nullptr);
+
+  // The state changed: repaint, and show the right pointer under the mouse.
+  void refresh();
+
+  // Font of printed text: DejaVu Sans (or the system's sans-serif) at
+  // `points` x 5/3 table pixels, for the given paint device.
+  static QFont printFont(double points, const QPaintDevice& device);
+
+  // Mouse button numbers of the game: 1 left, 2 right, 4 middle, 8 any other.
+  static int buttonNumber(Qt::MouseButton button);
+
+ signals:
+  void pressed(int button, double x, double y);
+  void released(int button, double x, double y);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void leaveEvent(QEvent* event) override;
+
+ private:
+  // The background with every printed text on it, kept until the text changes.
+  const QPixmap& surface(qreal dpr);
+  void updateCursor(QPointF at);
+
+  const Table& table_;
+  ArtCache& art_;
+  QPixmap surface_;
+  std::vector<Printed> surfaceText_;
+  bool overLogo_ = false;
+};
+
+}  // namespace zelora::ui

@@ -1,0 +1,66 @@
+#include "wav_check.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <cstdint>
+
+namespace zelora::ui {
+
+namespace {
+
+std::uint32_t le32(const QByteArray& b, qint64 at) {
+  const auto* p = reinterpret_cast<const unsigned char*>(b.constData() + at);
+  return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24;
+}
+
+std::uint16_t le16(const QByteArray& b, qint64 at) {
+  const auto* p = reinterpret_cast<const unsigned char*>(b.constData() + at);
+  return static_cast<std::uint16_t>(p[0] | p[1] << 8);
+}
+
+}  // namespace
+
+bool isCompleteWav(const QByteArray& bytes) {
+  const qint64 size = bytes.size();
+  if (size < 12 || size > kMaxWavBytes) return false;
+  if (!bytes.startsWith("RIFF") || bytes.mid(8, 4) != "WAVE") return false;
+  // The RIFF length counts everything after its own field; a file shorter than
+  // it says has been cut.
+  if (qint64(le32(bytes, 4)) + 8 > size) return false;
+
+  int blockAlign = 0;
+  qint64 at = 12;
+  while (at + 8 <= size) {
+    const QByteArray id = bytes.mid(at, 4);
+    const qint64 length = le32(bytes, at + 4);
+    const qint64 body = at + 8;
+    if (body + length > size) return false;
+    if (id == "fmt ") {
+      if (length < 16) return false;
+      const int format = le16(bytes, body);
+      const int channels = le16(bytes, body + 2);
+      const std::uint32_t rate = le32(bytes, body + 4);
+      const int bits = le16(bytes, body + 14);
+      if (format != 1) return false;
+      if (channels < 1 || channels > 8) return false;
+      if (rate < 1000 || rate > 384000) return false;
+      if (bits != 8 && bits != 16 && bits != 24 && bits != 32) return false;
+      blockAlign = channels * bits / 8;
+    } else if (id == "data") {
+      return blockAlign > 0 && length > 0 && length % blockAlign == 0;
+    }
+    at = body + length + (length & 1);
+  }
+  return false;
+}
+
+bool isCompleteWavFile(const QString& path) {
+  // Anything but a plain file (a folder, a pipe that would block) is no sound.
+  if (!QFileInfo(path).isFile()) return false;
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return false;
+  return isCompleteWav(file.read(kMaxWavBytes + 1));
+}
+
+}  // namespace zelora::ui
