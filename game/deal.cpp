@@ -24,6 +24,15 @@ void Game::sito() {
   t_.fontPoints = 12;
 }
 
+void Game::parkAllCards() {
+  for (int id = 1; id <= kCards; ++id) {
+    CardPic& c = t_.carta[id];
+    Table::park(c);
+    Table::setFrame(c, false);
+    c.tag.clear();
+  }
+}
+
 void Game::Form_Activate() {
   supersede();
   t_.panel(Panel::TxtItaliano).left = 0;
@@ -47,12 +56,7 @@ void Game::Form_Activate() {
 void Game::dealRest() {
   t_.mask.shown = false;
   host_.setupSound();
-  for (int id = 1; id <= kCards; ++id) {
-    CardPic& c = t_.carta[id];
-    Table::park(c);
-    Table::setFrame(c, false);
-    c.tag.clear();
-  }
+  parkAllCards();
   t_.dorso[0].shown = true;
   Mescola();
   tolte = 0;

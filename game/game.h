@@ -127,9 +127,11 @@ class Game {
   void supersede();
 
   void remove(int id);  // hides and parks a card, turns its tag "i" into "o"
+  void parkAllCards();  // parked, frame off, tag empty; shown or hidden as they were
   void hidePanels();
   void hidePanel(Panel p) { t_.panel(p).shown = false; }
   void showRules(Panel p);
+  void showOkButton(bool shown);
   void restLook();
   void pressLook();
   void restOfTablePress(double x, double y);

@@ -11,19 +11,23 @@ void printAt(Table& t, double x, double y, const std::string& text) {
 }
 }  // namespace
 
+void Game::showOkButton(bool shown) {
+  for (int i = 1; i <= 4; ++i) t_.line[i].shown = shown;
+}
+
 void Game::winSequence() {
   premuto = 0;
   t_.dorso[0].shown = false;
   printAt(t_, 142, 208, "CONGRATULAZIONI!");
   printAt(t_, 225, 322, "OK");
-  for (int i = 1; i <= 4; ++i) t_.line[i].shown = true;
+  showOkButton(true);
   enter(Phase::WinWait);
 }
 
 void Game::afterOk() {
   t_.clearText();
   sito();
-  for (int i = 1; i <= 4; ++i) t_.line[i].shown = false;
+  showOkButton(false);
   t_.picture1.shown = false;
   t_.spot.shown = true;
   pause(Phase::SpotPause, 4);
@@ -78,13 +82,8 @@ void Game::finishLook() {
 void Game::nuova_Click() {
   supersede();
   t_.clearText();
-  for (int id = 1; id <= kCards; ++id) {
-    CardPic& c = t_.carta[id];
-    Table::park(c);
-    Table::setFrame(c, false);
-    c.tag.clear();
-  }
-  for (int i = 1; i <= 4; ++i) t_.line[i].shown = false;
+  parkAllCards();
+  showOkButton(false);
   t_.picture1.shown = false;
   t_.spot.shown = true;
   pause(Phase::SpotPause, 4);
@@ -94,7 +93,7 @@ void Game::nuova_Click() {
 void Game::Carta_KeyDown(int /*index*/, int keyCode) {
   if (keyCode != kF2) return;
   t_.clearText();
-  for (int i = 1; i <= 4; ++i) t_.line[i].shown = false;
+  showOkButton(false);
   Form_Activate();
 }
 

@@ -51,6 +51,18 @@ struct GameFixture : ::testing::Test {
     g.activated();
     wait(3);
   }
+  // Deals `order` at once with F2 and waits out the splash.
+  void redeal(const std::vector<int>& order) {
+    g.Carta_KeyDown(1, kF2);
+    random.pushDeal(order);
+    wait(3);
+  }
+  // The identity order with the cards at two positions swapped.
+  static std::vector<int> swapped(int pos1, int pos2) {
+    std::vector<int> o = identityOrder();
+    std::swap(o[pos1 - 1], o[pos2 - 1]);
+    return o;
+  }
   void wait(double seconds) {
     clock.advance(seconds);
     g.tick();

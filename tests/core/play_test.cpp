@@ -85,11 +85,7 @@ TEST_F(Play, AWrongPairStaysFramedForOneSecond) {
 }
 
 TEST_F(Play, ATenDuringThePauseIsRemovedAndCounted) {
-  std::vector<int> order = identityOrder();
-  std::swap(order[21], order[9]);  // card 10 to position 22
-  g.Carta_KeyDown(1, kF2);
-  random.pushDeal(order);
-  wait(3);
+  redeal(swapped(22, 10));  // card 10 to position 22
   clickCard(23);
   clickCard(24);
   clickCard(10);
@@ -100,11 +96,7 @@ TEST_F(Play, ATenDuringThePauseIsRemovedAndCounted) {
 }
 
 TEST_F(Play, AFirstCardThenATenDropsTheFirstCard) {
-  std::vector<int> order = identityOrder();
-  std::swap(order[21], order[9]);
-  g.Carta_KeyDown(1, kF2);
-  random.pushDeal(order);
-  wait(3);
+  redeal(swapped(22, 10));
   clickCard(23);  // a 3
   clickCard(10);
   EXPECT_EQ(g.stato, 0);
@@ -145,11 +137,7 @@ TEST_F(Play, WaitsEndOnlyOnALeftClickOnACard) {
 TEST_F(Play, TheLastRemovalStartsTheWin) {
   // A ten and a pair: tolte 21 -> 22 either way.
   for (bool byTen : {true, false}) {
-    std::vector<int> order = identityOrder();
-    std::swap(order[21], order[9]);  // card 10 to position 22
-    g.Carta_KeyDown(1, kF2);
-    random.pushDeal(order);
-    wait(3);
+    redeal(swapped(22, 10));  // card 10 to position 22
     g.tolte = 21;
     if (byTen) {
       clickCard(10);

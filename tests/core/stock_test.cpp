@@ -88,11 +88,7 @@ TEST_F(Stock, APressBelowTheBackEmptiesTheWasteAndKeepsTheNextPosition) {
 }
 
 TEST_F(Stock, AChosenWasteCardStaysChosenWhenParked) {
-  std::vector<int> order = identityOrder();
-  std::swap(order[21], order[30]);  // card 31, a 1, to the bottom row
-  g.Carta_KeyDown(1, kF2);
-  random.pushDeal(order);
-  wait(3);
+  redeal(swapped(22, 31));  // card 31, a 1, to the bottom row
   clickBack(0);   // 29 (a 9), 30, 31
   clickCard(29);
   clickBack(0);   // parks it

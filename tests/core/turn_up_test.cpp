@@ -67,11 +67,7 @@ TEST_F(TurnUp, UpperRowsWaitForBothPositionsBeneathToBeCleared) {
 }
 
 TEST_F(TurnUp, APendingFirstCardStaysChosenAcrossABackClick) {
-  std::vector<int> order = identityOrder();
-  std::swap(order[0], order[1]);  // a 2 at the apex
-  g.Carta_KeyDown(1, kF2);
-  random.pushDeal(order);
-  wait(3);
+  redeal(swapped(1, 2));  // a 2 at the apex
   clickCard(28);  // an 8
   clickBack(1);
   EXPECT_EQ(g.stato, 1);
