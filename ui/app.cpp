@@ -5,6 +5,7 @@
 #include <QSocketNotifier>
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -17,6 +18,10 @@
 namespace zelora::ui {
 
 namespace {
+
+// Allocations from this size on are mapped on their own (see run()). A card
+// picture, 62 x 100 x 4 bytes at 1x, stays below.
+constexpr int kOwnPagesFrom = 64 * 1024;
 
 int termPipe[2] = {-1, -1};
 
@@ -46,6 +51,11 @@ void routeTerminationTo(Form1& window) {
 void endProcess() { std::_Exit(0); }
 
 int run(char* programName, Random& random) {
+  // Every picture larger than a card gets pages of its own, given back when it
+  // is let go. glibc would otherwise raise this threshold after the first such
+  // picture is freed and put the next ones on the heap, where the space they
+  // leave stays with the process.
+  mallopt(M_MMAP_THRESHOLD, kOwnPagesFrom);
   int argc = 1;
   char* argv[] = {programName, nullptr};
   QApplication app(argc, argv);

@@ -2,9 +2,11 @@
 
 #include <QFile>
 #include <QIcon>
+#include <QIconEngine>
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include <algorithm>
 #include <cmath>
 
 #ifdef ZELORA_HAVE_ASSETS
@@ -36,6 +38,40 @@ void drawStandIn(QPainter& p, const QString& path, QSize size) {
   p.drawRect(QRectF(0.5, 0.5, size.width() - 1, size.height() - 1));
 }
 
+// The SVG text of the picture at `path`, with the maker's address `sito` put in.
+QByteArray source(const QString& path, const QString& sito) {
+#ifdef ZELORA_HAVE_ASSETS
+  if (path == QLatin1String(":/assets/spot.svg")) return zelora::assets::spotSvg(sito);
+#endif
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  QByteArray svg = file.readAll();
+  svg.replace("{{SITO}}", sito.toHtmlEscaped().toUtf8());
+  return svg;
+}
+
+// The picture at `path` drawn to fill `size` table pixels at `dpr`. Safe on
+// any thread: it paints on an image of its own.
+QImage draw(const QString& path, const QString& sito, QSize size, qreal dpr) {
+  QImage image(devicePixels(size, dpr), QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(dpr);
+  image.fill(Qt::transparent);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  QSvgRenderer renderer(source(path, sito));
+  if (renderer.isValid())
+    renderer.render(&p, QRectF(QPointF(0, 0), QSizeF(size)));
+  else
+    drawStandIn(p, path, size);
+  return image;
+}
+
+const QString kTablePath = QStringLiteral(":/assets/table.svg");
+const QString kSplashPath = QStringLiteral(":/assets/splash.svg");
+const QString kLogoPath = QStringLiteral(":/assets/logo.svg");
+constexpr QSize kTableSize(500, 400);
+constexpr QSize kLogoSize(97, 31);
+
 }  // namespace
 
 ArtCache::ArtCache(QString sito) : sito_(std::move(sito)) {
@@ -44,35 +80,67 @@ ArtCache::ArtCache(QString sito) : sito_(std::move(sito)) {
 #endif
 }
 
-QByteArray ArtCache::source(const QString& path) const {
-#ifdef ZELORA_HAVE_ASSETS
-  if (path == QLatin1String(":/assets/spot.svg")) return zelora::assets::spotSvg(sito_);
-#endif
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  QByteArray svg = file.readAll();
-  svg.replace("{{SITO}}", sito_.toHtmlEscaped().toUtf8());
-  return svg;
+ArtCache::~ArtCache() {
+  if (worker_.joinable()) worker_.join();
+}
+
+QString ArtCache::keyOf(const QString& path, QSize size, qreal dpr) {
+  return QStringLiteral("%1|%2x%3|%4").arg(path).arg(size.width()).arg(size.height()).arg(dpr);
+}
+
+void ArtCache::prerenderFirstPaint(QSize splashBox, qreal dpr) {
+  if (worker_.joinable()) return;  // once
+  struct Job {
+    QString path;
+    QSize size;
+    std::promise<QImage> done;
+  };
+  std::vector<Job> jobs;
+  for (const auto& [path, size] : {std::pair{kTablePath, kTableSize}, {kSplashPath, splashBox}, {kLogoPath, kLogoSize}}) {
+    const QString key = keyOf(path, size, dpr);
+    if (cache_.contains(key) || prerendered_.count(key)) continue;
+    Job job{path, size, {}};
+    prerendered_.emplace(key, job.done.get_future());
+    jobs.push_back(std::move(job));
+  }
+  if (jobs.empty()) return;
+  prerenderedDpr_ = dpr;
+  // In the order the first paint asks for them.
+  worker_ = std::thread([jobs = std::move(jobs), sito = sito_, dpr]() mutable {
+    for (Job& job : jobs) job.done.set_value(draw(job.path, sito, job.size, dpr));
+  });
+}
+
+void ArtCache::dropPrerenderedOtherThan(qreal dpr) {
+  if (prerendered_.empty() || prerenderedDpr_ == dpr) return;
+  prerendered_.clear();
 }
 
 QPixmap ArtCache::picture(const QString& path, QSize size, qreal dpr) {
-  const QString key = QStringLiteral("%1|%2x%3|%4").arg(path).arg(size.width()).arg(size.height()).arg(dpr);
+  const QString key = keyOf(path, size, dpr);
   auto it = cache_.constFind(key);
   if (it != cache_.constEnd()) return *it;
 
-  QPixmap pixmap = blank(size, dpr);
-  {
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    QSvgRenderer renderer(source(path));
-    if (renderer.isValid())
-      renderer.render(&p, QRectF(QPointF(0, 0), QSizeF(size)));
-    else
-      drawStandIn(p, path, size);
+  QImage image;
+  if (auto ahead = prerendered_.find(key); ahead != prerendered_.end()) {
+    image = ahead->second.get();
+    prerendered_.erase(ahead);
+    // The worker is done once the last of its pictures is taken.
+    if (prerendered_.empty() && worker_.joinable()) worker_.join();
+  } else {
+    image = draw(path, sito_, size, dpr);
   }
+  const QPixmap pixmap = QPixmap::fromImage(std::move(image));
   ++rendered_;
   cache_.insert(key, pixmap);
+  held_.insert(path);
   return pixmap;
+}
+
+void ArtCache::forget(const QString& path) {
+  if (!held_.remove(path)) return;
+  const QString prefix = path + QLatin1Char('|');
+  cache_.removeIf([&](const auto& entry) { return entry.key().startsWith(prefix); });
 }
 
 QPixmap ArtCache::card(int id, qreal dpr) {
@@ -112,25 +180,59 @@ QCursor ArtCache::hand(qreal dpr) {
   return cursor;
 }
 
+namespace {
+
+// The window icon, drawn from its SVG at whatever size is asked for and kept
+// nowhere: the window system takes its copy when the window is made.
+class SvgIconEngine : public QIconEngine {
+ public:
+  QIconEngine* clone() const override { return new SvgIconEngine; }
+  QString key() const override { return QStringLiteral("zelora-svg"); }
+
+  QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+    QList<QSize> sizes;
+    for (int side : {16, 22, 32, 48, 64, 128, 256}) sizes.append(QSize(side, side));
+    return sizes;
+  }
+
+  QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+    const int side = std::min(size.width(), size.height());
+    return {side, side};
+  }
+
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override {
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    QSvgRenderer renderer(kPath);
+    if (renderer.isValid())
+      renderer.render(painter, rect);
+    else {
+      painter->translate(rect.topLeft());
+      drawStandIn(*painter, kPath, rect.size());
+    }
+    painter->restore();
+  }
+
+  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    const QSize side = actualSize(size, mode, state);
+    QPixmap pixmap(side);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    paint(&p, QRect(QPoint(0, 0), side), mode, state);
+    return pixmap;
+  }
+
+ private:
+  static inline const QString kPath = QStringLiteral(":/assets/icon.svg");
+};
+
+}  // namespace
+
 QIcon ArtCache::icon() {
 #ifdef ZELORA_HAVE_ASSETS
   zelora::assets::init();
 #endif
-  QIcon icon;
-  QSvgRenderer renderer(QStringLiteral(":/assets/icon.svg"));
-  for (int side : {16, 22, 32, 48, 64, 128, 256}) {
-    QPixmap pixmap(side, side);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    if (renderer.isValid())
-      renderer.render(&p);
-    else
-      drawStandIn(p, QStringLiteral(":/assets/icon.svg"), {side, side});
-    p.end();
-    icon.addPixmap(pixmap);
-  }
-  return icon;
+  return QIcon(new SvgIconEngine);
 }
 
 }  // namespace zelora::ui

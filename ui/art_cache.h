@@ -6,9 +6,15 @@
 #include <QCursor>
 #include <QHash>
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
+#include <QSet>
 #include <QSize>
 #include <QString>
+
+#include <future>
+#include <map>
+#include <thread>
 
 namespace zelora::ui {
 
@@ -16,6 +22,17 @@ class ArtCache {
  public:
   // `sito` is the maker's address, written into the spot picture.
   explicit ArtCache(QString sito);
+  ~ArtCache();
+  ArtCache(const ArtCache&) = delete;
+  ArtCache& operator=(const ArtCache&) = delete;
+
+  // Starts drawing the pictures of the first paint (the table, the splash in
+  // `splashBox`, the logo) on a thread of their own while the window is being
+  // made; the first paint takes them from there, waiting for any not yet done.
+  void prerenderFirstPaint(QSize splashBox, qreal dpr);
+  // Drops pictures drawn ahead at a ratio other than `dpr` (the window showed
+  // on another screen than the one guessed), which no paint will ask for.
+  void dropPrerenderedOtherThan(qreal dpr);
 
   // The picture at `path` (":/assets/...") drawn to fill `size` table pixels,
   // with `dpr` device pixels to a table pixel.
@@ -29,6 +46,14 @@ class ArtCache {
   // The splash is drawn stretched to the box the game gives it.
   QPixmap splash(QSize box, qreal dpr) { return picture(QStringLiteral(":/assets/splash.svg"), box, dpr); }
   QPixmap spot(QSize box, qreal dpr) { return picture(QStringLiteral(":/assets/spot.svg"), box, dpr); }
+
+  // Lets go of every rendering of the picture at `path`, drawn again from its
+  // SVG the next time it is asked for.
+  void forget(const QString& path);
+  // The splash shows for the first 3 seconds of a deal and then not until the
+  // next deal; drawing it again takes about 5 ms (at 1x), so it is not kept.
+  // (The spot, which takes about 10 ms, is kept.)
+  void forgetSplash() { forget(QStringLiteral(":/assets/splash.svg")); }
 
   // The 2-pixel sunken selection frame of a card, 66 x 104, empty inside.
   QPixmap frame(qreal dpr);
@@ -49,10 +74,15 @@ class ArtCache {
   static constexpr QRgb kFrameInnerLight = 0xffc0c0c0;
 
  private:
-  QByteArray source(const QString& path) const;
+  static QString keyOf(const QString& path, QSize size, qreal dpr);
+  // Pictures drawn ahead on the worker thread, by key, until first asked for.
+  std::map<QString, std::future<QImage>> prerendered_;
+  qreal prerenderedDpr_ = 0;
+  std::thread worker_;
 
   QString sito_;
   QHash<QString, QPixmap> cache_;
+  QSet<QString> held_;  // the paths with a rendering in cache_
   QHash<qreal, QCursor> hands_;
   int rendered_ = 0;
 };

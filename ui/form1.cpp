@@ -34,6 +34,11 @@ Form1::Form1(Clock& clock, Random& random, Host& host, QWidget* parent)
       game_(clock, random, host, ZELORA_SITO),
       art_(QStringLiteral(ZELORA_SITO)),
       exit_([] { std::_Exit(0); }) {
+  // The first paint's pictures are drawn on a second thread while the window
+  // is being made, at the ratio of the screen it is about to show on.
+  const Pic& splash = game_.table().mask;
+  art_.prerenderFirstPaint({splash.width, splash.height}, devicePixelRatioF());
+
   setWindowTitle(QStringLiteral("Brivandi - Zelora"));
   setWindowIcon(ArtCache::icon());
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -42,7 +47,6 @@ Form1::Form1(Clock& clock, Random& random, Host& host, QWidget* parent)
   table_ = new TableView(game_.table(), art_, this);
   setCentralWidget(table_);
   buildMenus();
-  buildPanels();
   // The window is the menu bar over the 500 x 400 table, and nothing can resize it.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -107,40 +111,50 @@ void Form1::buildMenus() {
   connect(f2_, &QShortcut::activated, this, [this] { drive([this] { game_.nuova_Click(); }); });
 }
 
-void Form1::buildPanels() {
+void Form1::makePanel(int i) {
   struct PanelDef {
     Panel panel;
     const char* name;
     PanelEdit::Style style;
     const char* text;
   };
-  const PanelDef defs[] = {
+  static constexpr PanelDef defs[] = {
       {Panel::TxtItaliano, "TxtItaliano", PanelEdit::Style::Rules, "regole_it.txt"},
       {Panel::TxtEnglish, "TxtEnglish", PanelEdit::Style::Rules, "regole_en.txt"},
       {Panel::Text4, "Text4", PanelEdit::Style::About, "about.txt"},
   };
-  for (const PanelDef& s : defs) {
-    auto* edit = new PanelEdit(s.style, panelText(QLatin1String(s.text)), table_);
-    edit->setObjectName(QLatin1String(s.name));
-    edit->hide();
-    const Panel panel = s.panel;
-    connect(edit, &PanelEdit::clicked, this, [this, panel] {
-      drive([this, panel] {
-        switch (panel) {
-          case Panel::TxtItaliano:
-            game_.TxtItaliano_Click();
-            break;
-          case Panel::TxtEnglish:
-            game_.TxtEnglish_Click();
-            break;
-          case Panel::Text4:
-            game_.Text4_Click();
-            break;
-        }
-      });
+  const PanelDef& s = defs[i];
+  auto* edit = new PanelEdit(s.style, panelText(QLatin1String(s.text)), table_);
+  edit->setObjectName(QLatin1String(s.name));
+  edit->hide();
+  const Panel panel = s.panel;
+  connect(edit, &PanelEdit::clicked, this, [this, panel] {
+    drive([this, panel] {
+      switch (panel) {
+        case Panel::TxtItaliano:
+          game_.TxtItaliano_Click();
+          break;
+        case Panel::TxtEnglish:
+          game_.TxtEnglish_Click();
+          break;
+        case Panel::Text4:
+          game_.Text4_Click();
+          break;
+      }
     });
-    panels_[static_cast<int>(s.panel)] = edit;
+  });
+  panels_[i] = edit;
+  // A new child widget lies on top of its siblings: stack them all again.
+  panelOrder_ = {-1, -1, -1};
+}
+
+PanelEdit* Form1::panel(Panel p) {
+  const int i = static_cast<int>(p);
+  if (!panels_[i]) {
+    makePanel(i);
+    syncPanels();
   }
+  return panels_[i];
 }
 
 void Form1::drive(const std::function<void()>& call) {
@@ -154,11 +168,29 @@ void Form1::sync() {
   const Table& t = game_.table();
   if (suoni_->isChecked() != t.suoni) suoni_->setChecked(t.suoni);
 
-  // Panels: place, size and visibility from the game, stacked by rank.
+  syncPanels();
+  table_->refresh();
+
+  if (const auto wake = game_.nextWake()) {
+    const double ms = std::ceil((*wake - clock_.now()) * 1000.0);
+    timer_.start(int(std::clamp(ms, 0.0, 1.0e9)));
+  } else {
+    timer_.stop();
+  }
+}
+
+void Form1::syncPanels() {
+  // Place, size and visibility from the game, stacked by rank. A panel never
+  // shown so far has no text box yet; the first show makes it.
+  const Table& t = game_.table();
   std::array<int, 3> order{0, 1, 2};
   std::sort(order.begin(), order.end(), [&](int a, int b) { return t.panels[a].z < t.panels[b].z; });
   for (int i = 0; i < 3; ++i) {
     const Pic& pic = t.panels[i];
+    if (!panels_[i]) {
+      if (!pic.shown) continue;
+      makePanel(i);
+    }
     PanelEdit* edit = panels_[i];
     const QRect box(int(std::floor(pic.left + 0.5)), int(std::floor(pic.top + 0.5)), pic.width, pic.height);
     if (edit->geometry() != box) {
@@ -168,17 +200,9 @@ void Form1::sync() {
     if (edit->isVisibleTo(table_) != pic.shown) edit->setVisible(pic.shown);
   }
   if (order != panelOrder_) {
-    for (int i : order) panels_[i]->raise();
+    for (int i : order)
+      if (panels_[i]) panels_[i]->raise();
     panelOrder_ = order;
-  }
-
-  table_->refresh();
-
-  if (const auto wake = game_.nextWake()) {
-    const double ms = std::ceil((*wake - clock_.now()) * 1000.0);
-    timer_.start(int(std::clamp(ms, 0.0, 1.0e9)));
-  } else {
-    timer_.stop();
   }
 }
 

@@ -30,7 +30,9 @@ class Form1 : public QMainWindow {
 
   Game& game() { return game_; }
   TableView* table() const { return table_; }
-  PanelEdit* panel(Panel p) const { return panels_[static_cast<int>(p)]; }
+  // The panel's text box, made now if it has not been shown yet (the boxes are
+  // made the first time they show, not at start-up).
+  PanelEdit* panel(Panel p);
   ArtCache& art() { return art_; }
 
   // What ending the program does. The program ends the process on the spot
@@ -58,7 +60,11 @@ class Form1 : public QMainWindow {
 
  private:
   void buildMenus();
-  void buildPanels();
+  // Makes panel `i`'s text box; it is placed and shown by syncPanels().
+  void makePanel(int i);
+  // Places, shows, hides and stacks the panels as the game has them, making
+  // any that shows for the first time.
+  void syncPanels();
   // Calls into the game, then shows its state.
   void drive(const std::function<void()>& call);
   // Shows the game's state: menus, panels, table, pointer, timer.

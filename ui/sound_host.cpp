@@ -1,18 +1,40 @@
 #include "sound_host.h"
 
+#include <QCoreApplication>
 #include <QDir>
-#include <QSoundEffect>
-#include <QUrl>
 
 #include "wav_check.h"
 
 namespace zelora::ui {
 
-SoundHost::SoundHost(QString folder, QObject* parent) : QObject(parent), folder_(std::move(folder)) {}
+SoundHost::SoundHost(QString folder, QString moduleFolder, QObject* parent)
+    : QObject(parent), folder_(std::move(folder)), moduleFolder_(std::move(moduleFolder)) {}
 
+// The module stays loaded to the end of the process: the program ends with
+// std::_Exit, and a QSoundEffect may still be at work in its threads.
 SoundHost::~SoundHost() = default;
 
 QString SoundHost::path() const { return QDir(folder_).filePath(QStringLiteral("carta.wav")); }
+
+QString SoundHost::modulePath() const {
+  const QString folder = moduleFolder_.isEmpty() ? QCoreApplication::applicationDirPath() : moduleFolder_;
+  return QDir(folder).filePath(QStringLiteral(ZELORA_SOUND_MODULE_FILE));
+}
+
+bool SoundHost::loadModule() {
+  if (module_ != Module::NotTried) return module_ == Module::Loaded;
+  module_ = Module::Failed;
+  library_.setFileName(modulePath());
+  library_.setLoadHints(QLibrary::PreventUnloadHint);
+  if (!library_.load()) return false;  // the game goes on silently
+  auto open = reinterpret_cast<ZeloraSoundOpen>(library_.resolve(ZELORA_SOUND_OPEN));
+  auto play = reinterpret_cast<ZeloraSoundPlay>(library_.resolve(ZELORA_SOUND_PLAY));
+  if (!open || !play) return false;
+  open_ = open;
+  play_ = play;
+  module_ = Module::Loaded;
+  return true;
+}
 
 void SoundHost::setup() {
   // Releasing the effect releases its sample, so the next request for the same
@@ -22,15 +44,13 @@ void SoundHost::setup() {
 
   const QString file = path();
   if (!isCompleteWavFile(file)) return;
-  effect_ = new QSoundEffect(this);
-  effect_->setSource(QUrl::fromLocalFile(file));
+  if (!loadModule()) return;
+  effect_ = open_(file, this);
 }
 
 void SoundHost::play() {
   if (!effect_) return;
-  // play() restarts from the first frame; a sound still loading starts when it
-  // is ready, one that failed to load stays silent.
-  effect_->play();
+  play_(effect_);
 }
 
 }  // namespace zelora::ui

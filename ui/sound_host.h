@@ -1,11 +1,17 @@
 // The card sound: carta.wav from the program's folder, opened afresh at every
 // deal and played from its start on request.
+//
+// The player itself is in the module zelora-sound.so (see sound_module.h),
+// loaded from the program's folder the first time a deal has a sound to open.
+// A module that is missing or does not load leaves the game silent, as a
+// missing sound device does.
 #pragma once
 
+#include <QLibrary>
 #include <QObject>
 #include <QString>
 
-class QSoundEffect;
+#include "sound_module.h"
 
 namespace zelora::ui {
 
@@ -13,8 +19,9 @@ class SoundHost : public QObject {
   Q_OBJECT
 
  public:
-  // `folder` is where carta.wav is looked for.
-  explicit SoundHost(QString folder, QObject* parent = nullptr);
+  // `folder` is where carta.wav is looked for; `moduleFolder` where the sound
+  // module is, by default the program's own folder.
+  explicit SoundHost(QString folder, QString moduleFolder = {}, QObject* parent = nullptr);
   ~SoundHost() override;
 
   // Lets go of the previous sound and opens the folder's carta.wav anew. A file
@@ -24,13 +31,24 @@ class SoundHost : public QObject {
   // sound is open or none can be played.
   void play();
 
-  // The open sound, or nullptr while there is none (for tests).
-  QSoundEffect* effect() const { return effect_; }
+  // The open sound (a QSoundEffect), or nullptr while there is none (for tests).
+  QObject* effect() const { return effect_; }
   QString path() const;
+  QString modulePath() const;
+  // Whether the module has been loaded (for tests).
+  bool moduleLoaded() const { return open_ != nullptr; }
 
  private:
+  // Loads the module once; false, now and for good, if it cannot be loaded.
+  bool loadModule();
+
   QString folder_;
-  QSoundEffect* effect_ = nullptr;
+  QString moduleFolder_;
+  QObject* effect_ = nullptr;
+  enum class Module { NotTried, Loaded, Failed } module_ = Module::NotTried;
+  QLibrary library_;
+  ZeloraSoundOpen open_ = nullptr;
+  ZeloraSoundPlay play_ = nullptr;
 };
 
 }  // namespace zelora::ui

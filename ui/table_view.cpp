@@ -18,12 +18,6 @@ bool onTable(const Pic& p) {
   return p.left < kTableW && p.top < kTableH && p.left + p.width > 0 && p.top + p.height > 0;
 }
 
-bool sameText(const std::vector<Printed>& a, const std::vector<Printed>& b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const Printed& x, const Printed& y) {
-    return x.x == y.x && x.y == y.y && x.text == y.text && x.rgb == y.rgb && x.points == y.points;
-  });
-}
-
 QColor sysColour(SysColour c) { return c == SysColour::WindowFrame ? QColor(Qt::black) : QColor(Qt::white); }
 
 }  // namespace
@@ -63,28 +57,26 @@ void TableView::refresh() {
   if (underMouse()) updateCursor(mapFromGlobal(QCursor::pos()));
 }
 
-const QPixmap& TableView::surface(qreal dpr) {
-  if (!surface_.isNull() && surface_.devicePixelRatio() == dpr && sameText(surfaceText_, table_.printed))
-    return surface_;
-  surface_ = art_.table(dpr).copy();
-  surface_.setDevicePixelRatio(dpr);
-  QPainter p(&surface_);
-  p.setRenderHint(QPainter::TextAntialiasing);
-  for (const Printed& text : table_.printed) {
-    p.setFont(printFont(text.points, surface_));
-    p.setPen(QColor::fromRgb(QRgb(text.rgb)));
-    const QFontMetricsF metrics(p.font(), &surface_);
-    // The print position is the top of the line; no box is drawn behind it.
-    p.drawText(QPointF(text.x, text.y + metrics.ascent()), QString::fromStdString(text.text));
-  }
-  surfaceText_ = table_.printed;
-  return surface_;
-}
-
 void TableView::paintEvent(QPaintEvent*) {
   const qreal dpr = devicePixelRatioF();
+  art_.dropPrerenderedOtherThan(dpr);
   QPainter p(this);
-  p.drawPixmap(0, 0, surface(dpr));
+  p.drawPixmap(0, 0, art_.table(dpr));
+
+  // Printed text, straight onto the background: it stays while the game keeps
+  // it, and no box is drawn behind it.
+  if (!table_.printed.empty()) {
+    p.save();
+    p.setRenderHint(QPainter::TextAntialiasing);
+    for (const Printed& text : table_.printed) {
+      p.setFont(printFont(text.points, *this));
+      p.setPen(QColor::fromRgb(QRgb(text.rgb)));
+      const QFontMetricsF metrics(p.font(), this);
+      // The print position is the top of the line.
+      p.drawText(QPointF(text.x, text.y + metrics.ascent()), QString::fromStdString(text.text));
+    }
+    p.restore();
+  }
 
   // Image layer: backs, splash, spot and the OK button's lines, by rank.
   struct Item {
@@ -149,6 +141,10 @@ void TableView::paintEvent(QPaintEvent*) {
       p.drawPixmap(x, y, art_.card(id, dpr));
     }
   }
+  p.end();
+
+  // The splash is not kept once it has gone.
+  if (!table_.mask.shown) art_.forgetSplash();
 }
 
 void TableView::mousePressEvent(QMouseEvent* event) {

@@ -41,14 +41,10 @@ class TableView : public QWidget {
   void leaveEvent(QEvent* event) override;
 
  private:
-  // The background with every printed text on it, kept until the text changes.
-  const QPixmap& surface(qreal dpr);
   void updateCursor(QPointF at);
 
   const Table& table_;
   ArtCache& art_;
-  QPixmap surface_;
-  std::vector<Printed> surfaceText_;
   bool overLogo_ = false;
 };
 

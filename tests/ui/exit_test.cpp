@@ -2,7 +2,8 @@
 // its sound (when Qt 6.4's sample cache can still be loading the file), many
 // times in a row.
 //
-// Each run gets a folder of its own with a copy of the program and a carta.wav,
+// Each run gets a folder of its own with a copy of the program, its sound module
+// and a carta.wav,
 // so the program's folder is known and watched: the moment the deal opens the
 // sound file, the test sends SIGTERM, which the program serves through its
 // Esci/close path. A hang there would be forever; the deadline below only
@@ -62,6 +63,8 @@ class ExitTest : public QObject {
   void endsAtOnceRightAfterTheSoundSetUp() {
     const QString program = QStringLiteral(ZELORA_PROGRAM);
     QVERIFY(QFile::exists(program));
+    const QString module = QStringLiteral(ZELORA_SOUND_MODULE);
+    QVERIFY(QFile::exists(module));
     int done = 0;
     for (int batch = 0; done < kRuns; ++batch) {
       std::vector<std::unique_ptr<Run>> runs;
@@ -71,6 +74,8 @@ class ExitTest : public QObject {
         QVERIFY(run->folder.isValid());
         const QString copy = run->folder.filePath("zelora");
         QVERIFY(QFile::copy(program, copy));
+        // The sound player is a module that the program loads from its folder.
+        QVERIFY(QFile::copy(module, run->folder.filePath("zelora-sound.so")));
         // Small and large sounds, so that some exits fall while loading.
         QFile sound(run->folder.filePath("carta.wav"));
         QVERIFY(sound.open(QIODevice::WriteOnly));

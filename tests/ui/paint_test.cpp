@@ -1,6 +1,7 @@
 // What the table shows, checked at places and colours that matter: the splash
 // over the table at the start, backs and cards where the deal put them, the
 // selection frame, the printed web-address line.
+#include <QAction>
 #include <QPainter>
 #include <QtTest>
 
@@ -54,6 +55,41 @@ class PaintTest : public QObject {
     QVERIFY(!h.table().mask.shown);
     shown = h.grab();
     QCOMPARE(pixelAt(shown, *probe + QPointF(0.5, 0.5)), pixelAt(table, *probe + QPointF(0.5, 0.5)));
+  }
+
+  void splashShowsAgainAtTheNextDeal() {
+    Harness h;
+    QVERIFY(h.showAndDeal());
+    h.grab();  // the splash has gone, and is not kept
+    const int rendered = h.form->art().rendered();
+    h.form->findChild<QAction*>(QStringLiteral("nuova"))->trigger();
+    h.advance(4.0);  // the spot's pause ends and the next deal starts
+    QVERIFY(h.table().mask.shown);
+    const Pic& mask = h.table().mask;
+    const QRect splashBox(int(mask.left), int(mask.top), mask.width, mask.height);
+    const QImage shown = h.grab();
+    // Drawn again from its SVG, the same as the first time.
+    QCOMPARE(h.form->art().rendered(), rendered + 1);
+    const qreal dpr = h.dpr();
+    QImage table = h.form->art().table(dpr).toImage();
+    table.setDevicePixelRatio(dpr);
+    const QImage expected = over(table, h.form->art().splash(splashBox.size(), dpr), splashBox.topLeft());
+    QCOMPARE(region(shown, splashBox), region(expected, splashBox));
+  }
+
+  void picturesDrawnAheadAreThoseDrawnWhenAsked() {
+    // The first paint's pictures are drawn on a second thread; text and all,
+    // they must come out as the window's own thread draws them.
+    const qreal dpr = QGuiApplication::primaryScreen()->devicePixelRatio();
+    ArtCache ahead(QStringLiteral(ZELORA_SITO));
+    ArtCache asked(QStringLiteral(ZELORA_SITO));
+    const QSize splashBox(230, 214);
+    ahead.prerenderFirstPaint(splashBox, dpr);
+    QCOMPARE(ahead.table(dpr).toImage(), asked.table(dpr).toImage());
+    QCOMPARE(ahead.splash(splashBox, dpr).toImage(), asked.splash(splashBox, dpr).toImage());
+    QCOMPARE(ahead.logo(dpr).toImage(), asked.logo(dpr).toImage());
+    QCOMPARE(ahead.splash(splashBox, dpr).devicePixelRatio(), dpr);
+    QCOMPARE(ahead.rendered(), 3);
   }
 
   void backsAndCardsLieWhereTheDealPutThem() {

@@ -101,6 +101,24 @@ class PanelsTest : public QObject {
     }
   }
 
+  void textBoxesAreMadeWhenFirstShown() {
+    Harness h;
+    QVERIFY(h.showAndDeal());
+    // Nothing of the panels is made at start-up.
+    QVERIFY(h.form->findChildren<PanelEdit*>().isEmpty());
+    choose(h, "regole_italiano");
+    QList<PanelEdit*> made = h.form->findChildren<PanelEdit*>();
+    QCOMPARE(made.size(), 1);
+    QCOMPARE(made[0]->objectName(), QStringLiteral("TxtItaliano"));
+    QVERIFY(made[0]->isVisible());
+    QCOMPARE(made[0]->geometry(), QRect(0, 0, 301, 231));
+    // The about box, made later, still goes over the rules.
+    choose(h, "about");
+    QCOMPARE(h.form->findChildren<PanelEdit*>().size(), 2);
+    QCOMPARE(panelInFrontAt(h, {150, 40})->objectName(), QStringLiteral("Text4"));
+    QCOMPARE(panelInFrontAt(h, {20, 200})->objectName(), QStringLiteral("TxtItaliano"));
+  }
+
   void menusShowPanelsAndClicksHideThem() {
     Harness h;
     QVERIFY(h.showAndDeal());

@@ -1,5 +1,6 @@
-// The card sound: which files are taken, and a bad or missing file or no sound
-// device leaves the game silent without a wait.
+// The card sound: which files are taken, and a bad or missing file, a missing
+// or broken sound module, or no sound device leaves the game silent without a
+// wait.
 #include <QFile>
 #include <QSoundEffect>
 #include <QTemporaryDir>
@@ -43,6 +44,12 @@ QByteArray goodWav(int frames = 1102) {
   for (int i = 0; i < frames; ++i) samples += le16(quint16(qint16((i % 40 - 20) * 800)));
   return riff(fmt(1, 1, 22050, 16) + chunk("data", samples));
 }
+
+// The folder of the sound module that the build puts beside the program.
+const QString kModuleFolder = QStringLiteral(ZELORA_SOUND_MODULE_DIR);
+
+// The player that the module made for the open sound.
+QSoundEffect* effectOf(const SoundHost& sound) { return qobject_cast<QSoundEffect*>(sound.effect()); }
 
 void write(const QString& path, const QByteArray& bytes) {
   QFile f(path);
@@ -112,7 +119,7 @@ class SoundTest : public QObject {
     QFETCH(bool, present);
     QTemporaryDir folder;
     if (present) write(folder.filePath("carta.wav"), bytes);
-    SoundHost sound(folder.path());
+    SoundHost sound(folder.path(), kModuleFolder);
     // Deal after deal: nothing is opened, so nothing can be waited for.
     for (int deal = 0; deal < 3; ++deal) {
       sound.setup();
@@ -124,7 +131,7 @@ class SoundTest : public QObject {
   void aFolderNamedLikeTheSoundIsNoSound() {
     QTemporaryDir folder;
     QVERIFY(QDir(folder.path()).mkdir("carta.wav"));
-    SoundHost sound(folder.path());
+    SoundHost sound(folder.path(), kModuleFolder);
     sound.setup();
     QVERIFY(sound.effect() == nullptr);
   }
@@ -132,19 +139,67 @@ class SoundTest : public QObject {
   void aGoodFileIsOpenedAndPlayed() {
     QTemporaryDir folder;
     write(folder.filePath("carta.wav"), goodWav());
-    SoundHost sound(folder.path());
+    SoundHost sound(folder.path(), kModuleFolder);
     sound.setup();
     QVERIFY(sound.effect());
-    QCOMPARE(sound.effect()->source(), QUrl::fromLocalFile(folder.filePath("carta.wav")));
+    QVERIFY(effectOf(sound));
+    QCOMPARE(effectOf(sound)->source(), QUrl::fromLocalFile(folder.filePath("carta.wav")));
     // Loading ends, whether or not there is a device to play on.
-    QTRY_VERIFY(sound.effect()->status() != QSoundEffect::Loading);
-    QVERIFY(sound.effect()->status() == QSoundEffect::Ready || sound.effect()->status() == QSoundEffect::Error);
+    QTRY_VERIFY(effectOf(sound)->status() != QSoundEffect::Loading);
+    QVERIFY(effectOf(sound)->status() == QSoundEffect::Ready || effectOf(sound)->status() == QSoundEffect::Error);
     for (int i = 0; i < 5; ++i) sound.play();
+  }
+
+  void theModuleIsLoadedOnlyForASound() {
+    // No sound to open, no module: Qt Multimedia stays out of the process.
+    QTemporaryDir folder;
+    SoundHost sound(folder.path(), kModuleFolder);
+    QCOMPARE(sound.modulePath(), QDir(kModuleFolder).filePath(QStringLiteral("zelora-sound.so")));
+    sound.setup();
+    QVERIFY(!sound.moduleLoaded());
+    write(folder.filePath("carta.wav"), QByteArray(3000, '\x17'));
+    sound.setup();
+    QVERIFY(!sound.moduleLoaded());
+    // The first deal with a sound loads it.
+    write(folder.filePath("carta.wav"), goodWav());
+    sound.setup();
+    QVERIFY(sound.moduleLoaded());
+    QVERIFY(effectOf(sound));
+    QTRY_VERIFY(effectOf(sound)->status() != QSoundEffect::Loading);
+  }
+
+  void theModuleIsLookedForInTheProgramsFolder() {
+    SoundHost sound(QStringLiteral("/nowhere"));
+    QCOMPARE(sound.modulePath(), QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("zelora-sound.so")));
+  }
+
+  void aMissingOrBrokenModuleLeavesTheGameSilent_data() {
+    QTest::addColumn<QByteArray>("module");
+    QTest::addColumn<bool>("present");
+    QTest::newRow("missing") << QByteArray() << false;
+    QTest::newRow("empty") << QByteArray() << true;
+    QTest::newRow("garbage") << QByteArray(5000, '\x7f') << true;
+  }
+
+  void aMissingOrBrokenModuleLeavesTheGameSilent() {
+    QFETCH(QByteArray, module);
+    QFETCH(bool, present);
+    QTemporaryDir folder;
+    write(folder.filePath("carta.wav"), goodWav());
+    QTemporaryDir moduleFolder;
+    if (present) write(moduleFolder.filePath("zelora-sound.so"), module);
+    SoundHost sound(folder.path(), moduleFolder.path());
+    for (int deal = 0; deal < 3; ++deal) {
+      sound.setup();
+      QVERIFY(sound.effect() == nullptr);
+      QVERIFY(!sound.moduleLoaded());
+      for (int i = 0; i < 5; ++i) sound.play();
+    }
   }
 
   void aFilePutThereTakesEffectAtTheNextDeal() {
     QTemporaryDir folder;
-    SoundHost sound(folder.path());
+    SoundHost sound(folder.path(), kModuleFolder);
     sound.setup();
     QVERIFY(sound.effect() == nullptr);
 
@@ -152,12 +207,13 @@ class SoundTest : public QObject {
     QVERIFY(sound.effect() == nullptr);  // not before the next deal
     sound.setup();
     QVERIFY(sound.effect());
-    QTRY_VERIFY(sound.effect()->status() != QSoundEffect::Loading);
+    QVERIFY(effectOf(sound));
+    QTRY_VERIFY(effectOf(sound)->status() != QSoundEffect::Loading);
 
     // Every deal opens the file afresh; a file spoilt meanwhile is dropped.
     sound.setup();
     QVERIFY(sound.effect());
-    QTRY_VERIFY(sound.effect()->status() != QSoundEffect::Loading);
+    QTRY_VERIFY(effectOf(sound)->status() != QSoundEffect::Loading);
     write(folder.filePath("carta.wav"), goodWav().left(100));
     sound.setup();
     QVERIFY(sound.effect() == nullptr);
