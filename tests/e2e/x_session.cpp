@@ -1,0 +1,452 @@
+#include "x_session.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+extern char** environ;
+
+namespace zelora::e2e {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double secondsSince(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
+
+void sleepMs(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+// Xlib's default handlers end the process; a test must rather fail and clean up.
+int onXError(Display*, XErrorEvent*) { return 0; }
+int onXIoError(Display*) {
+  std::fprintf(stderr, "e2e: the X server went away\n");
+  std::_Exit(3);  // the children die with us (PR_SET_PDEATHSIG)
+}
+
+std::optional<std::vector<long>> cardinals(Display* dpy, Window w, const char* property) {
+  const Atom atom = XInternAtom(dpy, property, True);
+  if (atom == None) return std::nullopt;
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  if (XGetWindowProperty(dpy, w, atom, 0, 64, False, AnyPropertyType, &type, &format, &count, &after, &data) !=
+          Success ||
+      data == nullptr) {
+    return std::nullopt;
+  }
+  std::vector<long> out;
+  if (format == 32) {
+    const long* values = reinterpret_cast<const long*>(data);
+    out.assign(values, values + count);
+  }
+  XFree(data);
+  if (out.empty()) return std::nullopt;
+  return out;
+}
+
+std::string windowName(Display* dpy, Window w) {
+  char* name = nullptr;
+  if (!XFetchName(dpy, w, &name) || name == nullptr) return {};
+  std::string out(name);
+  XFree(name);
+  return out;
+}
+
+}  // namespace
+
+// --- Image -------------------------------------------------------------------
+
+long Image::countDifferent(const Image& other, int tolerance) const {
+  if (w_ != other.w_ || h_ != other.h_) return long(std::max(px_.size(), other.px_.size()));
+  long differ = 0;
+  for (int y = 0; y < h_; ++y)
+    for (int x = 0; x < w_; ++x) {
+      const Rgb a = at(x, y), b = other.at(x, y);
+      if (std::abs(a.r - b.r) > tolerance || std::abs(a.g - b.g) > tolerance || std::abs(a.b - b.b) > tolerance)
+        ++differ;
+    }
+  return differ;
+}
+
+double Image::differenceFrom(const Image& other, int tolerance) const {
+  if (px_.empty()) return 1.0;
+  return double(countDifferent(other, tolerance)) / double(px_.size());
+}
+
+Image Image::crop(int x, int y, int w, int h) const {
+  Image out(w, h);
+  for (int yy = 0; yy < h; ++yy)
+    for (int xx = 0; xx < w; ++xx)
+      if (contains(x + xx, y + yy)) out.px_[std::size_t(yy) * w + xx] = px_[std::size_t(y + yy) * w_ + x + xx];
+  return out;
+}
+
+bool Image::writePpm(const std::filesystem::path& file) const {
+  std::ofstream out(file, std::ios::binary);
+  if (!out) return false;
+  out << "P6\n" << w_ << ' ' << h_ << "\n255\n";
+  for (int y = 0; y < h_; ++y)
+    for (int x = 0; x < w_; ++x) {
+      const Rgb c = at(x, y);
+      const char rgb[3] = {char(c.r), char(c.g), char(c.b)};
+      out.write(rgb, 3);
+    }
+  return bool(out);
+}
+
+// --- Child -------------------------------------------------------------------
+
+bool Child::start(const std::vector<std::string>& argv, const std::vector<std::string>& env,
+                  const std::filesystem::path& log, int inheritFd) {
+  stop();
+  std::vector<char*> args, envp;
+  for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+  args.push_back(nullptr);
+  for (const std::string& e : env) envp.push_back(const_cast<char*>(e.c_str()));
+  envp.push_back(nullptr);
+  const int logFd = ::open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+  const int nullFd = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+  const pid_t parent = ::getpid();
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    // The child ends with the test process, however that ends.
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (::getppid() != parent) ::_exit(127);
+    ::setpgid(0, 0);
+    if (nullFd >= 0) ::dup2(nullFd, 0);
+    if (logFd >= 0) {
+      ::dup2(logFd, 1);
+      ::dup2(logFd, 2);
+    }
+    if (inheritFd >= 0) ::fcntl(inheritFd, F_SETFD, 0);
+    ::execve(args[0], args.data(), envp.data());
+    ::_exit(127);
+  }
+  if (logFd >= 0) ::close(logFd);
+  if (nullFd >= 0) ::close(nullFd);
+  if (pid < 0) return false;
+  pid_ = pid;
+  reaped_ = false;
+  status_ = 0;
+  return true;
+}
+
+bool Child::running() {
+  if (pid_ <= 0 || reaped_) return false;
+  int status = 0;
+  const pid_t r = ::waitpid(pid_, &status, WNOHANG);
+  if (r == pid_) {
+    reaped_ = true;
+    status_ = status;
+    return false;
+  }
+  return r == 0;
+}
+
+std::optional<int> Child::waitExit(double seconds) {
+  if (pid_ <= 0) return std::nullopt;
+  const auto start = Clock::now();
+  for (;;) {
+    if (!running()) return status_;
+    if (secondsSince(start) >= seconds) return std::nullopt;
+    sleepMs(5);
+  }
+}
+
+void Child::stop() {
+  if (pid_ <= 0) return;
+  if (running()) {
+    ::kill(pid_, SIGTERM);
+    if (!waitExit(2.0)) {
+      ::kill(pid_, SIGKILL);
+      int status = 0;
+      ::waitpid(pid_, &status, 0);
+      reaped_ = true;
+    }
+  }
+  pid_ = -1;
+}
+
+// --- XSession ----------------------------------------------------------------
+
+XSession::~XSession() {
+  program_.stop();
+  openbox_.stop();
+  if (dpy_) {
+    XCloseDisplay(dpy_);
+    dpy_ = nullptr;
+  }
+  xvfb_.stop();
+  if (!dir_.empty()) {
+    std::error_code ec;
+    std::filesystem::remove_all(dir_, ec);
+  }
+}
+
+std::vector<std::string> XSession::childEnv() const {
+  static const char* const dropped[] = {"DISPLAY=", "WAYLAND_DISPLAY=", "XDG_RUNTIME_DIR=", "DBUS_SESSION_BUS_ADDRESS=",
+                                        "HOME=", "XDG_CONFIG_HOME=", "XDG_CACHE_HOME=", "XDG_DATA_HOME=",
+                                        "XDG_SESSION_TYPE=", "SESSION_MANAGER=", "QT_", "XAUTHORITY="};
+  std::vector<std::string> env;
+  for (char** e = environ; *e; ++e) {
+    const std::string entry(*e);
+    bool keep = true;
+    for (const char* prefix : dropped)
+      if (entry.rfind(prefix, 0) == 0) keep = false;
+    if (keep) env.push_back(entry);
+  }
+  env.push_back("DISPLAY=" + displayName_);
+  env.push_back("HOME=" + (dir_ / "home").string());
+  env.push_back("XDG_RUNTIME_DIR=" + (dir_ / "run").string());
+  env.push_back("DBUS_SESSION_BUS_ADDRESS=disabled:");
+  env.push_back("QT_QPA_PLATFORM=xcb");
+  return env;
+}
+
+bool XSession::start(std::string& error) {
+  char tmpl[] = "/tmp/zelora-e2e-XXXXXX";
+  if (!::mkdtemp(tmpl)) {
+    error = "cannot make a private folder";
+    return false;
+  }
+  dir_ = tmpl;
+  std::filesystem::create_directories(dir_ / "home");
+  std::filesystem::create_directories(dir_ / "run");
+  std::filesystem::permissions(dir_ / "run", std::filesystem::perms::owner_all);
+
+  // Xvfb picks a free display itself and writes its number to the pipe.
+  int fds[2];
+  if (::pipe2(fds, O_CLOEXEC) != 0) {
+    error = "pipe failed";
+    return false;
+  }
+  const std::vector<std::string> xvfbArgs = {ZELORA_XVFB, "-displayfd", std::to_string(fds[1]), "-screen", "0",
+                                             std::to_string(kScreenW) + "x" + std::to_string(kScreenH) + "x24",
+                                             "-nolisten", "tcp"};
+  std::vector<std::string> baseEnv;
+  for (char** e = environ; *e; ++e) baseEnv.emplace_back(*e);
+  const bool started = xvfb_.start(xvfbArgs, baseEnv, dir_ / "xvfb.log", fds[1]);
+  ::close(fds[1]);
+  if (!started) {
+    ::close(fds[0]);
+    error = "cannot start Xvfb";
+    return false;
+  }
+  std::string number;
+  const auto t0 = Clock::now();
+  while (secondsSince(t0) < 15.0) {
+    pollfd p{fds[0], POLLIN, 0};
+    if (::poll(&p, 1, 100) > 0) {
+      char buf[32];
+      const ssize_t n = ::read(fds[0], buf, sizeof buf);
+      if (n <= 0) break;
+      number.append(buf, std::size_t(n));
+      if (number.find('\n') != std::string::npos) break;
+    }
+    if (!xvfb_.running()) break;
+  }
+  ::close(fds[0]);
+  while (!number.empty() && (number.back() == '\n' || number.back() == '\r')) number.pop_back();
+  if (number.empty()) {
+    error = "Xvfb did not report a display";
+    return false;
+  }
+  displayName_ = ":" + number;
+
+  XSetErrorHandler(onXError);
+  XSetIOErrorHandler(onXIoError);
+  for (int i = 0; i < 100 && !dpy_; ++i) {
+    dpy_ = XOpenDisplay(displayName_.c_str());
+    if (!dpy_) sleepMs(50);
+  }
+  if (!dpy_) {
+    error = "cannot open display " + displayName_;
+    return false;
+  }
+  int ev, er, major, minor;
+  if (!XTestQueryExtension(dpy_, &ev, &er, &major, &minor)) {
+    error = "the X server has no XTest";
+    return false;
+  }
+
+  if (!openbox_.start({ZELORA_OPENBOX, "--sm-disable"}, childEnv(), dir_ / "openbox.log")) {
+    error = "cannot start openbox";
+    return false;
+  }
+  // The window manager is up once it names its check window on the root.
+  const auto t1 = Clock::now();
+  while (!cardinals(dpy_, DefaultRootWindow(dpy_), "_NET_SUPPORTING_WM_CHECK")) {
+    if (secondsSince(t1) > 15.0 || !openbox_.running()) {
+      error = "openbox did not come up";
+      return false;
+    }
+    sleepMs(20);
+  }
+  return true;
+}
+
+bool XSession::launch(const std::string& program, std::string& error) {
+  if (program_.running()) {
+    error = "the program is still running";
+    return false;
+  }
+  ++runs_;
+  std::filesystem::remove(dir_ / "program.log");
+  if (!program_.start({program}, childEnv(), dir_ / "program.log")) {
+    error = "cannot start " + program;
+    return false;
+  }
+  return true;
+}
+
+std::string XSession::programLog() const {
+  std::ifstream in(dir_ / "program.log");
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+std::optional<WindowBox> XSession::describe(Window client) {
+  XWindowAttributes a;
+  if (!XGetWindowAttributes(dpy_, client, &a) || a.map_state != IsViewable) return std::nullopt;
+  WindowBox box;
+  box.client = client;
+  box.name = windowName(dpy_, client);
+  box.width = a.width;
+  box.height = a.height;
+  Window child;
+  if (!XTranslateCoordinates(dpy_, client, DefaultRootWindow(dpy_), 0, 0, &box.x, &box.y, &child))
+    return std::nullopt;
+  if (auto ext = cardinals(dpy_, client, "_NET_FRAME_EXTENTS"); ext && ext->size() >= 4) {
+    box.frameLeft = (*ext)[0];
+    box.frameRight = (*ext)[1];
+    box.frameTop = (*ext)[2];
+    box.frameBottom = (*ext)[3];
+    box.haveExtents = true;
+  }
+  XSizeHints hints{};
+  long supplied = 0;
+  if (XGetWMNormalHints(dpy_, client, &hints, &supplied) && (hints.flags & PMinSize) && (hints.flags & PMaxSize)) {
+    box.minW = hints.min_width;
+    box.minH = hints.min_height;
+    box.maxW = hints.max_width;
+    box.maxH = hints.max_height;
+    box.haveMinMax = true;
+  }
+  return box;
+}
+
+std::optional<WindowBox> XSession::findWindow(const std::string& name, double timeout) {
+  const auto t0 = Clock::now();
+  for (;;) {
+    XSync(dpy_, False);
+    std::vector<Window> todo{DefaultRootWindow(dpy_)};
+    while (!todo.empty()) {
+      const Window w = todo.back();
+      todo.pop_back();
+      if (w != DefaultRootWindow(dpy_) && windowName(dpy_, w) == name) {
+        if (auto box = describe(w)) return box;
+      }
+      Window root, parent;
+      Window* children = nullptr;
+      unsigned int n = 0;
+      if (XQueryTree(dpy_, w, &root, &parent, &children, &n)) {
+        for (unsigned int i = 0; i < n; ++i) todo.push_back(children[i]);
+        if (children) XFree(children);
+      }
+    }
+    if (secondsSince(t0) > timeout) return std::nullopt;
+    sleepMs(30);
+  }
+}
+
+bool XSession::popupShown() {
+  XSync(dpy_, False);
+  Window root, parent;
+  Window* children = nullptr;
+  unsigned int n = 0;
+  bool shown = false;
+  if (XQueryTree(dpy_, DefaultRootWindow(dpy_), &root, &parent, &children, &n)) {
+    for (unsigned int i = 0; i < n && !shown; ++i) {
+      XWindowAttributes a;
+      shown = XGetWindowAttributes(dpy_, children[i], &a) && a.override_redirect && a.map_state == IsViewable &&
+              a.width > 8 && a.height > 8;
+    }
+    if (children) XFree(children);
+  }
+  return shown;
+}
+
+void XSession::moveTo(int x, int y) {
+  XTestFakeMotionEvent(dpy_, DefaultScreen(dpy_), x, y, CurrentTime);
+  XSync(dpy_, False);
+}
+
+void XSession::button(int xButton, bool down) {
+  XTestFakeButtonEvent(dpy_, unsigned(xButton), down ? True : False, CurrentTime);
+  XSync(dpy_, False);
+}
+
+void XSession::click(int x, int y, int xButton) {
+  // Like a hand on a mouse: clicks some way apart, the button held a moment.
+  // (Under openbox, presses in a burst a few milliseconds apart can be lost
+  // on their way to the client.)
+  const auto since = std::chrono::duration<double>(Clock::now() - lastClick_).count();
+  if (since < kClickGap) std::this_thread::sleep_for(std::chrono::duration<double>(kClickGap - since));
+  moveTo(x, y);
+  button(xButton, true);
+  sleepMs(kHoldMs);
+  button(xButton, false);
+  lastClick_ = Clock::now();
+}
+
+void XSession::keys(const std::vector<unsigned long>& keysyms) {
+  std::vector<KeyCode> codes;
+  for (unsigned long ks : keysyms) codes.push_back(XKeysymToKeycode(dpy_, KeySym(ks)));
+  for (KeyCode c : codes) XTestFakeKeyEvent(dpy_, c, True, CurrentTime);
+  for (auto it = codes.rbegin(); it != codes.rend(); ++it) XTestFakeKeyEvent(dpy_, *it, False, CurrentTime);
+  XSync(dpy_, False);
+}
+
+Image XSession::grab(int x, int y, int w, int h) {
+  Image out(w, h);
+  XImage* img = XGetImage(dpy_, DefaultRootWindow(dpy_), x, y, unsigned(w), unsigned(h), AllPlanes, ZPixmap);
+  if (!img) return out;
+  const auto shiftOf = [](unsigned long mask) {
+    int s = 0;
+    while (mask && !(mask & 1)) {
+      mask >>= 1;
+      ++s;
+    }
+    return s;
+  };
+  const int rs = shiftOf(img->red_mask), gs = shiftOf(img->green_mask), bs = shiftOf(img->blue_mask);
+  for (int yy = 0; yy < h; ++yy)
+    for (int xx = 0; xx < w; ++xx) {
+      const unsigned long p = XGetPixel(img, xx, yy);
+      const std::uint32_t r = std::uint32_t((p & img->red_mask) >> rs) & 0xff;
+      const std::uint32_t g = std::uint32_t((p & img->green_mask) >> gs) & 0xff;
+      const std::uint32_t b = std::uint32_t((p & img->blue_mask) >> bs) & 0xff;
+      out.set(xx, yy, r << 16 | g << 8 | b);
+    }
+  XDestroyImage(img);
+  return out;
+}
+
+}  // namespace zelora::e2e

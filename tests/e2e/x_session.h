@@ -1,0 +1,144 @@
+// A private X display for one test: Xvfb, the openbox window manager and the
+// program under test, with input through XTest and pixels read back from the
+// screen. Every process is stopped and reaped when the session goes away.
+#pragma once
+
+#include <X11/Xlib.h>
+#include <sys/types.h>
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zelora::e2e {
+
+struct Rgb {
+  int r = 0, g = 0, b = 0;
+};
+
+// Pixels read from the screen, addressed from the image's own top-left corner.
+class Image {
+ public:
+  Image() = default;
+  Image(int width, int height) : w_(width), h_(height), px_(std::size_t(width) * height) {}
+  int width() const { return w_; }
+  int height() const { return h_; }
+  bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < w_ && y < h_; }
+  Rgb at(int x, int y) const {
+    const std::uint32_t p = px_[std::size_t(y) * w_ + x];
+    return {int(p >> 16 & 0xff), int(p >> 8 & 0xff), int(p & 0xff)};
+  }
+  void set(int x, int y, std::uint32_t rgb) { px_[std::size_t(y) * w_ + x] = rgb; }
+  bool operator==(const Image&) const = default;
+  // Pixels that differ by more than `tolerance` in some channel (all of them
+  // if the sizes differ), and their share.
+  long countDifferent(const Image& other, int tolerance = 16) const;
+  double differenceFrom(const Image& other, int tolerance = 16) const;
+  Image crop(int x, int y, int w, int h) const;
+  bool writePpm(const std::filesystem::path& file) const;
+
+ private:
+  int w_ = 0, h_ = 0;
+  std::vector<std::uint32_t> px_;
+};
+
+// A child process with its output in a log file; stopped and reaped on destruction.
+class Child {
+ public:
+  Child() = default;
+  Child(const Child&) = delete;
+  Child& operator=(const Child&) = delete;
+  ~Child() { stop(); }
+
+  // Starts `argv` with exactly the environment `env`. `inheritFd`, if not -1,
+  // stays open in the child.
+  bool start(const std::vector<std::string>& argv, const std::vector<std::string>& env,
+             const std::filesystem::path& log, int inheritFd = -1);
+  pid_t pid() const { return pid_; }
+  bool started() const { return pid_ > 0; }
+  // True while the process has not ended.
+  bool running();
+  // Waits up to `seconds` for the process to end; its wait status if it did.
+  std::optional<int> waitExit(double seconds);
+  // SIGTERM, a short grace, then SIGKILL; always reaps.
+  void stop();
+
+ private:
+  pid_t pid_ = -1;
+  bool reaped_ = false;
+  int status_ = 0;
+};
+
+// Where the program's window lies on the screen, in root pixels.
+struct WindowBox {
+  Window client = 0;
+  int x = 0, y = 0, width = 0, height = 0;                 // the client window
+  long frameLeft = 0, frameRight = 0, frameTop = 0, frameBottom = 0;  // _NET_FRAME_EXTENTS
+  bool haveExtents = false;
+  int minW = 0, minH = 0, maxW = 0, maxH = 0;              // WM_NORMAL_HINTS
+  bool haveMinMax = false;
+  std::string name;
+  int frameX() const { return x - int(frameLeft); }
+  int frameY() const { return y - int(frameTop); }
+  int frameW() const { return width + int(frameLeft + frameRight); }
+  int frameH() const { return height + int(frameTop + frameBottom); }
+};
+
+class XSession {
+ public:
+  static constexpr int kScreenW = 1024;
+  static constexpr int kScreenH = 768;
+
+  XSession() = default;
+  XSession(const XSession&) = delete;
+  XSession& operator=(const XSession&) = delete;
+  ~XSession();
+
+  // Starts Xvfb on a free display and openbox on it. On failure says why.
+  bool start(std::string& error);
+  // Starts the program under test; any earlier run must have ended.
+  bool launch(const std::string& program, std::string& error);
+  Child& program() { return program_; }
+  // The program's log so far, for failure reports.
+  std::string programLog() const;
+
+  // Finds the viewable top-level client window called `name`; waits up to `timeout` s.
+  std::optional<WindowBox> findWindow(const std::string& name, double timeout);
+  // Re-reads the place and size of a known client window.
+  std::optional<WindowBox> describe(Window client);
+
+  // Whether a popup (an open menu: a viewable override-redirect window) is up.
+  bool popupShown();
+
+  // Input, in root pixels. Buttons are X buttons (1 left, 3 right).
+  void moveTo(int x, int y);
+  void button(int xButton, bool down);
+  void click(int x, int y, int xButton);
+  // Presses the keys in order and releases them in reverse: a chord.
+  void keys(const std::vector<unsigned long>& keysyms);
+
+  // Pixels of the root window.
+  Image grab(int x, int y, int w, int h);
+
+  Display* display() const { return dpy_; }
+  const std::filesystem::path& folder() const { return dir_; }
+
+ private:
+  std::vector<std::string> childEnv() const;
+
+  static constexpr double kClickGap = 0.06;  // seconds from one click to the next, at least
+  static constexpr int kHoldMs = 10;
+  std::chrono::steady_clock::time_point lastClick_{};
+  std::filesystem::path dir_;
+  std::string displayName_;
+  Display* dpy_ = nullptr;
+  Child xvfb_;
+  Child openbox_;
+  Child program_;
+  int runs_ = 0;
+};
+
+}  // namespace zelora::e2e
