@@ -7,10 +7,16 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QShortcut>
+#include <QWindow>
+#include <QtGui/qguiapplication_platform.h>
+
+#include <xcb/xcb.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <optional>
 
 #include "panel_edit.h"
 #include "table_view.h"
@@ -25,6 +31,10 @@ constexpr int kRecentreDelayMs = 150;
 // Attempts to put a moved window back before leaving it where the window
 // manager keeps it (some platforms place windows themselves).
 constexpr int kRecentreTries = 3;
+// After showing or restoring: how often, and how far apart, the place is
+// checked again while the window manager puts its frame around the window.
+constexpr int kSettleChecks = 10;
+constexpr int kSettleIntervalMs = 100;
 
 }  // namespace
 
@@ -58,10 +68,16 @@ Form1::Form1(Clock& clock, Random& random, Host& host, QWidget* parent)
   timer_.setTimerType(Qt::PreciseTimer);
   connect(&timer_, &QTimer::timeout, this, &Form1::wake);
 
+  settle_.setInterval(kSettleIntervalMs);
+  connect(&settle_, &QTimer::timeout, this, [this] {
+    if (--settleChecks_ <= 0) settle_.stop();
+    if (!isMinimized()) centre();
+  });
+
   recentre_.setSingleShot(true);
   recentre_.setInterval(kRecentreDelayMs);
   connect(&recentre_, &QTimer::timeout, this, [this] {
-    if (pos() == centredPlace() || isMinimized()) return;
+    if (centred() || isMinimized()) return;
     ++recentreTries_;
     centre();
   });
@@ -208,26 +224,79 @@ void Form1::syncPanels() {
 
 void Form1::quit() { exit_(); }
 
+namespace {
+
+// The frame that an X11 window manager has put around `window`, as it
+// announces it (_NET_FRAME_EXTENTS), or nothing where there is none to ask.
+std::optional<QMargins> announcedFrame(const QWidget& window) {
+  if (QGuiApplication::platformName() != QLatin1String("xcb")) return std::nullopt;
+  auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+  if (!x11 || !x11->connection() || !window.windowHandle() || !window.windowHandle()->handle()) return std::nullopt;
+  xcb_connection_t* c = x11->connection();
+  static const char name[] = "_NET_FRAME_EXTENTS";
+  xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, sizeof name - 1, name), nullptr);
+  if (!atom) return std::nullopt;
+  const xcb_atom_t extents = atom->atom;
+  free(atom);
+  if (extents == XCB_ATOM_NONE) return std::nullopt;
+  xcb_get_property_reply_t* reply = xcb_get_property_reply(
+      c, xcb_get_property(c, 0, static_cast<xcb_window_t>(window.winId()), extents, XCB_ATOM_CARDINAL, 0, 4),
+      nullptr);
+  if (!reply) return std::nullopt;
+  std::optional<QMargins> frame;
+  if (reply->format == 32 && xcb_get_property_value_length(reply) == 16) {
+    const auto* v = static_cast<const std::uint32_t*>(xcb_get_property_value(reply));
+    frame = QMargins(int(v[0]), int(v[2]), int(v[1]), int(v[3]));  // left, top, right, bottom
+  }
+  free(reply);
+  return frame;
+}
+
+}  // namespace
+
+QMargins Form1::frameMargins() const {
+  if (const auto frame = announcedFrame(*this)) return *frame;
+  const QRect outer = frameGeometry(), inner = geometry();
+  return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+          outer.bottom() - inner.bottom()};
+}
+
 QPoint Form1::centredPlace() const {
   const QScreen* s = screen();
-  if (!s) return pos();
+  if (!s) return geometry().topLeft();
   const QRect screenBox = s->geometry();
-  const QRect frame = frameGeometry();
-  return {screenBox.x() + (screenBox.width() - frame.width()) / 2,
-          screenBox.y() + (screenBox.height() - frame.height()) / 2};
+  const QMargins frame = frameMargins();
+  const QSize outer = size().grownBy(frame);
+  return {screenBox.x() + (screenBox.width() - outer.width()) / 2 + frame.left(),
+          screenBox.y() + (screenBox.height() - outer.height()) / 2 + frame.top()};
 }
+
+bool Form1::centred() const { return geometry().topLeft() == centredPlace(); }
 
 void Form1::centre() {
   const QPoint place = centredPlace();
-  if (pos() != place) move(place);
+  if (geometry().topLeft() == place) return;
+  // The inner area's place, whatever the window manager's frame: exact with
+  // any frame, known or not yet known to Qt.
+  if (QWindow* w = windowHandle())
+    w->setPosition(place);
+  else
+    move(place - QPoint(frameMargins().left(), frameMargins().top()));
+}
+
+void Form1::settleCentre() {
+  recentreTries_ = 0;
+  centre();
+  // The frame arrives some time after the window is shown or restored:
+  // look again a few times, then leave it.
+  settleChecks_ = kSettleChecks;
+  settle_.start();
 }
 
 bool Form1::event(QEvent* event) {
   if (event->type() == QEvent::WindowActivate) {
     const bool handled = QMainWindow::event(event);
-    // Window managers add the frame after the window is first placed; by the
-    // time the window is active its frame is known and can be centred.
-    if (!isMinimized()) centre();
+    if (!isMinimized()) settleCentre();
     drive([this] { game_.activated(); });
     return handled;
   }
@@ -236,8 +305,7 @@ bool Form1::event(QEvent* event) {
 
 void Form1::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
-  recentreTries_ = 0;
-  centre();
+  settleCentre();
   drive([this] { game_.Form_Resize(isMinimized()); });
 }
 
@@ -249,7 +317,7 @@ void Form1::resizeEvent(QResizeEvent* event) {
 void Form1::moveEvent(QMoveEvent* event) {
   QMainWindow::moveEvent(event);
   if (!isVisible() || isMinimized()) return;
-  if (pos() == centredPlace()) {
+  if (centred()) {
     recentreTries_ = 0;
     recentre_.stop();
   } else if (recentreTries_ < kRecentreTries) {
@@ -264,8 +332,7 @@ void Form1::changeEvent(QEvent* event) {
     drive([this] { game_.Form_Resize(true); });
     return;
   }
-  recentreTries_ = 0;
-  centre();
+  settleCentre();
   drive([this] { game_.Form_Resize(false); });
 }
 

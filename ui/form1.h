@@ -47,8 +47,9 @@ class Form1 : public QMainWindow {
   // Whether the timer is armed for the game's next point in time.
   bool timerArmed() const { return timer_.isActive(); }
 
-  // Where the window belongs: its frame centred on the whole screen.
+  // Where the window's inner area belongs: the frame centred on the whole screen.
   QPoint centredPlace() const;
+  bool centred() const;
 
  protected:
   bool event(QEvent* event) override;
@@ -70,6 +71,10 @@ class Form1 : public QMainWindow {
   // Shows the game's state: menus, panels, table, pointer, timer.
   void sync();
   void centre();
+  // Centres now and checks again for a short while, as the frame arrives.
+  void settleCentre();
+  // The window manager's frame, as announced where it can be asked, else as Qt knows it.
+  QMargins frameMargins() const;
 
   Clock& clock_;
   Game game_;
@@ -81,6 +86,8 @@ class Form1 : public QMainWindow {
   QShortcut* f2_ = nullptr;
   QTimer timer_;
   QTimer recentre_;
+  QTimer settle_;
+  int settleChecks_ = 0;
   int recentreTries_ = 0;
   std::function<void()> exit_;
 };
