@@ -63,13 +63,17 @@ TEST_F(Flow, HelpPanelsAndTheSoundSwitch) {
   ASSERT_TRUE(settle());
   EXPECT_LT(whiteShare(grabTable(), 4, 4, 280, 226), 0.3) << "a rules panel is still shown";
 
-  // Help, About: the about box, hidden by a click on the table.
-  ASSERT_TRUE(openMenu({XK_Alt_L, XK_h}, "Alt+H"));
-  ASSERT_TRUE(menuKey(XK_Down, "Down to About"));
-  keys({XK_Return}, "Return on About");
-  sh.g.about_Click();
-  ASSERT_TRUE(waitMenusClosed("About"));
-  ASSERT_TRUE(settle());
+  // Help, About (on the screen and in the shadow game): the about box,
+  // hidden by a click on the table.
+  const auto openAbout = [&] {
+    ASSERT_TRUE(openMenu({XK_Alt_L, XK_h}, "Alt+H"));
+    ASSERT_TRUE(menuKey(XK_Down, "Down to About"));
+    keys({XK_Return}, "Return on About");
+    sh.g.about_Click();
+    ASSERT_TRUE(waitMenusClosed("About"));
+    ASSERT_TRUE(settle());
+  };
+  ASSERT_NO_FATAL_FAILURE(openAbout());
   EXPECT_GT(whiteShare(grabTable(), 54, 4, 272, 78), 0.6) << "no about box at (50, 0)";
   ASSERT_NO_FATAL_FAILURE(clickTable(kBareX, kBareY));
   ASSERT_TRUE(settle());
@@ -77,12 +81,7 @@ TEST_F(Flow, HelpPanelsAndTheSoundSwitch) {
 
   // About again, then a click on a card hides it (and frames the card); the
   // same card again takes the frame away.
-  ASSERT_TRUE(openMenu({XK_Alt_L, XK_h}, "Alt+H"));
-  ASSERT_TRUE(menuKey(XK_Down, "Down to About"));
-  keys({XK_Return}, "Return on About");
-  sh.g.about_Click();
-  ASSERT_TRUE(waitMenusClosed("About"));
-  ASSERT_TRUE(settle());
+  ASSERT_NO_FATAL_FAILURE(openAbout());
   const auto pair = findPair(true);
   ASSERT_TRUE(pair);
   ASSERT_NO_FATAL_FAILURE(clickCard(pair->first));
