@@ -267,8 +267,10 @@ QPoint Form1::centredPlace() const {
   const QRect screenBox = s->geometry();
   const QMargins frame = frameMargins();
   const QSize outer = size().grownBy(frame);
-  return {screenBox.x() + (screenBox.width() - outer.width()) / 2 + frame.left(),
-          screenBox.y() + (screenBox.height() - outer.height()) / 2 + frame.top()};
+  // A window larger than the screen (a small screen at a large scale) keeps
+  // its title bar and menus on the screen instead.
+  return {screenBox.x() + std::max(0, (screenBox.width() - outer.width()) / 2) + frame.left(),
+          screenBox.y() + std::max(0, (screenBox.height() - outer.height()) / 2) + frame.top()};
 }
 
 bool Form1::centred() const { return geometry().topLeft() == centredPlace(); }

@@ -33,18 +33,24 @@ class WindowTest : public QObject {
     QCOMPARE(h.view()->size(), QSize(500, 400));
   }
 
-  void centredOnTheScreenAndBackAfterAMove() {
+  void centredOnTheScreenAndBackAfterAMove() {  // also run at 2x, where it does not fit
     Harness h;
     QVERIFY(h.show());
     const QRect screen = h.form->screen()->geometry();
-    auto offCentre = [&] {
+    // Centred on each axis where the window fits, else against the screen's
+    // top or left edge, so that the title bar and menus stay on the screen.
+    auto placed = [&] {
       const QRect frame = h.form->frameGeometry();
+      auto axis = [](int pos, int len, int centre, int screenPos, int screenLen) {
+        return len <= screenLen ? std::abs(centre) <= 1 : pos == screenPos;
+      };
       const QPoint d = frame.center() - screen.center();
-      return std::max(std::abs(d.x()), std::abs(d.y()));
+      return axis(frame.x(), frame.width(), d.x(), screen.x(), screen.width()) &&
+             axis(frame.y(), frame.height(), d.y(), screen.y(), screen.height());
     };
-    QVERIFY2(offCentre() <= 1, qPrintable(QStringLiteral("frame %1,%2").arg(h.form->x()).arg(h.form->y())));
+    QVERIFY2(placed(), qPrintable(QStringLiteral("frame %1,%2").arg(h.form->x()).arg(h.form->y())));
     h.form->move(screen.topLeft() + QPoint(3, 5));
-    QTRY_VERIFY(offCentre() <= 1);
+    QTRY_VERIFY(placed());
   }
 
   void stockBackIsPlacedWhenShown() {
