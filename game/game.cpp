@@ -10,7 +10,6 @@ void Game::supersede() {
   ++generation_;
   looks_.clear();
   phase_ = Phase::Idle;
-  phaseGen_ = generation_;
 }
 
 void Game::pause(Phase phase, double tempo) {
@@ -41,11 +40,6 @@ void Game::settle() {
       if (now < looks_.back().until) return;
       finishLook();
       continue;
-    }
-    if (phaseGen_ != generation_) {  // cannot happen: every deal replaces the phase
-      ++stale_;
-      phase_ = Phase::Idle;
-      return;
     }
     switch (phase_) {
       case Phase::Idle:

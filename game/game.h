@@ -95,11 +95,9 @@ class Game {
   Phase phase() const { return phase_; }
   // OK-button presses whose 0.1-second look is still running, innermost last.
   std::size_t pressLooks() const { return looks_.size(); }
-  // Deals started so far; every pending continuation belongs to the deal it was
-  // scheduled in.
+  // Deals started so far. A new one replaces the phase and drops every press
+  // look, so nothing scheduled for an earlier deal is left to run.
   std::uint64_t generation() const { return generation_; }
-  // Continuations that found their deal superseded; always 0.
-  std::uint64_t staleRuns() const { return stale_; }
   // Removals made since the last deal (a ten or a pair each).
   int removalsMade() const { return removals_; }
   const std::string& address() const { return sitoAddress_; }
@@ -108,7 +106,6 @@ class Game {
   struct Look {  // the OK button's pressed look, with the rest of the press to run
     double until;
     double x, y;
-    std::uint64_t gen;
   };
 
   // Deal steps after the splash, then the play loop.
@@ -123,7 +120,7 @@ class Game {
   void settle();
   // Starts a pause of `tempo` seconds in the given phase.
   void pause(Phase phase, double tempo);
-  void enter(Phase phase) { phase_ = phase; phaseGen_ = generation_; }
+  void enter(Phase phase) { phase_ = phase; }
   void supersede();
 
   void remove(int id);  // hides and parks a card, turns its tag "i" into "o"
@@ -146,10 +143,8 @@ class Game {
   std::array<std::uint8_t, 6> numeri_{};
   Phase phase_ = Phase::Idle;
   double until_ = 0;
-  std::uint64_t phaseGen_ = 0;
   std::vector<Look> looks_;
   std::uint64_t generation_ = 0;
-  std::uint64_t stale_ = 0;
   int removals_ = 0;
   bool activatedOnce_ = false;
   Target pressed_;  // what the last press reached, for clicks

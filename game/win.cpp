@@ -60,7 +60,7 @@ void Game::Form_MouseDown(int /*button*/, double x, double y) {
     if (left < x && x < right && top < y && y < bottom) premuto = -1;
     pressLook();
     const double divisor = divisore > 0 ? divisore : 1;
-    looks_.push_back({clock_.now() + 0.1 / divisor, x, y, generation_});
+    looks_.push_back({clock_.now() + 0.1 / divisor, x, y});
     settle();
     return;
   }
@@ -71,10 +71,6 @@ void Game::Form_MouseDown(int /*button*/, double x, double y) {
 void Game::finishLook() {
   const Look look = looks_.back();
   looks_.pop_back();
-  if (look.gen != generation_) {  // cannot happen: a new deal drops every look
-    ++stale_;
-    return;
-  }
   restLook();
   restOfTablePress(look.x, look.y);
 }

@@ -226,7 +226,6 @@ TEST_F(NewGame, ANewDealSupersedesEveryWaitAndPause) {
       EXPECT_EQ(g.stato, 0) << c.during;
       EXPECT_EQ(g.tolte, 0) << c.during;
       EXPECT_EQ(host.plays, plays) << c.during;
-      EXPECT_EQ(g.staleRuns(), 0u);
     }
   }
 }

@@ -95,10 +95,14 @@ TEST_F(Flow, HelpPanelsAndTheSoundSwitch) {
   const auto on = openMenu({XK_Alt_L, XK_o}, "Alt+O");
   ASSERT_TRUE(on);
   ASSERT_TRUE(closeMenus());
-  ASSERT_TRUE(openMenu({XK_Alt_L, XK_o}, "Alt+O"));
-  keys({XK_Return}, "Return on Suoni");
-  sh.g.suoni_Click();
-  ASSERT_TRUE(waitMenusClosed("Suoni"));
+  // Opzioni, Suoni (on the screen and in the shadow game).
+  const auto toggleSuoni = [&] {
+    ASSERT_TRUE(openMenu({XK_Alt_L, XK_o}, "Alt+O"));
+    keys({XK_Return}, "Return on Suoni");
+    sh.g.suoni_Click();
+    ASSERT_TRUE(waitMenusClosed("Suoni"));
+  };
+  ASSERT_NO_FATAL_FAILURE(toggleSuoni());
   const auto off = openMenu({XK_Alt_L, XK_o}, "Alt+O");
   ASSERT_TRUE(off);
   EXPECT_GT(off->countDifferent(*on), 10) << "the check mark of Suoni did not change";
@@ -110,10 +114,7 @@ TEST_F(Flow, HelpPanelsAndTheSoundSwitch) {
   EXPECT_FALSE(sh.card(pair->first).shown || sh.card(pair->second).shown);
   ASSERT_TRUE(settle()) << "the game did not go on with the sound off";
 
-  ASSERT_TRUE(openMenu({XK_Alt_L, XK_o}, "Alt+O"));
-  keys({XK_Return}, "Return on Suoni");
-  sh.g.suoni_Click();
-  ASSERT_TRUE(waitMenusClosed("Suoni"));
+  ASSERT_NO_FATAL_FAILURE(toggleSuoni());
   const auto again = openMenu({XK_Alt_L, XK_o}, "Alt+O");
   ASSERT_TRUE(again);
   EXPECT_EQ(again->countDifferent(*on), 0) << "the check mark of Suoni did not come back";

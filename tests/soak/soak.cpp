@@ -49,7 +49,6 @@ void check(const Game& g, long input) {
   if (g.tolte < 0 || g.tolte > 22) fail(input, "tolte " + std::to_string(g.tolte));
   if (g.tolte != g.removalsMade()) fail(input, "tolte differs from the removals made");
   if (g.stato > 2) fail(input, "stato " + std::to_string(g.stato));
-  if (g.staleRuns() != 0) fail(input, "a superseded game acted");
 }
 
 }  // namespace
