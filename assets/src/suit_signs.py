@@ -1,0 +1,263 @@
+"""The four suit signs and the pip cards (aces and 2 to 7) built from them."""
+
+import math
+
+from svg_kit import *  # noqa: F401,F403
+
+# ---------------------------------------------------------------------------
+# Suit symbols, each drawn around the origin in its own unit box
+# ---------------------------------------------------------------------------
+
+
+def coin(doc, ornate=False):
+    """A golden coin with a red rim, about 20 units across (radius 10)."""
+    gold = doc.radial([(0, GOLD_LIGHT), (0.55, GOLD), (1, GOLD_DARK)],
+                      cx=0.4, cy=0.35, r=0.7)
+    parts = [
+        circle(0, 0, 10, fill=RED, stroke=INK, stroke_width=0.6),
+        circle(0, 0, 8.3, fill=gold, stroke=RED_DARK, stroke_width=0.4),
+        circle(0, 0, 5.9, fill="none", stroke=RED, stroke_width=0.9),
+    ]
+    petals = 8
+    for i in range(petals):
+        a = 360 * i / petals
+        parts.append(ellipse(0, -3.4, 1.1, 2.2, fill="#e0541a",
+                             transform=f"rotate({num(a)})"))
+    parts.append(circle(0, 0, 1.8, fill=RED, stroke=RED_DARK, stroke_width=0.3))
+    parts.append(circle(0, 0, 0.8, fill=GREEN))
+    if ornate:
+        for i in range(16):
+            a = 360 * i / 16 + 11.25
+            parts.append(circle(0, -7.1, 0.45, fill=RED_DARK,
+                                transform=f"rotate({num(a)})"))
+    return group(parts)
+
+
+def cup(doc, ornate=False):
+    """A red and gold goblet, 24 units high (y -12..12), 18 wide."""
+    bowl = doc.linear([(0, "#f0564a"), (0.45, "#d3221e"), (1, "#7e0c10")], 0, 0, 1, 0)
+    gold = doc.linear([(0, GOLD_LIGHT), (0.5, GOLD), (1, GOLD_DARK)], 0, 0, 1, 0)
+    parts = [
+        # foot
+        path("M-7,11.6 C-6.6,9.2 -2.6,8.4 -1.6,6.6 L1.6,6.6 C2.6,8.4 6.6,9.2 7,11.6 "
+             "Q0,12.8 -7,11.6 Z", fill=gold, stroke=INK, stroke_width=0.6),
+        # stem and knob
+        rect(-1.3, 0, 2.6, 7, fill=gold, stroke=INK, stroke_width=0.5),
+        ellipse(0, 3.4, 2.9, 1.7, fill=gold, stroke=INK, stroke_width=0.5),
+        # bowl
+        path("M-9,-10.6 C-9,-4 -5.4,-0.6 -2,0.4 L2,0.4 C5.4,-0.6 9,-4 9,-10.6 Z",
+             fill=bowl, stroke=INK, stroke_width=0.6),
+        # gold band around the bowl
+        path("M-8.5,-6.4 Q0,-4.2 8.5,-6.4 L8.1,-4.6 Q0,-2.3 -8.1,-4.6 Z",
+             fill=gold, stroke=RED_DARK, stroke_width=0.3),
+        # rim and mouth
+        ellipse(0, -10.6, 9, 1.9, fill=gold, stroke=INK, stroke_width=0.6),
+        ellipse(0, -10.6, 7.2, 1.1, fill="#5a0a0a"),
+    ]
+    if ornate:
+        # jewels set in the band: red, with a blue one in the middle
+        for x in (-5.6, -2.8, 0, 2.8, 5.6):
+            parts.append(circle(x, -5.3 - abs(x) * 0.08, 0.7, fill=RED if x else BLUE))
+        parts.append(path("M-1.3,-1 Q-5,1 -4.2,4.2 Q-3.2,2.4 -1.3,2.2 Z", fill=gold,
+                          stroke=INK, stroke_width=0.3))
+        parts.append(path("M1.3,-1 Q5,1 4.2,4.2 Q3.2,2.4 1.3,2.2 Z", fill=gold,
+                          stroke=INK, stroke_width=0.3))
+    return group(parts)
+
+
+def baton(doc, leaves=False):
+    """A knotty green club, 40 units long (y -20 top .. 20 bottom), the thick
+    end up."""
+    wood = doc.linear([(0, "#8ed66a"), (0.4, "#3f9a2e"), (1, "#184d12")], 0, 0, 1, 0)
+    parts = []
+    knots = [(-13, -1), (-5, 1), (3, -1), (11, 1)]
+    # stubs of cut branches, drawn under the rod
+    for y, side in knots:
+        x0 = 2.6 * side
+        parts.append(path(
+            f"M{num(x0 - side * 0.8)},{num(y + 1.6)} L{num(x0 + side * 3.2)},{num(y - 1.4)} "
+            f"L{num(x0 + side * 2.2)},{num(y - 3.0)} L{num(x0 - side * 0.8)},{num(y - 1.4)} Z",
+            fill=BROWN, stroke=INK, stroke_width=0.5))
+        parts.append(ellipse(x0 + side * 2.75, y - 2.25, 0.9, 0.5, fill="#d9a45a",
+                             transform=f"rotate({num(-35 * side)} {num(x0 + side * 2.75)} {num(y - 2.25)})"))
+    parts.append(path(
+        "M-3.3,-18.6 Q0,-21.2 3.3,-18.6 L3.0,-9 Q2.4,-8 2.7,-7 L2.3,6 Q1.8,7 2.1,8 L1.9,19 "
+        "Q0,20.6 -1.9,19 L-2.1,8 Q-1.8,7 -2.3,6 L-2.7,-7 Q-2.4,-8 -3.0,-9 Z",
+        fill=wood, stroke=INK, stroke_width=0.6))
+    # the cut face at the top, and brown bands
+    parts.append(ellipse(0, -18.9, 2.6, 1.0, fill="#c7e69a", stroke=GREEN_DARK, stroke_width=0.3))
+    for y, w in ((-8.2, 3.0), (7.2, 2.3)):
+        parts.append(path(f"M{num(-w)},{num(y - 0.8)} Q0,{num(y + 0.2)} {num(w)},{num(y - 0.8)} "
+                          f"L{num(w)},{num(y + 0.6)} Q0,{num(y + 1.6)} {num(-w)},{num(y + 0.6)} Z",
+                          fill="#9a5e26", stroke=INK, stroke_width=0.3))
+    if leaves:
+        for y, side in ((-15, 1), (-2, -1), (9, 1)):
+            x = 3 * side
+            parts.append(path(
+                f"M{num(x)},{num(y)} Q{num(x + side * 4)},{num(y - 4)} {num(x + side * 8)},{num(y - 3)} "
+                f"Q{num(x + side * 5)},{num(y + 1)} {num(x)},{num(y)} Z",
+                fill="#4cb33a", stroke=GREEN_DARK, stroke_width=0.4))
+    return group(parts)
+
+
+def sword(doc, ornate=False):
+    """A straight blue steel sword with a golden hilt, 40 units long
+    (point at y -20, pommel at y 20)."""
+    blade = doc.linear([(0, STEEL_LIGHT), (0.45, STEEL), (1, STEEL_DARK)], 0, 0, 1, 0)
+    gold = doc.linear([(0, GOLD_LIGHT), (0.5, GOLD), (1, GOLD_DARK)], 0, 0, 0, 1)
+    parts = [
+        path("M0,-20.5 L2.3,-16 L2.3,9 L-2.3,9 L-2.3,-16 Z", fill=blade,
+             stroke=INK, stroke_width=0.6),
+        line(0, -17.5, 0, 8, stroke=WHITE, stroke_width=0.7, stroke_opacity=0.9),
+        # grip
+        rect(-1.3, 10.5, 2.6, 6.4, fill="#8a2a12", stroke=INK, stroke_width=0.5),
+        line(-1.3, 12.5, 1.3, 13.5, stroke=GOLD, stroke_width=0.5),
+        line(-1.3, 14.5, 1.3, 15.5, stroke=GOLD, stroke_width=0.5),
+        # crossguard with curled ends
+        path("M-7,8.2 Q-7.8,10.6 -5.8,11.3 Q-5,9.8 -3.5,11 L3.5,11 Q5,9.8 5.8,11.3 "
+             "Q7.8,10.6 7,8.2 Q3,9.6 0,8.6 Q-3,9.6 -7,8.2 Z",
+             fill=gold, stroke=INK, stroke_width=0.5),
+        # pommel
+        circle(0, 18.6, 2.1, fill=gold, stroke=INK, stroke_width=0.5),
+    ]
+    if ornate:
+        parts.append(circle(0, 9.9, 1.0, fill=RED, stroke=INK, stroke_width=0.3))
+        parts.append(circle(0, 18.6, 0.8, fill=RED))
+    return group(parts)
+
+
+SYMBOLS = {DENARI: coin, COPPE: cup, BASTONI: baton, SPADE: sword}
+
+
+
+# Pip centres for round symbols (coins, cups)
+ROUND_LAYOUT = {
+    2: [(31, 28), (31, 72)],
+    3: [(19, 23), (31, 50), (43, 77)],
+    4: [(20, 29), (42, 29), (20, 71), (42, 71)],
+    5: [(19, 26), (43, 26), (31, 50), (19, 74), (43, 74)],
+    6: [(20, 22), (42, 22), (20, 50), (42, 50), (20, 78), (42, 78)],
+    7: [(17, 21), (45, 21), (31, 35.5), (17, 50), (45, 50), (17, 79), (45, 79)],
+}
+
+# Pip positions for long symbols (batons, swords): (x, y, length, angle)
+LONG_LAYOUT = {
+    2: [(31, 50, 74, -27), (31, 50, 74, 27)],
+    3: [(31, 50, 74, -27), (31, 50, 74, 27), (31, 50, 80, 0)],
+    4: [(21, 29, 35, 0), (41, 29, 35, 0), (21, 71, 35, 0), (41, 71, 35, 0)],
+    5: [(18, 29, 35, 0), (44, 29, 35, 0), (31, 50, 80, 0), (18, 71, 35, 0), (44, 71, 35, 0)],
+    6: [(16, 29, 34, 0), (31, 29, 34, 0), (46, 29, 34, 0),
+        (16, 71, 34, 0), (31, 71, 34, 0), (46, 71, 34, 0)],
+    7: [(16, 28, 32, 0), (31, 28, 32, 0), (46, 28, 32, 0),
+        (31, 50, 44, 90),
+        (16, 72, 32, 0), (31, 72, 32, 0), (46, 72, 32, 0)],
+}
+
+# Cups are taller than coins: a triangle for three, more air between rows of two
+CUP_LAYOUT = dict(ROUND_LAYOUT)
+CUP_LAYOUT[3] = [(20, 27), (42, 27), (31, 72)]
+CUP_LAYOUT[6] = [(20, 24), (42, 24), (20, 50), (42, 50), (20, 76), (42, 76)]
+
+COIN_SIZE = {2: 1.05, 3: 0.95, 4: 0.95, 5: 0.9, 6: 0.78, 7: 0.74}
+CUP_SIZE = {2: 1.15, 3: 1.0, 4: 1.0, 5: 0.92, 6: 0.88, 7: 0.76}
+
+
+def pips(doc, suit, rank):
+    """Ranks 2-7: as many suit symbols as the rank."""
+    out = []
+    if suit in (DENARI, COPPE):
+        size = (COIN_SIZE if suit == DENARI else CUP_SIZE)[rank]
+        layout = (ROUND_LAYOUT if suit == DENARI else CUP_LAYOUT)[rank]
+        for x, y in layout:
+            out.append(group([SYMBOLS[suit](doc)], transform=tr(x, y, size)))
+    else:
+        for x, y, length, angle in LONG_LAYOUT[rank]:
+            scale = length / 40
+            # short pips are drawn stockier so they keep their shape at 1x,
+            # a little less so three abreast or lying across a row
+            crowded = rank >= 6
+            if length > 60:
+                girth = scale
+            elif suit == BASTONI:
+                girth = scale * (1.2 if angle else 1.45)
+            else:
+                girth = scale * (1.0 if angle else 1.12 if crowded else 1.35)
+            out.append(group([SYMBOLS[suit](doc)], transform=tr(x, y, (girth, scale), angle)))
+    return out
+
+
+def ace_denari(doc):
+    """A large coin in a sunburst of red and gold rays, with four leaves."""
+    rays = []
+    for i in range(24):
+        a = math.radians(360 * i / 24)
+        r0, r1 = 22.5, 27.5 if i % 2 == 0 else 25.2
+        w = math.radians(5.5)
+        rays.append(polygon([(31 + r0 * math.sin(a - w), 50 - r0 * math.cos(a - w)),
+                             (31 + r1 * math.sin(a), 50 - r1 * math.cos(a)),
+                             (31 + r0 * math.sin(a + w), 50 - r0 * math.cos(a + w))],
+                            fill=RED if i % 2 == 0 else GOLD, stroke=INK, stroke_width=0.4))
+    leaves = [path("M0,-24 Q5,-30 0,-35 Q-5,-30 0,-24 Z", fill=GREEN, stroke=GREEN_DARK,
+                   stroke_width=0.5, transform=f"translate(31,50) rotate({a})")
+              for a in (45, 135, 225, 315)]
+    return leaves + rays + [group([coin(doc, ornate=True)], transform=tr(31, 50, 2.3))]
+
+
+def ace_coppe(doc):
+    """A tall covered chalice: the goblet with a domed, ribbed lid."""
+    gold = doc.linear([(0, GOLD_LIGHT), (0.5, GOLD), (1, GOLD_DARK)], 0, 0, 1, 0)
+    lid = [
+        path("M-8.8,-10.8 Q-8.4,-18.6 0,-19.4 Q8.4,-18.6 8.8,-10.8 Q0,-8.4 -8.8,-10.8 Z",
+             fill=gold, stroke=INK, stroke_width=0.5),
+        path("M-4.2,-10 Q-4,-16 -1,-19.2 M4.2,-10 Q4,-16 1,-19.2 M0,-9.6 L0,-19.4",
+             fill="none", stroke=GOLD_DARK, stroke_width=0.45),
+        path("M-8.4,-12.4 Q0,-10.2 8.4,-12.4", fill="none", stroke=RED, stroke_width=0.9),
+        rect(-1, -21.2, 2, 2.2, fill=gold, stroke=INK, stroke_width=0.35),
+        circle(0, -22.4, 1.4, fill=RED, stroke=INK, stroke_width=0.35),
+    ]
+    # gold scrolls either side of the stem
+    scrolls = [path(f"M{side * 1.3},-0.6 Q{side * 6.5},0 {side * 5.6},4.6 "
+                    f"Q{side * 3.8},6.4 {side * 3.2},4.4", fill="none", stroke=GOLD_DARK,
+                    stroke_width=1.0, stroke_linecap="round") for side in (-1, 1)]
+    # two small leafy sprays at the foot
+    sprays = []
+    for side in (-1, 1):
+        for dx, dy, rot in ((6.8, 9.6, 35), (8.6, 6.8, 55), (9.6, 3.6, 75)):
+            sprays.append(ellipse(side * dx, dy, 1.1, 2.5, fill=GREEN, stroke=GREEN_DARK,
+                                  stroke_width=0.3, transform=f"rotate({side * rot} {side * dx} {dy})"))
+        sprays.append(path(f"M{side * 5.2},11.4 Q{side * 9},9.4 {side * 10},1.8", fill="none",
+                           stroke=GREEN_DARK, stroke_width=0.5))
+    # the chalice spans local y -23.8 .. 12.8; scale 2.2 puts it at y 10 .. 90
+    return [group(sprays + scrolls + [cup(doc, ornate=True)] + lid, transform=tr(31, 62.2, 2.2))]
+
+
+def ace_bastoni(doc):
+    """A big leafy club with a red ribbon tied round it."""
+    ribbon = [
+        path("M-3.4,2 Q0,3.4 3.4,2 L3.3,4.6 Q0,6 -3.3,4.6 Z", fill=RED, stroke=RED_DARK,
+             stroke_width=0.35),
+        path("M-3,4 Q-8,6 -9.5,11 Q-7,9.6 -5.6,10.8 Q-5,7.4 -2.6,5 Z", fill=RED,
+             stroke=RED_DARK, stroke_width=0.35),
+        path("M3,4 Q7.4,7.4 7.4,12.4 Q5.6,10.6 4.2,11.6 Q4.2,8 2.4,5.2 Z", fill=RED,
+             stroke=RED_DARK, stroke_width=0.35),
+    ]
+    return [group([baton(doc, leaves=True)] + ribbon, transform=tr(31, 50, 2.1, -12))]
+
+
+def ace_spade(doc):
+    """A big sword standing in a laurel wreath."""
+    laurels = []
+    for side in (-1, 1):
+        for i in range(6):
+            y = 26 - i * 7
+            x = side * (12 - i * 0.8)
+            laurels.append(ellipse(x, y, 2.0, 4.2, fill=GREEN, stroke=GREEN_DARK,
+                                   stroke_width=0.4,
+                                   transform=f"translate(31,50) rotate({side * 25} {num(x)} {num(y)})"))
+        laurels.append(path(f"M{side * 4},33 Q{side * 15},20 {side * 9},-12", fill="none",
+                            stroke=GREEN_DARK, stroke_width=0.8, transform="translate(31,50)"))
+    return laurels + [group([sword(doc, ornate=True)], transform=tr(31, 50, 2.2))]
+
+
+ACES = {DENARI: ace_denari, COPPE: ace_coppe, BASTONI: ace_bastoni, SPADE: ace_spade}
+
