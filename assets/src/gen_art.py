@@ -21,6 +21,12 @@ import sys
 from svg_kit import *  # noqa: F401,F403
 from suit_signs import ACES, SYMBOLS, coin, cup, baton, sword, pips
 from figures import FIGURES
+from lettering import advance, outline_d
+
+
+def letters(x, y, s, size, face="sans", anchor="start", **kw):
+    """Text drawn as one outline path (no font needed where it is shown)."""
+    return path(outline_d(s, x, y, size, face, anchor), **kw)
 
 # ---------------------------------------------------------------------------
 # Card faces
@@ -32,14 +38,42 @@ def card_frame():
                 stroke="#000000", stroke_width=1)
 
 
+# The corner value: centred on x = 8.5 with its baseline on y = 11 at the top
+# left, and the same drawing moved by whole units to the bottom right, so that
+# both read upright (the figures are single-ended) and render alike.
+NUMERAL_X, NUMERAL_BASE, NUMERAL_SIZE = 8.5, 11, 10.5
+NUMERAL_SHIFT = (45, 85)
+
+
+def ten_numeral_d(cx, base):
+    """A "10" drawn for the corner: a slim 1 with a flag and a narrow oval 0,
+    as tall as the other numerals and not much wider than a single one."""
+    top = base - 7.65
+    one_x = cx - 2.75              # the 1's stem, 1.7 wide
+    one = (f"M{num(one_x - 0.85)},{num(base)} L{num(one_x - 0.85)},{num(top + 2.3)} "
+           f"L{num(one_x - 2.5)},{num(top + 3.1)} L{num(one_x - 2.5)},{num(top + 1.6)} "
+           f"L{num(one_x - 0.6)},{num(top)} L{num(one_x + 0.85)},{num(top)} "
+           f"L{num(one_x + 0.85)},{num(base)} Z")
+    ox, oy = cx + 2.45, (top + base) / 2
+    rx, ry = 2.55, 3.83
+    ix, iy = 1.0, 2.65
+
+    def oval(a, b):
+        return (f"M{num(ox - a)},{num(oy)} A{num(a)},{num(b)} 0 1 1 {num(ox + a)},{num(oy)} "
+                f"A{num(a)},{num(b)} 0 1 1 {num(ox - a)},{num(oy)} Z")
+    return one + " " + oval(rx, ry) + " " + oval(ix, iy)
+
+
 def corner_numerals(suit, rank):
-    """The value in the top-left corner and, upside down, the bottom-right."""
-    s = str(rank)
-    squeeze = 0.78 if len(s) > 1 else 1.0
-    label = group([text(0, 0, s, 10.5, weight="bold", anchor="middle",
-                        fill=NUMERAL_INK[suit])],
-                  transform=f"translate(8.3,11) scale({num(squeeze)},1)")
-    return [label, group([label], transform=f"rotate(180 {CARD_W / 2} {CARD_H / 2})")]
+    """The value, upright, in the top-left and the bottom-right corners."""
+    if rank == 10:
+        d = ten_numeral_d(NUMERAL_X, NUMERAL_BASE)
+    else:
+        d = outline_d(str(rank), NUMERAL_X, NUMERAL_BASE, NUMERAL_SIZE, "sans-bold",
+                      anchor="middle")
+    label = path(d, fill=NUMERAL_INK[suit], fill_rule="evenodd")
+    dx, dy = NUMERAL_SHIFT
+    return [label, group([label], transform=f"translate({dx},{dy})")]
 
 
 def card_svg(card_id):
@@ -61,77 +95,30 @@ def card_svg(card_id):
 # ---------------------------------------------------------------------------
 
 
-def clip_polygon(points, x0, y0, x1, y1):
-    """Sutherland-Hodgman clipping of a polygon to an axis-aligned box."""
-    def clip(poly, inside, cross):
-        out = []
-        for i, cur in enumerate(poly):
-            prev = poly[i - 1]
-            if inside(cur):
-                if not inside(prev):
-                    out.append(cross(prev, cur))
-                out.append(cur)
-            elif inside(prev):
-                out.append(cross(prev, cur))
-        return out
+def woven_lattice(x0, y0, cols, rows, period=8, band=4):
+    """White bands on black, upright and across, each passing alternately
+    over and under the bands it crosses. Every edge lies on a whole unit and
+    the period is 8 units, so at 1x and 2x the weave is pure black and white,
+    and at 1.25x, 1.5x and 1.75x it repeats on whole pixels (no moire).
 
-    def at_x(x):
-        return lambda p, q: (x, p[1] + (q[1] - p[1]) * (x - p[0]) / (q[0] - p[0]))
-
-    def at_y(y):
-        return lambda p, q: (p[0] + (q[0] - p[0]) * (y - p[1]) / (q[1] - p[1]), y)
-
-    poly = list(points)
-    for inside, cross in ((lambda p: p[0] >= x0, at_x(x0)), (lambda p: p[0] <= x1, at_x(x1)),
-                          (lambda p: p[1] >= y0, at_y(y0)), (lambda p: p[1] <= y1, at_y(y1))):
-        if not poly:
-            break
-        poly = clip(poly, inside, cross)
-    return poly
-
-
-def woven_lattice(x0, y0, x1, y1, period=6.0, band=3.6):
-    """Two families of white diagonal bands on black, each band passing
-    alternately over and under the bands it crosses. Works in the rotated
-    frame u = x + y, v = x - y (scaled), and clips everything to the box."""
-    k = 1 / math.sqrt(2)
-
-    def to_xy(u, v):
-        return ((u + v) * k, (u - v) * k)
-
-    def quad(u0, u1, v0, v1):
-        return [to_xy(u0, v0), to_xy(u1, v0), to_xy(u1, v1), to_xy(u0, v1)]
-
-    umin, umax = (x0 + y0) * k, (x1 + y1) * k
-    vmin, vmax = (x0 - y1) * k, (x1 - y0) * k
-    h = band / 2
-    i0, i1 = math.floor(umin / period) - 1, math.ceil(umax / period) + 1
-    j0, j1 = math.floor(vmin / period) - 1, math.ceil(vmax / period) + 1
-    out = [rect(x0, y0, x1 - x0, y1 - y0, fill="#000000")]
-
-    def shape(points, **kw):
-        clipped = clip_polygon(points, x0, y0, x1, y1)
-        if len(clipped) >= 3:
-            out.append(path(poly_d(clipped), **kw))
-
-    # the bands themselves
-    for i in range(i0, i1 + 1):
-        shape(quad(i * period - h, i * period + h, vmin - period, vmax + period), fill=WHITE)
-    for j in range(j0, j1 + 1):
-        shape(quad(umin - period, umax + period, j * period - h, j * period + h), fill=WHITE)
-    # at every crossing the band underneath dips into shadow on both sides
-    # of the band on top
-    for i in range(i0, i1 + 1):
-        for j in range(j0, j1 + 1):
-            u, v = i * period, j * period
-            if (i + j) % 2 == 0:      # the u-band is on top: shade the v-band
-                for side in (-1, 1):
-                    a, b = sorted((u + side * h, u + side * (h + 0.3 * band)))
-                    shape(quad(a, b, v - h, v + h), fill="#7a7a7a")
+    The band on top at a crossing shows by a one-unit black cut across the
+    band beneath, on either side of it."""
+    w, h = (cols - 1) * period + band, (rows - 1) * period + band
+    out = []
+    for k in range(cols):
+        out.append(rect(x0 + k * period, y0, band, h, fill=WHITE))
+    for j in range(rows):
+        out.append(rect(x0, y0 + j * period, w, band, fill=WHITE))
+    for k in range(cols):
+        for j in range(rows):
+            x, y = x0 + k * period, y0 + j * period
+            if (k + j) % 2 == 0:    # the upright band is on top: cut the one across
+                cuts = [(x - 1, y, 1, band), (x + band, y, 1, band)]
             else:
-                for side in (-1, 1):
-                    a, b = sorted((v + side * h, v + side * (h + 0.3 * band)))
-                    shape(quad(u - h, u + h, a, b), fill="#7a7a7a")
+                cuts = [(x, y - 1, band, 1), (x, y + band, band, 1)]
+            for cx, cy, cw, ch in cuts:
+                if x0 <= cx and cx + cw <= x0 + w and y0 <= cy and cy + ch <= y0 + h:
+                    out.append(rect(cx, cy, cw, ch, fill="#000000"))
     return out
 
 
@@ -141,9 +128,11 @@ def back_svg():
     edge = doc.linear([(0, "#5a5a5a"), (1, "#2c2c2c")], 0, 0, 1, 1)
     body = [
         rect(0.5, 0.5, w - 1, h - 1, rx=3.5, ry=3.5, fill=edge, stroke="#101010", stroke_width=1),
+        rect(4.5, 4.5, w - 9, h - 9, fill="#000000", stroke="#d8d8d8", stroke_width=1),
     ]
-    body += woven_lattice(5, 5, w - 5, h - 5, period=7.0, band=4.2)
-    body.append(rect(4.5, 4.5, w - 9, h - 9, fill="none", stroke="#d8d8d8", stroke_width=1))
+    # 7 upright bands over x 6..58 and 11 across over y 9..93, inside the
+    # black field x 5..59, y 5..97
+    body += woven_lattice(6, 9, 7, 11)
     return doc.render(body)
 
 
@@ -248,20 +237,6 @@ def bevel_panel(doc, w, h, face, light, dark, edge=6):
     ]
 
 
-def outlined_text(x, y, s, size, fill, outline, width=1.2, family="DejaVu Serif", weight="bold",
-                  anchor="start", **kw):
-    """Text with an outline, made of copies nudged round the main one
-    (stroked text is not reliable across renderers)."""
-    out = []
-    steps = 12
-    for i in range(steps):
-        a = 2 * math.pi * i / steps
-        out.append(text(x + width * math.cos(a), y + width * math.sin(a), s, size, family,
-                        weight, anchor, fill=outline, **kw))
-    out.append(text(x, y, s, size, family, weight, anchor, fill=fill, **kw))
-    return out
-
-
 def octahedron(doc, cx, cy, rx, ry, depth):
     """A golden octahedron lit from the upper left."""
     top, bottom = (cx, cy - ry), (cx, cy + ry)
@@ -273,7 +248,8 @@ def octahedron(doc, cx, cy, rx, ry, depth):
         ((bottom, front, left), [(0, "#d79a1c"), (1, "#b67a10")], (1, 0, 0, 1)),
         ((bottom, right, front), [(0, "#7a4c06"), (1, "#9a650c")], (1, 0, 0, 1)),
     ]
-    out = [ellipse(cx + 8, cy + ry + 4, rx * 0.9, 7, fill="#2f5a44", fill_opacity=0.25)]
+    # its shadow stays under the solid, clear of the maker's name below right
+    out = [ellipse(cx + 4, cy + ry + 3, rx * 0.7, 5, fill="#2f5a44", fill_opacity=0.25)]
     for pts_, stops, (x1, y1, x2, y2) in faces:
         out.append(polygon(pts_, fill=doc.linear(stops, x1, y1, x2, y2), stroke="#5a3a04",
                            stroke_width=1, stroke_linejoin="round"))
@@ -285,18 +261,52 @@ def octahedron(doc, cx, cy, rx, ry, depth):
     return out
 
 
+# The splash is shown squeezed from 300 x 221 to 230 x 214, so it is drawn in
+# the proportions in which it is seen and stretched to its picture size here.
+SPLASH_SEEN = (230, 214)
+
+
+def z_swash_d(x0, base, cap, tail, slant):
+    """A capital Z drawn for the title: thin top bar with a drooping serif,
+    a heavy diagonal, and a bottom bar that runs on as a tapering swash under
+    the rest of the word, ending in a curl at x0 + tail."""
+    def p(x, h):
+        return f"{num(x0 + x + slant * h)},{num(base - h)}"
+    t = tail
+    return (f"M{p(4, cap)} L{p(34, cap)} L{p(34, cap - 4)} L{p(11, 6)} L{p(27, 6)} "
+            f"Q{p(36, 6)} {p(44, -3)} L{p(t - 16, -4)} Q{p(t - 4, -4)} {p(t, 1.5)} "
+            f"Q{p(t - 3, -8)} {p(t - 18, -8.5)} L{p(44, -9)} Q{p(30, -8)} {p(24, 0)} "
+            f"L{p(-1, 0)} L{p(-1, 3.5)} L{p(22, cap - 6)} L{p(8, cap - 6)} "
+            f"Q{p(5, cap - 6.5)} {p(4.2, cap - 10)} Z")
+
+
+def title_lettering():
+    """ "La Zelora": black letters with a cream outline, the Z drawn by hand."""
+    base, cap, slant = 124, 36, 0.2
+    x0 = 20
+    word_x = x0 + 33
+    word_w = advance("elora", 48, "serif-bold-italic", tracking=0.6)
+    z = z_swash_d(x0, base, cap, word_x + word_w - x0 - 6, slant)
+    word = outline_d("elora", word_x, base, 48, "serif-bold-italic", tracking=0.6)
+    la = outline_d("La", x0 + 16, base - cap - 9, 27, "serif-bold-italic", tracking=0.5)
+    out = []
+    for d in (la, z, word):
+        out.append(path(d, fill="#fff6c8", stroke="#fff6c8", stroke_width=3.4,
+                        stroke_linejoin="round"))
+    for d in (la, z, word):
+        out.append(path(d, fill="#000000"))
+    return out
+
+
 def splash_svg():
     w, h = 300, 221
+    sw, sh = SPLASH_SEEN
     doc = Doc(w, h)
-    body = bevel_panel(doc, w, h, "#c4ecd2", "#f2fff7", "#7fae93")
-    body += octahedron(doc, 150, 104, 72, 86, 20)
-    body += outlined_text(150, 86, "La", 30, "#000000", "#fff6c8", 1.3, anchor="middle",
-                          font_style="italic")
-    body += outlined_text(150, 138, "Zelora", 54, "#000000", "#fff6c8", 1.6, anchor="middle",
-                          font_style="italic")
-    body.append(text(284, 206, "by Brivandi", 13, "DejaVu Sans", "bold", "end",
-                     fill="#1f4a34", font_style="italic"))
-    return doc.render(body)
+    body = bevel_panel(doc, sw, sh, "#c4ecd2", "#f2fff7", "#7fae93", edge=5)
+    body += octahedron(doc, 115, 98, 56, 80, 16)
+    body += title_lettering()
+    body.append(letters(220, 202, "by Brivandi", 12, "sans-bold-oblique", "end", fill="#1f4a34"))
+    return doc.render([group(body, transform=f"scale({num(w / sw)},{num(h / sh)})")])
 
 
 # ---------------------------------------------------------------------------
@@ -316,8 +326,8 @@ def logo_parts(doc):
              transform="rotate(-14 59 16)"),
         rect(59, 3, 9, 13, rx=1.2, fill="#e8eefc", stroke="#9fb4e0", stroke_width=0.6,
              transform="rotate(10 63 16)"),
-        text(5.5, 22.5, "Bri", 17, weight="bold", fill=WHITE),
-        text(38, 22.5, "vandi", 17, weight="bold", fill="#123f9c"),
+        letters(5.5, 22.5, "Bri", 17, "sans-bold", fill=WHITE),
+        letters(38, 22.5, "vandi", 17, "sans-bold", fill="#123f9c"),
         rect(38.5, 25.2, 52, 1.6, fill="#3a74e0"),
     ]
 
@@ -339,7 +349,7 @@ def game_box(doc, x, y, w, h, title, games):
         rect(x, y, w, h, rx=8, fill=green, stroke="#124a1a", stroke_width=1.5),
         rect(x + 6, y + 36, w - 12, h - 42, rx=5, fill="#eaf6e0", stroke="#124a1a",
              stroke_width=0.8),
-        text(x + w / 2, y + 24, title, 15, weight="bold", anchor="middle", fill=WHITE),
+        letters(x + w / 2, y + 24, title, 15, "sans-bold", "middle", fill=WHITE),
     ]
     step = (h - 50) / len(games)
     symbols = (coin, cup, baton, sword)
@@ -348,7 +358,7 @@ def game_box(doc, x, y, w, h, title, games):
         size = 0.62 if i % 4 in (0, 1) else 0.42
         parts.append(group([symbols[i % 4](doc)], transform=tr(x + 20, ty, size,
                                                                40 if i % 4 >= 2 else 0)))
-        parts.append(text(x + 34, ty + 5, game, 15, fill="#143a18"))
+        parts.append(letters(x + 34, ty + 5, game, 15, fill="#143a18"))
     return parts
 
 
@@ -361,8 +371,8 @@ def spot_svg():
         rect(6.5, 6.5, w - 13, h - 13, rx=7, fill="none", stroke="#e8b820", stroke_width=1),
         group(logo_parts(doc), transform=tr(w / 2 - 97, 12, 2)),
         text(w / 2, 101, "{{SITO}}", 20, weight="bold", anchor="middle", fill="#123f9c"),
-        text(w / 2, 130, "Visita il nostro sito: tanti altri giochi di carte italiani!", 15,
-             anchor="middle", fill="#4a2a00", font_style="italic"),
+        letters(w / 2, 130, "Visita il nostro sito: tanti altri giochi di carte italiani!", 15,
+                "sans-oblique", "middle", fill="#4a2a00"),
     ]
     body += game_box(doc, 12, 146, 224, 240, "Giochi per più giocatori", GAMES_MANY)
     body += game_box(doc, 246, 146, 240, 240, "Solitari", GAMES_SOLO)
