@@ -65,38 +65,70 @@ def cup(doc, ornate=False):
     return group(parts)
 
 
+WOOD_LIGHT, WOOD, WOOD_DARK = "#d39a5a", "#96602c", "#4e2c10"
+CUT_FACE = "#efd3a0"
+
+# Half-widths of the club from the grip (t = 0, y 20) to the head (t = 1,
+# y -20), and knobs as (t, side, size) bulging out of the outline.
+CLUB_KNOBS = ((0.3, 1, 0.8), (0.46, -1, 1.0), (0.6, 1, 1.1), (0.72, -1, 1.3),
+              (0.84, 1, 1.3), (0.93, -1, 1.1))
+# Cut branch stubs as (t, side, length).
+CLUB_STUBS = ((0.38, -1, 3.2), (0.55, 1, 3.6), (0.78, -1, 3.8))
+
+
+def club_outline():
+    """Points around a knobbly cudgel, 40 long: thin grip below, thick head."""
+    def half(t):
+        return 1.7 + 3.3 * t ** 1.6
+
+    def bump(t, side):
+        return sum(size * math.exp(-((t - kt) / 0.035) ** 2)
+                   for kt, ks, size in CLUB_KNOBS if ks == side)
+    steps = 24
+    right = [(half(t) + bump(t, 1), 20 - 40 * t) for t in (k / steps for k in range(steps + 1))]
+    left = [(-half(t) - bump(t, -1), 20 - 40 * t) for t in (k / steps for k in range(steps + 1))]
+    # the head ends in a lumpy dome, the grip in a rounded butt
+    top = [(4.2, -21.2), (1.5, -22.4), (-2.0, -22.0), (-4.6, -20.8)]
+    butt = [(-1.2, 21.2), (1.2, 21.2)]
+    return [butt[1]] + right + top + left[::-1] + [butt[0]]
+
+
 def baton(doc, leaves=False):
-    """A knotty green club, 40 units long (y -20 top .. 20 bottom), the thick
-    end up."""
-    wood = doc.linear([(0, "#8ed66a"), (0.4, "#3f9a2e"), (1, "#184d12")], 0, 0, 1, 0)
+    """A wooden club, 40 units long (y -20 head .. 20 grip): a knobbly cudgel
+    of brown wood, thick and knotted at the head, thinner at the grip, with
+    cut branch stubs; `leaves` adds a sprig of green as an accent."""
+    wood = doc.linear([(0, WOOD_LIGHT), (0.45, WOOD), (1, WOOD_DARK)], 0, 0, 1, 0)
     parts = []
-    knots = [(-13, -1), (-5, 1), (3, -1), (11, 1)]
-    # stubs of cut branches, drawn under the rod
-    for y, side in knots:
-        x0 = 2.6 * side
+    for t, side, length in CLUB_STUBS:
+        y = 20 - 40 * t
+        x0 = side * (1.7 + 3.3 * t ** 1.6 - 0.6)
+        dx, dy = side * length * 0.8, -length * 0.62
         parts.append(path(
-            f"M{num(x0 - side * 0.8)},{num(y + 1.6)} L{num(x0 + side * 3.2)},{num(y - 1.4)} "
-            f"L{num(x0 + side * 2.2)},{num(y - 3.0)} L{num(x0 - side * 0.8)},{num(y - 1.4)} Z",
-            fill=BROWN, stroke=INK, stroke_width=0.5))
-        parts.append(ellipse(x0 + side * 2.75, y - 2.25, 0.9, 0.5, fill="#d9a45a",
-                             transform=f"rotate({num(-35 * side)} {num(x0 + side * 2.75)} {num(y - 2.25)})"))
-    parts.append(path(
-        "M-3.3,-18.6 Q0,-21.2 3.3,-18.6 L3.0,-9 Q2.4,-8 2.7,-7 L2.3,6 Q1.8,7 2.1,8 L1.9,19 "
-        "Q0,20.6 -1.9,19 L-2.1,8 Q-1.8,7 -2.3,6 L-2.7,-7 Q-2.4,-8 -3.0,-9 Z",
-        fill=wood, stroke=INK, stroke_width=0.6))
-    # the cut face at the top, and brown bands
-    parts.append(ellipse(0, -18.9, 2.6, 1.0, fill="#c7e69a", stroke=GREEN_DARK, stroke_width=0.3))
-    for y, w in ((-8.2, 3.0), (7.2, 2.3)):
-        parts.append(path(f"M{num(-w)},{num(y - 0.8)} Q0,{num(y + 0.2)} {num(w)},{num(y - 0.8)} "
-                          f"L{num(w)},{num(y + 0.6)} Q0,{num(y + 1.6)} {num(-w)},{num(y + 0.6)} Z",
-                          fill="#9a5e26", stroke=INK, stroke_width=0.3))
+            f"M{num(x0)},{num(y + 1.3)} L{num(x0 + dx + side * 0.5)},{num(y + dy + 0.8)} "
+            f"L{num(x0 + dx - side * 0.6)},{num(y + dy - 0.6)} L{num(x0)},{num(y - 1.6)} Z",
+            fill=WOOD, stroke=INK, stroke_width=0.5, stroke_linejoin="round"))
+        parts.append(ellipse(x0 + dx, y + dy, 1.05, 0.6, fill=CUT_FACE, stroke=WOOD_DARK,
+                             stroke_width=0.3,
+                             transform=f"rotate({num(-side * 38)} {num(x0 + dx)} {num(y + dy)})"))
+    parts.append(path(smooth_d(club_outline()) + " Z", fill=wood, stroke=INK, stroke_width=0.6,
+                      stroke_linejoin="round"))
+    # grain and knots
+    parts.append(path("M-0.8,18 Q-1.4,6 -0.6,-4 Q0.2,-12 -1.6,-19", fill="none",
+                      stroke=WOOD_DARK, stroke_width=0.35, stroke_opacity=0.7))
+    parts.append(path("M1.6,-20 Q2.6,-10 1.4,-2", fill="none", stroke=WOOD_LIGHT,
+                      stroke_width=0.5, stroke_opacity=0.8))
+    for x, y, r in ((-1.9, -9.5, 0.9), (2.0, -15.6, 1.0), (0.6, 2.5, 0.7), (-2.6, -17.4, 0.7)):
+        parts.append(ellipse(x, y, r, r * 0.7, fill=WOOD_DARK, stroke=WOOD_LIGHT,
+                             stroke_width=0.25))
+    # the sawn end of the head
+    parts.append(ellipse(-0.2, -21.3, 3.3, 1.0, fill=CUT_FACE, stroke=WOOD_DARK,
+                         stroke_width=0.35))
     if leaves:
-        for y, side in ((-15, 1), (-2, -1), (9, 1)):
-            x = 3 * side
+        for x, y, side, rot in ((4.6, -12.5, 1, -30), (-4.4, -3.5, -1, 25)):
             parts.append(path(
-                f"M{num(x)},{num(y)} Q{num(x + side * 4)},{num(y - 4)} {num(x + side * 8)},{num(y - 3)} "
-                f"Q{num(x + side * 5)},{num(y + 1)} {num(x)},{num(y)} Z",
-                fill="#4cb33a", stroke=GREEN_DARK, stroke_width=0.4))
+                f"M{num(x)},{num(y)} Q{num(x + side * 3.5)},{num(y - 3.5)} {num(x + side * 7)},{num(y - 2)} "
+                f"Q{num(x + side * 4)},{num(y + 1.2)} {num(x)},{num(y)} Z",
+                fill=GREEN, stroke=GREEN_DARK, stroke_width=0.4))
     return group(parts)
 
 
@@ -156,10 +188,15 @@ LONG_LAYOUT = {
 # Cups are taller than coins: a triangle for three, more air between rows of two
 CUP_LAYOUT = dict(ROUND_LAYOUT)
 CUP_LAYOUT[3] = [(20, 27), (42, 27), (31, 72)]
-CUP_LAYOUT[6] = [(20, 24), (42, 24), (20, 50), (42, 50), (20, 76), (42, 76)]
+CUP_LAYOUT[6] = [(19, 22), (43, 22), (19, 50), (43, 50), (19, 78), (43, 78)]
 
 COIN_SIZE = {2: 1.05, 3: 0.95, 4: 0.95, 5: 0.9, 6: 0.78, 7: 0.74}
-CUP_SIZE = {2: 1.15, 3: 1.0, 4: 1.0, 5: 0.92, 6: 0.88, 7: 0.76}
+CUP_SIZE = {2: 1.15, 3: 1.0, 4: 1.0, 5: 0.92, 6: 0.76, 7: 0.76}
+
+# Swords from the 4 up stand side by side at full length, points up and down
+# by turns so that neighbouring hilts never meet: (count, spacing, girth).
+SWORD_ROWS = {4: (11, 0.8), 5: (9.5, 0.72), 6: (8.2, 0.66), 7: (7.0, 0.6)}
+SWORD_LENGTH = 70
 
 
 def pips(doc, suit, rank):
@@ -170,6 +207,13 @@ def pips(doc, suit, rank):
         layout = (ROUND_LAYOUT if suit == DENARI else CUP_LAYOUT)[rank]
         for x, y in layout:
             out.append(group([SYMBOLS[suit](doc)], transform=tr(x, y, size)))
+    elif suit == SPADE and rank in SWORD_ROWS:
+        spacing, girth = SWORD_ROWS[rank]
+        scale = SWORD_LENGTH / 40
+        for k in range(rank):
+            x = 31 + (k - (rank - 1) / 2) * spacing
+            out.append(group([sword(doc)], transform=tr(x, 50, (girth * scale, scale),
+                                                        0 if k % 2 == 0 else 180)))
     else:
         for x, y, length, angle in LONG_LAYOUT[rank]:
             scale = length / 40
@@ -177,30 +221,76 @@ def pips(doc, suit, rank):
             # a little less so three abreast or lying across a row
             crowded = rank >= 6
             if length > 60:
-                girth = scale
+                girth = scale * (0.85 if suit == BASTONI else 1)
             elif suit == BASTONI:
-                girth = scale * (1.2 if angle else 1.45)
+                girth = scale * (1.0 if angle else 1.15)
             else:
                 girth = scale * (1.0 if angle else 1.12 if crowded else 1.35)
             out.append(group([SYMBOLS[suit](doc)], transform=tr(x, y, (girth, scale), angle)))
     return out
 
 
+def eagle(doc):
+    """A crowned eagle, wings spread and head turned left, about 24 units
+    across and 26 high around the origin: the emblem struck on the large coin."""
+    dark, wing = "#2a1a10", "#5a2a14"
+    parts = []
+    for side in (-1, 1):
+        # each wing: four feathers fanning out and down from the shoulder
+        for k in range(4):
+            a = math.radians(side * (62 + 17 * k))
+            length = 11.5 - 1.4 * k
+            x1, y1 = side * 2.6 + math.sin(a) * length, -3.4 - math.cos(a) * length
+            parts.append(path(
+                f"M{num(side * 2.2)},{num(-5.4)} Q{num((side * 2.2 + x1) / 2 - side * 0.2)},"
+                f"{num((-5.4 + y1) / 2 - 2.2)} {num(x1)},{num(y1)} "
+                f"Q{num((side * 2.4 + x1) / 2 + side * 0.3)},{num((-1.6 + y1) / 2 + 1.4)} "
+                f"{num(side * 2.4)},{num(-1.6)} Z", fill=wing, stroke=dark, stroke_width=0.35))
+    # tail, legs and body
+    parts.append(path("M-2.2,5 L-4.2,11.2 L-1.4,10 L0,12 L1.4,10 L4.2,11.2 L2.2,5 Z",
+                      fill=wing, stroke=dark, stroke_width=0.35))
+    for side in (-1, 1):
+        parts.append(path(f"M{side * 1.4},4.4 L{side * 3.6},7.6 M{side * 3.6},7.6 "
+                          f"l{side * 1.2},-0.3 M{side * 3.6},7.6 l{side * 0.4},1.1",
+                          fill="none", stroke=RED_DARK, stroke_width=0.7, stroke_linecap="round"))
+    parts.append(ellipse(0, 0.3, 3.1, 5.6, fill=wing, stroke=dark, stroke_width=0.4))
+    parts.append(path("M-1.8,-2.5 Q0,-1 1.8,-2.5 M-1.6,0.3 Q0,1.8 1.6,0.3 M-1.2,3 Q0,4.2 1.2,3",
+                      fill="none", stroke=GOLD, stroke_width=0.35))
+    # neck and head turned left, with a hooked beak and an eye
+    parts.append(path("M-1.6,-5 Q-2.4,-8 -1.4,-9.6 Q0.6,-10.6 1.8,-9 Q1.8,-7 1.6,-5 Z",
+                      fill=wing, stroke=dark, stroke_width=0.4))
+    parts.append(path("M-1.6,-9.4 L-4,-8.8 Q-4.2,-7.6 -3,-7.6 L-1.7,-8 Z", fill=GOLD,
+                      stroke=dark, stroke_width=0.3))
+    parts.append(circle(-0.4, -8.9, 0.45, fill=GOLD_LIGHT))
+    # a small crown
+    parts.append(path("M-1.9,-10.2 L-2.3,-12.8 L-1,-11.6 L0,-13.4 L1,-11.6 L2.3,-12.8 L1.9,-10.2 Z",
+                      fill=GOLD, stroke=dark, stroke_width=0.3))
+    return group(parts)
+
+
 def ace_denari(doc):
-    """A large coin in a sunburst of red and gold rays, with four leaves."""
-    rays = []
-    for i in range(24):
-        a = math.radians(360 * i / 24)
-        r0, r1 = 22.5, 27.5 if i % 2 == 0 else 25.2
-        w = math.radians(5.5)
-        rays.append(polygon([(31 + r0 * math.sin(a - w), 50 - r0 * math.cos(a - w)),
-                             (31 + r1 * math.sin(a), 50 - r1 * math.cos(a)),
-                             (31 + r0 * math.sin(a + w), 50 - r0 * math.cos(a + w))],
-                            fill=RED if i % 2 == 0 else GOLD, stroke=INK, stroke_width=0.4))
-    leaves = [path("M0,-24 Q5,-30 0,-35 Q-5,-30 0,-24 Z", fill=GREEN, stroke=GREEN_DARK,
-                   stroke_width=0.5, transform=f"translate(31,50) rotate({a})")
-              for a in (45, 135, 225, 315)]
-    return leaves + rays + [group([coin(doc, ornate=True)], transform=tr(31, 50, 2.3))]
+    """A large coin struck as a medallion: a red rim with gold beads, a
+    laurel wreath round the field, and a crowned eagle at its centre."""
+    gold = doc.radial([(0, GOLD_LIGHT), (0.6, GOLD), (1, GOLD_DARK)], cx=0.4, cy=0.35, r=0.75)
+    parts = [circle(31, 50, 27, fill=RED, stroke=INK, stroke_width=0.8),
+             circle(31, 50, 23.6, fill=gold, stroke=RED_DARK, stroke_width=0.6)]
+    for k in range(28):
+        a = math.radians(360 * k / 28)
+        parts.append(circle(31 + 25.3 * math.sin(a), 50 - 25.3 * math.cos(a), 0.85,
+                            fill=GOLD_LIGHT, stroke=RED_DARK, stroke_width=0.3))
+    # the wreath: two laurel branches meeting at the bottom, tied with red
+    for side in (-1, 1):
+        for k in range(9):
+            a = math.radians(side * (165 - 16.5 * k))
+            x, y = 31 + 19.8 * math.sin(a), 50 - 19.8 * math.cos(a)
+            rot = math.degrees(a) + (90 if side > 0 else -90) + side * 25
+            parts.append(ellipse(x, y, 1.3, 2.9, fill=GREEN, stroke=GREEN_DARK, stroke_width=0.3,
+                                 transform=f"rotate({num(rot)} {num(x)} {num(y)})"))
+    parts.append(circle(31, 50, 16.4, fill="none", stroke=RED_DARK, stroke_width=0.6))
+    parts.append(path("M28.4,68.4 L31,70.8 L33.6,68.4 L33.2,72.4 L31,71.2 L28.8,72.4 Z",
+                      fill=RED, stroke=RED_DARK, stroke_width=0.3))
+    parts.append(group([eagle(doc)], transform=tr(31, 50.5, 1.22)))
+    return parts
 
 
 def ace_coppe(doc):
@@ -241,7 +331,7 @@ def ace_bastoni(doc):
         path("M3,4 Q7.4,7.4 7.4,12.4 Q5.6,10.6 4.2,11.6 Q4.2,8 2.4,5.2 Z", fill=RED,
              stroke=RED_DARK, stroke_width=0.35),
     ]
-    return [group([baton(doc, leaves=True)] + ribbon, transform=tr(31, 50, 2.1, -12))]
+    return [group([baton(doc, leaves=True)] + ribbon, transform=tr(31, 51, 2.0, 14))]
 
 
 def ace_spade(doc):
