@@ -1,260 +1,356 @@
-"""The court figures."""
+"""The twelve court figures: the girl (fante, 8), the horseman (cavallo, 9)
+and the king (re, 10) of each suit, each with its own pose, face, headgear,
+costume and way of carrying the suit sign, after the single-ended figures of
+the Neapolitan pack. Each is drawn facing right on the 62 x 100 card and
+mirrored when it faces left; the corners stay clear for the values.
+"""
 
 import math
 
 from svg_kit import *  # noqa: F401,F403
-from suit_signs import coin, cup, baton, sword
+from figure_parts import *  # noqa: F401,F403
 
-# ---------------------------------------------------------------------------
-# Figures: page girl (8), horseman (9), king (10)
-# ---------------------------------------------------------------------------
+YELLOW = "#e8ad17"
 
 
-def head(doc, cx, cy, hair, beard=None, long_hair=False, facing=0):
-    """A face with eyes and mouth; `facing` shifts the features sideways."""
-    skin = doc.radial([(0, "#fde3c5"), (1, SKIN_SHADE)], cx=0.4, cy=0.4, r=0.7)
-    parts = []
-    if long_hair:
-        # two locks falling behind the face onto the shoulders
-        for side in (-1, 1):
-            parts.append(path(
-                f"M{num(cx + side * 4.6)},{num(cy - 3.4)} "
-                f"C{num(cx + side * 8.2)},{num(cy + 1.5)} {num(cx + side * 8.6)},{num(cy + 9)} "
-                f"{num(cx + side * 6.6)},{num(cy + 12.6)} L{num(cx + side * 3.4)},{num(cy + 11.2)} "
-                f"C{num(cx + side * 4.8)},{num(cy + 7)} {num(cx + side * 4.6)},{num(cy + 3)} "
-                f"{num(cx + side * 3.6)},{num(cy)} Z",
-                fill=hair, stroke=INK, stroke_width=0.5))
-    parts.append(ellipse(cx, cy, 4.9, 5.8, fill=skin, stroke=INK, stroke_width=0.6))
-    parts.append(path(
-        f"M{num(cx - 5)},{num(cy - 0.5)} Q{num(cx - 5.4)},{num(cy - 6.8)} {num(cx)},{num(cy - 6.2)} "
-        f"Q{num(cx + 5.4)},{num(cy - 6.8)} {num(cx + 5)},{num(cy - 0.5)} "
-        f"Q{num(cx + 3)},{num(cy - 4.4)} {num(cx)},{num(cy - 4.2)} Q{num(cx - 3)},{num(cy - 4.4)} "
-        f"{num(cx - 5)},{num(cy - 0.5)} Z", fill=hair, stroke=INK, stroke_width=0.4))
-    ex = cx + facing
-    parts.append(circle(ex - 1.9, cy - 0.6, 0.65, fill=INK))
-    parts.append(circle(ex + 1.9, cy - 0.6, 0.65, fill=INK))
-    parts.append(path(f"M{num(ex - 0.4)},{num(cy + 0.2)} L{num(ex - 0.9)},{num(cy + 2)} "
-                      f"L{num(ex + 0.2)},{num(cy + 2.1)}", fill="none", stroke=SKIN_SHADE,
-                      stroke_width=0.5))
-    if beard:
-        parts.append(path(
-            f"M{num(cx - 4.6)},{num(cy + 1)} Q{num(cx - 4.4)},{num(cy + 8.6)} {num(cx)},{num(cy + 9.4)} "
-            f"Q{num(cx + 4.4)},{num(cy + 8.6)} {num(cx + 4.6)},{num(cy + 1)} "
-            f"Q{num(cx + 3)},{num(cy + 3.8)} {num(cx)},{num(cy + 3.4)} Q{num(cx - 3)},{num(cy + 3.8)} "
-            f"{num(cx - 4.6)},{num(cy + 1)} Z", fill=beard, stroke=INK, stroke_width=0.4))
-        parts.append(path(f"M{num(ex - 1.3)},{num(cy + 3.5)} Q{num(ex)},{num(cy + 4.3)} "
-                          f"{num(ex + 1.3)},{num(cy + 3.5)}", fill="none", stroke="#a02020",
-                          stroke_width=0.6))
-    else:
-        parts.append(path(f"M{num(ex - 1.2)},{num(cy + 3)} Q{num(ex)},{num(cy + 3.9)} "
-                          f"{num(ex + 1.2)},{num(cy + 3)}", fill="none", stroke="#c02828",
-                          stroke_width=0.7))
-        parts.append(circle(ex - 2.9, cy + 1.8, 0.9, fill="#f2a0a0", fill_opacity=0.7))
-        parts.append(circle(ex + 2.9, cy + 1.8, 0.9, fill="#f2a0a0", fill_opacity=0.7))
-    return parts
-
-
-def hand(cx, cy, r=1.9):
-    return circle(cx, cy, r, fill=SKIN, stroke=INK, stroke_width=0.5)
-
-
-def held(doc, suit, hx, hy, size=1.0, angle=0):
-    """The suit symbol held in a hand at (hx, hy): coins and cups rest on
-    the hand, batons and swords are gripped near their lower end."""
-    if suit == DENARI:
-        return [group([coin(doc)], transform=tr(hx, hy - 7.2 * size, 0.78 * size)), hand(hx, hy)]
-    if suit == COPPE:
-        return [group([cup(doc)], transform=tr(hx, hy - 9.5 * size, 0.82 * size)), hand(hx, hy)]
-    # long symbols are gripped this far below their centre (in symbol units)
-    grip = 14 if suit == BASTONI else 13.6
-    sym = baton(doc) if suit == BASTONI else sword(doc)
+def in_hand(doc, suit, hand_at, size, angle, grip):
+    """The suit sign gripped at `grip` units below its centre (along its own
+    length), the grip on `hand_at`, turned by `angle` degrees."""
     a = math.radians(angle)
-    cx, cy = hx + math.sin(a) * grip * size, hy - math.cos(a) * grip * size
-    return [group([sym], transform=tr(cx, cy, size, angle)), hand(hx, hy)]
+    hx, hy = hand_at
+    return suit_sign(doc, suit, hx + grip * size * math.sin(a), hy - grip * size * math.cos(a),
+                     size, angle)
 
 
-def symbol_arm(doc, suit, shoulder, sleeve, width, round_pose, long_pose):
-    """The arm that shows the suit symbol: raised high for coins and cups
-    (round_pose = elbow, hand, size), lower with a baton or sword standing
-    up from the fist (long_pose = elbow, hand, size, angle)."""
-    if suit in (DENARI, COPPE):
-        elbow, fist, size = round_pose
-        angle = 0
-    else:
-        elbow, fist, size, angle = long_pose
-    return [limb([shoulder, elbow, fist], width, sleeve)] + held(doc, suit, *fist, size, angle)
+def shade_lr(doc, colour, dark=0.62):
+    return doc.linear([(0, shade(colour, 1.12)), (0.55, colour), (1, shade(colour, dark))],
+                      0, 0, 1, 0)
+
+
+def feet(*spots):
+    return [ellipse(x, y, 2.9, 1.4, fill=INK) for x, y in spots]
+
+
+# ---------------------------------------------------------------------------
+# Fante: the girls
+# ---------------------------------------------------------------------------
+
+
+def fante_denari(doc):
+    """Facing right, left hand on the hip, the coin held up beside her head."""
+    skirt = shade_lr(doc, YELLOW)
+    p = [ground(doc)] + feet((27, 90.4), (36.5, 90.6))
+    p += face(31, 21.5, 1, HAIR_FAIR, "girl")[:1]           # hair behind
+    p += arm([(25.5, 32), (19, 40.5), (24.6, 47.4)], RED, 3.8, GOLD, hand_angle=20)
+    p.append(path("M24,48.5 L38.4,48.5 Q43.5,66 47,88.2 Q42,90.6 36,88.8 Q31,91.2 26,88.8 "
+                  "Q20.5,90.6 15.5,88.2 Q19,66 24,48.5 Z", fill=skirt, stroke=INK, stroke_width=0.7))
+    p.append(path("M16,86.4 Q21,88.6 26,86.8 Q31,89.2 36,86.8 Q42,88.6 46.6,86.4", fill="none",
+                  stroke=BLUE, stroke_width=1.3))
+    for x0, x1 in ((28, 24.5), (34, 38)):
+        p.append(path(f"M{x0},51 Q{(x0 + x1) / 2},70 {x1},87.6", fill="none",
+                      stroke=shade(YELLOW, 0.6), stroke_width=0.55))
+    p.append(path("M24.4,31.4 Q31,29.4 37.6,31.4 L38,44 L39,49.4 L23.4,49.4 L24.4,44 Z", fill=RED,
+                  stroke=INK, stroke_width=0.65))
+    p.append(path("M27.6,32 L31,41.5 L34.4,32", fill="none", stroke=GOLD, stroke_width=0.9))
+    p.append(rect(23.2, 47, 16, 2.6, fill=BLUE, stroke=INK, stroke_width=0.4))
+    p.append(rect(29.4, 26.4, 3.2, 5, fill=SKIN, stroke=INK, stroke_width=0.4))
+    p += face(31, 21.5, 1, HAIR_FAIR, "girl")[1:]
+    p += beret(31.5, 12.6, RED, GOLD, WHITE)
+    p += arm([(37, 32.5), (43, 36.5), (44.4, 30)], RED, 3.8, GOLD, hand_angle=-80)
+    p.append(suit_sign(doc, DENARI, 45, 21.6, 0.74))
+    p.append(hand(44.2, 28.6, -80))
+    return p
+
+
+def fante_coppe(doc):
+    """Facing left, a veil on her hair, the cup carried before her in both
+    hands."""
+    skirt = shade_lr(doc, RED, 0.55)
+    p = [ground(doc)] + feet((26.5, 90.6), (35, 90.4))
+    p += veil(30.6, 13.2, WHITE, BLUE)[:1]
+    p.append(path("M25,48 L37,48 Q40.5,68 43,88.6 Q31,91.6 19,88.6 Q21.5,68 25,48 Z",
+                  fill=skirt, stroke=INK, stroke_width=0.7))
+    for x in (27.5, 31, 34.5):
+        p.append(path(f"M{x},50 L{x + (x - 31) * 0.5},88.6", stroke=shade(RED, 0.55),
+                      stroke_width=0.55))
+    p.append(path("M19.3,86 Q31,89 42.7,86", fill="none", stroke=GOLD, stroke_width=1.4))
+    p.append(path("M24.6,31.6 Q31,29.8 37.4,31.6 L37.2,48.6 L24.8,48.6 Z", fill=BLUE, stroke=INK,
+                  stroke_width=0.65))
+    p.append(path("M24.8,45.8 L37.2,45.8", stroke=GOLD, stroke_width=1.4))
+    p.append(rect(29.4, 26.4, 3.2, 5, fill=SKIN, stroke=INK, stroke_width=0.4))
+    p += face(31, 21.5, 0.8, HAIR_BROWN, "youth")
+    p += veil(30.6, 13.2, WHITE, BLUE)[1:]
+    p.append(suit_sign(doc, COPPE, 41.4, 38.4, 0.78))
+    p += arm([(25.6, 33), (27, 42), (38.6, 48.6)], BLUE, 3.6, GOLD, hand_angle=-10)
+    p += arm([(36.6, 33), (39, 40.5), (41.2, 44.4)], BLUE, 3.4, GOLD, hand_angle=-20)
+    return facing_left(p)
+
+
+def fante_bastoni(doc):
+    """Facing right in a brimmed hat, the club resting on her shoulder, her
+    other hand gathering her skirt."""
+    skirt = shade_lr(doc, GREEN, 0.55)
+    p = [ground(doc)] + feet((25.5, 90.4), (35.5, 90.6))
+    p.append(in_hand(doc, BASTONI, (37.4, 42.6), 0.86, -34, 15))
+    p.append(path("M24.6,48 L37.6,48 Q44,62 48,86.6 Q40,91 31,89.6 Q22,91 14.6,87.6 "
+                  "Q18,66 24.6,48 Z", fill=skirt, stroke=INK, stroke_width=0.7))
+    p.append(path("M24.4,49 Q27,60 22,70 Q19.4,66 20.2,58 Z", fill=shade(GREEN, 0.6)))
+    p.append(path("M27.4,49.6 L35.6,49.6 L37.6,74 Q31.6,76.4 25.6,74 Z", fill=YELLOW,
+                  stroke=INK, stroke_width=0.5))
+    p.append(path("M15.2,85 Q31,90.4 47.5,84.6", fill="none", stroke=RED, stroke_width=1.3))
+    p += arm([(25.4, 32.6), (21.6, 42), (21, 51)], RED, 3.6, YELLOW, hand_angle=95)
+    p.append(path("M24.6,31.8 Q31,29.6 37.2,31.8 L37.6,49 L24.2,49 Z", fill=GREEN, stroke=INK,
+                  stroke_width=0.65))
+    p.append(path("M28,33 L31,47 L34.4,33", fill="none", stroke=YELLOW, stroke_width=0.8))
+    p.append(rect(29.4, 26.4, 3.2, 5, fill=SKIN, stroke=INK, stroke_width=0.4))
+    p += face(31, 21.5, 1, HAIR_DARK, "girl")
+    p += brimmed_hat(31.4, 12.4, GREEN, RED)
+    p += arm([(36.6, 33), (40.6, 40), (37.8, 43.6)], RED, 3.6, YELLOW, hand_angle=200)
+    return p
+
+
+def fante_spade(doc):
+    """Facing left in a plumed helmet, both hands on the hilt of the sword
+    that stands point down before her."""
+    skirt = shade_lr(doc, BLUE, 0.55)
+    p = [ground(doc)] + feet((25, 90.4), (33.5, 90.6))
+    p += face(30, 21.5, 1, HAIR_RED, "girl")[:1]
+    p.append(path("M23.6,48 L36.4,48 Q39.6,60 41.2,72 L33.6,73 L34,88.8 Q25,90.8 17.4,88.4 "
+                  "Q19.6,66 23.6,48 Z", fill=skirt, stroke=INK, stroke_width=0.7))
+    p.append(path("M34.2,72.8 L41.2,72 Q43.2,80 44.4,88 Q39,89.6 34,88.8 Z", fill=GOLD,
+                  stroke=INK, stroke_width=0.6))
+    p.append(path("M17.6,86 Q25,88.4 33.8,86.6", fill="none", stroke=RED, stroke_width=1.3))
+    p.append(path("M23.8,31.6 Q30,29.6 36.4,31.6 L36.6,48.6 L23.4,48.6 Z", fill=YELLOW, stroke=INK,
+                  stroke_width=0.65))
+    for y in (35, 38.6, 42.2):
+        p.append(path(f"M28.6,{y} L31.6,{y + 1.2}", stroke=RED, stroke_width=0.7))
+    p.append(rect(23.2, 46.2, 13.6, 2.6, fill=RED, stroke=INK, stroke_width=0.4))
+    p.append(suit_sign(doc, SPADE, 40.6, 66.4, 0.98, 180))
+    p += arm([(24.8, 33), (28, 42.6), (38.4, 46.6)], YELLOW, 3.6, RED, hand_angle=0)
+    p += arm([(35.4, 33), (40.6, 40.4), (41.4, 45.2)], YELLOW, 3.4, RED, hand_angle=80)
+    p.append(rect(28.4, 26.4, 3.2, 5, fill=SKIN, stroke=INK, stroke_width=0.4))
+    p += face(30, 21.5, 1, HAIR_RED, "girl")[1:]
+    p += helmet(doc, 30.4, 12.2, RED)
+    return facing_left(p)
+
+
+# ---------------------------------------------------------------------------
+# Cavallo: the horsemen
+# ---------------------------------------------------------------------------
+
+
+def rider_torso(doc, colour, trim, belt=GOLD, lean=0.0):
+    """The rider's body from the saddle (y 57) up to the shoulders (y 38)."""
+    l = lean
+    body = shade_lr(doc, colour)
+    return [path(f"M{num(25.4 + l)},38.8 Q{num(31 + l)},36.6 {num(36.6 + l)},38.8 L38,57.6 "
+                 f"Q31,59.4 24.6,57.6 Z", fill=body, stroke=INK, stroke_width=0.65),
+            path(f"M{num(29 + l * 0.7)},39.4 L{num(31 + l * 0.5)},47 L{num(33 + l * 0.7)},39.4",
+                 fill="none", stroke=trim, stroke_width=0.9),
+            rect(24.9, 51, 12.8, 2.4, fill=belt, stroke=INK, stroke_width=0.35)]
+
+
+def cavallo_denari(doc):
+    """A white horse walking right; the rider, in a beret, holds the coin up
+    high and the reins low."""
+    hu = 0
+    p = [ground(doc, 6, 52)]
+    p += horse(doc, "#f2ede4", HAIR_FAIR, "walk", hu, RED, BLUE)
+    p += rider_torso(doc, RED, GOLD, BLUE)
+    p += rider_leg((32, 57), (36.4, 63), (34.4, 71.4), BLUE)
+    p += arm([(26, 40), (25.4, 48), (34.6, 51.8)], RED, 3.4, GOLD, hand_angle=0)
+    p.append(reins(hu, (35.6, 51.6)))
+    p.append(rect(29.4, 33.4, 3.2, 4.6, fill=SKIN, stroke=INK, stroke_width=0.4))
+    p += face(31, 29, 1, HAIR_BROWN, "youth")
+    p += beret(31.4, 20.2, GOLD, RED, WHITE)
+    p += arm([(36.2, 40), (42.6, 37.6), (44.6, 30.2)], RED, 3.4, GOLD, hand_angle=-85)
+    p.append(suit_sign(doc, DENARI, 45.2, 22.2, 0.72))
+    p.append(hand(44.6, 29, -85))
+    return p
+
+
+def cavallo_coppe(doc):
+    """A bay horse standing, facing left, head raised; the rider, in a
+    brimmed hat, holds the cup out before him."""
+    hu = 2.5
+    p = [ground(doc, 6, 52)]
+    p += horse(doc, "#a5663a", HAIR_DARK, "stand", hu, GOLD, RED)
+    p += rider_torso(doc, BLUE, GOLD, RED, lean=0.6)
+    p += rider_leg((32, 57), (35.6, 63.6), (33.2, 71.6), RED)
+    p.append(reins(hu, (34.4, 50)))
+    p += arm([(26.4, 40), (27.6, 47.6), (33.2, 50.2)], BLUE, 3.4, GOLD, hand_angle=10)
+    p.append(rect(29.8, 33.4, 3.2, 4.6, fill=SKIN, stroke=INK, stroke_width=0.4))
+    p += face(31.4, 29, 1, HAIR_DARK, "youth")
+    p += brimmed_hat(31.8, 19.6, GOLD, RED)
+    p.append(suit_sign(doc, COPPE, 45.4, 33.2, 0.74))
+    p += arm([(36.6, 40), (41.2, 44), (44.2, 41.6)], BLUE, 3.4, GOLD, hand_angle=-20)
+    return facing_left(p)
+
+
+def cavallo_bastoni(doc):
+    """A dark horse prancing right; the rider swings the club over his head."""
+    hu = 3.5
+    p = [ground(doc, 6, 52)]
+    p.append(in_hand(doc, BASTONI, (40.8, 27.6), 0.84, 32, 15))
+    p += horse(doc, "#6e4a34", "#2a1a10", "prance", hu, GOLD, GREEN)
+    p += rider_torso(doc, GREEN, YELLOW, RED, lean=-0.6)
+    p += rider_leg((32, 57), (37, 62.4), (35.6, 70.8), YELLOW)
+    p.append(reins(hu, (33.6, 49.6)))
+    p += arm([(25.6, 40), (26.6, 47.6), (32.4, 49.8)], GREEN, 3.4, YELLOW, hand_angle=10)
+    p.append(rect(29, 33.4, 3.2, 4.6, fill=SKIN, stroke=INK, stroke_width=0.4))
+    p += face(30.6, 29, 0.9, HAIR_RED, "youth")
+    p += beret(30.8, 20.4, RED, YELLOW, GREEN)
+    p += arm([(36, 40), (41.4, 36.2), (40.8, 30)], GREEN, 3.4, YELLOW, hand_angle=-95)
+    return p
+
+
+def cavallo_spade(doc):
+    """A grey horse walking left, head low; the rider, helmeted, holds the
+    sword up and forward."""
+    hu = -1.5
+    p = [ground(doc, 6, 52)]
+    p.append(in_hand(doc, SPADE, (43.4, 40.6), 0.82, 30, 13.6))
+    p += horse(doc, "#c3c7cc", "#555a63", "walk", hu, RED, YELLOW)
+    p += rider_torso(doc, BLUE, YELLOW, RED)
+    p += rider_leg((32, 57), (36.6, 63), (34.8, 71.6), RED)
+    p.append(reins(hu, (33, 51.4)))
+    p += arm([(26, 40), (26.4, 48), (32, 51.4)], BLUE, 3.4, YELLOW, hand_angle=0)
+    p.append(rect(29.4, 33.4, 3.2, 4.6, fill=SKIN, stroke=INK, stroke_width=0.4))
+    p += face(31, 29, 1, HAIR_BROWN, "youth")
+    p += helmet(doc, 31.2, 19.8, RED)
+    p += arm([(36.4, 40), (40.6, 44.6), (43, 41.4)], BLUE, 3.4, YELLOW, hand_angle=-60)
+    return facing_left(p)
+
+
+# ---------------------------------------------------------------------------
+# Re: the kings
+# ---------------------------------------------------------------------------
+
+
+def re_denari(doc):
+    """Facing right in a pointed crown and a blue cloak, holding the coin at
+    his chest in both hands."""
+    robe = shade_lr(doc, RED, 0.55)
+    cloak = shade_lr(doc, BLUE, 0.5)
+    p = [ground(doc)]
+    p.append(path("M23.4,31 Q14,56 12.6,88.6 Q22,91 31,89.6 L36,89.6 Q46,91 49.4,88.4 "
+                  "Q47,56 38.6,31 Z", fill=cloak, stroke=INK, stroke_width=0.7))
+    p += feet((26.4, 90.6), (35.8, 90.6))
+    p.append(path("M24.6,33 L37.6,33 Q42.4,60 44.6,89 Q31,91.6 17.6,89 Q20,60 24.6,33 Z",
+                  fill=robe, stroke=INK, stroke_width=0.7))
+    p += ermine_band("M17.8,85.6 Q31,88.6 44.4,85.6 L44.6,89 Q31,91.6 17.6,89 Z",
+                     [(21, 87.6), (26, 88.6), (31, 89), (36, 88.6), (41, 87.6)])
+    p.append(path("M31,52 L31,86", stroke=GOLD, stroke_width=1.3))
+    p.append(rect(22.6, 52, 17, 2.6, fill=GOLD, stroke=INK, stroke_width=0.4))
+    p += ermine_band("M22.4,33.6 Q31,38.6 39.6,33.6 Q38.6,30.4 31,30.8 Q23.4,30.4 22.4,33.6 Z",
+                     [(25.6, 33.4), (31, 35.2), (36.4, 33.4)])
+    p += face(31, 22.5, 1, HAIR_BROWN, "king", beard=HAIR_BROWN)
+    p += crown(doc, 31.4, 17.2, 11, 7, "points")
+    p.append(suit_sign(doc, DENARI, 32.6, 43.4, 0.82))
+    p += arm([(24.2, 35), (21.6, 42.6), (24.4, 45.6)], RED, 3.8, GOLD, hand_angle=-20)
+    p += arm([(38.2, 35), (42.4, 42), (40.4, 45.4)], RED, 3.8, GOLD, hand_angle=200)
+    return p
+
+
+def re_coppe(doc):
+    """Facing left, old and grey-bearded under a lily crown, raising the cup
+    high in his right hand, the left on his belt."""
+    robe = shade_lr(doc, GREEN, 0.55)
+    cloak = shade_lr(doc, RED, 0.5)
+    p = [ground(doc)]
+    p.append(path("M24,30.4 Q12,50 15,70 Q11,80 13.6,88.6 Q24,90.6 30,89 Z", fill=cloak,
+                  stroke=INK, stroke_width=0.7))
+    p += feet((27.4, 90.6), (36, 90.6))
+    p.append(path("M25,33 L37.4,33 Q39,60 43,88.8 Q31,91.2 19.4,88.8 Q23,60 25,33 Z",
+                  fill=robe, stroke=INK, stroke_width=0.7))
+    for x0, x1 in ((28.6, 25.4), (34, 37.6)):
+        p.append(path(f"M{x0},56 L{x1},88", stroke=shade(GREEN, 0.5), stroke_width=0.55))
+    p.append(path("M19.6,85.8 Q31,88.6 42.8,85.8", fill="none", stroke=GOLD, stroke_width=1.5))
+    p.append(rect(23.8, 50.6, 15.6, 2.8, fill=GOLD, stroke=INK, stroke_width=0.4))
+    p += arm([(25.2, 35), (21.6, 44), (26.2, 51.4)], GREEN, 4.6, GOLD, hand_angle=10)
+    p.append(path("M23.4,33.8 Q31,37 39,33.6 L38.4,31.4 Q31,29.6 24,31.6 Z", fill=GOLD,
+                  stroke=INK, stroke_width=0.5))
+    p += face(31, 22.5, 1, HAIR_GREY, "king", beard=HAIR_GREY)
+    p.append(path("M27.6,27.4 Q28.6,33.6 31.8,34.8 Q33.6,31.6 34.8,28.6 Z", fill=HAIR_GREY,
+                  stroke=INK, stroke_width=0.4))
+    p += crown(doc, 31.2, 17.2, 11.6, 7.4, "fleur")
+    p.append(suit_sign(doc, COPPE, 44.2, 22.4, 0.74))
+    p += arm([(37.4, 35), (43.4, 35.2), (44.4, 31.6)], GREEN, 4.6, GOLD, hand_angle=-90)
+    return facing_left(p)
+
+
+def re_bastoni(doc):
+    """Facing right under a closed crown, in a short tunic and hose, leaning
+    on the club set on the ground, his other fist on his hip."""
+    tunic = shade_lr(doc, BLUE, 0.55)
+    cloak = shade_lr(doc, YELLOW, 0.6)
+    p = [ground(doc)]
+    p.append(path("M24,31 Q17,46 15.4,72 Q20,75 25,72 L26,40 Z", fill=cloak, stroke=INK,
+                  stroke_width=0.7))
+    for x0, x1, x2 in ((28.6, 27.6, 27.6), (33.6, 35.6, 37)):
+        p.append(limb([(x0, 66), (x1, 78), (x2, 88.4)], 3.6, RED))
+    p += feet((27.2, 90.2), (38, 90.2))
+    p.append(in_hand(doc, BASTONI, (42.6, 55), 1.0, 0, -15))
+    p.append(path("M24.4,33 L37.6,33 Q40.6,52 42.4,69.4 Q31,72.6 19.8,69.4 Q22,52 24.4,33 Z",
+                  fill=tunic, stroke=INK, stroke_width=0.7))
+    p += ermine_band("M20,66.6 Q31,69.6 42.2,66.6 L42.4,69.4 Q31,72.6 19.8,69.4 Z",
+                     [(24, 68.6), (31, 69.8), (38, 68.6)])
+    p.append(rect(22.8, 49.4, 16.8, 2.8, fill=GOLD, stroke=INK, stroke_width=0.4))
+    p += arm([(24.4, 35), (19.6, 42.4), (23.4, 49.6)], BLUE, 4.2, GOLD, hand_angle=30)
+    p += ermine_band("M22.8,34 Q31,37.6 39.4,34 Q38.4,31 31,31.2 Q23.6,31 22.8,34 Z",
+                     [(26, 33.6), (31, 34.8), (36, 33.6)])
+    p += face(31, 22.5, 1, HAIR_DARK, "king", beard=HAIR_DARK)
+    p += crown(doc, 31.4, 17.4, 11, 8, "arched")
+    p += arm([(37.8, 35), (42.8, 44), (41.6, 53.4)], BLUE, 4.2, GOLD, hand_angle=10)
+    return p
+
+
+def re_spade(doc):
+    """Facing left in armour under a tall crown, red-bearded, the sword
+    resting on his shoulder."""
+    cloak = shade_lr(doc, RED, 0.5)
+    steel = doc.linear([(0, STEEL_LIGHT), (0.5, STEEL_GREY), (1, STEEL_DARK)], 0, 0, 1, 0)
+    p = [ground(doc)]
+    p.append(path("M25,31 Q10,56 11.4,88.4 Q20,90.4 28,88.6 L30,40 Z", fill=cloak, stroke=INK,
+                  stroke_width=0.7))
+    for x0, x1, x2 in ((28, 26.6, 26.8), (34, 35.6, 36.8)):
+        p.append(limb([(x0, 64), (x1, 77), (x2, 88.4)], 3.8, YELLOW))
+        p.append(ellipse(x1, 77, 2.2, 1.6, fill=steel, stroke=INK, stroke_width=0.4))
+    p += feet((26.4, 90.2), (37.6, 90.2))
+    p.append(path("M25,32.4 L37,32.4 Q39.4,44 38.4,54 L24,54 Q22.6,44 25,32.4 Z", fill=steel,
+                  stroke=INK, stroke_width=0.7))
+    p.append(path("M31,34 L31,52.6 M26,42 Q31,44.6 36.4,42", fill="none", stroke=STEEL_DARK,
+                  stroke_width=0.5))
+    for k in range(4):
+        x = 22.4 + k * 4.4
+        p.append(path(f"M{x},53.6 L{x + 4.4},53.6 L{x + 4.6 + (k - 1.5) * 0.6},66.4 "
+                      f"L{x - 0.2 + (k - 1.5) * 0.6},66.4 Z", fill=BLUE, stroke=INK,
+                      stroke_width=0.5))
+    p.append(rect(23.4, 52, 15.6, 2.6, fill=GOLD, stroke=INK, stroke_width=0.4))
+    p += arm([(25.4, 35), (23.4, 44), (27.6, 52)], RED, 4, GOLD, hand_angle=30)
+    p.append(path("M23.6,34.4 Q25,30.4 30,31 L29.4,36 Z", fill=steel, stroke=INK,
+                  stroke_width=0.45))
+    p += face(31, 22.5, 1, HAIR_RED, "king", beard=HAIR_RED)
+    p += crown(doc, 31.4, 17.2, 10.6, 8, "tall")
+    p.append(in_hand(doc, SPADE, (37.6, 47.4), 0.96, 12, 13.6))
+    p += arm([(37, 35), (41.8, 42.6), (37.8, 46.4)], RED, 4, GOLD, hand_angle=170)
+    return facing_left(p)
 
 
 def figure_group(parts):
-    """Figures are drawn on a 62 x 100 stage; shrink them a little towards
-    the top so the lower corner value stays clear."""
-    return [group(parts, transform="translate(31,6) scale(0.93) translate(-31,-6)")]
+    """Figures stand a little smaller than the card so the values stay clear."""
+    return [group(parts, transform="translate(31,52) scale(0.96) translate(-31,-52)")]
 
 
-def ground(doc):
-    grass = doc.linear([(0, "#8cc85a"), (1, "#4c8a2a")])
-    return path("M7,92.5 Q31,88.5 55,92.5 L55,95 Q31,97 7,95 Z", fill=grass,
-                stroke=GREEN_DARK, stroke_width=0.4)
+FIGURES = {
+    (DENARI, 8): fante_denari, (COPPE, 8): fante_coppe,
+    (BASTONI, 8): fante_bastoni, (SPADE, 8): fante_spade,
+    (DENARI, 9): cavallo_denari, (COPPE, 9): cavallo_coppe,
+    (BASTONI, 9): cavallo_bastoni, (SPADE, 9): cavallo_spade,
+    (DENARI, 10): re_denari, (COPPE, 10): re_coppe,
+    (BASTONI, 10): re_bastoni, (SPADE, 10): re_spade,
+}
 
 
-def figure_fante(doc, suit):
-    """A girl in a long dress, her suit symbol raised in her right hand."""
-    main, second, trim = COSTUME[suit]
-    skirt = doc.linear([(0, main), (0.55, main), (1, shade(main, 0.6))], 0, 0, 1, 0)
-    parts = [ground(doc)]
-    # feet
-    parts.append(ellipse(26, 92.2, 3.2, 1.6, fill=INK))
-    parts.append(ellipse(36, 92.2, 3.2, 1.6, fill=INK))
-    # skirt with folds and hem
-    parts.append(path("M23,52 L39,52 Q44,70 48,90 Q31,93.5 14,90 Q18,70 23,52 Z",
-                      fill=skirt, stroke=INK, stroke_width=0.7))
-    for x0, x1 in ((27, 23), (31, 31), (35, 39)):
-        parts.append(path(f"M{x0},55 Q{(x0 + x1) / 2 + 0.5},72 {x1},90.5", fill="none",
-                          stroke=shade(main, 0.55), stroke_width=0.6))
-    parts.append(path("M14.6,87.6 Q31,91 47.4,87.6 L48,90 Q31,93.5 14,90 Z", fill=trim,
-                      stroke=INK, stroke_width=0.5))
-    # apron
-    parts.append(path("M26.5,53 L35.5,53 L37,78 Q31,80 25,78 Z", fill="#fbf7ec",
-                      stroke=INK, stroke_width=0.5))
-    # left arm on the hip
-    parts.append(limb([(23.5, 35), (17.5, 45), (23, 52)], 4.2, second))
-    parts.append(hand(23.5, 52))
-    # bodice
-    parts.append(path("M23,34 Q31,31 39,34 L38.5,46 L40,53 L22,53 L23.5,46 Z",
-                      fill=second, stroke=INK, stroke_width=0.7))
-    parts.append(path("M27,34.5 L31,44 L35,34.5", fill="none", stroke=trim, stroke_width=0.9))
-    parts.append(rect(22.5, 49.6, 17, 3.2, fill=trim, stroke=INK, stroke_width=0.4))
-    # neck and head
-    parts.append(rect(29.4, 27, 3.2, 5.5, fill=SKIN, stroke=INK, stroke_width=0.4))
-    parts.extend(head(doc, 31, 22.5, "#b86a1e", long_hair=True))
-    # cap with a feather
-    parts.append(path("M25,18.5 Q26,12.2 32,12.6 Q38,12.8 37.6,18 Q31,15.8 25,18.5 Z",
-                      fill=main, stroke=INK, stroke_width=0.5))
-    parts.append(path("M35.5,14 Q41,6 44,9.5 Q40,10 36.4,15.2 Z", fill=WHITE,
-                      stroke=INK, stroke_width=0.4))
-    # right arm with the symbol
-    parts += symbol_arm(doc, suit, (38.5, 35), second, 4.2,
-                        ((44.5, 38), (46, 28.5), 1.0), ((45, 46), (46.5, 41), 0.82, 8))
-    return figure_group(parts)
-
-
-def figure_cavallo(doc, suit):
-    """A rider on a horse walking to the left, the horse in a caparison of
-    the suit's colours."""
-    main, second, trim = COSTUME[suit]
-    coat = doc.linear([(0, "#fbf8f2"), (1, "#c9c2b6")])
-    drape = doc.linear([(0, main), (1, shade(main, 0.65))])
-    parts = [ground(doc)]
-    horse = "#f4efe6"
-    # far legs (darker), then body, near legs
-    for pts_ in ([(40, 72), (41.5, 82), (40.5, 91)], [(22, 71), (19, 79), (22, 84)]):
-        parts.append(limb(pts_, 3.2, "#d7cfc2"))
-    parts.append(limb([(48, 69), (50.5, 80), (48.5, 91)], 3.4, horse))
-    parts.append(limb([(25, 71), (25.5, 81), (26, 91)], 3.4, horse))
-    for hx, hy in ((26.6, 91.3), (49, 91.3), (40.8, 91.3)):
-        parts.append(rect(hx - 2.2, hy - 1.3, 4.2, 2.2, fill=INK, rx=0.6))
-    parts.append(rect(20.2, 83.2, 3.6, 2.2, fill=INK, rx=0.6,
-                      transform="rotate(-40 22 84)"))
-    # tail
-    parts.append(path("M52,60 Q58.5,66 55,82 Q53.5,72 50.5,64 Z", fill="#8a6a4a",
-                      stroke=INK, stroke_width=0.5))
-    # body
-    parts.append(path("M22,60 Q35,56 51,60 Q55,66 51,72 Q37,76 22,72 Q17,66 22,60 Z",
-                      fill=coat, stroke=INK, stroke_width=0.7))
-    # neck and head, reaching up to the left
-    parts.append(path("M28,60 Q22,52 20,45.6 L16.2,39.8 Q14.6,40.4 13.6,42 "
-                      "Q9,46.6 5.4,50.4 Q4.2,52.6 6,54.2 Q8,55.2 10.6,53.4 L14.2,51.6 "
-                      "Q17,61 21.4,69.4 Z", fill=coat, stroke=INK, stroke_width=0.7))
-    parts.append(path("M15.2,41 L15.8,36.4 L18,41.2 Z", fill=horse, stroke=INK,
-                      stroke_width=0.5))
-    # mane along the crest
-    parts.append(path("M16.6,40.4 Q22,44 24.6,51 Q27,56 29.6,59.6 Q24.6,57.6 22.6,53 "
-                      "Q20.4,47.4 16.4,43.2 Z", fill="#8a6a4a", stroke=INK, stroke_width=0.4))
-    parts.append(circle(12.4, 45.6, 0.75, fill=INK))
-    parts.append(circle(6.6, 51.8, 0.5, fill=INK))
-    # bridle and reins
-    parts.append(polyline([(9.2, 53), (11.4, 49.4), (14.6, 44.4), (15.6, 41.6)], fill="none",
-                          stroke=second, stroke_width=0.9))
-    parts.append(path("M9.4,52.6 Q20,57 30,52.5", fill="none", stroke=INK, stroke_width=0.5))
-    # caparison
-    hem = "M20.5,59.5 Q36,54.5 52.5,59.5 L52.5,70"
-    for i in range(6):
-        x = 52.5 - i * 5.3
-        hem += f" Q{num(x - 2.6)},{num(74.5 if i % 2 == 0 else 74)} {num(x - 5.3)},{num(71)}"
-    hem += " Z"
-    parts.append(path(hem, fill=drape, stroke=INK, stroke_width=0.6))
-    parts.append(path("M21,65 Q36,61 52.3,65", fill="none", stroke=trim, stroke_width=1.4))
-    # the rider: leg, body, arm, head, hat
-    parts.append(limb([(35.5, 58), (37.5, 66), (35, 73)], 4.0, second))
-    parts.append(path("M32,73 L37.5,73 Q38.5,75.8 35.6,75.8 L32,75.8 Z", fill=INK))
-    parts.append(path("M29.5,40 Q34,37.6 38.5,40 L40,58.5 Q34,61 28,58.5 Z", fill=main,
-                      stroke=INK, stroke_width=0.7))
-    parts.append(rect(28.3, 52, 11.4, 2.4, fill=trim, stroke=INK, stroke_width=0.3))
-    parts.append(limb([(30.5, 42), (26, 49), (29.5, 52.5)], 3.4, main))
-    parts.append(hand(30, 52.5, 1.6))
-    parts.append(rect(32.5, 33.5, 3, 4.5, fill=SKIN, stroke=INK, stroke_width=0.4))
-    parts.extend(head(doc, 34, 29, "#5a3414", facing=-0.6))
-    # plumed hat
-    parts.append(path("M27.5,25 Q34,21.5 40.5,25 Q40,18.5 34,18.3 Q28,18.5 27.5,25 Z",
-                      fill=second, stroke=INK, stroke_width=0.5))
-    parts.append(path("M28,24.6 L40,24.6", stroke=INK, stroke_width=0.6))
-    parts.append(path("M36,19.5 Q37,11.5 43,12 Q39,14.5 37.6,20.5 Z", fill=trim,
-                      stroke=INK, stroke_width=0.4))
-    # arm with the symbol
-    parts += symbol_arm(doc, suit, (38, 42), main, 3.4,
-                        ((45, 44), (47.5, 35), 0.95), ((45, 50), (47, 46), 0.8, 14))
-    return figure_group(parts)
-
-
-def figure_re(doc, suit):
-    """A crowned king in a long robe and an ermine-trimmed cloak."""
-    main, second, trim = COSTUME[suit]
-    robe = doc.linear([(0, shade(main, 1.0)), (0.6, main), (1, shade(main, 0.6))], 0, 0, 1, 0)
-    cloak = doc.linear([(0, second), (1, shade(second, 0.55))], 0, 0, 1, 0)
-    gold = doc.linear([(0, GOLD_LIGHT), (0.5, GOLD), (1, GOLD_DARK)], 0, 0, 1, 0)
-    parts = [ground(doc)]
-    # cloak behind the figure
-    parts.append(path("M22,33 Q12,58 11,90 Q31,93 51,90 Q50,58 40,33 Z", fill=cloak,
-                      stroke=INK, stroke_width=0.7))
-    # robe
-    parts.append(path("M24,35 L38,35 Q42,62 44,90 Q31,92.5 18,90 Q20,62 24,35 Z",
-                      fill=robe, stroke=INK, stroke_width=0.7))
-    parts.append(path("M31,40 L31,90.5", stroke=trim, stroke_width=1.2))
-    # ermine hem
-    parts.append(path("M17.8,86.6 Q31,89.4 44.2,86.6 L44.4,90 Q31,92.6 17.6,90 Z",
-                      fill=WHITE, stroke=INK, stroke_width=0.5))
-    for x in (21, 26, 31, 36, 41):
-        parts.append(path(f"M{x},87.9 l0.5,1.5 l-1,0 Z", fill=INK))
-    # shoes
-    parts.append(ellipse(26, 91.6, 3, 1.5, fill=INK))
-    parts.append(ellipse(36, 91.6, 3, 1.5, fill=INK))
-    # belt
-    parts.append(rect(22.2, 52, 17.6, 2.8, fill=gold, stroke=INK, stroke_width=0.4))
-    # left arm across holding a sceptre
-    parts.append(line(19.5, 30, 17, 82, stroke=INK, stroke_width=1.9, stroke_linecap="round"))
-    parts.append(line(19.5, 30, 17, 82, stroke=GOLD, stroke_width=1.0, stroke_linecap="round"))
-    parts.append(circle(19.6, 29, 2, fill=gold, stroke=INK, stroke_width=0.4))
-    parts.append(limb([(25, 37), (20, 46), (18.6, 54)], 4.4, main))
-    parts.append(hand(18.6, 54.5))
-    # ermine collar
-    parts.append(path("M22,34.5 Q31,40 40,34.5 Q39,31.6 31,32 Q23,31.6 22,34.5 Z",
-                      fill=WHITE, stroke=INK, stroke_width=0.5))
-    for x in (25, 31, 37):
-        parts.append(path(f"M{x},34.4 l0.5,1.4 l-1,0 Z", fill=INK))
-    # head with beard
-    parts.extend(head(doc, 31, 23.5, "#6a4020", beard="#7a4a22"))
-    # crown
-    parts.append(path("M25,19.5 L24.4,11.2 L27.4,14.6 L29.4,9.4 L31,13.6 L32.6,9.4 "
-                      "L34.6,14.6 L37.6,11.2 L37,19.5 Q31,17.6 25,19.5 Z",
-                      fill=gold, stroke=INK, stroke_width=0.6))
-    for x, y, c in ((24.4, 11.2, RED), (29.4, 9.4, BLUE), (32.6, 9.4, BLUE), (37.6, 11.2, RED)):
-        parts.append(circle(x, y, 0.9, fill=c, stroke=INK, stroke_width=0.3))
-    parts.append(circle(31, 16.6, 1.1, fill=RED, stroke=INK, stroke_width=0.3))
-    # right arm with the symbol
-    parts += symbol_arm(doc, suit, (37.5, 37), main, 4.4,
-                        ((44, 43), (46.5, 34.5), 1.05), ((45, 50), (46.5, 45), 0.85, 10))
-    return figure_group(parts)
-
-
-FIGURES = {8: figure_fante, 9: figure_cavallo, 10: figure_re}
-
+def court_figure(doc, suit, rank):
+    return figure_group(FIGURES[(suit, rank)](doc))

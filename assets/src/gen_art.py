@@ -20,7 +20,7 @@ import sys
 
 from svg_kit import *  # noqa: F401,F403
 from suit_signs import ACES, SYMBOLS, coin, cup, baton, sword, pips
-from figures import FIGURES
+from figures import court_figure
 from lettering import advance, outline_d
 
 
@@ -82,8 +82,8 @@ def card_svg(card_id):
     body = [card_frame()]
     if rank == 1:
         body += ACES[suit](doc)
-    elif rank in FIGURES:
-        body += FIGURES[rank](doc, suit)
+    elif rank >= 8:
+        body += court_figure(doc, suit, rank)
     else:
         body += pips(doc, suit, rank)
     body += corner_numerals(suit, rank)

@@ -193,13 +193,6 @@ DENARI, COPPE, BASTONI, SPADE = range(4)
 # Colour of the corner value numerals, one per suit.
 NUMERAL_INK = ("#b34700", "#b3121a", "#1f6a1a", "#1d3f9a")
 
-# Costume colours of the figures: (main, second, trim)
-COSTUME = {
-    DENARI: ("#e8ad17", "#c8281e", "#2f5fb8"),
-    COPPE: ("#c92a2a", "#2f5fb8", "#f3c623"),
-    BASTONI: ("#2e8b3a", "#c8281e", "#f3c623"),
-    SPADE: ("#2f5fb8", "#e8ad17", "#c8281e"),
-}
 
 CARD_W, CARD_H = 62, 100
 
