@@ -4,9 +4,11 @@
 //   zelora-sheet [--check] [--site ADDRESS] OUT.png
 //
 // With --check it also verifies what the game relies on: every SVG loads, has
-// the expected size and viewBox, draws something, the table keeps its tier
-// geometry and stays readable under the text the game prints on it, and the
-// cursor's hot spot lies on the hand. Exit status 1 if anything fails.
+// the expected size and viewBox, draws something, carries no live text but
+// the spot's address, the table keeps its tier geometry and stays readable
+// under the text the game prints on it, the cursor's hot spot lies on the
+// hand, both corner values of every card read upright, and the back's weave
+// is crisp black and white. Exit status 1 if anything fails.
 // Run with QT_QPA_PLATFORM=offscreen when there is no display.
 
 #include "zelora_assets.h"
@@ -186,6 +188,79 @@ void checkPicture(const Picture &p, const QByteArray &svg, const QImage &img1x)
         fail(p.path + QStringLiteral(": draws (almost) nothing"));
 }
 
+// Every letter is drawn as outlines, so that no picture depends on the fonts
+// installed; the one live text is the address the build writes into the spot.
+void checkNoLiveText(const Picture &p, const QByteArray &svg, const QString &site)
+{
+    const qsizetype texts = svg.count("<text");
+    if (!p.path.endsWith(QLatin1String("spot.svg"))) {
+        if (texts > 0)
+            fail(QStringLiteral("%1: %2 live text element(s); letters must be outlines").arg(p.path).arg(texts));
+        return;
+    }
+    const qsizetype open = svg.indexOf("<text");
+    const qsizetype close = svg.indexOf("</text>", open);
+    const QByteArray address = site.toHtmlEscaped().toUtf8();
+    if (texts != 1 || close < 0 || !svg.mid(open, close - open).endsWith(">" + address))
+        fail(QStringLiteral("%1: the address must be its one live text, found %2 text element(s)")
+                 .arg(p.path).arg(texts));
+}
+
+// The corner values: the bottom-right one is the top-left one moved by whole
+// units, so both read upright and their pixels match at 1x and 2x. A bottom
+// numeral turned upside down (a 6 reading as 9, a 10 as "01") or squeezed
+// differently, or artwork running into a corner, shows as a mismatch.
+const QRect kTopLeftValue(2, 2, 13, 10);
+const QPoint kValueShift(45, 85);
+
+bool isInk(QRgb px)
+{
+    return qAlpha(px) > 0 && qGray(px) < 235;
+}
+
+void checkCornerValues(const Picture &p, const QImage &img, int scale)
+{
+    const QRect top(kTopLeftValue.topLeft() * scale, kTopLeftValue.size() * scale);
+    const QPoint shift = kValueShift * scale;
+    int inked = 0, differ = 0;
+    for (int y = top.top(); y <= top.bottom(); ++y)
+        for (int x = top.left(); x <= top.right(); ++x) {
+            const QRgb a = img.pixel(x, y), b = img.pixel(x + shift.x(), y + shift.y());
+            if (isInk(a))
+                ++inked;
+            const int d = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                    std::abs(qBlue(a) - qBlue(b))});
+            if (d > 24)
+                ++differ;
+        }
+    if (inked < top.width() * top.height() / 12)
+        fail(QStringLiteral("%1 at %2x: no value in the top-left corner").arg(p.path).arg(scale));
+    else if (differ > inked / 25)
+        fail(QStringLiteral("%1 at %2x: the bottom-right value does not match the upright top-left one "
+                            "(%3 of %4 pixels differ)").arg(p.path).arg(scale).arg(differ).arg(inked));
+}
+
+// The back's weave lies on whole pixels: inside its black field at 1x and 2x
+// hardly a pixel may be a mid grey (an edge falling between pixels).
+void checkBackCrisp(const QByteArray &svg)
+{
+    for (int scale : {1, 2}) {
+        const QImage img = render(svg, {64, 102}, scale);
+        const QRect field(QPoint(5, 5) * scale, QPoint(59, 97) * scale - QPoint(1, 1));
+        int grey = 0;
+        for (int y = field.top(); y <= field.bottom(); ++y)
+            for (int x = field.left(); x <= field.right(); ++x) {
+                const int g = qGray(img.pixel(x, y));
+                if (g >= 48 && g <= 207)
+                    ++grey;
+            }
+        const double share = double(grey) / (field.width() * field.height());
+        if (share > 0.02)
+            fail(QStringLiteral("back at %1x: %2 % of the weave is mid grey (at most 2 %)")
+                     .arg(scale).arg(100 * share, 0, 'f', 1));
+    }
+}
+
 // Simple flowing layout of labelled tiles on a neutral background.
 class Sheet {
 public:
@@ -290,6 +365,9 @@ int main(int argc, char **argv)
         {QStringLiteral("back"), QStringLiteral(":/assets/back.svg"), {64, 102}},
         {QStringLiteral("logo"), QStringLiteral(":/assets/logo.svg"), {97, 31}},
         {QStringLiteral("icon"), QStringLiteral(":/assets/icon.svg"), {32, 32}},
+        {QStringLiteral("icon 16"), QStringLiteral(":/assets/icon16.svg"), {16, 16}},
+        {QStringLiteral("icon 24"), QStringLiteral(":/assets/icon24.svg"), {24, 24}},
+        {QStringLiteral("icon 32"), QStringLiteral(":/assets/icon32.svg"), {32, 32}},
         {QStringLiteral("hand"), QStringLiteral(":/assets/hand.svg"), {32, 32}},
     };
     std::vector<Picture> cards;
@@ -303,8 +381,12 @@ int main(int argc, char **argv)
     for (const Picture &p : pictures) {
         const QByteArray svg = loadSvg(p, site);
         const QImage one = render(svg, p.size, 1);
-        if (check)
+        if (check) {
             checkPicture(p, svg, one);
+            checkNoLiveText(p, svg, site);
+        }
+        if (check && p.label == QLatin1String("back"))
+            checkBackCrisp(svg);
         if (check && p.label == QLatin1String("table"))
             checkTable(one);
         if (check && p.label == QLatin1String("hand") && qAlpha(one.pixel(12, 1)) < 128)
@@ -327,8 +409,12 @@ int main(int argc, char **argv)
                 sheet.newRow();
             const QByteArray svg = loadSvg(cards[i], site);
             const QImage img = render(svg, cards[i].size, scale);
-            if (check && scale == 1.0)
+            if (check && scale == 1.0) {
                 checkPicture(cards[i], svg, img);
+                checkNoLiveText(cards[i], svg, site);
+            }
+            if (check && (scale == 1.0 || scale == 2.0))
+                checkCornerValues(cards[i], img, int(scale));
             sheet.add(img, cards[i].label);
         }
     }

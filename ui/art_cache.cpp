@@ -183,7 +183,8 @@ QCursor ArtCache::hand(qreal dpr) {
 namespace {
 
 // The window icon, drawn from its SVG at whatever size is asked for and kept
-// nowhere: the window system takes its copy when the window is made.
+// nowhere: the window system takes its copy when the window is made. Sizes up
+// to 32 pixels use the simplified drawings made for 16, 24 and 32 pixels.
 class SvgIconEngine : public QIconEngine {
  public:
   QIconEngine* clone() const override { return new SvgIconEngine; }
@@ -191,7 +192,7 @@ class SvgIconEngine : public QIconEngine {
 
   QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
     QList<QSize> sizes;
-    for (int side : {16, 22, 32, 48, 64, 128, 256}) sizes.append(QSize(side, side));
+    for (int side : {16, 22, 24, 32, 48, 64, 128, 256}) sizes.append(QSize(side, side));
     return sizes;
   }
 
@@ -203,12 +204,13 @@ class SvgIconEngine : public QIconEngine {
   void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override {
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
-    QSvgRenderer renderer(kPath);
+    const QString path = pathFor(std::min(rect.width(), rect.height()));
+    QSvgRenderer renderer(path);
     if (renderer.isValid())
       renderer.render(painter, rect);
     else {
       painter->translate(rect.topLeft());
-      drawStandIn(*painter, kPath, rect.size());
+      drawStandIn(*painter, path, rect.size());
     }
     painter->restore();
   }
@@ -223,7 +225,12 @@ class SvgIconEngine : public QIconEngine {
   }
 
  private:
-  static inline const QString kPath = QStringLiteral(":/assets/icon.svg");
+  static QString pathFor(int side) {
+    if (side <= 16) return QStringLiteral(":/assets/icon16.svg");
+    if (side <= 24) return QStringLiteral(":/assets/icon24.svg");
+    if (side <= 32) return QStringLiteral(":/assets/icon32.svg");
+    return QStringLiteral(":/assets/icon.svg");
+  }
 };
 
 }  // namespace

@@ -30,7 +30,7 @@ def facing_left(parts):
     return [group(parts, transform=f"translate({CARD_W},0) scale(-1,1)")]
 
 
-def ground(doc, x0=12, x1=50, y=91):
+def ground(doc, x0=15, x1=47, y=91):
     grass = doc.linear([(0, "#8cc85a"), (1, "#4c8a2a")])
     mid = (x0 + x1) / 2
     return path(f"M{x0},{y + 0.5} Q{mid},{y - 3.5} {x1},{y + 0.5} L{x1},{y + 2.5} "

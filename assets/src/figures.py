@@ -154,7 +154,7 @@ def cavallo_denari(doc):
     """A white horse walking right; the rider, in a beret, holds the coin up
     high and the reins low."""
     hu = 0
-    p = [ground(doc, 6, 52)]
+    p = [ground(doc)]
     p += horse(doc, "#f2ede4", HAIR_FAIR, "walk", hu, RED, BLUE)
     p += rider_torso(doc, RED, GOLD, BLUE)
     p += rider_leg((32, 57), (36.4, 63), (34.4, 71.4), BLUE)
@@ -173,7 +173,7 @@ def cavallo_coppe(doc):
     """A bay horse standing, facing left, head raised; the rider, in a
     brimmed hat, holds the cup out before him."""
     hu = 2.5
-    p = [ground(doc, 6, 52)]
+    p = [ground(doc)]
     p += horse(doc, "#a5663a", HAIR_DARK, "stand", hu, GOLD, RED)
     p += rider_torso(doc, BLUE, GOLD, RED, lean=0.6)
     p += rider_leg((32, 57), (35.6, 63.6), (33.2, 71.6), RED)
@@ -190,7 +190,7 @@ def cavallo_coppe(doc):
 def cavallo_bastoni(doc):
     """A dark horse prancing right; the rider swings the club over his head."""
     hu = 3.5
-    p = [ground(doc, 6, 52)]
+    p = [ground(doc)]
     p.append(in_hand(doc, BASTONI, (40.8, 27.6), 0.84, 32, 15))
     p += horse(doc, "#6e4a34", "#2a1a10", "prance", hu, GOLD, GREEN)
     p += rider_torso(doc, GREEN, YELLOW, RED, lean=-0.6)
@@ -208,7 +208,7 @@ def cavallo_spade(doc):
     """A grey horse walking left, head low; the rider, helmeted, holds the
     sword up and forward."""
     hu = -1.5
-    p = [ground(doc, 6, 52)]
+    p = [ground(doc)]
     p.append(in_hand(doc, SPADE, (43.4, 40.6), 0.82, 30, 13.6))
     p += horse(doc, "#c3c7cc", "#555a63", "walk", hu, RED, YELLOW)
     p += rider_torso(doc, BLUE, YELLOW, RED)
@@ -233,8 +233,8 @@ def re_denari(doc):
     robe = shade_lr(doc, RED, 0.55)
     cloak = shade_lr(doc, BLUE, 0.5)
     p = [ground(doc)]
-    p.append(path("M23.4,31 Q14,56 12.6,88.6 Q22,91 31,89.6 L36,89.6 Q46,91 49.4,88.4 "
-                  "Q47,56 38.6,31 Z", fill=cloak, stroke=INK, stroke_width=0.7))
+    p.append(path("M23.4,31 Q15,56 14.6,88.6 Q22,91 31,89.6 L36,89.6 Q43,91 46.8,88.4 "
+                  "Q46,56 38.6,31 Z", fill=cloak, stroke=INK, stroke_width=0.7))
     p += feet((26.4, 90.6), (35.8, 90.6))
     p.append(path("M24.6,33 L37.6,33 Q42.4,60 44.6,89 Q31,91.6 17.6,89 Q20,60 24.6,33 Z",
                   fill=robe, stroke=INK, stroke_width=0.7))
@@ -311,7 +311,7 @@ def re_spade(doc):
     cloak = shade_lr(doc, RED, 0.5)
     steel = doc.linear([(0, STEEL_LIGHT), (0.5, STEEL_GREY), (1, STEEL_DARK)], 0, 0, 1, 0)
     p = [ground(doc)]
-    p.append(path("M25,31 Q10,56 11.4,88.4 Q20,90.4 28,88.6 L30,40 Z", fill=cloak, stroke=INK,
+    p.append(path("M25,31 Q12,56 14.6,88.4 Q21,90.4 28,88.6 L30,40 Z", fill=cloak, stroke=INK,
                   stroke_width=0.7))
     for x0, x1, x2 in ((28, 26.6, 26.8), (34, 35.6, 36.8)):
         p.append(limb([(x0, 64), (x1, 77), (x2, 88.4)], 3.8, YELLOW))

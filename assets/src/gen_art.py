@@ -405,6 +405,48 @@ def icon_svg():
     return doc.render(body)
 
 
+SUN, SUN_LIGHT = "#ffcc10", "#fff7a0"
+OLIVE, OLIVE_LIGHT, OLIVE_DARK = "#a9b43c", "#d6df7a", "#6f7a1c"
+SLOT, SLOT_EDGE = "#f9f1b4", "#8a8a8a"
+
+# The small icons are drawn for their own size on whole pixels: the stepped
+# triangle with fewer, taller tiers, a sun of a few square rays, and the card
+# slot as a plain pale block with a grey edge.
+SMALL_ICONS = {
+    # size: (sun centre, sun radius, rays, slot (x, y, w, h), tiers (top, height, widths))
+    16: ((4.5, 4.5), 1.7, 3, (10, 1, 5, 6), (7, 3, (4, 8, 12))),
+    24: ((6.5, 6.5), 2.5, 5, (15, 2, 7, 9), (12, 3, (6, 10, 14, 18))),
+    32: ((8.5, 8.5), 3.4, 6, (20, 2, 9, 12), (12, 5, (8, 14, 20, 26))),
+}
+
+
+def small_icon_svg(size):
+    (sx, sy), r, reach, (cx, cy, cw, ch), (top, th, widths) = SMALL_ICONS[size]
+    doc = Doc(size, size)
+    body = [rect(0, 0, size, size, rx=size / 10, fill="#000000")]
+    # rays: upright and across as whole-pixel bars, then the disc
+    ray = 1
+    body.append(rect(sx - ray / 2, sy - reach - 0.5, ray, 2 * reach + 1, fill=SUN))
+    body.append(rect(sx - reach - 0.5, sy - ray / 2, 2 * reach + 1, ray, fill=SUN))
+    if size >= 24:
+        d = round(reach * 0.72)
+        for dx, dy in ((-1, -1), (1, -1), (-1, 1), (1, 1)):
+            body.append(rect(sx + dx * d - 0.5, sy + dy * d - 0.5, 1, 1, fill=SUN))
+    body.append(circle(sx, sy, r, fill=SUN, stroke="#000000", stroke_width=0.01))
+    body.append(circle(sx - r * 0.3, sy - r * 0.3, r * 0.45, fill=SUN_LIGHT))
+    # the card slot
+    body.append(rect(cx - 1, cy - 1, cw + 1, ch + 1, fill=SLOT_EDGE))
+    body.append(rect(cx, cy, cw, ch, fill=SLOT))
+    # the tiers, the lowest on the bottom edge
+    for k, w in enumerate(widths):
+        y = size - th * (len(widths) - k)
+        x = (size - w) / 2
+        body.append(rect(x, y, w, th, fill=OLIVE if size < 32 else doc.linear(
+            [(0, OLIVE), (1, OLIVE_DARK)])))
+        body.append(rect(x, y, w, 1, fill=OLIVE_LIGHT))
+    return doc.render(body)
+
+
 def hand_svg():
     doc = Doc(32, 32)
     outline = ("M10,3 A2,2 0 0 1 14,3 L14,11.2 Q14,10 15.5,10 Q17,10 17,11.6 L17,12.6 "
@@ -450,6 +492,9 @@ OTHER_PICTURES = {
     "spot.svg": spot_svg,
     "logo.svg": logo_svg,
     "icon.svg": icon_svg,
+    "icon16.svg": lambda: small_icon_svg(16),
+    "icon24.svg": lambda: small_icon_svg(24),
+    "icon32.svg": lambda: small_icon_svg(32),
     "hand.svg": hand_svg,
 }
 
