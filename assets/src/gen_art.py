@@ -1,15 +1,27 @@
 #!/usr/bin/env python3
 """Draws every picture of Zelora as SVG.
 
-    python3 assets/src/gen_art.py [OUTPUT_DIR]
+    /usr/bin/python3 assets/src/gen_art.py [OUTPUT_DIR]
 
 OUTPUT_DIR defaults to the assets/ directory next to this script. Writes
 cards/card01.svg .. card40.svg (Neapolitan faces), back.svg, table.svg,
-splash.svg, spot.svg, logo.svg, icon.svg and hand.svg.
+splash.svg, spot.svg, logo.svg, icon.svg (scalable), icon16/24/32.svg (drawn
+for those sizes) and hand.svg.
 
-Everything is drawn with plain SVG presentation attributes (paths, basic
-shapes, linear/radial gradients, transforms, text) so that Qt SVG renders it
-faithfully. Every document has width/height equal to its viewBox.
+Modules: svg_kit (building blocks, palette), suit_signs (the suit signs, aces
+and pips), figure_parts and figures (the twelve court figures), lettering
+(letters as outlines).
+
+Everything is drawn with plain SVG Tiny presentation attributes (paths, basic
+shapes, linear/radial gradients, transforms) so that Qt SVG renders it
+faithfully; every document has width/height equal to its viewBox. Letters are
+turned into outline paths here, from the DejaVu fonts (fonts-dejavu-core,
+Bitstream Vera licence with DejaVu's changes in the public domain, which lets
+the glyphs be used and modified in other works) read with fontTools
+(python3-fonttools): no picture needs a font where it is shown. The one live
+text is the spot's {{SITO}} placeholder, which the build fills in with the
+maker's address. Generating needs Python 3 with fontTools and the DejaVu
+fonts; building and running the game need neither.
 """
 
 
