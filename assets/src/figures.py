@@ -87,11 +87,10 @@ def fante_coppe(doc):
 
 
 def fante_bastoni(doc):
-    """Facing right in a brimmed hat, the club resting on her shoulder, her
-    other hand gathering her skirt."""
+    """Facing right in a brimmed hat, the club carried across her body, its
+    head up by her shoulder, her other hand gathering her skirt."""
     skirt = shade_lr(doc, GREEN, 0.55)
     p = [ground(doc)] + feet((25.5, 90.4), (35.5, 90.6))
-    p.append(in_hand(doc, BASTONI, (37.4, 42.6), 0.86, -34, 15))
     p.append(path("M24.6,48 L37.6,48 Q44,62 48,86.6 Q40,91 31,89.6 Q22,91 14.6,87.6 "
                   "Q18,66 24.6,48 Z", fill=skirt, stroke=INK, stroke_width=0.7))
     p.append(path("M24.4,49 Q27,60 22,70 Q19.4,66 20.2,58 Z", fill=shade(GREEN, 0.6)))
@@ -105,7 +104,8 @@ def fante_bastoni(doc):
     p.append(rect(29.4, 26.4, 3.2, 5, fill=SKIN, stroke=INK, stroke_width=0.4))
     p += face(31, 21.5, 1, HAIR_DARK, "girl")
     p += brimmed_hat(31.4, 12.4, GREEN, RED)
-    p += arm([(36.6, 33), (40.6, 40), (37.8, 43.6)], RED, 3.6, YELLOW, hand_angle=200)
+    p.append(in_hand(doc, BASTONI, (40.4, 50.4), 0.86, -43, 15))
+    p += arm([(36.8, 33), (41.8, 41.6), (40.6, 48.6)], RED, 3.6, YELLOW, hand_angle=100)
     return p
 
 
@@ -290,7 +290,6 @@ def re_bastoni(doc):
     for x0, x1, x2 in ((28.6, 27.6, 27.6), (33.6, 35.6, 37)):
         p.append(limb([(x0, 66), (x1, 78), (x2, 88.4)], 3.6, RED))
     p += feet((27.2, 90.2), (38, 90.2))
-    p.append(in_hand(doc, BASTONI, (42.6, 55), 1.0, 0, -15))
     p.append(path("M24.4,33 L37.6,33 Q40.6,52 42.4,69.4 Q31,72.6 19.8,69.4 Q22,52 24.4,33 Z",
                   fill=tunic, stroke=INK, stroke_width=0.7))
     p += ermine_band("M20,66.6 Q31,69.6 42.2,66.6 L42.4,69.4 Q31,72.6 19.8,69.4 Z",
@@ -301,7 +300,8 @@ def re_bastoni(doc):
                      [(26, 33.6), (31, 34.8), (36, 33.6)])
     p += face(31, 22.5, 1, HAIR_DARK, "king", beard=HAIR_DARK)
     p += crown(doc, 31.4, 17.4, 11, 8, "arched")
-    p += arm([(37.8, 35), (42.8, 44), (41.6, 53.4)], BLUE, 4.2, GOLD, hand_angle=10)
+    p.append(in_hand(doc, BASTONI, (43.4, 55), 1.0, 3, -15))
+    p += arm([(37.8, 35), (43.4, 44), (42.6, 53.4)], BLUE, 4.2, GOLD, hand_angle=10)
     return p
 
 
