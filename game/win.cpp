@@ -20,6 +20,9 @@ void Game::winSequence() {
   t_.dorso[0].shown = false;
   printAt(t_, 142, 208, "CONGRATULAZIONI!");
   printAt(t_, 225, 322, "OK");
+  // A press look dropped by a new deal leaves its colours behind: every win
+  // shows the button at rest, whatever happened at earlier wins.
+  restLook();
   showOkButton(true);
   enter(Phase::WinWait);
 }

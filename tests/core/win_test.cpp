@@ -120,18 +120,39 @@ TEST_F(WinScreen, PressesDuringThePressLookNestAndTheStockPlaceFollows) {
 }
 
 TEST_F(WinScreen, NextWinShowsTheRestingButtonAgain) {
-  pressOk();
-  wait(0.05);
-  g.nuova_Click();  // abandons the press look with the pressed colours set
-  wait(4);
-  random.pushDeal(winnableOrder());
-  wait(3);
-  Player player(g);
-  ASSERT_TRUE(player.playOut());
-  EXPECT_EQ(t().line[1].colour, SysColour::WindowBackground) << "left pressed by the abandoned look";
-  g.Form_MouseDown(kLeft, 245, 335);
-  wait(0.1);
-  EXPECT_EQ(t().line[1].colour, SysColour::WindowFrame);
+  // A new deal drops a press look that still runs, with the pressed colours set.
+  const struct {
+    const char* how;
+    void (*press)(Win&);
+    void (*newDeal)(Win&);
+  } cases[] = {
+      {"New Game after OK", [](Win& w) { w.pressOk(); }, [](Win& w) { w.g.nuova_Click(); }},
+      {"F2 after OK", [](Win& w) { w.pressOk(); }, [](Win& w) { w.g.Carta_KeyDown(1, kF2); }},
+      {"F2 after a press beside OK", [](Win& w) { w.pressTable(100, 100); }, [](Win& w) { w.g.Carta_KeyDown(1, kF2); }},
+      {"New Game after a press in the next splash",
+       [](Win& w) {
+         w.g.Carta_KeyDown(1, kF2);  // the next splash, tolte still 22
+         w.pressTable(100, 200);
+       },
+       [](Win& w) { w.g.nuova_Click(); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.how);
+    c.press(*this);
+    ASSERT_EQ(g.pressLooks(), 1u);
+    ASSERT_EQ(t().line[1].colour, SysColour::WindowBackground);
+    wait(0.05);
+    c.newDeal(*this);
+    EXPECT_EQ(g.pressLooks(), 0u);
+    random.pushDeal(winnableOrder());
+    wait(4);
+    wait(3);
+    ASSERT_EQ(g.phase(), Game::Phase::WaitFirst);
+    Player player(g);
+    ASSERT_TRUE(player.playOut());
+    for (int i = 1; i <= 2; ++i) EXPECT_EQ(t().line[i].colour, SysColour::WindowFrame) << "line " << i;
+    for (int i = 3; i <= 4; ++i) EXPECT_EQ(t().line[i].colour, SysColour::WindowBackground) << "line " << i;
+  }
 }
 
 TEST_F(WinScreen, NewGameDuringTheWinScreenHidesTheButton) {
