@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 
 #include "fixture.h"
@@ -54,6 +55,22 @@ TEST_F(Deal, SplashForThreeSecondsThenTheLayout) {
   EXPECT_EQ(g.tolte, 0);
   EXPECT_EQ(g.prossima, 29);
   EXPECT_TRUE(t().suoni);
+}
+
+TEST_F(Deal, EachBottomRowCardLiesAboveItsLeftNeighbourWhateverItsId) {
+  // The deal brings each bottom-row card to the front, so the row overlaps
+  // left to right whatever order the cards were loaded in.
+  const std::vector<int> rows[] = {
+      {28, 27, 26, 25, 24, 23, 22},  // ids against load order
+      {3, 38, 12, 40, 1, 25, 17},    // mixed, from every suit
+  };
+  for (const auto& row : rows) {
+    std::vector<int> order = identityOrder();
+    for (int k = 0; k < 7; ++k) std::swap(order[21 + k], *std::find(order.begin(), order.end(), row[k]));
+    redeal(order);
+    for (int u = 23; u <= 28; ++u) EXPECT_GT(at(u).z, at(u - 1).z) << "card " << idAt(u) << " at " << u;
+    for (int k = 0; k < 7; ++k) EXPECT_EQ(idAt(22 + k), row[k]);
+  }
 }
 
 TEST_F(Deal, PrintsTheAddressAndTheLuckyNumbersBeneathTheTriangle) {

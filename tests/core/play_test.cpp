@@ -134,6 +134,31 @@ TEST_F(Play, WaitsEndOnlyOnALeftClickOnACard) {
   EXPECT_EQ(host.plays, 1) << "only the stock turn made a sound";
 }
 
+// A press on a card hides the panels with any button; a back acts only on a
+// click, which is the left button's.
+TEST_F(Play, AMiddlePressHidesThePanelsOnACardAndDoesNothingElse) {
+  const int middle = 4;
+  clickCard(23);  // a first card chosen, so a stray press would show
+  const int plays = host.plays;
+  // On a bottom-row card, on the apex (which any click turns up) and on the stock back.
+  const Pic* pictures[] = {&at(24), &t().dorso[1], &t().dorso[0]};
+  for (const Pic* pic : pictures) {
+    g.regole_italiano_Click();
+    const double x = pic->left + 10, y = pic->top + 10;
+    ASSERT_NE(pick(t(), x, y).kind, Target::Bare);
+    g.press(middle, x, y);
+    g.release(middle, x, y);
+    EXPECT_EQ(t().panel(Panel::TxtItaliano).shown, pic != &at(24)) << "only a card press hides the panels";
+    EXPECT_FALSE(at(24).frame);
+    EXPECT_TRUE(t().dorso[1].shown) << "the apex stays face down";
+    EXPECT_TRUE(Table::parked(at(29))) << "the stock is not turned";
+    EXPECT_EQ(g.stato, 1);
+    EXPECT_EQ(g.prima, idAt(23));
+    EXPECT_EQ(host.plays, plays);
+    EXPECT_EQ(g.phase(), Game::Phase::WaitSecond);
+  }
+}
+
 TEST_F(Play, TheLastRemovalStartsTheWin) {
   // A ten and a pair: tolte 21 -> 22 either way.
   for (bool byTen : {true, false}) {

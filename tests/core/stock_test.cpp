@@ -61,6 +61,23 @@ TEST_F(Stock, ShortEndsAndAnEmptyStock) {
   EXPECT_EQ(host.plays, 2) << "the sound plays whether or not a card is laid";
 }
 
+TEST_F(Stock, AThirdCardAt39KeepsThePassGoing) {
+  removeAt(29);
+  removeAt(30);
+  const W turns[] = {{{31, 0}, {32, 31}, {33, 62}}, {{34, 0}, {35, 31}, {36, 62}}, {{37, 0}, {38, 31}, {39, 62}}};
+  const int next[] = {34, 37, 40};
+  for (int i = 0; i < 3; ++i) {
+    clickBack(0);
+    EXPECT_EQ(waste(), turns[i]) << i;
+    EXPECT_EQ(g.prossima, next[i]) << i;
+    EXPECT_TRUE(t().dorso[0].shown) << i;
+  }
+  clickBack(0);  // position 40 alone, and the pass starts again
+  EXPECT_EQ(waste(), (W{{40, 0}}));
+  EXPECT_EQ(g.prossima, 29);
+  EXPECT_TRUE(t().dorso[0].shown);
+}
+
 TEST_F(Stock, AFramedCardOneSpreadsTheWaste) {
   // A removed card 1 keeps its frame until the next deal.
   Table::setFrame(g.table().carta[1], true);
