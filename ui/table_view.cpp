@@ -18,6 +18,18 @@ bool onTable(const Pic& p) {
   return p.left < kTableW && p.top < kTableH && p.left + p.width > 0 && p.top + p.height > 0;
 }
 
+// The box of a one-pixel line from (x1, y1) to (x2, y2), in table pixels, laid
+// on whole pixels of the device that `toDevice` paints on: its ends where they
+// begin and end there, its width the ratio rounded, at least one device pixel.
+QRectF lineBox(int x1, int y1, int x2, int y2, const QTransform& toDevice) {
+  const QRectF device = toDevice.mapRect(QRectF(x1, y1, x2 - x1 + 1, y2 - y1 + 1));
+  const qreal thick = std::max<qreal>(1, std::round(toDevice.m11()));
+  const qreal left = std::round(device.left()), top = std::round(device.top());
+  const qreal right = x1 == x2 ? left + thick : std::round(device.right());
+  const qreal bottom = y1 == y2 ? top + thick : std::round(device.bottom());
+  return toDevice.inverted().mapRect(QRectF(left, top, right - left, bottom - top));
+}
+
 QColor sysColour(SysColour c) { return c == SysColour::WindowFrame ? QColor(Qt::black) : QColor(Qt::white); }
 
 }  // namespace
@@ -110,11 +122,12 @@ void TableView::paintEvent(QPaintEvent*) {
         break;
       }
       case 3: {
-        // One table pixel wide, both end points included.
+        // One table pixel wide, both end points included, laid on whole device
+        // pixels so that all four edges come out equally wide at any ratio.
         const Line& l = table_.line[item.index];
         const int x1 = whole(std::min(l.x1, l.x2)), x2 = whole(std::max(l.x1, l.x2));
         const int y1 = whole(std::min(l.y1, l.y2)), y2 = whole(std::max(l.y1, l.y2));
-        p.fillRect(x1, y1, x2 - x1 + 1, y2 - y1 + 1, sysColour(l.colour));
+        p.fillRect(lineBox(x1, y1, x2, y2, p.deviceTransform()), sysColour(l.colour));
         break;
       }
     }

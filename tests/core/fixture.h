@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/deals.h"
 #include "game.h"
 
 namespace zelora::testing {
@@ -21,14 +22,6 @@ struct RecordingHost : Host {
   void playSound() override { ++plays; }
   void openUrl(const std::string& a) override { urls.push_back(a); }
 };
-
-// Card ids for a list of 40 values, taking each value's ids in suit order.
-inline std::vector<int> idsForValues(const std::vector<int>& values) {
-  std::array<int, 11> used{};
-  std::vector<int> ids;
-  for (int v : values) ids.push_back(10 * used[v]++ + v);
-  return ids;
-}
 
 // The deal order 1, 2, ..., 40.
 inline std::vector<int> identityOrder() {

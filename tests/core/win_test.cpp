@@ -4,19 +4,6 @@
 namespace zelora::testing {
 namespace {
 
-// A deal that a plain player wins: the triangle clears itself, and the stock's
-// pairs only come together in the waste after several passes.
-std::vector<int> winnableOrder() {
-  return idsForValues({10,                 // row 1
-                       2, 8,               // row 2
-                       1, 9, 10,           // row 3
-                       5, 5, 5, 5,         // row 4
-                       4, 6, 4, 6, 10,     // row 5
-                       1, 9, 2, 8, 3, 7,   // row 6
-                       1, 9, 2, 8, 3, 7, 10,  // bottom row
-                       1, 9, 3, 7, 2, 4, 8, 3, 6, 7, 4, 6});  // stock
-}
-
 struct Win : GameFixture {
   // Counts full passes through the stock by watching the back hide.
   int passes = 0;

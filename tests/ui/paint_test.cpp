@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QtTest>
 
+#include "../support/deals.h"
+#include "../support/player.h"
 #include "harness.h"
 
 using namespace zelora;
@@ -173,6 +175,35 @@ class PaintTest : public QObject {
     QVERIFY(!h.table().carta[22].frame);
     const QRect rest(26 + 3, 287 + 3, 62 - 6, 100 - 6);
     QCOMPARE(region(h.grab(), rest), region(face, rest.translated(-26, -287)));
+  }
+
+  void okButtonEdgesAreOfOneWidth() {
+    Harness h;
+    QVERIFY(h.showAndDeal(zelora::testing::winnableOrder()));
+    zelora::testing::Player player(h.game());
+    QVERIFY(player.playOut());
+    h.form->wake();  // shows the win screen
+    // The whole window, where the table may lie a fraction of a device pixel
+    // off the grid below the menu bar.
+    const QImage shown = h.form->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    const qreal dpr = h.dpr();
+    const QPoint table = h.view()->mapTo(h.form.get(), QPoint(0, 0));
+    // Device pixels of `colour` in a run across an edge, from `from` in steps of `step`.
+    const auto across = [&](QPoint from, QPoint step, QRgb colour) {
+      int count = 0;
+      for (QPoint p = from; shown.rect().contains(p) && (p - from).manhattanLength() < 8 * dpr; p += step)
+        count += (shown.pixel(p) & 0xffffff) == (colour & 0xffffff);
+      return count;
+    };
+    const auto dev = [&](double v) { return int(std::floor(v * dpr)); };
+    const auto at = [&](double x, double y) { return QPoint(dev(table.x() + x), dev(table.y() + y)); };
+    const QRgb black = 0x000000, white = 0xffffff;
+    // Bottom (y 360) and right (x 320) black, top (y 310) and left (x 170) white.
+    const int widths[] = {
+        across(at(245, 357), {0, 1}, black), across(at(317, 335), {1, 0}, black),
+        across(at(245, 307), {0, 1}, white), across(at(167, 335), {1, 0}, white)};
+    const int expected = std::max(1, qRound(dpr));
+    for (int w : widths) QCOMPARE(w, expected);
   }
 
   void webAddressLineIsYellowBelowTheLogo() {
