@@ -13,6 +13,7 @@
 
 #include "form1.h"
 #include "qt_host.h"
+#include "qt_italian.h"
 #include "steady_clock.h"
 
 namespace zelora::ui {
@@ -61,6 +62,7 @@ int run(char* programName, Random& random) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Zelora"));
   QApplication::setDesktopFileName(QStringLiteral("zelora"));
+  useQtItalian(app);
 
   SteadyClock clock;
   QtHost host(QCoreApplication::applicationDirPath());

@@ -6,6 +6,8 @@
 #include <QTextDocument>
 #include <QTextOption>
 
+#include "art_cache.h"
+
 namespace zelora::ui {
 
 QString panelText(const QString& name) {
@@ -32,7 +34,18 @@ PanelEdit::PanelEdit(Style style, const QString& text, QWidget* parent) : QPlain
   if (style == Style::Rules) {
     setFixedSize(301, 231);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    // The sunken 2-pixel border of a card's selection frame: dark on top and
+    // left, light on bottom and right, in the frame's own colours.
+    setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Dark, QColor::fromRgba(ArtCache::kFrameOuterDark));
+    pal.setColor(QPalette::Shadow, QColor::fromRgba(ArtCache::kFrameInnerDark));
+    pal.setColor(QPalette::Light, QColor::fromRgba(ArtCache::kFrameOuterLight));
+    pal.setColor(QPalette::Midlight, QColor::fromRgba(ArtCache::kFrameInnerLight));
+    setPalette(pal);
+    // The 2-pixel border takes one pixel more than a flat one: the text's
+    // margin gives it back, so that every 45-character line stays whole.
+    document()->setDocumentMargin(3);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
   } else {
     setFixedSize(226, 81);

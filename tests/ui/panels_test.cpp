@@ -2,6 +2,7 @@
 // pointer over the logo.
 #include <QAction>
 #include <QDesktopServices>
+#include <QMenu>
 #include <QScrollBar>
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
@@ -9,6 +10,7 @@
 #include <QtTest>
 
 #include "harness.h"
+#include "qt_italian.h"
 #include "panel_edit.h"
 
 using namespace zelora;
@@ -93,12 +95,41 @@ class PanelsTest : public QObject {
     const qreal mid2 = b.left() + longest.layout()->lineAt(0).naturalTextRect().center().x();
     QVERIFY2(std::abs(mid1 - mid2) < 1.0, qPrintable(QStringLiteral("%1 vs %2").arg(mid1).arg(mid2)));
     QVERIFY(std::abs(mid1 - about->viewport()->width() / 2.0) < 3.0);
+    // The rules panels' border is the sunken frame of a chosen card: two rings,
+    // dark on top and left, light on bottom and right.
+    for (Panel p : {Panel::TxtItaliano, Panel::TxtEnglish}) {
+      const QImage border = h.form->panel(p)->grab().toImage();
+      const int w = border.width(), hh = border.height();
+      const struct {
+        QPoint at;
+        QRgb colour;
+      } rings[] = {
+          {{0, hh / 2}, ArtCache::kFrameOuterDark},       {{w / 2, 0}, ArtCache::kFrameOuterDark},
+          {{1, hh / 2}, ArtCache::kFrameInnerDark},       {{w / 2, 1}, ArtCache::kFrameInnerDark},
+          {{w - 1, hh / 2}, ArtCache::kFrameOuterLight},  {{w / 2, hh - 1}, ArtCache::kFrameOuterLight},
+          {{w - 2, hh / 2}, ArtCache::kFrameInnerLight},  {{w / 2, hh - 2}, ArtCache::kFrameInnerLight},
+      };
+      for (const auto& r : rings)
+        QCOMPARE(QColor(border.pixel(r.at)).name(), QColor::fromRgba(r.colour).name());
+    }
     // The rules texts fit their panel: no line is broken again by the box.
     for (Panel p : {Panel::TxtItaliano, Panel::TxtEnglish}) {
       QTextDocument* doc = h.form->panel(p)->document();
       for (QTextBlock blk = doc->begin(); blk.isValid(); blk = blk.next())
         QVERIFY2(blk.layout()->lineCount() <= 1, qPrintable(blk.text()));
     }
+  }
+
+  void editMenuSpeaksItalian() {
+    QVERIFY2(useQtItalian(*QCoreApplication::instance()), "Qt's Italian translation (qt6-translations-l10n) is missing");
+    Harness h;
+    QVERIFY(h.show());
+    std::unique_ptr<QMenu> menu(h.form->panel(Panel::TxtItaliano)->createStandardContextMenu());
+    QStringList texts;
+    for (QAction* a : menu->actions())
+      if (!a->isSeparator()) texts << a->text().remove(QLatin1Char('&')).section(QLatin1Char('\t'), 0, 0);
+    for (const char* word : {"Annulla", "Copia", "Incolla", "Seleziona tutto"})
+      QVERIFY2(texts.contains(QLatin1String(word)), qPrintable(texts.join(QLatin1String(", "))));
   }
 
   void textBoxesAreMadeWhenFirstShown() {
