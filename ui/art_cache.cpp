@@ -1,5 +1,7 @@
 #include "art_cache.h"
 
+#include <QGuiApplication>
+
 #include <QFile>
 #include <QIcon>
 #include <QIconEngine>
@@ -171,11 +173,18 @@ QPixmap ArtCache::frame(qreal dpr) {
   return pixmap;
 }
 
+QPoint ArtCache::cursorHotSpot(QPoint tablePixels, qreal dpr, const QString& platform) {
+  // Qt's X11 back end hands the hot spot to the server as it is given, next to
+  // the picture at its device size; the others scale it with the picture's ratio.
+  if (platform != QLatin1String("xcb")) return tablePixels;
+  return {qRound(tablePixels.x() * dpr), qRound(tablePixels.y() * dpr)};
+}
+
 QCursor ArtCache::hand(qreal dpr) {
   auto it = hands_.constFind(dpr);
   if (it != hands_.constEnd()) return *it;
-  // The hot spot is given in table pixels; Qt scales it with the pixmap's ratio.
-  QCursor cursor(picture(QStringLiteral(":/assets/hand.svg"), {32, 32}, dpr), 12, 1);
+  const QPoint hot = cursorHotSpot(kHandHotSpot, dpr, QGuiApplication::platformName());
+  QCursor cursor(picture(QStringLiteral(":/assets/hand.svg"), {32, 32}, dpr), hot.x(), hot.y());
   hands_.insert(dpr, cursor);
   return cursor;
 }

@@ -60,6 +60,11 @@ class ArtCache {
 
   // The hand over the logo, with its hot spot at the fingertip.
   QCursor hand(qreal dpr);
+  // The fingertip in the 32 x 32 hand, in table pixels.
+  static constexpr QPoint kHandHotSpot{12, 1};
+  // The hot spot to give a cursor made from a picture drawn at `dpr` on
+  // `platform`, for the point `tablePixels` of the picture.
+  static QPoint cursorHotSpot(QPoint tablePixels, qreal dpr, const QString& platform);
 
   // The window icon.
   static QIcon icon();
