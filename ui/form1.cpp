@@ -8,9 +8,6 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QWindow>
-#include <QtGui/qguiapplication_platform.h>
-
-#include <xcb/xcb.h>
 
 #include <algorithm>
 #include <cmath>
@@ -18,8 +15,10 @@
 #include <cstdlib>
 #include <optional>
 
+#include "centring.h"
 #include "panel_edit.h"
 #include "table_view.h"
+#include "x11_window.h"
 
 namespace zelora::ui {
 
@@ -224,38 +223,13 @@ void Form1::syncPanels() {
 
 void Form1::quit() { exit_(); }
 
-namespace {
-
-// The frame that an X11 window manager has put around `window`, as it
-// announces it (_NET_FRAME_EXTENTS), or nothing where there is none to ask.
-std::optional<QMargins> announcedFrame(const QWidget& window) {
-  if (QGuiApplication::platformName() != QLatin1String("xcb")) return std::nullopt;
-  auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-  if (!x11 || !x11->connection() || !window.windowHandle() || !window.windowHandle()->handle()) return std::nullopt;
-  xcb_connection_t* c = x11->connection();
-  static const char name[] = "_NET_FRAME_EXTENTS";
-  xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, sizeof name - 1, name), nullptr);
-  if (!atom) return std::nullopt;
-  const xcb_atom_t extents = atom->atom;
-  free(atom);
-  if (extents == XCB_ATOM_NONE) return std::nullopt;
-  xcb_get_property_reply_t* reply = xcb_get_property_reply(
-      c, xcb_get_property(c, 0, static_cast<xcb_window_t>(window.winId()), extents, XCB_ATOM_CARDINAL, 0, 4),
-      nullptr);
-  if (!reply) return std::nullopt;
-  std::optional<QMargins> frame;
-  if (reply->format == 32 && xcb_get_property_value_length(reply) == 16) {
-    const auto* v = static_cast<const std::uint32_t*>(xcb_get_property_value(reply));
-    frame = QMargins(int(v[0]), int(v[2]), int(v[1]), int(v[3]));  // left, top, right, bottom
-  }
-  free(reply);
-  return frame;
-}
-
-}  // namespace
-
 QMargins Form1::frameMargins() const {
-  if (const auto frame = announcedFrame(*this)) return *frame;
+  // The window manager's figures are device pixels.
+  if (const auto frame = x11::frameExtents(*this)) {
+    const qreal r = devicePixelRatioF();
+    return {qRound(frame->left() / r), qRound(frame->top() / r), qRound(frame->right() / r),
+            qRound(frame->bottom() / r)};
+  }
   const QRect outer = frameGeometry(), inner = geometry();
   return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
           outer.bottom() - inner.bottom()};
@@ -264,18 +238,33 @@ QMargins Form1::frameMargins() const {
 QPoint Form1::centredPlace() const {
   const QScreen* s = screen();
   if (!s) return geometry().topLeft();
-  const QRect screenBox = s->geometry();
-  const QMargins frame = frameMargins();
-  const QSize outer = size().grownBy(frame);
-  // A window larger than the screen (a small screen at a large scale) keeps
-  // its title bar and menus on the screen instead.
-  return {screenBox.x() + std::max(0, (screenBox.width() - outer.width()) / 2) + frame.left(),
-          screenBox.y() + std::max(0, (screenBox.height() - outer.height()) / 2) + frame.top()};
+  return centredInner(s->geometry(), size(), frameMargins());
 }
 
-bool Form1::centred() const { return geometry().topLeft() == centredPlace(); }
+std::optional<std::pair<QPoint, QPoint>> Form1::deviceCentring() const {
+  // On an X server the place is worked out and set in its own pixels, so that
+  // the window is centred to the pixel at any scale, fractional ones too.
+  const auto inner = x11::innerBox(*this);
+  const auto frame = x11::frameExtents(*this);
+  const QScreen* s = screen();
+  if (!inner || !frame || !s) return std::nullopt;
+  const qreal r = devicePixelRatioF();
+  const QRect dip = s->geometry();
+  const QRect screenBox =
+      x11::screenBox(*this).value_or(QRect(dip.topLeft(), QSize(qRound(dip.width() * r), qRound(dip.height() * r))));
+  return std::pair{inner->topLeft(), centredInner(screenBox, inner->size(), *frame)};
+}
+
+bool Form1::centred() const {
+  if (const auto device = deviceCentring()) return device->first == device->second;
+  return geometry().topLeft() == centredPlace();
+}
 
 void Form1::centre() {
+  if (const auto device = deviceCentring()) {
+    if (device->first != device->second) x11::moveInner(*this, device->second);
+    return;
+  }
   const QPoint place = centredPlace();
   if (geometry().topLeft() == place) return;
   // The inner area's place, whatever the window manager's frame: exact with
@@ -307,6 +296,7 @@ bool Form1::event(QEvent* event) {
 
 void Form1::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
+  fixed_.apply();
   settleCentre();
   drive([this] { game_.Form_Resize(isMinimized()); });
 }

@@ -9,9 +9,12 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 
 #include "art_cache.h"
 #include "game.h"
+#include "x11_window.h"
 
 class QAction;
 class QShortcut;
@@ -73,8 +76,12 @@ class Form1 : public QMainWindow {
   void centre();
   // Centres now and checks again for a short while, as the frame arrives.
   void settleCentre();
-  // The window manager's frame, as announced where it can be asked, else as Qt knows it.
+  // The window manager's frame, as announced where it can be asked, else as Qt
+  // knows it, in device-independent pixels.
   QMargins frameMargins() const;
+  // On an X server, in its pixels: where the inner area is, and where centred
+  // it belongs.
+  std::optional<std::pair<QPoint, QPoint>> deviceCentring() const;
 
   Clock& clock_;
   Game game_;
@@ -84,6 +91,7 @@ class Form1 : public QMainWindow {
   std::array<int, 3> panelOrder_{-1, -1, -1};
   QAction* suoni_ = nullptr;
   QShortcut* f2_ = nullptr;
+  x11::FixedWindow fixed_{*this};
   QTimer timer_;
   QTimer recentre_;
   QTimer settle_;

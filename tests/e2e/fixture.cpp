@@ -153,8 +153,8 @@ void E2E::startGame() {
 }
 
 void E2E::findProgramWindow() {
-  auto found = x.findWindow(kCaption, 20.0);
-  ASSERT_TRUE(found) << "no window called \"" << kCaption << "\"; program output:\n" << x.programLog();
+  auto found = x.findWindowOf(x.program().pid(), 20.0);
+  ASSERT_TRUE(found) << "the program shows no window; its output:\n" << x.programLog();
   box = *found;
   // The window centres itself once it is active: wait until it is centred and
   // keeps still (or give up after a while and let the checks tell).

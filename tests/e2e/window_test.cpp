@@ -27,7 +27,7 @@ long backStripMismatches(const Image& s, const Image& ref, int left, int top, in
 TEST_F(TheWindow, CentredFixedCaptionedThenSplashThenLayout) {
   ASSERT_NO_FATAL_FAILURE(startGame());
 
-  // The window: its caption (it was found by it), 500 pixels wide, the table's
+  // The window (found as the program's own): its caption, 500 pixels wide, the table's
   // 400 rows under a menu bar, fixed in size, its frame centred on the screen.
   EXPECT_EQ(box.name, kCaption);
   EXPECT_EQ(box.width, kTableW);

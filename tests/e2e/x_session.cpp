@@ -1,6 +1,4 @@
 #include "x_session.h"
-
-#include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <fcntl.h>
@@ -186,6 +184,7 @@ void Child::stop() {
 // --- XSession ----------------------------------------------------------------
 
 XSession::~XSession() {
+  other_.stop();
   program_.stop();
   openbox_.stop();
   if (dpy_) {
@@ -215,6 +214,7 @@ std::vector<std::string> XSession::childEnv() const {
   env.push_back("HOME=" + (dir_ / "home").string());
   env.push_back("XDG_RUNTIME_DIR=" + (dir_ / "run").string());
   env.push_back("DBUS_SESSION_BUS_ADDRESS=disabled:");
+  if (!scale_.empty()) env.push_back("QT_SCALE_FACTOR=" + scale_);
   env.push_back("QT_QPA_PLATFORM=xcb");
   return env;
 }
@@ -237,7 +237,7 @@ bool XSession::start(std::string& error) {
     return false;
   }
   const std::vector<std::string> xvfbArgs = {ZELORA_XVFB, "-displayfd", std::to_string(fds[1]), "-screen", "0",
-                                             std::to_string(kScreenW) + "x" + std::to_string(kScreenH) + "x24",
+                                             std::to_string(screenW_) + "x" + std::to_string(screenH_) + "x24",
                                              "-nolisten", "tcp"};
   std::vector<std::string> baseEnv;
   for (char** e = environ; *e; ++e) baseEnv.emplace_back(*e);
@@ -352,7 +352,7 @@ std::optional<WindowBox> XSession::describe(Window client) {
   return box;
 }
 
-std::optional<WindowBox> XSession::findWindow(const std::string& name, double timeout) {
+std::optional<WindowBox> XSession::findWindowOf(pid_t pid, double timeout) {
   const auto t0 = Clock::now();
   for (;;) {
     XSync(dpy_, False);
@@ -360,7 +360,7 @@ std::optional<WindowBox> XSession::findWindow(const std::string& name, double ti
     while (!todo.empty()) {
       const Window w = todo.back();
       todo.pop_back();
-      if (w != DefaultRootWindow(dpy_) && windowName(dpy_, w) == name) {
+      if (const auto owner = cardinals(dpy_, w, "_NET_WM_PID"); owner && !owner->empty() && owner->front() == pid) {
         if (auto box = describe(w)) return box;
       }
       Window root, parent;
@@ -374,6 +374,74 @@ std::optional<WindowBox> XSession::findWindow(const std::string& name, double ti
     if (secondsSince(t0) > timeout) return std::nullopt;
     sleepMs(30);
   }
+}
+
+bool XSession::startOther(const std::vector<std::string>& argv, std::string& error) {
+  if (!other_.start(argv, childEnv(), dir_ / "other.log")) {
+    error = "cannot start " + argv.front();
+    return false;
+  }
+  return true;
+}
+
+Window XSession::activeWindow() {
+  XSync(dpy_, False);
+  const auto active = cardinals(dpy_, DefaultRootWindow(dpy_), "_NET_ACTIVE_WINDOW");
+  return active ? Window(active->front()) : Window(0);
+}
+
+namespace {
+
+// A request to the window manager, as pagers and task bars send them.
+void askWindowManager(Display* dpy, Window client, const char* message, std::initializer_list<long> data) {
+  XEvent e{};
+  e.xclient.type = ClientMessage;
+  e.xclient.window = client;
+  e.xclient.message_type = XInternAtom(dpy, message, False);
+  e.xclient.format = 32;
+  int i = 0;
+  for (long d : data) e.xclient.data.l[i++] = d;
+  XSendEvent(dpy, DefaultRootWindow(dpy), False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
+  XFlush(dpy);
+}
+
+}  // namespace
+
+void XSession::shade(Window client) {
+  const long add = 1, fromPager = 2;
+  askWindowManager(dpy_, client, "_NET_WM_STATE",
+                   {add, long(XInternAtom(dpy_, "_NET_WM_STATE_SHADED", False)), 0, fromPager});
+}
+
+bool XSession::hasState(Window client, const char* state) {
+  XSync(dpy_, False);
+  const long wanted = long(XInternAtom(dpy_, state, False));
+  for (long s : cardinals(dpy_, client, "_NET_WM_STATE").value_or(std::vector<long>{}))
+    if (s == wanted) return true;
+  return false;
+}
+
+bool XSession::activate(Window client, double timeout) {
+  const long fromPager = 2;
+  askWindowManager(dpy_, client, "_NET_ACTIVE_WINDOW", {fromPager, CurrentTime});
+  const auto t0 = Clock::now();
+  while (activeWindow() != client) {
+    if (secondsSince(t0) > timeout) return false;
+    sleepMs(20);
+  }
+  return true;
+}
+
+std::vector<std::string> XSession::allowedActions(Window client) {
+  XSync(dpy_, False);
+  std::vector<std::string> names;
+  for (long atom : cardinals(dpy_, client, "_NET_WM_ALLOWED_ACTIONS").value_or(std::vector<long>{})) {
+    if (char* name = XGetAtomName(dpy_, Atom(atom))) {
+      names.emplace_back(name);
+      XFree(name);
+    }
+  }
+  return names;
 }
 
 bool XSession::popupShown() {

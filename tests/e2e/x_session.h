@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zelora::e2e {
@@ -93,6 +94,11 @@ class XSession {
   static constexpr int kScreenH = 768;
 
   XSession() = default;
+  // A screen of another size, and programs that run at a scale factor.
+  XSession(int screenW, int screenH, std::string scale)
+      : screenW_(screenW), screenH_(screenH), scale_(std::move(scale)) {}
+  int screenW() const { return screenW_; }
+  int screenH() const { return screenH_; }
   XSession(const XSession&) = delete;
   XSession& operator=(const XSession&) = delete;
   ~XSession();
@@ -105,8 +111,22 @@ class XSession {
   // The program's log so far, for failure reports.
   std::string programLog() const;
 
-  // Finds the viewable top-level client window called `name`; waits up to `timeout` s.
-  std::optional<WindowBox> findWindow(const std::string& name, double timeout);
+  // Finds the viewable client window of process `pid` (_NET_WM_PID); waits up to `timeout` s.
+  std::optional<WindowBox> findWindowOf(pid_t pid, double timeout);
+  // Starts another program, its own window beside the program under test.
+  bool startOther(const std::vector<std::string>& argv, std::string& error);
+  Child& other() { return other_; }
+  // Asks the window manager to roll `client` up to its title bar.
+  void shade(Window client);
+  // Whether `client`'s window-manager state includes `state` (for example "_NET_WM_STATE_SHADED").
+  bool hasState(Window client, const char* state);
+  // Asks the window manager to activate `client`, as a task bar does, and
+  // waits up to `timeout` s until it is the active window.
+  bool activate(Window client, double timeout);
+  // The active window (_NET_ACTIVE_WINDOW), if any.
+  Window activeWindow();
+  // The actions that the window manager allows on `client` (_NET_WM_ALLOWED_ACTIONS), by name.
+  std::vector<std::string> allowedActions(Window client);
   // Re-reads the place and size of a known client window.
   std::optional<WindowBox> describe(Window client);
 
@@ -138,7 +158,10 @@ class XSession {
   Child xvfb_;
   Child openbox_;
   Child program_;
+  Child other_;
   int runs_ = 0;
+  int screenW_ = kScreenW, screenH_ = kScreenH;
+  std::string scale_;
 };
 
 }  // namespace zelora::e2e
