@@ -138,6 +138,32 @@ TEST_F(TheWindow, CentredFixedCaptionedThenSplashThenLayout) {
   EXPECT_TRUE(settle());
 }
 
+TEST_F(TheWindow, SwitchingToAnotherWindowAndBackKeepsTheGame) {
+  ASSERT_NO_FATAL_FAILURE(startGame());
+  const auto pair = findPair(true);
+  ASSERT_TRUE(pair);
+  ASSERT_NO_FATAL_FAILURE(clickCard(pair->first));  // chosen and framed
+  ASSERT_TRUE(settle());
+
+  // Another program's window takes the focus, as a browser opened by the logo does.
+  ASSERT_EQ(x.activeWindow(), box.client) << "the game's window is not the active one to begin with";
+  const auto other = x.openOtherWindow(5.0);
+  ASSERT_TRUE(other) << "the other window was not framed";
+  ASSERT_TRUE(x.activate(*other, 3.0)) << "the other window did not take the focus";
+  // Qt lets a focus change settle before it deactivates a window.
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+
+  // Back to the game, as a task bar or alt-tab does: the same game, the same choice.
+  ASSERT_TRUE(x.activate(box.client, 3.0)) << "the game's window was not activated again";
+  lastAction = "switching to another window and back";
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_TRUE(settle());
+  ASSERT_NO_FATAL_FAILURE(clickCard(pair->second));
+  lastAction = "the pair after switching back";
+  EXPECT_TRUE(settle());
+  EXPECT_EQ(sh.g.tolte, 1);
+}
+
 TEST_F(TheWindow, EsciAndClosingTheWindowEndTheProgramAtOnce) {
   ASSERT_NO_FATAL_FAILURE(startGame());
   // Esci in the middle of a pair: Partita is opened with Alt+P, Esci is its second item.

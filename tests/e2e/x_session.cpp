@@ -184,7 +184,6 @@ void Child::stop() {
 // --- XSession ----------------------------------------------------------------
 
 XSession::~XSession() {
-  other_.stop();
   program_.stop();
   openbox_.stop();
   if (dpy_) {
@@ -376,12 +375,20 @@ std::optional<WindowBox> XSession::findWindowOf(pid_t pid, double timeout) {
   }
 }
 
-bool XSession::startOther(const std::vector<std::string>& argv, std::string& error) {
-  if (!other_.start(argv, childEnv(), dir_ / "other.log")) {
-    error = "cannot start " + argv.front();
-    return false;
+std::optional<Window> XSession::openOtherWindow(double timeout) {
+  const Window w = XCreateSimpleWindow(dpy_, DefaultRootWindow(dpy_), 0, 0, 200, 150, 0, 0, 0xffffff);
+  XStoreName(dpy_, w, "another program");
+  XWMHints hints{};
+  hints.flags = InputHint;
+  hints.input = True;  // takes the keyboard focus when activated
+  XSetWMHints(dpy_, w, &hints);
+  XMapWindow(dpy_, w);
+  const auto t0 = Clock::now();
+  while (!cardinals(dpy_, w, "_NET_FRAME_EXTENTS")) {
+    if (secondsSince(t0) > timeout) return std::nullopt;
+    sleepMs(20);
   }
-  return true;
+  return w;
 }
 
 Window XSession::activeWindow() {

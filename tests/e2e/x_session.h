@@ -113,9 +113,10 @@ class XSession {
 
   // Finds the viewable client window of process `pid` (_NET_WM_PID); waits up to `timeout` s.
   std::optional<WindowBox> findWindowOf(pid_t pid, double timeout);
-  // Starts another program, its own window beside the program under test.
-  bool startOther(const std::vector<std::string>& argv, std::string& error);
-  Child& other() { return other_; }
+  // Opens a window of the test's own beside the program's, as another
+  // program would, and waits up to `timeout` s until the window manager has
+  // framed it; none if it did not.
+  std::optional<Window> openOtherWindow(double timeout);
   // Asks the window manager to roll `client` up to its title bar.
   void shade(Window client);
   // Whether `client`'s window-manager state includes `state` (for example "_NET_WM_STATE_SHADED").
@@ -158,7 +159,6 @@ class XSession {
   Child xvfb_;
   Child openbox_;
   Child program_;
-  Child other_;
   int runs_ = 0;
   int screenW_ = kScreenW, screenH_ = kScreenH;
   std::string scale_;

@@ -133,6 +133,26 @@ class WindowTest : public QObject {
     QCOMPARE(h.game().generation(), dealt + 4);
   }
 
+  void switchingToAnotherWindowAndBackKeepsTheGame() {
+    Harness h;
+    QVERIFY(h.showAndDeal());
+    const auto dealt = h.game().generation();
+    h.click(Qt::LeftButton, QPoint(40, 330));  // card 22 chosen, the first of a pair
+    QVERIFY(h.table().carta[22].frame);
+    QWidget other;
+    other.setWindowTitle(QStringLiteral("another program"));
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QVERIFY(!h.form->isActiveWindow());
+    h.form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(h.form.get()));
+    QCOMPARE(h.game().generation(), dealt);
+    QCOMPARE(h.game().phase(), Game::Phase::WaitSecond);
+    QVERIFY(h.table().carta[22].frame);
+    QVERIFY(!h.table().mask.shown);
+  }
+
   void timerRunsOnlyWhileTheGameWaitsForTime() {
     Harness h;
     QVERIFY(h.show());
