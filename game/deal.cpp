@@ -11,8 +11,8 @@ void Game::activated() {
 
 void Game::Form_Resize(bool minimized) {
   if (minimized) return;
-  t_.dorso[0].left = 380;
-  t_.dorso[0].top = 9;
+  t_.dorso[0].left = kStockX;
+  t_.dorso[0].top = kStockY;
 }
 
 void Game::sito() {
@@ -44,7 +44,7 @@ void Game::Form_Activate() {
   t_.suoni = true;
   for (int p = 1; p < kBacks; ++p) Table::park(t_.dorso[p]);
   sito();
-  divisore = 1;
+  divisore_ = 1;
   t_.mask.shown = true;
   t_.toFront(t_.mask, Layer::Images);
   t_.mask.left = (kTableW - t_.mask.width) / 2.0;
@@ -59,8 +59,7 @@ void Game::dealRest() {
   parkAllCards();
   t_.dorso[0].shown = true;
   Mescola();
-  tolte = 0;
-  removals_ = 0;
+  tolte_ = 0;
 
   // Five different lucky numbers; on any repeat all five are drawn again.
   for (bool repeat = true; repeat;) {
@@ -90,15 +89,15 @@ void Game::dealRest() {
     }
   }
   for (int u = 22; u <= 28; ++u) {
-    CardPic& c = t_.carta[mazzo[u]];
+    CardPic& c = t_.carta[mazzo_[u]];
     const double w = t_.carta[u].width;
     c.left = (w + 3) * (u - 22) + 26;
     c.top = 287;
     c.shown = true;
     t_.toFront(c);
   }
-  for (int u = 29; u <= kCards; ++u) t_.carta[mazzo[u]].tag = "i";
-  prossima = 29;
+  for (int u = 29; u <= kCards; ++u) t_.carta[mazzo_[u]].tag = "i";
+  prossima_ = 29;
   loopTop();
 }
 

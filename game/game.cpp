@@ -13,7 +13,7 @@ void Game::supersede() {
 }
 
 void Game::pause(Phase phase, double tempo) {
-  const double divisor = divisore > 0 ? divisore : 1;
+  const double divisor = divisore_ > 0 ? divisore_ : 1;
   until_ = clock_.now() + tempo / divisor;
   enter(phase);
 }
@@ -49,19 +49,19 @@ void Game::settle() {
         dealRest();
         break;
       case Phase::WaitFirst:
-        if (cliccata == 0) return;
-        if (stato == 0) {
+        if (cliccata_ == 0) return;
+        if (stato_ == Stato::Nothing) {
           loopTop();
-        } else if (stato == 1) {
-          cliccata = 0;
+        } else if (stato_ == Stato::First) {
+          cliccata_ = 0;
           enter(Phase::WaitSecond);
         } else {
           judge();
         }
         break;
       case Phase::WaitSecond:
-        if (cliccata == 0) return;
-        if (stato != 2) {
+        if (cliccata_ == 0) return;
+        if (stato_ != Stato::Second) {
           loopTop();
         } else {
           judge();
@@ -69,12 +69,12 @@ void Game::settle() {
         break;
       case Phase::PairPause:
         if (now < until_) return;
-        Table::setFrame(t_.carta[prima], false);
-        Table::setFrame(t_.carta[seconda], false);
+        Table::setFrame(t_.carta[prima_], false);
+        Table::setFrame(t_.carta[seconda_], false);
         loopTop();
         break;
       case Phase::WinWait:
-        if (premuto == 0) return;
+        if (premuto_ == 0) return;
         afterOk();
         break;
       case Phase::SpotPause:

@@ -24,13 +24,18 @@ inline constexpr int kLeft = 1;
 inline constexpr int kRight = 2;
 inline constexpr int kF2 = 113;
 
+namespace testing {
+struct Position;
+}
+
 class Game {
  public:
   Game(Clock& clock, Random& random, Host& host, std::string sitoAddress);
 
-  // The table as it stands; the shell paints it.
-  const Table& table() const { return t_; }
-  Table& table() { return t_; }  // for tests that lay out a table
+  // What the game is doing between events.
+  enum class Phase { Idle, Splash, WaitFirst, WaitSecond, PairPause, WinWait, SpotPause };
+  // How far the choice of a pair has come (`stato`).
+  enum class Stato : std::uint8_t { Nothing = 0, First = 1, Second = 2 };
 
   // --- Window events -------------------------------------------------------
   void Form_Resize(bool minimized);
@@ -64,49 +69,42 @@ class Game {
   // When tick() next has something to do, on the clock's scale; none while idle.
   std::optional<double> nextWake() const;
 
-  // --- Form-level variables ------------------------------------------------
-  std::array<std::uint8_t, 41> mazzo{};        // card id by deal position 1..40
-  std::array<std::uint8_t, 41> disponibili{};  // free card ids, by index 0..40
-  std::uint8_t stato = 0;
-  std::uint8_t cliccata = 0;
-  std::uint8_t prima = 0;
-  std::uint8_t seconda = 0;
-  std::uint8_t prossima = 0;
-  std::int16_t tolte = 0;
-  std::int16_t premuto = 0;  // 0 false, -1 true
-  // Working bytes of the stock turn.
-  std::uint8_t posizione = 0;
-  std::uint8_t girate = 0;
-  std::uint8_t saltate = 0;
-  std::int32_t divisore = 0;  // pause divisor
-
-  // The lucky numbers of the last deal, as drawn.
-  const std::array<std::uint8_t, 6>& numeri() const { return numeri_; }
-
-  // --- Procedures ------------------------------------------------------------
+  // Shuffles a new deal order into `mazzo`, as every deal does.
   void Mescola();
-  void mazzetto();
-  void sito();
-  void suona();
 
-  // --- For tests and the soak ------------------------------------------------
-  // What the game is doing between events.
-  enum class Phase { Idle, Splash, WaitFirst, WaitSecond, PairPause, WinWait, SpotPause };
+  // --- What the game holds, to read ----------------------------------------
+  // The table as it stands; the shell paints it.
+  const Table& table() const { return t_; }
+  const std::array<std::uint8_t, 41>& mazzo() const { return mazzo_; }  // card id by deal position 1..40
+  Stato stato() const { return stato_; }
+  std::uint8_t cliccata() const { return cliccata_; }  // the card clicked last, 0 once the loop has seen it
+  std::uint8_t prima() const { return prima_; }        // the first card of a pair
+  std::uint8_t seconda() const { return seconda_; }    // the second card of a pair
+  std::uint8_t prossima() const { return prossima_; }  // the stock position the next turn starts from
+  std::int16_t tolte() const { return tolte_; }        // removals since the deal: a ten or a pair each
+  std::int16_t premuto() const { return premuto_; }    // 0, or -1 once OK has been pressed
+  // The lucky numbers of the last deal, as drawn, at 1..5.
+  const std::array<std::uint8_t, 6>& numeri() const { return numeri_; }
   Phase phase() const { return phase_; }
   // OK-button presses whose 0.1-second look is still running, innermost last.
   std::size_t pressLooks() const { return looks_.size(); }
   // Deals started so far. A new one replaces the phase and drops every press
   // look, so nothing scheduled for an earlier deal is left to run.
   std::uint64_t generation() const { return generation_; }
-  // Removals made since the last deal (a ten or a pair each).
-  int removalsMade() const { return removals_; }
   const std::string& address() const { return sitoAddress_; }
 
  private:
+  friend struct testing::Position;  // lays out positions for tests
+
   struct Look {  // the OK button's pressed look, with the rest of the press to run
     double until;
     double x, y;
   };
+
+  // --- Procedures ------------------------------------------------------------
+  void mazzetto();
+  void sito();
+  void suona();
 
   // Deal steps after the splash, then the play loop.
   void dealRest();
@@ -140,12 +138,22 @@ class Game {
   std::string sitoAddress_;
   Table t_;
 
+  // The form-level variables.
+  std::array<std::uint8_t, 41> mazzo_{};
+  Stato stato_ = Stato::Nothing;
+  std::uint8_t cliccata_ = 0;
+  std::uint8_t prima_ = 0;
+  std::uint8_t seconda_ = 0;
+  std::uint8_t prossima_ = 0;
+  std::int16_t tolte_ = 0;
+  std::int16_t premuto_ = 0;   // 0 false, -1 true
+  std::int32_t divisore_ = 0;  // pause divisor
+
   std::array<std::uint8_t, 6> numeri_{};
   Phase phase_ = Phase::Idle;
   double until_ = 0;
   std::vector<Look> looks_;
   std::uint64_t generation_ = 0;
-  int removals_ = 0;
   bool activatedOnce_ = false;
   Target pressed_;  // what the last press reached, for clicks
   int pressedButton_ = 0;

@@ -18,20 +18,19 @@ void Game::Carta_MouseDown(int index, int button) {
   if (!validCard(index)) return;
   hidePanels();
   if (button == kLeft) {
-    cliccata = static_cast<std::uint8_t>(index);
+    cliccata_ = static_cast<std::uint8_t>(index);
     suona();
-    Table::setFrame(t_.carta[cliccata], true);
-    if (valcarta(cliccata) == 10) {
-      stato = 0;
-      remove(cliccata);
-      ++tolte;
-      ++removals_;
-    } else if (stato == 1) {
-      stato = 2;
-      seconda = cliccata;
+    Table::setFrame(t_.carta[cliccata_], true);
+    if (valcarta(cliccata_) == 10) {
+      stato_ = Stato::Nothing;
+      remove(cliccata_);
+      ++tolte_;
+    } else if (stato_ == Stato::First) {
+      stato_ = Stato::Second;
+      seconda_ = cliccata_;
     } else {
-      stato = 1;
-      prima = cliccata;
+      stato_ = Stato::First;
+      prima_ = cliccata_;
     }
   } else if (button == kRight) {
     Table::setFrame(t_.carta[index], false);
@@ -40,26 +39,25 @@ void Game::Carta_MouseDown(int index, int button) {
 }
 
 void Game::loopTop() {
-  if (tolte == 22) {
+  if (tolte_ == 22) {
     winSequence();
     return;
   }
-  stato = 0;
-  cliccata = 0;
+  stato_ = Stato::Nothing;
+  cliccata_ = 0;
   enter(Phase::WaitFirst);
 }
 
 void Game::judge() {
-  if (prima == seconda) {
-    Table::setFrame(t_.carta[prima], false);
+  if (prima_ == seconda_) {
+    Table::setFrame(t_.carta[prima_], false);
     loopTop();
-  } else if (valcarta(prima) + valcarta(seconda) == 10) {
-    for (int id : {prima, seconda})
+  } else if (valcarta(prima_) + valcarta(seconda_) == 10) {
+    for (int id : {prima_, seconda_})
       if (t_.carta[id].tag == "i") t_.carta[id].tag = "o";
-    remove(prima);
-    remove(seconda);
-    ++tolte;
-    ++removals_;
+    remove(prima_);
+    remove(seconda_);
+    ++tolte_;
     loopTop();
   } else {
     pause(Phase::PairPause, 1);

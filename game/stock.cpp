@@ -4,13 +4,13 @@
 namespace zelora {
 
 void Game::mazzetto() {
-  for (posizione = 29; posizione <= kCards; ++posizione)
-    if (mazzo[posizione] != 0) Table::park(t_.carta[mazzo[posizione]]);
-  girate = 0;
-  saltate = 0;
-  for (posizione = prossima; posizione <= kCards; ++posizione) {
-    if (mazzo[posizione] == 0) continue;  // before the first deal there is nothing to lay
-    CardPic& c = t_.carta[mazzo[posizione]];
+  for (int posizione = 29; posizione <= kCards; ++posizione)
+    if (mazzo_[posizione] != 0) Table::park(t_.carta[mazzo_[posizione]]);
+  int girate = 0;   // cards laid by this turn
+  int saltate = 0;  // removed cards passed over
+  for (int posizione = prossima_; posizione <= kCards; ++posizione) {
+    if (mazzo_[posizione] == 0) continue;  // before the first deal there is nothing to lay
+    CardPic& c = t_.carta[mazzo_[posizione]];
     if (c.tag == "o") {
       ++saltate;
     } else if (c.tag == "i") {
@@ -20,22 +20,22 @@ void Game::mazzetto() {
       t_.toFront(c);
       ++girate;
       if (girate == 3) {
-        prossima = static_cast<std::uint8_t>(prossima + 3 + saltate);
-        if (prossima <= kCards) return;
+        prossima_ = static_cast<std::uint8_t>(prossima_ + 3 + saltate);
+        if (prossima_ <= kCards) return;
         t_.dorso[0].shown = false;
         break;
       }
     }
   }
-  prossima = 29;
+  prossima_ = 29;
 }
 
 void Game::restOfTablePress(double x, double y) {
   hidePanels();
-  if (x <= 385 || x >= 442 || y <= 13 || y >= 115) return;
+  if (x <= kStockPlaceLeft || x >= kStockPlaceRight || y <= kStockPlaceTop || y >= kStockPlaceBottom) return;
   t_.dorso[0].shown = true;
   for (int pos = 29; pos <= kCards; ++pos)
-    if (mazzo[pos] != 0) Table::park(t_.carta[mazzo[pos]]);
+    if (mazzo_[pos] != 0) Table::park(t_.carta[mazzo_[pos]]);
 }
 
 }  // namespace zelora

@@ -7,20 +7,9 @@
 #include <string>
 #include <vector>
 
-namespace zelora {
+#include "geometry.h"
 
-// Table pixels.
-inline constexpr int kTableW = 500;
-inline constexpr int kTableH = 400;
-inline constexpr double kParkX = 1500;
-inline constexpr double kParkY = 1500;
-inline constexpr int kCardW = 62;
-inline constexpr int kCardH = 100;
-inline constexpr int kFrame = 2;  // the sunken selection frame, on every side
-inline constexpr int kBackW = 64;
-inline constexpr int kBackH = 102;
-inline constexpr int kCards = 40;
-inline constexpr int kBacks = 22;  // dorso(0) is the stock, 1..21 the triangle
+namespace zelora {
 
 // The two layers above the drawing surface; a higher layer always covers a lower one.
 enum class Layer { Images, Controls };
@@ -98,14 +87,27 @@ struct Table {
   // Framing changes the box.
   static void setFrame(CardPic& c, bool on) {
     c.frame = on;
-    c.width = on ? kCardW + 2 * kFrame : kCardW;
-    c.height = on ? kCardH + 2 * kFrame : kCardH;
+    c.width = on ? kFramedW : kCardW;
+    c.height = on ? kFramedH : kCardH;
   }
   static void park(Pic& p) { p.left = kParkX; p.top = kParkY; }
   static bool parked(const Pic& p) { return p.left == kParkX && p.top == kParkY; }
 
   Pic& panel(Panel p) { return panels[static_cast<int>(p)]; }
   const Pic& panel(Panel p) const { return panels[static_cast<int>(p)]; }
+
+  // One picture, as the stacking order names it.
+  struct Shown {
+    enum Kind { Card, Back, Logo, PanelBox, Splash, Spot, Line } kind;
+    int index = 0;  // card id, back index, Panel, or line number 1..4
+  };
+  // Every picture that shows, bottom to top: the image layer (backs, splash,
+  // spot, the OK button's lines), then the control layer (cards, logo,
+  // panels), each by its rank. Painting walks it upwards; a press reaches
+  // its topmost picture under the point (pick).
+  std::vector<Shown> stack() const;
+  // The box of a picture of the stack (not of a line).
+  const Pic& box(Shown s) const;
 
   // Printing: at the print position, then down one line to the left edge.
   void print(const std::string& text);
@@ -117,9 +119,9 @@ struct Table {
   int topImage_ = 0;
 };
 
-// What a press at a table point reaches: the front-most shown picture under it,
-// controls first, then images, else the bare table. Parked and hidden pictures
-// take nothing; the splash swallows the press; lines let it through.
+// What a press at a table point reaches: the front-most shown picture under
+// it in the stacking order, else the bare table. Hidden pictures take
+// nothing; the splash swallows the press; lines let it through.
 struct Target {
   enum Kind { Nothing, Card, Back, Logo, Spot, PanelHit, Bare } kind = Nothing;
   int index = 0;  // card id, back index or Panel

@@ -15,7 +15,7 @@ void Game::dorso_Click(int index) {
   BackPic& back = t_.dorso[index];
   const int row = back.tag[0] - '0';
   const int s = index + row;  // first position beneath
-  auto cardShown = [&](int pos) { return mazzo[pos] != 0 && t_.carta[mazzo[pos]].shown; };
+  auto cardShown = [&](int pos) { return mazzo_[pos] != 0 && t_.carta[mazzo_[pos]].shown; };
   if (index != 1) {
     const bool c1 = cardShown(s), c2 = cardShown(s + 1);
     if (c1 || c2) return;
@@ -24,9 +24,9 @@ void Game::dorso_Click(int index) {
       if (b1 || b2) return;
     }
   }
-  if (mazzo[index] == 0) return;  // no deal yet: nothing lies under the back
+  if (mazzo_[index] == 0) return;  // no deal yet: nothing lies under the back
   suona();
-  CardPic& card = t_.carta[mazzo[index]];
+  CardPic& card = t_.carta[mazzo_[index]];
   card.left = back.left;
   card.top = back.top;
   back.shown = false;

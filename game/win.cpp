@@ -16,7 +16,7 @@ void Game::showOkButton(bool shown) {
 }
 
 void Game::winSequence() {
-  premuto = 0;
+  premuto_ = 0;
   t_.dorso[0].shown = false;
   printAt(t_, 142, 208, "CONGRATULAZIONI!");
   printAt(t_, 225, 322, "OK");
@@ -57,12 +57,10 @@ void Game::pressLook() {
 }
 
 void Game::Form_MouseDown(int /*button*/, double x, double y) {
-  if (tolte == 22) {
-    const double left = t_.line[4].x1, right = t_.line[2].x1;
-    const double top = t_.line[3].y1, bottom = t_.line[1].y1;
-    if (left < x && x < right && top < y && y < bottom) premuto = -1;
+  if (tolte_ == 22) {
+    if (kOkLeft < x && x < kOkRight && kOkTop < y && y < kOkBottom) premuto_ = -1;
     pressLook();
-    const double divisor = divisore > 0 ? divisore : 1;
+    const double divisor = divisore_ > 0 ? divisore_ : 1;
     looks_.push_back({clock_.now() + 0.1 / divisor, x, y});
     settle();
     return;

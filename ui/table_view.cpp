@@ -90,68 +90,45 @@ void TableView::paintEvent(QPaintEvent*) {
     p.restore();
   }
 
-  // Image layer: backs, splash, spot and the OK button's lines, by rank.
-  struct Item {
-    int z;
-    int kind;  // 0 back, 1 splash, 2 spot, 3 line
-    int index;
-  };
-  std::vector<Item> images;
-  for (int i = 0; i < kBacks; ++i)
-    if (table_.dorso[i].shown && onTable(table_.dorso[i])) images.push_back({table_.dorso[i].z, 0, i});
-  if (table_.mask.shown && onTable(table_.mask)) images.push_back({table_.mask.z, 1, 0});
-  if (table_.spot.shown && onTable(table_.spot)) images.push_back({table_.spot.z, 2, 0});
-  for (int i = 1; i <= 4; ++i)
-    if (table_.line[i].shown) images.push_back({table_.line[i].z, 3, i});
-  std::sort(images.begin(), images.end(), [](const Item& a, const Item& b) { return a.z < b.z; });
-  for (const Item& item : images) {
-    switch (item.kind) {
-      case 0: {
-        const BackPic& b = table_.dorso[item.index];
-        p.drawPixmap(whole(b.left), whole(b.top), art_.back(dpr));
-        break;
-      }
-      case 1: {
-        const Pic& m = table_.mask;
-        p.drawPixmap(whole(m.left), whole(m.top), art_.splash({m.width, m.height}, dpr));
-        break;
-      }
-      case 2: {
-        const Pic& s = table_.spot;
-        p.drawPixmap(whole(s.left), whole(s.top), art_.spot({s.width, s.height}, dpr));
-        break;
-      }
-      case 3: {
-        // One table pixel wide, both end points included, laid on whole device
-        // pixels so that all four edges come out equally wide at any ratio.
-        const Line& l = table_.line[item.index];
-        const int x1 = whole(std::min(l.x1, l.x2)), x2 = whole(std::max(l.x1, l.x2));
-        const int y1 = whole(std::min(l.y1, l.y2)), y2 = whole(std::max(l.y1, l.y2));
-        p.fillRect(lineBox(x1, y1, x2, y2, p.deviceTransform()), sysColour(l.colour));
-        break;
-      }
-    }
-  }
-
-  // Control layer: card faces and the logo, by rank. The panels are widgets of
-  // their own above this one.
-  std::vector<std::pair<int, int>> controls;  // rank, card id (0 for the logo)
-  for (int id = 1; id <= kCards; ++id)
-    if (table_.carta[id].shown && onTable(table_.carta[id])) controls.emplace_back(table_.carta[id].z, id);
-  if (table_.picture1.shown && onTable(table_.picture1)) controls.emplace_back(table_.picture1.z, 0);
-  std::sort(controls.begin(), controls.end());
-  for (const auto& [z, id] : controls) {
-    if (id == 0) {
-      p.drawPixmap(whole(table_.picture1.left), whole(table_.picture1.top), art_.logo(dpr));
+  // Every picture that shows, bottom to top. The panels are widgets of their
+  // own above this one.
+  for (const Table::Shown item : table_.stack()) {
+    if (item.kind == Table::Shown::Line) {
+      // One table pixel wide, both end points included, laid on whole device
+      // pixels so that all four edges come out equally wide at any ratio.
+      const Line& l = table_.line[item.index];
+      const int x1 = whole(std::min(l.x1, l.x2)), x2 = whole(std::max(l.x1, l.x2));
+      const int y1 = whole(std::min(l.y1, l.y2)), y2 = whole(std::max(l.y1, l.y2));
+      p.fillRect(lineBox(x1, y1, x2, y2, p.deviceTransform()), sysColour(l.colour));
       continue;
     }
-    const CardPic& c = table_.carta[id];
-    const int x = whole(c.left), y = whole(c.top);
-    if (c.frame) {
-      p.drawPixmap(x, y, art_.frame(dpr));
-      p.drawPixmap(x + kFrame, y + kFrame, art_.card(id, dpr));
-    } else {
-      p.drawPixmap(x, y, art_.card(id, dpr));
+    const Pic& pic = table_.box(item);
+    if (!onTable(pic)) continue;
+    const QPoint at(whole(pic.left), whole(pic.top));
+    switch (item.kind) {
+      case Table::Shown::Back:
+        p.drawPixmap(at, art_.back(dpr));
+        break;
+      case Table::Shown::Splash:
+        p.drawPixmap(at, art_.splash({pic.width, pic.height}, dpr));
+        break;
+      case Table::Shown::Spot:
+        p.drawPixmap(at, art_.spot({pic.width, pic.height}, dpr));
+        break;
+      case Table::Shown::Logo:
+        p.drawPixmap(at, art_.logo(dpr));
+        break;
+      case Table::Shown::Card:
+        if (table_.carta[item.index].frame) {
+          p.drawPixmap(at, art_.frame(dpr));
+          p.drawPixmap(at + QPoint(kFrame, kFrame), art_.card(item.index, dpr));
+        } else {
+          p.drawPixmap(at, art_.card(item.index, dpr));
+        }
+        break;
+      case Table::Shown::PanelBox:
+      case Table::Shown::Line:
+        break;
     }
   }
   p.end();

@@ -24,12 +24,11 @@ TEST_F(Shuffle, EveryShuffleIsAPermutationAndFillsPositionsEvenly) {
   std::array<std::array<int, 41>, 41> hits{};  // [position][card]
   for (int run = 0; run < kRuns; ++run) {
     game.Mescola();
-    std::set<int> seen(game.mazzo.begin() + 1, game.mazzo.end());
+    std::set<int> seen(game.mazzo().begin() + 1, game.mazzo().end());
     ASSERT_EQ(seen.size(), 40u);
     ASSERT_EQ(*seen.begin(), 1);
     ASSERT_EQ(*seen.rbegin(), 40);
-    for (int i = 0; i <= 40; ++i) ASSERT_EQ(game.disponibili[i], 0) << i;
-    for (int p = 1; p <= 40; ++p) ++hits[p][game.mazzo[p]];
+    for (int p = 1; p <= 40; ++p) ++hits[p][game.mazzo()[p]];
   }
   // Each (position, card) cell expects kRuns / 40 = 1000 hits; a fair shuffle
   // stays within about 5 standard deviations (sd ~ 31) of it everywhere.
@@ -46,7 +45,7 @@ TEST_F(Shuffle, ShufflesInQuickSuccessionDiffer) {
   std::set<std::array<std::uint8_t, 41>> orders;
   for (int i = 0; i < 200; ++i) {
     game.Mescola();
-    orders.insert(game.mazzo);
+    orders.insert(game.mazzo());
   }
   EXPECT_EQ(orders.size(), 200u);
 }

@@ -52,8 +52,8 @@ TEST_F(Deal, SplashForThreeSecondsThenTheLayout) {
   EXPECT_TRUE(t().dorso[0].shown);
   EXPECT_EQ(t().dorso[0].left, 380);
   EXPECT_EQ(t().dorso[0].top, 9);
-  EXPECT_EQ(g.tolte, 0);
-  EXPECT_EQ(g.prossima, 29);
+  EXPECT_EQ(g.tolte(), 0);
+  EXPECT_EQ(g.prossima(), 29);
   EXPECT_TRUE(t().suoni);
 }
 
@@ -148,11 +148,11 @@ TEST_F(Deal, PreviousCardsStayClickableThroughTheSplashAndAreParkedAfter) {
   for (int p = 1; p <= 21; ++p) EXPECT_TRUE(Table::parked(t().dorso[p]));
   clickCard(id);
   EXPECT_TRUE(card(id).frame);
-  EXPECT_EQ(g.stato, 1);
+  EXPECT_EQ(g.stato(), Game::Stato::First);
   random.pushDeal(identityOrder());
   wait(3);
   EXPECT_FALSE(card(id).frame);
-  EXPECT_EQ(g.stato, 0) << "the new game starts with nothing pending";
+  EXPECT_EQ(g.stato(), Game::Stato::Nothing) << "the new game starts with nothing pending";
   EXPECT_EQ(at(24).left, 26 + 65 * 2);
 }
 

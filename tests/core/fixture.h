@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "../support/deals.h"
+#include "../support/position.h"
 #include "game.h"
 
 namespace zelora::testing {
@@ -62,8 +63,8 @@ struct GameFixture : ::testing::Test {
   }
   const Table& t() const { return g.table(); }
   const CardPic& card(int id) const { return t().carta[id]; }
-  const CardPic& at(int pos) const { return t().carta[g.mazzo[pos]]; }
-  int idAt(int pos) const { return g.mazzo[pos]; }
+  const CardPic& at(int pos) const { return t().carta[g.mazzo()[pos]]; }
+  int idAt(int pos) const { return g.mazzo()[pos]; }
 
   // A point where a press reaches `target`, if any.
   std::optional<std::pair<double, double>> pointOf(Target target, const Pic& p) const {

@@ -15,12 +15,12 @@ TEST_F(Play, PairsThatMakeTenAreRemovedWhateverTheirSuitsOrPlaces) {
   int expected = 0;
   for (auto [a, b] : pairs) {
     clickCard(a);
-    EXPECT_EQ(g.stato, 1);
+    EXPECT_EQ(g.stato(), Game::Stato::First);
     EXPECT_TRUE(card(a).frame);
     clickCard(b);
     EXPECT_TRUE(removed(a)) << a;
     EXPECT_TRUE(removed(b)) << b;
-    EXPECT_EQ(g.tolte, ++expected);
+    EXPECT_EQ(g.tolte(), ++expected);
     EXPECT_EQ(g.phase(), Game::Phase::WaitFirst);
   }
   EXPECT_EQ(host.plays, 6);
@@ -37,21 +37,21 @@ TEST_F(Play, TwoFivesAndTensAcrossThePlaces) {
   const int ten = idAt(24);
   clickCard(ten);  // a ten goes at once, nothing pending
   EXPECT_TRUE(removed(ten));
-  EXPECT_EQ(g.tolte, 1);
-  EXPECT_EQ(g.stato, 0);
+  EXPECT_EQ(g.tolte(), 1);
+  EXPECT_EQ(g.stato(), Game::Stato::Nothing);
   clickCard(idAt(22));
   clickCard(idAt(23));
   EXPECT_TRUE(removed(idAt(22)));
-  EXPECT_EQ(g.tolte, 2);
+  EXPECT_EQ(g.tolte(), 2);
   clickBack(1);  // the apex: a ten in the triangle
   clickCard(idAt(1));
   EXPECT_TRUE(removed(idAt(1)));
-  EXPECT_EQ(g.tolte, 3);
+  EXPECT_EQ(g.tolte(), 3);
   clickBack(0);  // the stock lays 29 (a ten), 30, 31
   clickCard(idAt(29));
   EXPECT_TRUE(removed(idAt(29)));
   EXPECT_EQ(at(29).tag, "o");
-  EXPECT_EQ(g.tolte, 4);
+  EXPECT_EQ(g.tolte(), 4);
 }
 
 TEST_F(Play, SameCardTwiceDropsItsFrameAtOnce) {
@@ -59,7 +59,7 @@ TEST_F(Play, SameCardTwiceDropsItsFrameAtOnce) {
   clickCard(25);
   EXPECT_FALSE(card(25).frame);
   EXPECT_TRUE(onTable(card(25)));
-  EXPECT_EQ(g.tolte, 0);
+  EXPECT_EQ(g.tolte(), 0);
   EXPECT_EQ(g.phase(), Game::Phase::WaitFirst);
   EXPECT_FALSE(g.nextWake());
 }
@@ -72,7 +72,7 @@ TEST_F(Play, AWrongPairStaysFramedForOneSecond) {
   wait(0.5);
   clickCard(26);  // handled at once during the pause: becomes the first card
   EXPECT_TRUE(card(26).frame);
-  EXPECT_EQ(g.prima, 26);
+  EXPECT_EQ(g.prima(), 26);
   wait(0.49);
   EXPECT_EQ(g.phase(), Game::Phase::PairPause) << "clicks do not shorten the pause";
   wait(0.01);
@@ -80,8 +80,8 @@ TEST_F(Play, AWrongPairStaysFramedForOneSecond) {
   EXPECT_FALSE(card(26).frame) << "the frames of prima and seconda go";
   EXPECT_FALSE(card(23).frame);
   EXPECT_TRUE(card(22).frame) << "the card displaced as prima keeps its frame";
-  EXPECT_EQ(g.tolte, 0);
-  EXPECT_EQ(g.stato, 0);
+  EXPECT_EQ(g.tolte(), 0);
+  EXPECT_EQ(g.stato(), Game::Stato::Nothing);
 }
 
 TEST_F(Play, ATenDuringThePauseIsRemovedAndCounted) {
@@ -90,7 +90,7 @@ TEST_F(Play, ATenDuringThePauseIsRemovedAndCounted) {
   clickCard(24);
   clickCard(10);
   EXPECT_TRUE(removed(10));
-  EXPECT_EQ(g.tolte, 1);
+  EXPECT_EQ(g.tolte(), 1);
   wait(1);
   EXPECT_FALSE(card(23).frame || card(24).frame);
 }
@@ -99,11 +99,11 @@ TEST_F(Play, AFirstCardThenATenDropsTheFirstCard) {
   redeal(swapped(22, 10));
   clickCard(23);  // a 3
   clickCard(10);
-  EXPECT_EQ(g.stato, 0);
+  EXPECT_EQ(g.stato(), Game::Stato::Nothing);
   EXPECT_TRUE(card(23).frame) << "keeps its frame, no longer pending";
   clickCard(27);  // a 7: starts a new pair instead of completing 3 + 7
-  EXPECT_EQ(g.stato, 1);
-  EXPECT_EQ(g.prima, 27);
+  EXPECT_EQ(g.stato(), Game::Stato::First);
+  EXPECT_EQ(g.prima(), 27);
   EXPECT_TRUE(onTable(card(23)));
 }
 
@@ -111,7 +111,7 @@ TEST_F(Play, ARightClickTakesOnlyTheFrame) {
   clickCard(23);
   clickCard(23, kRight);
   EXPECT_FALSE(card(23).frame);
-  EXPECT_EQ(g.stato, 1) << "still the pending first card";
+  EXPECT_EQ(g.stato(), Game::Stato::First) << "still the pending first card";
   clickCard(27);
   EXPECT_TRUE(removed(23));
   EXPECT_TRUE(removed(27));
@@ -130,7 +130,7 @@ TEST_F(Play, WaitsEndOnlyOnALeftClickOnACard) {
   g.suoni_Click();
   g.about_Click();
   EXPECT_EQ(g.phase(), Game::Phase::WaitFirst);
-  EXPECT_EQ(g.cliccata, 0);
+  EXPECT_EQ(g.cliccata(), 0);
   EXPECT_EQ(host.plays, 1) << "only the stock turn made a sound";
 }
 
@@ -152,8 +152,8 @@ TEST_F(Play, AMiddlePressHidesThePanelsOnACardAndDoesNothingElse) {
     EXPECT_FALSE(at(24).frame);
     EXPECT_TRUE(t().dorso[1].shown) << "the apex stays face down";
     EXPECT_TRUE(Table::parked(at(29))) << "the stock is not turned";
-    EXPECT_EQ(g.stato, 1);
-    EXPECT_EQ(g.prima, idAt(23));
+    EXPECT_EQ(g.stato(), Game::Stato::First);
+    EXPECT_EQ(g.prima(), idAt(23));
     EXPECT_EQ(host.plays, plays);
     EXPECT_EQ(g.phase(), Game::Phase::WaitSecond);
   }
@@ -163,7 +163,7 @@ TEST_F(Play, TheLastRemovalStartsTheWin) {
   // A ten and a pair: tolte 21 -> 22 either way.
   for (bool byTen : {true, false}) {
     redeal(swapped(22, 10));  // card 10 to position 22
-    g.tolte = 21;
+    Position::tolte(g, 21);
     if (byTen) {
       clickCard(10);
     } else {

@@ -12,12 +12,7 @@ struct Stock : GameFixture {
       if (onTable(at(p))) w.push_back({p, at(p).left});
     return w;
   }
-  void removeAt(int pos) {  // a stock card removed earlier
-    CardPic& c = g.table().carta[idAt(pos)];
-    c.tag = "o";
-    c.shown = false;
-    Table::park(c);
-  }
+  void removeAt(int pos) { Position::removedFromStock(g, pos); }
   using W = std::vector<std::pair<int, double>>;
 };
 
@@ -28,7 +23,7 @@ TEST_F(Stock, FourTurnsLayTheTwelveCardsAndUseTheStockUp) {
   for (int i = 0; i < 4; ++i) {
     clickBack(0);
     EXPECT_EQ(waste(), turns[i]) << i;
-    EXPECT_EQ(g.prossima, next[i]);
+    EXPECT_EQ(g.prossima(), next[i]);
     EXPECT_EQ(at(29 + 3 * i + 2).top, 0);
     EXPECT_GT(at(29 + 3 * i + 2).z, at(29 + 3 * i + 1).z);
   }
@@ -42,7 +37,7 @@ TEST_F(Stock, FourTurnsLayTheTwelveCardsAndUseTheStockUp) {
   removeAt(30);
   clickBack(0);
   EXPECT_EQ(waste(), (W{{29, 0}, {31, 31}, {32, 62}}));
-  EXPECT_EQ(g.prossima, 33);
+  EXPECT_EQ(g.prossima(), 33);
 }
 
 TEST_F(Stock, ShortEndsAndAnEmptyStock) {
@@ -51,13 +46,13 @@ TEST_F(Stock, ShortEndsAndAnEmptyStock) {
   clickBack(0);  // only 38 and 40 left
   EXPECT_EQ(waste(), (W{{38, 0}, {40, 31}}));
   EXPECT_TRUE(t().dorso[0].shown);
-  EXPECT_EQ(g.prossima, 29);
+  EXPECT_EQ(g.prossima(), 29);
   removeAt(38);
   removeAt(40);
   clickBack(0);
   EXPECT_TRUE(waste().empty());
   EXPECT_TRUE(t().dorso[0].shown);
-  EXPECT_EQ(g.prossima, 29);
+  EXPECT_EQ(g.prossima(), 29);
   EXPECT_EQ(host.plays, 2) << "the sound plays whether or not a card is laid";
 }
 
@@ -69,18 +64,18 @@ TEST_F(Stock, AThirdCardAt39KeepsThePassGoing) {
   for (int i = 0; i < 3; ++i) {
     clickBack(0);
     EXPECT_EQ(waste(), turns[i]) << i;
-    EXPECT_EQ(g.prossima, next[i]) << i;
+    EXPECT_EQ(g.prossima(), next[i]) << i;
     EXPECT_TRUE(t().dorso[0].shown) << i;
   }
   clickBack(0);  // position 40 alone, and the pass starts again
   EXPECT_EQ(waste(), (W{{40, 0}}));
-  EXPECT_EQ(g.prossima, 29);
+  EXPECT_EQ(g.prossima(), 29);
   EXPECT_TRUE(t().dorso[0].shown);
 }
 
 TEST_F(Stock, AFramedCardOneSpreadsTheWaste) {
   // A removed card 1 keeps its frame until the next deal.
-  Table::setFrame(g.table().carta[1], true);
+  Table::setFrame(Position::table(g).carta[1], true);
   clickBack(0);
   EXPECT_EQ(waste(), (W{{29, 0}, {30, 33}, {31, 66}}));
 }
@@ -89,10 +84,10 @@ TEST_F(Stock, APressBelowTheBackEmptiesTheWasteAndKeepsTheNextPosition) {
   clickBack(0);
   for (int button : {kLeft, kRight, 4}) {
     ASSERT_FALSE(waste().empty());
-    const int next = g.prossima;
+    const int next = g.prossima();
     pressTable(400, 113, button);  // any button
     EXPECT_TRUE(waste().empty()) << button;
-    EXPECT_EQ(g.prossima, next);
+    EXPECT_EQ(g.prossima(), next);
     clickBack(0);
     EXPECT_EQ(waste().front().first, next);
   }
@@ -110,12 +105,12 @@ TEST_F(Stock, AChosenWasteCardStaysChosenWhenParked) {
   clickCard(29);
   clickBack(0);   // parks it
   EXPECT_TRUE(Table::parked(card(29)));
-  EXPECT_EQ(g.stato, 1);
+  EXPECT_EQ(g.stato(), Game::Stato::First);
   clickCard(31);
   EXPECT_FALSE(card(29).shown);
   EXPECT_EQ(card(29).tag, "o");
   EXPECT_FALSE(card(31).shown);
-  EXPECT_EQ(g.tolte, 1);
+  EXPECT_EQ(g.tolte(), 1);
 }
 
 TEST_F(Stock, BeforeTheFirstDealNothingIsLaid) {

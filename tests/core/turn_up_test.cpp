@@ -7,8 +7,9 @@ struct TurnUp : GameFixture {
   void SetUp() override { start(); }
   bool faceUp(int p) const { return onTable(at(p)) && !t().dorso[p].shown; }
   void removeCard(int pos) {  // straight to the removed state
-    g.table().carta[idAt(pos)].shown = false;
-    Table::park(g.table().carta[idAt(pos)]);
+    CardPic& c = Position::table(g).carta[idAt(pos)];
+    c.shown = false;
+    Table::park(c);
   }
 };
 
@@ -70,13 +71,13 @@ TEST_F(TurnUp, APendingFirstCardStaysChosenAcrossABackClick) {
   redeal(swapped(1, 2));  // a 2 at the apex
   clickCard(28);  // an 8
   clickBack(1);
-  EXPECT_EQ(g.stato, 1);
-  EXPECT_EQ(g.prima, 28);
+  EXPECT_EQ(g.stato(), Game::Stato::First);
+  EXPECT_EQ(g.prima(), 28);
   EXPECT_EQ(g.phase(), Game::Phase::WaitSecond);
   clickCard(2);
   EXPECT_FALSE(card(2).shown);
   EXPECT_FALSE(card(28).shown);
-  EXPECT_EQ(g.tolte, 1);
+  EXPECT_EQ(g.tolte(), 1);
 }
 
 }  // namespace

@@ -14,13 +14,10 @@ TEST_F(Win, AWholeGameFromDealToTheNextDeal) {
   start(winnableOrder());
   Player player(g);
   bool sawStockUsedUp = false;
-  while (player.move()) {
-    sawStockUsedUp = sawStockUsedUp || !t().dorso[0].shown;
-    ASSERT_EQ(g.tolte, g.removalsMade());
-  }
+  while (player.move()) sawStockUsedUp = sawStockUsedUp || !t().dorso[0].shown;
   ASSERT_EQ(g.phase(), Game::Phase::WinWait);
   EXPECT_TRUE(sawStockUsedUp) << "the stock was passed through more than once";
-  EXPECT_EQ(g.tolte, 22);
+  EXPECT_EQ(g.tolte(), 22);
   for (int id = 1; id <= 40; ++id) EXPECT_FALSE(card(id).shown) << id;
 
   // The win screen: the congratulation, the OK button, no stock back.
@@ -40,7 +37,7 @@ TEST_F(Win, AWholeGameFromDealToTheNextDeal) {
   pressOk(kRight);  // any button
   EXPECT_EQ(t().line[1].colour, SysColour::WindowBackground) << "pressed look";
   EXPECT_EQ(t().line[3].colour, SysColour::WindowFrame);
-  EXPECT_EQ(g.premuto, -1);
+  EXPECT_EQ(g.premuto(), -1);
   EXPECT_EQ(g.phase(), Game::Phase::WinWait) << "noticed only after the press look";
   wait(0.1);
   EXPECT_EQ(t().line[1].colour, SysColour::WindowFrame);
@@ -59,11 +56,11 @@ TEST_F(Win, AWholeGameFromDealToTheNextDeal) {
   EXPECT_FALSE(t().spot.shown);
   EXPECT_TRUE(t().picture1.shown);
   EXPECT_EQ(g.phase(), Game::Phase::Splash);
-  EXPECT_EQ(g.tolte, 22) << "still 22 during the next splash";
+  EXPECT_EQ(g.tolte(), 22) << "still 22 during the next splash";
   wait(3);
   EXPECT_EQ(g.phase(), Game::Phase::WaitFirst);
-  EXPECT_EQ(g.tolte, 0);
-  EXPECT_EQ(g.stato, 0);
+  EXPECT_EQ(g.tolte(), 0);
+  EXPECT_EQ(g.stato(), Game::Stato::Nothing);
   EXPECT_EQ(g.pressLooks(), 0u);
   EXPECT_TRUE(t().dorso[0].shown);
 }
@@ -81,11 +78,11 @@ TEST_F(WinScreen, OnlyAPressStrictlyInsideTheButtonCounts) {
       {170, 335, false}, {320, 335, false}, {245, 310, false}, {245, 360, false},
       {171, 311, true},  {319, 359, true},  {100, 335, false}, {245, 250, false}};
   for (auto c : cases) {
-    g.premuto = 0;
+    Position::premuto(g, false);
     g.Form_MouseDown(kLeft, c.x, c.y);
-    EXPECT_EQ(g.premuto != 0, c.counts) << c.x << "," << c.y;
+    EXPECT_EQ(g.premuto() != 0, c.counts) << c.x << "," << c.y;
     EXPECT_EQ(t().line[2].colour, SysColour::WindowBackground) << "flashes either way";
-    g.premuto = 0;  // keep the win screen up for the next case
+    Position::premuto(g, false);  // keep the win screen up for the next case
     wait(0.1);
     EXPECT_EQ(t().line[2].colour, SysColour::WindowFrame);
     EXPECT_EQ(g.phase(), Game::Phase::WinWait);
@@ -156,8 +153,8 @@ struct NewGame : GameFixture {
   std::pair<int, int> wrongPair() const {
     for (int u = 22; u <= 28; ++u)
       for (int v = u + 1; v <= 28; ++v) {
-        const int a = valcarta(g.mazzo[u]), b = valcarta(g.mazzo[v]);
-        if (a != 10 && b != 10 && a + b != 10) return {g.mazzo[u], g.mazzo[v]};
+        const int a = valcarta(g.mazzo()[u]), b = valcarta(g.mazzo()[v]);
+        if (a != 10 && b != 10 && a + b != 10) return {g.mazzo()[u], g.mazzo()[v]};
       }
     ADD_FAILURE() << "no wrong pair in the bottom row";
     return {0, 0};
@@ -208,7 +205,7 @@ TEST_F(NewGame, ANewDealSupersedesEveryWaitAndPause) {
        }},
       {"the splash", [](NewGame& f) { f.g.Carta_KeyDown(1, kF2); }},
       {"the spot of a new game", [](NewGame& f) { f.g.nuova_Click(); }},
-      {"a press look", [](NewGame& f) { f.g.tolte = 22, f.g.Form_MouseDown(kLeft, 10, 390); }},
+      {"a press look", [](NewGame& f) { Position::tolte(f.g, 22), f.g.Form_MouseDown(kLeft, 10, 390); }},
   };
   for (How how : {Menu, F2}) {
     for (const Case& c : cases) {
@@ -231,8 +228,8 @@ TEST_F(NewGame, ANewDealSupersedesEveryWaitAndPause) {
         wait(0.1);
       }
       EXPECT_EQ(g.phase(), Game::Phase::WaitFirst) << c.during;
-      EXPECT_EQ(g.stato, 0) << c.during;
-      EXPECT_EQ(g.tolte, 0) << c.during;
+      EXPECT_EQ(g.stato(), Game::Stato::Nothing) << c.during;
+      EXPECT_EQ(g.tolte(), 0) << c.during;
       EXPECT_EQ(host.plays, plays) << c.during;
     }
   }
@@ -246,7 +243,7 @@ TEST_F(NewGame, TenThousandNewGamesPileNothingUp) {
       g.Carta_KeyDown(1, kF2);
     }
     if (i % 2) {
-      g.tolte = 22;  // keep a press look running underneath
+      Position::tolte(g, 22);  // keep a press look running underneath
       g.Form_MouseDown(kLeft, 10, 390);
     }
     ASSERT_LE(g.pressLooks(), 1u);

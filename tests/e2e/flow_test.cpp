@@ -150,7 +150,7 @@ TEST_F(Flow, AWholeGameWonThenOkTheSpotAndTheNextDeal) {
   ASSERT_NO_FATAL_FAILURE(startGame());
   ASSERT_TRUE(play([&] { return sh.g.phase() == Game::Phase::WinWait; }));
   ASSERT_EQ(sh.g.phase(), Game::Phase::WinWait);
-  EXPECT_EQ(sh.g.removalsMade(), 22);
+  EXPECT_EQ(sh.g.tolte(), 22);
 
   // The win screen: the congratulation, the OK button at rest (light top and
   // left, dark bottom and right), the five lucky numbers uncovered, and the
@@ -200,8 +200,8 @@ TEST_F(Flow, AWholeGameWonThenOkTheSpotAndTheNextDeal) {
   EXPECT_GE(secondsBetween(splashSeen2, layoutSeen2), 2.5);
 
   // The next deal is the one the shadow dealt: a move of the player works on it.
-  ASSERT_TRUE(play([&] { return sh.g.removalsMade() >= 1; }));
-  EXPECT_EQ(sh.g.removalsMade(), 1);
+  ASSERT_TRUE(play([&] { return sh.g.tolte() >= 1; }));
+  EXPECT_EQ(sh.g.tolte(), 1);
 }
 
 TEST_F(Flow, NewGameMidPairAndF2DuringThePause) {

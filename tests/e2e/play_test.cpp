@@ -104,7 +104,7 @@ TEST_F(Play, TensPairsFramesAndTheRightButton) {
 
 TEST_F(Play, TurningUpTheTriangle) {
   ASSERT_NO_FATAL_FAILURE(startGame());
-  const auto& mazzo = sh.g.mazzo;
+  const auto& mazzo = sh.g.mazzo();
 
   // The apex turns up on a click although everything beneath it is face down.
   ASSERT_NO_FATAL_FAILURE(clickBack(1));
@@ -170,7 +170,7 @@ TEST_F(Play, TurningUpTheTriangle) {
 
 TEST_F(Play, TheStockLaysThreeAtATimeAndStartsNewPasses) {
   ASSERT_NO_FATAL_FAILURE(startGame());
-  const auto& mazzo = sh.g.mazzo;
+  const auto& mazzo = sh.g.mazzo();
   const auto expectWaste = [&](const std::vector<int>& positions) {
     const Image s = grabTable();
     for (std::size_t i = 0; i < positions.size(); ++i) {

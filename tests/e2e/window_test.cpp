@@ -161,7 +161,7 @@ TEST_F(TheWindow, SwitchingToAnotherWindowAndBackKeepsTheGame) {
   ASSERT_NO_FATAL_FAILURE(clickCard(pair->second));
   lastAction = "the pair after switching back";
   EXPECT_TRUE(settle());
-  EXPECT_EQ(sh.g.tolte, 1);
+  EXPECT_EQ(sh.g.tolte(), 1);
 }
 
 TEST_F(TheWindow, EsciAndClosingTheWindowEndTheProgramAtOnce) {

@@ -34,8 +34,8 @@ bool legalPlace(const Pic& c) {
 
 void check(const Game& g, long input) {
   const Table& t = g.table();
-  if (g.generation() > 0 && g.mazzo[1] != 0) {
-    std::set<int> ids(g.mazzo.begin() + 1, g.mazzo.end());
+  if (g.generation() > 0 && g.mazzo()[1] != 0) {
+    std::set<int> ids(g.mazzo().begin() + 1, g.mazzo().end());
     if (ids.size() != 40 || *ids.begin() != 1 || *ids.rbegin() != 40) fail(input, "mazzo is not a permutation");
     for (int id = 1; id <= kCards; ++id) {
       const CardPic& c = t.carta[id];
@@ -46,9 +46,8 @@ void check(const Game& g, long input) {
       if (c.tag == "o" && (c.shown || !parked)) fail(input, "removed card " + std::to_string(id) + " still out");
     }
   }
-  if (g.tolte < 0 || g.tolte > 22) fail(input, "tolte " + std::to_string(g.tolte));
-  if (g.tolte != g.removalsMade()) fail(input, "tolte differs from the removals made");
-  if (g.stato > 2) fail(input, "stato " + std::to_string(g.stato));
+  if (g.tolte() < 0 || g.tolte() > 22) fail(input, "tolte " + std::to_string(g.tolte()));
+  if (g.stato() > Game::Stato::Second) fail(input, "stato " + std::to_string(int(g.stato())));
 }
 
 }  // namespace

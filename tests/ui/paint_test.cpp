@@ -135,7 +135,7 @@ class PaintTest : public QObject {
       QVERIFY2(region(shown, inner) == want, c.what);
     }
     // Cards of the stock stay parked: nothing is drawn where none lies.
-    QVERIFY(Table::parked(h.table().carta[h.game().mazzo[29]]));
+    QVERIFY(Table::parked(h.table().carta[h.game().mazzo()[29]]));
   }
 
   void aFramedCardShowsItsSunkenFrame() {

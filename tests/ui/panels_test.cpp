@@ -9,6 +9,7 @@
 #include <QTextLayout>
 #include <QtTest>
 
+#include "../support/position.h"
 #include "harness.h"
 #include "qt_italian.h"
 #include "panel_edit.h"
@@ -203,7 +204,7 @@ class PanelsTest : public QObject {
       Harness h;
       QVERIFY(h.showAndDeal());
       // The panels cover the logo's corner; put the logo where a press reaches it.
-      h.game().table().picture1.left = 310;
+      zelora::testing::Position::table(h.game()).picture1.left = 310;
       choose(h, "regole_italiano");
       choose(h, "about");
       QCOMPARE(shown(h).size(), 2);

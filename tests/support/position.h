@@ -1,0 +1,26 @@
+// Positions that play reaches slowly or not at all, laid out directly for
+// tests: the one way a test changes a game's state other than through its
+// handlers.
+#pragma once
+
+#include "game.h"
+
+namespace zelora::testing {
+
+struct Position {
+  // The table itself, to move or mark pictures.
+  static Table& table(Game& g) { return g.t_; }
+  // Removals counted so far.
+  static void tolte(Game& g, int n) { g.tolte_ = static_cast<std::int16_t>(n); }
+  // Whether OK counts as pressed.
+  static void premuto(Game& g, bool pressed) { g.premuto_ = pressed ? -1 : 0; }
+  // The stock card at `pos` removed earlier: tagged "o", hidden and parked.
+  static void removedFromStock(Game& g, int pos) {
+    CardPic& c = g.t_.carta[g.mazzo_[pos]];
+    c.tag = "o";
+    c.shown = false;
+    Table::park(c);
+  }
+};
+
+}  // namespace zelora::testing
