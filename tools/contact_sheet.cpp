@@ -26,13 +26,12 @@
 #include <cmath>
 #include <vector>
 
+#include "geometry.h"
 #include "zelora_assets.h"
 
-#ifndef ZELORA_SITO
-#define ZELORA_SITO "www.brivandi.example"
-#endif
-
 namespace {
+
+using namespace zelora;
 
 struct Picture {
   QString label;
@@ -52,12 +51,7 @@ void fail(const QString& what) {
   ++failures;
 }
 
-QByteArray loadSvg(const Picture& p, const QString& site) {
-  if (p.path.endsWith(QLatin1String("spot.svg"))) return zelora::assets::spotSvg(site);
-  QFile f(p.path);
-  if (!f.open(QIODevice::ReadOnly)) return {};
-  return f.readAll();
-}
+QByteArray loadSvg(const Picture& p, const QString& site) { return assets::svg(p.path, site); }
 
 QImage render(const QByteArray& svg, QSize size, qreal scale) {
   QImage img((QSizeF(size) * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
@@ -220,7 +214,7 @@ void checkCornerValues(const Picture& p, const QImage& img, int scale) {
 // hardly a pixel may be a mid grey (an edge falling between pixels).
 void checkBackCrisp(const QByteArray& svg) {
   for (int scale : {1, 2}) {
-    const QImage img = render(svg, {64, 102}, scale);
+    const QImage img = render(svg, {kBackW, kBackH}, scale);
     const QRect field(QPoint(5, 5) * scale, QPoint(59, 97) * scale - QPoint(1, 1));
     int grey = 0;
     for (int y = field.top(); y <= field.bottom(); ++y)
@@ -325,23 +319,23 @@ int main(int argc, char** argv) {
   }
 
   const std::vector<Picture> pictures = {
-      {QStringLiteral("table"), QStringLiteral(":/assets/table.svg"), {500, 400}},
-      {QStringLiteral("spot"), QStringLiteral(":/assets/spot.svg"), {498, 399}},
-      {QStringLiteral("splash"), QStringLiteral(":/assets/splash.svg"), {300, 221}},
-      {QStringLiteral("back"), QStringLiteral(":/assets/back.svg"), {64, 102}},
-      {QStringLiteral("logo"), QStringLiteral(":/assets/logo.svg"), {97, 31}},
-      {QStringLiteral("icon"), QStringLiteral(":/assets/icon.svg"), {32, 32}},
-      {QStringLiteral("icon 16"), QStringLiteral(":/assets/icon16.svg"), {16, 16}},
-      {QStringLiteral("icon 24"), QStringLiteral(":/assets/icon24.svg"), {24, 24}},
-      {QStringLiteral("icon 32"), QStringLiteral(":/assets/icon32.svg"), {32, 32}},
-      {QStringLiteral("hand"), QStringLiteral(":/assets/hand.svg"), {32, 32}},
+      {QStringLiteral("table"), assets::kTable, {kTableW, kTableH}},
+      {QStringLiteral("spot"), assets::kSpot, {kSpotW, kSpotH}},
+      {QStringLiteral("splash"), assets::kSplash, assets::kSplashDrawn},
+      {QStringLiteral("back"), assets::kBack, {kBackW, kBackH}},
+      {QStringLiteral("logo"), assets::kLogo, {kLogoW, kLogoH}},
+      {QStringLiteral("icon"), assets::kIcon, {32, 32}},
+      {QStringLiteral("icon 16"), assets::iconPath(16), {16, 16}},
+      {QStringLiteral("icon 24"), assets::iconPath(24), {24, 24}},
+      {QStringLiteral("icon 32"), assets::iconPath(32), {32, 32}},
+      {QStringLiteral("hand"), assets::kHand, assets::kHandSize},
   };
   std::vector<Picture> cards;
   static const char* const suits[] = {"denari", "coppe", "bastoni", "spade"};
   for (int id = 1; id <= 40; ++id)
     cards.push_back({QStringLiteral("%1 %2").arg((id - 1) % 10 + 1).arg(QLatin1String(suits[(id - 1) / 10])),
-                     zelora::assets::cardPath(id),
-                     {62, 100}});
+                     assets::cardPath(id),
+                     {kCardW, kCardH}});
 
   Sheet sheet(2140);
   sheet.heading(QStringLiteral("Pictures at 1x and 2x"));
@@ -354,15 +348,15 @@ int main(int argc, char** argv) {
     }
     if (check && p.label == QLatin1String("back")) checkBackCrisp(svg);
     if (check && p.label == QLatin1String("table")) checkTable(one);
-    if (check && p.label == QLatin1String("hand") && qAlpha(one.pixel(12, 1)) < 128)
-      fail(QStringLiteral("hand: the fingertip does not cover the hot spot (12,1)"));
+    if (check && p.label == QLatin1String("hand") && qAlpha(one.pixel(assets::kHandHotSpot)) < 128)
+      fail(QStringLiteral("hand: the fingertip does not cover the hot spot"));
     sheet.add(one, p.label + QStringLiteral(" 1x"));
     sheet.add(render(svg, p.size, 2), p.label + QStringLiteral(" 2x"));
     if (p.label == QLatin1String("icon")) {
       for (int s : {48, 64, 128}) sheet.add(render(svg, p.size, s / 32.0), QStringLiteral("icon %1").arg(s));
     }
     if (p.label == QLatin1String("splash"))
-      sheet.add(render(svg, p.size, 1).scaled(230, 214, Qt::IgnoreAspectRatio, Qt::SmoothTransformation),
+      sheet.add(render(svg, p.size, 1).scaled(kSplashW, kSplashH, Qt::IgnoreAspectRatio, Qt::SmoothTransformation),
                 QStringLiteral("splash as shown"));
   }
 

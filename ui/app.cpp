@@ -21,7 +21,7 @@ namespace zelora::ui {
 namespace {
 
 // Allocations from this size on are mapped on their own (see run()). A card
-// picture, 62 x 100 x 4 bytes at 1x, stays below.
+// picture, 62 x 100 pixels of 4 bytes at 1x, stays below.
 constexpr int kOwnPagesFrom = 64 * 1024;
 
 int termPipe[2] = {-1, -1};

@@ -11,9 +11,8 @@
 #include <algorithm>
 #include <cmath>
 
-#ifdef ZELORA_HAVE_ASSETS
+#include "geometry.h"
 #include "zelora_assets.h"
-#endif
 
 namespace zelora::ui {
 
@@ -40,18 +39,6 @@ void drawStandIn(QPainter& p, const QString& path, QSize size) {
   p.drawRect(QRectF(0.5, 0.5, size.width() - 1, size.height() - 1));
 }
 
-// The SVG text of the picture at `path`, with the maker's address `sito` put in.
-QByteArray source(const QString& path, const QString& sito) {
-#ifdef ZELORA_HAVE_ASSETS
-  if (path == QLatin1String(":/assets/spot.svg")) return zelora::assets::spotSvg(sito);
-#endif
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  QByteArray svg = file.readAll();
-  svg.replace("{{SITO}}", sito.toHtmlEscaped().toUtf8());
-  return svg;
-}
-
 // The picture at `path` drawn to fill `size` table pixels at `dpr`. Safe on
 // any thread: it paints on an image of its own.
 QImage draw(const QString& path, const QString& sito, QSize size, qreal dpr) {
@@ -60,7 +47,7 @@ QImage draw(const QString& path, const QString& sito, QSize size, qreal dpr) {
   image.fill(Qt::transparent);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
-  QSvgRenderer renderer(source(path, sito));
+  QSvgRenderer renderer(assets::svg(path, sito));
   if (renderer.isValid())
     renderer.render(&p, QRectF(QPointF(0, 0), QSizeF(size)));
   else
@@ -68,19 +55,10 @@ QImage draw(const QString& path, const QString& sito, QSize size, qreal dpr) {
   return image;
 }
 
-const QString kTablePath = QStringLiteral(":/assets/table.svg");
-const QString kSplashPath = QStringLiteral(":/assets/splash.svg");
-const QString kLogoPath = QStringLiteral(":/assets/logo.svg");
-constexpr QSize kTableSize(500, 400);
-constexpr QSize kLogoSize(97, 31);
 
 }  // namespace
 
-ArtCache::ArtCache(QString sito) : sito_(std::move(sito)) {
-#ifdef ZELORA_HAVE_ASSETS
-  zelora::assets::init();
-#endif
-}
+ArtCache::ArtCache(QString sito) : sito_(std::move(sito)) { assets::init(); }
 
 ArtCache::~ArtCache() {
   if (worker_.joinable()) worker_.join();
@@ -98,7 +76,7 @@ void ArtCache::prerenderFirstPaint(QSize splashBox, qreal dpr) {
     std::promise<QImage> done;
   };
   std::vector<Job> jobs;
-  for (const auto& [path, size] : {std::pair{kTablePath, kTableSize}, {kSplashPath, splashBox}, {kLogoPath, kLogoSize}}) {
+  for (const auto& [path, size] : {std::pair{assets::kTable, QSize(kTableW, kTableH)}, {assets::kSplash, splashBox}, {assets::kLogo, QSize(kLogoW, kLogoH)}}) {
     const QString key = keyOf(path, size, dpr);
     if (cache_.contains(key) || prerendered_.count(key)) continue;
     Job job{path, size, {}};
@@ -146,7 +124,7 @@ void ArtCache::forget(const QString& path) {
 }
 
 QPixmap ArtCache::card(int id, qreal dpr) {
-  return picture(QStringLiteral(":/assets/cards/card%1.svg").arg(id, 2, 10, QLatin1Char('0')), {62, 100}, dpr);
+  return picture(assets::cardPath(id), {kCardW, kCardH}, dpr);
 }
 
 QPixmap ArtCache::frame(qreal dpr) {
@@ -154,10 +132,10 @@ QPixmap ArtCache::frame(qreal dpr) {
   auto it = cache_.constFind(key);
   if (it != cache_.constEnd()) return *it;
 
-  QPixmap pixmap = blank({66, 104}, dpr);
+  QPixmap pixmap = blank({kFramedW, kFramedH}, dpr);
   {
     QPainter p(&pixmap);
-    const int w = 66, h = 104;
+    const int w = kFramedW, h = kFramedH;
     // Outer ring, then inner ring; the face fills the inside.
     p.fillRect(0, 0, w, 1, QColor::fromRgba(kFrameOuterDark));
     p.fillRect(0, 0, 1, h, QColor::fromRgba(kFrameOuterDark));
@@ -183,8 +161,8 @@ QPoint ArtCache::cursorHotSpot(QPoint tablePixels, qreal dpr, const QString& pla
 QCursor ArtCache::hand(qreal dpr) {
   auto it = hands_.constFind(dpr);
   if (it != hands_.constEnd()) return *it;
-  const QPoint hot = cursorHotSpot(kHandHotSpot, dpr, QGuiApplication::platformName());
-  QCursor cursor(picture(QStringLiteral(":/assets/hand.svg"), {32, 32}, dpr), hot.x(), hot.y());
+  const QPoint hot = cursorHotSpot(assets::kHandHotSpot, dpr, QGuiApplication::platformName());
+  QCursor cursor(picture(assets::kHand, assets::kHandSize, dpr), hot.x(), hot.y());
   hands_.insert(dpr, cursor);
   return cursor;
 }
@@ -234,20 +212,13 @@ class SvgIconEngine : public QIconEngine {
   }
 
  private:
-  static QString pathFor(int side) {
-    if (side <= 16) return QStringLiteral(":/assets/icon16.svg");
-    if (side <= 24) return QStringLiteral(":/assets/icon24.svg");
-    if (side <= 32) return QStringLiteral(":/assets/icon32.svg");
-    return QStringLiteral(":/assets/icon.svg");
-  }
+  static QString pathFor(int side) { return assets::iconPath(side); }
 };
 
 }  // namespace
 
 QIcon ArtCache::icon() {
-#ifdef ZELORA_HAVE_ASSETS
-  zelora::assets::init();
-#endif
+  assets::init();
   return QIcon(new SvgIconEngine);
 }
 

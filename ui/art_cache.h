@@ -16,6 +16,9 @@
 #include <map>
 #include <thread>
 
+#include "geometry.h"
+#include "zelora_assets.h"
+
 namespace zelora::ui {
 
 class ArtCache {
@@ -39,13 +42,13 @@ class ArtCache {
   QPixmap picture(const QString& path, QSize size, qreal dpr);
 
   // Named pictures of the table.
-  QPixmap table(qreal dpr) { return picture(QStringLiteral(":/assets/table.svg"), {500, 400}, dpr); }
+  QPixmap table(qreal dpr) { return picture(assets::kTable, {kTableW, kTableH}, dpr); }
   QPixmap card(int id, qreal dpr);
-  QPixmap back(qreal dpr) { return picture(QStringLiteral(":/assets/back.svg"), {64, 102}, dpr); }
-  QPixmap logo(qreal dpr) { return picture(QStringLiteral(":/assets/logo.svg"), {97, 31}, dpr); }
+  QPixmap back(qreal dpr) { return picture(assets::kBack, {kBackW, kBackH}, dpr); }
+  QPixmap logo(qreal dpr) { return picture(assets::kLogo, {kLogoW, kLogoH}, dpr); }
   // The splash is drawn stretched to the box the game gives it.
-  QPixmap splash(QSize box, qreal dpr) { return picture(QStringLiteral(":/assets/splash.svg"), box, dpr); }
-  QPixmap spot(QSize box, qreal dpr) { return picture(QStringLiteral(":/assets/spot.svg"), box, dpr); }
+  QPixmap splash(QSize box, qreal dpr) { return picture(assets::kSplash, box, dpr); }
+  QPixmap spot(QSize box, qreal dpr) { return picture(assets::kSpot, box, dpr); }
 
   // Lets go of every rendering of the picture at `path`, drawn again from its
   // SVG the next time it is asked for.
@@ -53,15 +56,13 @@ class ArtCache {
   // The splash shows for the first 3 seconds of a deal and then not until the
   // next deal; drawing it again takes about 5 ms (at 1x), so it is not kept.
   // (The spot, which takes about 10 ms, is kept.)
-  void forgetSplash() { forget(QStringLiteral(":/assets/splash.svg")); }
+  void forgetSplash() { forget(assets::kSplash); }
 
-  // The 2-pixel sunken selection frame of a card, 66 x 104, empty inside.
+  // The 2-pixel sunken selection frame around a card, empty inside.
   QPixmap frame(qreal dpr);
 
   // The hand over the logo, with its hot spot at the fingertip.
   QCursor hand(qreal dpr);
-  // The fingertip in the 32 x 32 hand, in table pixels.
-  static constexpr QPoint kHandHotSpot{12, 1};
   // The hot spot to give a cursor made from a picture drawn at `dpr` on
   // `platform`, for the point `tablePixels` of the picture.
   static QPoint cursorHotSpot(QPoint tablePixels, qreal dpr, const QString& platform);

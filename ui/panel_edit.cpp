@@ -7,6 +7,7 @@
 #include <QTextOption>
 
 #include "art_cache.h"
+#include "geometry.h"
 
 namespace zelora::ui {
 
@@ -32,7 +33,7 @@ PanelEdit::PanelEdit(Style style, const QString& text, QWidget* parent) : QPlain
   setTabChangesFocus(true);
 
   if (style == Style::Rules) {
-    setFixedSize(301, 231);
+    setFixedSize(kRulesW, kRulesH);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // The sunken 2-pixel border of a card's selection frame: dark on top and
     // left, light on bottom and right, in the frame's own colours.
@@ -48,7 +49,7 @@ PanelEdit::PanelEdit(Style style, const QString& text, QWidget* parent) : QPlain
     document()->setDocumentMargin(3);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
   } else {
-    setFixedSize(226, 81);
+    setFixedSize(kAboutW, kAboutH);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setFrameStyle(QFrame::NoFrame);
     setReadOnly(true);

@@ -11,8 +11,8 @@ class PanelEdit : public QPlainTextEdit {
 
  public:
   enum class Style {
-    Rules,  // 301 x 231, vertical scroll bar, sunken border, editable
-    About,  // 226 x 81, no border, white, every line centred, read-only
+    Rules,  // vertical scroll bar, sunken border, editable
+    About,  // no border, white, every line centred, read-only
   };
   PanelEdit(Style style, const QString& text, QWidget* parent = nullptr);
 

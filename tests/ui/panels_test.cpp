@@ -269,11 +269,11 @@ class PanelsTest : public QObject {
     // The hot spot lies on the fingertip at every ratio, in the units that
     // each windowing system reads it in.
     for (qreal dpr : {1.0, 1.25, 1.5, 2.0}) {
-      const QImage hand = h.form->art().picture(QStringLiteral(":/assets/hand.svg"), {32, 32}, dpr).toImage();
-      const QPoint onX11 = ArtCache::cursorHotSpot(ArtCache::kHandHotSpot, dpr, QStringLiteral("xcb"));
+      const QImage hand = h.form->art().picture(assets::kHand, assets::kHandSize, dpr).toImage();
+      const QPoint onX11 = ArtCache::cursorHotSpot(assets::kHandHotSpot, dpr, QStringLiteral("xcb"));
       QVERIFY2(qAlpha(hand.pixel(onX11)) >= 128, qPrintable(QStringLiteral("off the hand at %1x").arg(dpr)));
       QVERIFY(std::abs(onX11.x() - 12 * dpr) <= 0.5 && std::abs(onX11.y() - dpr) <= 0.5);
-      QCOMPARE(ArtCache::cursorHotSpot(ArtCache::kHandHotSpot, dpr, QStringLiteral("wayland")), QPoint(12, 1));
+      QCOMPARE(ArtCache::cursorHotSpot(assets::kHandHotSpot, dpr, QStringLiteral("wayland")), QPoint(12, 1));
     }
     // Hidden logo (during the spot): no hand.
     choose(h, "nuova");
