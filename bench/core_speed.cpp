@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "../tests/support/random_play.h"
+#include "random_play.h"
 
 int main(int argc, char** argv) {
   using clock = std::chrono::steady_clock;

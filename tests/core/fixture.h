@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "../support/deals.h"
-#include "../support/position.h"
+#include "deals.h"
+#include "position.h"
 #include "game.h"
 
 namespace zelora::testing {

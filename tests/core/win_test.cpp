@@ -1,4 +1,4 @@
-#include "../support/player.h"
+#include "player.h"
 #include "fixture.h"
 
 namespace zelora::testing {

@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "../support/random_play.h"
+#include "random_play.h"
 #include "game.h"
 
 using namespace zelora;

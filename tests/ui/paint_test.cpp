@@ -5,8 +5,8 @@
 #include <QPainter>
 #include <QtTest>
 
-#include "../support/deals.h"
-#include "../support/player.h"
+#include "deals.h"
+#include "player.h"
 #include "harness.h"
 
 using namespace zelora;

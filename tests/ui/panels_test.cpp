@@ -9,7 +9,7 @@
 #include <QTextLayout>
 #include <QtTest>
 
-#include "../support/position.h"
+#include "position.h"
 #include "harness.h"
 #include "qt_italian.h"
 #include "panel_edit.h"
