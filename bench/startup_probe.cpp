@@ -56,8 +56,8 @@ using Clock = std::chrono::steady_clock;
 double now() { return std::chrono::duration<double>(Clock::now().time_since_epoch()).count(); }
 
 void sleepUntil(double when) {
-  std::this_thread::sleep_until(Clock::time_point(std::chrono::duration_cast<Clock::duration>(
-      std::chrono::duration<double>(when))));
+  std::this_thread::sleep_until(
+      Clock::time_point(std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(when))));
 }
 
 // Windows come and go while we look at them: a failed request is an answer, not an error.
@@ -130,20 +130,28 @@ Options parse(int argc, char** argv) {
   };
   for (; i < argc; ++i) {
     const std::string a = argv[i];
-    if (a == "--first") o.first = number("--first");
-    else if (a == "--idle") o.idle = number("--idle");
-    else if (a == "--timeout") o.timeout = number("--timeout");
-    else if (a == "--paint-only") o.paintOnly = true;
+    if (a == "--first")
+      o.first = number("--first");
+    else if (a == "--idle")
+      o.idle = number("--idle");
+    else if (a == "--timeout")
+      o.timeout = number("--timeout");
+    else if (a == "--paint-only")
+      o.paintOnly = true;
     else if (a == "--snapshot") {
       if (i + 1 >= argc) fail("--snapshot needs a file name");
       o.snapshot = argv[++i];
-    }
-    else if (a == "--") { ++i; break; }
-    else if (a.rfind("--", 0) == 0) fail("unknown option " + a);
-    else break;
+    } else if (a == "--") {
+      ++i;
+      break;
+    } else if (a.rfind("--", 0) == 0)
+      fail("unknown option " + a);
+    else
+      break;
   }
   for (; i < argc; ++i) o.command.push_back(argv[i]);
-  if (o.command.empty()) fail("usage: zelora-startup-probe [--first S] [--idle S] [--paint-only] [--snapshot FILE.ppm] PROGRAM [ARG...]");
+  if (o.command.empty())
+    fail("usage: zelora-startup-probe [--first S] [--idle S] [--paint-only] [--snapshot FILE.ppm] PROGRAM [ARG...]");
   o.command.push_back(nullptr);
   return o;
 }
@@ -175,7 +183,9 @@ class BlankCheck {
     const int x1 = std::min(a.width, width_ - sx), y1 = std::min(a.height, height_ - sy);
     if (x1 <= x0 || y1 <= y0) return false;
 
-    struct Line { int x, y, w, h; };
+    struct Line {
+      int x, y, w, h;
+    };
     const int cx = (x0 + x1) / 2, qx = x0 + (x1 - x0) / 4;
     const Line lines[] = {
         {x0, std::min(y0 + 10, y1 - 1), x1 - x0, 1},
@@ -195,8 +205,10 @@ class BlankCheck {
           const unsigned long p = XGetPixel(img, x, y) & mask;
           const unsigned long b = XGetPixel(before_, sx + l.x + x, sy + l.y + y) & mask;
           if (p != b) differs = true;
-          if (first) seen = p, first = false;
-          else if (p != seen) uniform = false;
+          if (first)
+            seen = p, first = false;
+          else if (p != seen)
+            uniform = false;
         }
       }
       XDestroyImage(img);
@@ -250,8 +262,7 @@ std::optional<long> windowPid(Display* d, Window w, Atom netWmPid) {
   unsigned long count = 0, after = 0;
   unsigned char* data = nullptr;
   std::optional<long> pid;
-  if (XGetWindowProperty(d, w, netWmPid, 0, 1, False, XA_CARDINAL, &type, &format, &count, &after, &data) ==
-          Success &&
+  if (XGetWindowProperty(d, w, netWmPid, 0, 1, False, XA_CARDINAL, &type, &format, &count, &after, &data) == Success &&
       data && type == XA_CARDINAL && format == 32 && count == 1) {
     pid = *reinterpret_cast<long*>(data);
   }

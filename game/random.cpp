@@ -18,8 +18,13 @@ void SystemRandom::reseed() {
   }
   std::random_device device;
   const auto ticks = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-  std::seed_seq seq{device(), device(), device(), device(), static_cast<std::uint32_t>(counter_),
-                    static_cast<std::uint32_t>(counter_ >> 32), static_cast<std::uint32_t>(ticks),
+  std::seed_seq seq{device(),
+                    device(),
+                    device(),
+                    device(),
+                    static_cast<std::uint32_t>(counter_),
+                    static_cast<std::uint32_t>(counter_ >> 32),
+                    static_cast<std::uint32_t>(ticks),
                     static_cast<std::uint32_t>(ticks >> 32)};
   engine_.seed(seq);
 }

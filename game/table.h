@@ -21,9 +21,7 @@ struct Pic {
   int width = 0;
   int height = 0;
   int z = 0;  // stacking rank within the layer, higher is nearer the front
-  bool contains(double x, double y) const {
-    return x >= left && x < left + width && y >= top && y < top + height;
-  }
+  bool contains(double x, double y) const { return x >= left && x < left + width && y >= top && y < top + height; }
 };
 
 // A card face. Its box grows by the frame on every side while the frame is on;
@@ -65,8 +63,8 @@ struct Table {
   std::array<BackPic, kBacks> dorso{};
   Pic picture1;  // the logo
   Pic spot;
-  Pic mask;      // the splash
-  Pic sfondo;    // background holder; never shown
+  Pic mask;                     // the splash
+  Pic sfondo;                   // background holder; never shown
   std::array<Pic, 3> panels{};  // by Panel
   std::array<Line, 5> line{};   // Line1..Line4; [0] unused
 
@@ -90,7 +88,10 @@ struct Table {
     c.width = on ? kFramedW : kCardW;
     c.height = on ? kFramedH : kCardH;
   }
-  static void park(Pic& p) { p.left = kParkX; p.top = kParkY; }
+  static void park(Pic& p) {
+    p.left = kParkX;
+    p.top = kParkY;
+  }
   static bool parked(const Pic& p) { return p.left == kParkX && p.top == kParkY; }
 
   Pic& panel(Panel p) { return panels[static_cast<int>(p)]; }

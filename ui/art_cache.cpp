@@ -1,8 +1,7 @@
 #include "art_cache.h"
 
-#include <QGuiApplication>
-
 #include <QFile>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QIconEngine>
 #include <QPainter>
@@ -55,7 +54,6 @@ QImage draw(const QString& path, const QString& sito, QSize size, qreal dpr) {
   return image;
 }
 
-
 }  // namespace
 
 ArtCache::ArtCache(QString sito) : sito_(std::move(sito)) { assets::init(); }
@@ -76,7 +74,9 @@ void ArtCache::prerenderFirstPaint(QSize splashBox, qreal dpr) {
     std::promise<QImage> done;
   };
   std::vector<Job> jobs;
-  for (const auto& [path, size] : {std::pair{assets::kTable, QSize(kTableW, kTableH)}, {assets::kSplash, splashBox}, {assets::kLogo, QSize(kLogoW, kLogoH)}}) {
+  for (const auto& [path, size] : {std::pair{assets::kTable, QSize(kTableW, kTableH)},
+                                   {assets::kSplash, splashBox},
+                                   {assets::kLogo, QSize(kLogoW, kLogoH)}}) {
     const QString key = keyOf(path, size, dpr);
     if (cache_.contains(key) || prerendered_.count(key)) continue;
     Job job{path, size, {}};
@@ -123,9 +123,7 @@ void ArtCache::forget(const QString& path) {
   cache_.removeIf([&](const auto& entry) { return entry.key().startsWith(prefix); });
 }
 
-QPixmap ArtCache::card(int id, qreal dpr) {
-  return picture(assets::cardPath(id), {kCardW, kCardH}, dpr);
-}
+QPixmap ArtCache::card(int id, qreal dpr) { return picture(assets::cardPath(id), {kCardW, kCardH}, dpr); }
 
 QPixmap ArtCache::frame(qreal dpr) {
   const QString key = QStringLiteral("frame|%1").arg(dpr);

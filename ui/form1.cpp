@@ -59,7 +59,8 @@ Form1::Form1(Clock& clock, Random& random, Host& host, QWidget* parent)
   // The window is the menu bar over the 500 x 400 table, and nothing can resize it.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-  connect(table_, &TableView::pressed, this, [this](int b, double x, double y) { drive([&] { game_.press(b, x, y); }); });
+  connect(table_, &TableView::pressed, this,
+          [this](int b, double x, double y) { drive([&] { game_.press(b, x, y); }); });
   connect(table_, &TableView::released, this,
           [this](int b, double x, double y) { drive([&] { game_.release(b, x, y); }); });
 
@@ -177,7 +178,9 @@ void Form1::drive(const std::function<void()>& call) {
   sync();
 }
 
-void Form1::wake() { drive([this] { game_.tick(); }); }
+void Form1::wake() {
+  drive([this] { game_.tick(); });
+}
 
 void Form1::sync() {
   const Table& t = game_.table();

@@ -34,8 +34,7 @@ QColor sysColour(SysColour c) { return c == SysColour::WindowFrame ? QColor(Qt::
 
 }  // namespace
 
-TableView::TableView(const Table& table, ArtCache& art, QWidget* parent)
-    : QWidget(parent), table_(table), art_(art) {
+TableView::TableView(const Table& table, ArtCache& art, QWidget* parent) : QWidget(parent), table_(table), art_(art) {
   setFixedSize(kTableW, kTableH);
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);

@@ -7,8 +7,8 @@ namespace zelora::testing {
 namespace {
 
 TEST(Valcarta, ValueIsRankWithTensAsTen) {
-  const std::map<int, int> cases = {{1, 1},  {5, 5},  {9, 9},  {10, 10}, {11, 1}, {15, 5}, {20, 10},
-                                    {21, 1}, {27, 7}, {30, 10}, {31, 1}, {39, 9}, {40, 10}};
+  const std::map<int, int> cases = {{1, 1},  {5, 5},  {9, 9},   {10, 10}, {11, 1}, {15, 5}, {20, 10},
+                                    {21, 1}, {27, 7}, {30, 10}, {31, 1},  {39, 9}, {40, 10}};
   for (auto [id, value] : cases) EXPECT_EQ(valcarta(static_cast<std::uint8_t>(id)), value) << "id " << id;
   std::array<int, 11> count{};
   for (int id = 1; id <= 40; ++id) ++count[valcarta(static_cast<std::uint8_t>(id))];

@@ -28,8 +28,8 @@ TEST_F(Deal, SplashForThreeSecondsThenTheLayout) {
   EXPECT_FALSE(g.nextWake()) << "nothing to wake for while waiting for a click";
 
   // Triangle of backs, row by row.
-  const double lefts[] = {0,     216.5, 183, 250,   149.5, 216.5, 283.5, 116, 183, 250, 317,
-                          82.5,  149.5, 216.5, 283.5, 350.5, 49,    116,   183, 250, 317, 384};
+  const double lefts[] = {0,    216.5, 183,   250,   149.5, 216.5, 283.5, 116, 183, 250, 317,
+                          82.5, 149.5, 216.5, 283.5, 350.5, 49,    116,   183, 250, 317, 384};
   for (int p = 1; p <= 21; ++p) {
     const BackPic& b = t().dorso[p];
     EXPECT_TRUE(b.shown) << p;
@@ -82,8 +82,10 @@ TEST_F(Deal, PrintsTheAddressAndTheLuckyNumbersBeneathTheTriangle) {
   EXPECT_EQ(p[0].x, 0);
   EXPECT_EQ(p[0].rgb, 0xFFFF00u);
   EXPECT_EQ(p[0].points, 8);
-  const struct { double x, y; const char* text; } numbers[] = {
-      {200, 60, " 5"}, {270, 60, " 17"}, {163, 115, " 33"}, {233, 115, " 61"}, {303, 115, " 88"}};
+  const struct {
+    double x, y;
+    const char* text;
+  } numbers[] = {{200, 60, " 5"}, {270, 60, " 17"}, {163, 115, " 33"}, {233, 115, " 61"}, {303, 115, " 88"}};
   for (int i = 0; i < 5; ++i) {
     EXPECT_EQ(p[i + 1].x, numbers[i].x);
     EXPECT_EQ(p[i + 1].y, numbers[i].y);

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "deals.h"
-#include "position.h"
 #include "game.h"
+#include "position.h"
 
 namespace zelora::testing {
 

@@ -27,8 +27,8 @@ TEST_F(Play, PairsThatMakeTenAreRemovedWhateverTheirSuitsOrPlaces) {
 }
 
 TEST_F(Play, TwoFivesAndTensAcrossThePlaces) {
-  std::vector<int> order = idsForValues({10, 5, 5, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 4, 4, 4, 4, 6,  //
-                                         6, 5, 5, 10, 6, 6, 9, 9, 10, 7, 7, 7, 7, 8, 8, 8, 8, 9, 9, 10});
+  std::vector<int> order = idsForValues({10, 5, 5, 1,  1, 1, 1, 2, 2,  2, 2, 3, 3, 3, 3, 4, 4, 4, 4, 6,  //
+                                         6,  5, 5, 10, 6, 6, 9, 9, 10, 7, 7, 7, 7, 8, 8, 8, 8, 9, 9, 10});
   g.nuova_Click();
   random.pushDeal(order);
   wait(4);

@@ -17,8 +17,10 @@ struct Stock : GameFixture {
 };
 
 TEST_F(Stock, FourTurnsLayTheTwelveCardsAndUseTheStockUp) {
-  const W turns[] = {{{29, 0}, {30, 31}, {31, 62}}, {{32, 0}, {33, 31}, {34, 62}},
-                     {{35, 0}, {36, 31}, {37, 62}}, {{38, 0}, {39, 31}, {40, 62}}};
+  const W turns[] = {{{29, 0}, {30, 31}, {31, 62}},
+                     {{32, 0}, {33, 31}, {34, 62}},
+                     {{35, 0}, {36, 31}, {37, 62}},
+                     {{38, 0}, {39, 31}, {40, 62}}};
   const int next[] = {32, 35, 38, 29};
   for (int i = 0; i < 4; ++i) {
     clickBack(0);
@@ -101,9 +103,9 @@ TEST_F(Stock, APressBelowTheBackEmptiesTheWasteAndKeepsTheNextPosition) {
 
 TEST_F(Stock, AChosenWasteCardStaysChosenWhenParked) {
   redeal(swapped(22, 31));  // card 31, a 1, to the bottom row
-  clickBack(0);   // 29 (a 9), 30, 31
+  clickBack(0);             // 29 (a 9), 30, 31
   clickCard(29);
-  clickBack(0);   // parks it
+  clickBack(0);  // parks it
   EXPECT_TRUE(Table::parked(card(29)));
   EXPECT_EQ(g.stato(), Game::Stato::First);
   clickCard(31);

@@ -69,7 +69,7 @@ TEST_F(TurnUp, UpperRowsWaitForBothPositionsBeneathToBeCleared) {
 
 TEST_F(TurnUp, APendingFirstCardStaysChosenAcrossABackClick) {
   redeal(swapped(1, 2));  // a 2 at the apex
-  clickCard(28);  // an 8
+  clickCard(28);          // an 8
   clickBack(1);
   EXPECT_EQ(g.stato(), Game::Stato::First);
   EXPECT_EQ(g.prima(), 28);

@@ -1,5 +1,5 @@
-#include "player.h"
 #include "fixture.h"
+#include "player.h"
 
 namespace zelora::testing {
 namespace {
@@ -74,9 +74,11 @@ struct WinScreen : Win {
 };
 
 TEST_F(WinScreen, OnlyAPressStrictlyInsideTheButtonCounts) {
-  const struct { double x, y; bool counts; } cases[] = {
-      {170, 335, false}, {320, 335, false}, {245, 310, false}, {245, 360, false},
-      {171, 311, true},  {319, 359, true},  {100, 335, false}, {245, 250, false}};
+  const struct {
+    double x, y;
+    bool counts;
+  } cases[] = {{170, 335, false}, {320, 335, false}, {245, 310, false}, {245, 360, false},
+               {171, 311, true},  {319, 359, true},  {100, 335, false}, {245, 250, false}};
   for (auto c : cases) {
     Position::premuto(g, false);
     g.Form_MouseDown(kLeft, c.x, c.y);

@@ -49,8 +49,8 @@ void E2E::TearDown() {
   if (!HasFailure()) return;
   const std::string file = "e2e-failure-" + testName() + "-screen.ppm";
   if (x.display()) x.grab(0, 0, XSession::kScreenW, XSession::kScreenH).writePpm(file);
-  std::cerr << "Screen saved as " << file << "\nProgram "
-            << (x.program().running() ? "still running" : "not running") << "; its output:\n"
+  std::cerr << "Screen saved as " << file << "\nProgram " << (x.program().running() ? "still running" : "not running")
+            << "; its output:\n"
             << x.programLog() << "\n";
 }
 
@@ -110,8 +110,8 @@ bool E2E::settle(double timeout, Clock::time_point* when) {
       std::ostringstream o;
       for (std::size_t i = 0; i < problems.size() && i < 12; ++i) o << "\n  " << problems[i];
       ADD_FAILURE() << "the screen does not show the game's state " << timeout << " s after " << lastAction
-                    << " (table saved as " << file << ", program "
-                    << (x.program().running() ? "running" : "gone") << "):" << o.str();
+                    << " (table saved as " << file << ", program " << (x.program().running() ? "running" : "gone")
+                    << "):" << o.str();
       return false;
     }
     sleepMs(10);
@@ -130,8 +130,8 @@ void E2E::startGame() {
   // table wholly on the screen.
   ASSERT_TRUE(originX >= 0 && originY >= 0 && originX + kTableW <= XSession::kScreenW &&
               originY + kTableH <= XSession::kScreenH)
-      << "the window is not centred: its frame is at (" << box.frameX() << ", " << box.frameY() << "), "
-      << box.frameW() << " x " << box.frameH() << ", not at (" << (XSession::kScreenW - box.frameW()) / 2 << ", "
+      << "the window is not centred: its frame is at (" << box.frameX() << ", " << box.frameY() << "), " << box.frameW()
+      << " x " << box.frameH() << ", not at (" << (XSession::kScreenW - box.frameW()) / 2 << ", "
       << (XSession::kScreenH - box.frameH()) / 2 << "), and the table lies partly off the screen";
 
   ASSERT_TRUE(settle(5.0, &splashSeen)) << "the first splash";
@@ -140,9 +140,9 @@ void E2E::startGame() {
   ASSERT_EQ(sh.g.phase(), Game::Phase::WaitFirst);
   // The stock back shows with the layout; it is the picture of every back.
   std::string why;
-  ASSERT_TRUE(waitFor(
-      [&](const Image& s) { return stockBackPlaced(s) && looksLikeBack(s.crop(380, 9, kBackW, kBackH), why); }, 7.0,
-      "stock back at (380, 9) after the splash", &layoutSeen))
+  ASSERT_TRUE(
+      waitFor([&](const Image& s) { return stockBackPlaced(s) && looksLikeBack(s.crop(380, 9, kBackW, kBackH), why); },
+              7.0, "stock back at (380, 9) after the splash", &layoutSeen))
       << why;
   back = grabTable().crop(380, 9, kBackW, kBackH);
   ASSERT_TRUE(settle(3.0)) << "the first layout";
@@ -219,8 +219,7 @@ std::optional<std::pair<int, int>> E2E::pointOf(Target target, const Pic& p) con
   for (double fy : fractions)
     for (double fx : fractions) {
       const int px = int(std::floor(p.left + fx * p.width)), py = int(std::floor(p.top + fy * p.height));
-      if (px >= 0 && px < kTableW && py >= 0 && py < kTableH && pick(sh.table(), px, py) == target)
-        return {{px, py}};
+      if (px >= 0 && px < kTableW && py >= 0 && py < kTableH && pick(sh.table(), px, py) == target) return {{px, py}};
     }
   return std::nullopt;
 }
@@ -294,8 +293,8 @@ bool E2E::play(const std::function<bool()>& done, int maxMoves) {
       broken = true;
       return;
     }
-    lastAction = "the player's click on " + describe(want) + " at (" + std::to_string(px) + ", " +
-                 std::to_string(py) + ")";
+    lastAction =
+        "the player's click on " + describe(want) + " at (" + std::to_string(px) + ", " + std::to_string(py) + ")";
     realClick(button, px, py);
   };
   for (int i = 0; i < maxMoves && !broken && !done(); ++i)

@@ -110,9 +110,7 @@ class E2E : public ::testing::Test {
   // Two different open cards, not tens, whose values make 10 (or not), none of `avoid`.
   std::optional<std::pair<int, int>> findPair(bool makingTen, const std::vector<int>& avoid = {}) const;
   // A card's place on the screen, in whole pixels.
-  std::pair<int, int> placeOf(int id) const {
-    return {whole(sh.card(id).left), whole(sh.card(id).top)};
-  }
+  std::pair<int, int> placeOf(int id) const { return {whole(sh.card(id).left), whole(sh.card(id).top)}; }
 
   // Table point of a picture where a press reaches it, in whole pixels.
   std::optional<std::pair<int, int>> pointOf(Target target, const Pic& p) const;

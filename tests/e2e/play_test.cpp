@@ -45,7 +45,8 @@ TEST_F(Play, TensPairsFramesAndTheRightButton) {
     ASSERT_TRUE(settle());
     const Image s = grabTable();
     for (auto [x, y] : {pa, pb})
-      EXPECT_FALSE(cardEdgeAt(s, x, y, false) || cardEdgeAt(s, x, y, true)) << "a card is still at (" << x << ", " << y << ")";
+      EXPECT_FALSE(cardEdgeAt(s, x, y, false) || cardEdgeAt(s, x, y, true))
+          << "a card is still at (" << x << ", " << y << ")";
   }
 
   // A wrong pair stays framed for one second, then both frames go.

@@ -88,7 +88,8 @@ TopMap::TopMap(const Table& t) : top_(std::size_t(kTableW) * kTableH, 0) {
   for (std::size_t n = 0; n < items_.size(); ++n) {
     const Item& i = items_[n];
     for (int y = std::max(0, i.y); y < std::min(kTableH, i.y + i.h); ++y)
-      for (int x = std::max(0, i.x); x < std::min(kTableW, i.x + i.w); ++x) top_[std::size_t(y) * kTableW + x] = int(n) + 1;
+      for (int x = std::max(0, i.x); x < std::min(kTableW, i.x + i.w); ++x)
+        top_[std::size_t(y) * kTableW + x] = int(n) + 1;
   }
 }
 

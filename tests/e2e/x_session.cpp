@@ -198,9 +198,18 @@ XSession::~XSession() {
 }
 
 std::vector<std::string> XSession::childEnv() const {
-  static const char* const dropped[] = {"DISPLAY=", "WAYLAND_DISPLAY=", "XDG_RUNTIME_DIR=", "DBUS_SESSION_BUS_ADDRESS=",
-                                        "HOME=", "XDG_CONFIG_HOME=", "XDG_CACHE_HOME=", "XDG_DATA_HOME=",
-                                        "XDG_SESSION_TYPE=", "SESSION_MANAGER=", "QT_", "XAUTHORITY="};
+  static const char* const dropped[] = {"DISPLAY=",
+                                        "WAYLAND_DISPLAY=",
+                                        "XDG_RUNTIME_DIR=",
+                                        "DBUS_SESSION_BUS_ADDRESS=",
+                                        "HOME=",
+                                        "XDG_CONFIG_HOME=",
+                                        "XDG_CACHE_HOME=",
+                                        "XDG_DATA_HOME=",
+                                        "XDG_SESSION_TYPE=",
+                                        "SESSION_MANAGER=",
+                                        "QT_",
+                                        "XAUTHORITY="};
   std::vector<std::string> env;
   for (char** e = environ; *e; ++e) {
     const std::string entry(*e);
@@ -235,9 +244,10 @@ bool XSession::start(std::string& error) {
     error = "pipe failed";
     return false;
   }
-  const std::vector<std::string> xvfbArgs = {ZELORA_XVFB, "-displayfd", std::to_string(fds[1]), "-screen", "0",
-                                             std::to_string(screenW_) + "x" + std::to_string(screenH_) + "x24",
-                                             "-nolisten", "tcp"};
+  const std::vector<std::string> xvfbArgs = {
+      ZELORA_XVFB, "-displayfd", std::to_string(fds[1]),
+      "-screen",   "0",          std::to_string(screenW_) + "x" + std::to_string(screenH_) + "x24",
+      "-nolisten", "tcp"};
   std::vector<std::string> baseEnv;
   for (char** e = environ; *e; ++e) baseEnv.emplace_back(*e);
   const bool started = xvfb_.start(xvfbArgs, baseEnv, dir_ / "xvfb.log", fds[1]);
@@ -330,8 +340,7 @@ std::optional<WindowBox> XSession::describe(Window client) {
   box.width = a.width;
   box.height = a.height;
   Window child;
-  if (!XTranslateCoordinates(dpy_, client, DefaultRootWindow(dpy_), 0, 0, &box.x, &box.y, &child))
-    return std::nullopt;
+  if (!XTranslateCoordinates(dpy_, client, DefaultRootWindow(dpy_), 0, 0, &box.x, &box.y, &child)) return std::nullopt;
   if (auto ext = cardinals(dpy_, client, "_NET_FRAME_EXTENTS"); ext && ext->size() >= 4) {
     box.frameLeft = (*ext)[0];
     box.frameRight = (*ext)[1];

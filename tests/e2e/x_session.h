@@ -76,10 +76,10 @@ class Child {
 // Where the program's window lies on the screen, in root pixels.
 struct WindowBox {
   Window client = 0;
-  int x = 0, y = 0, width = 0, height = 0;                 // the client window
+  int x = 0, y = 0, width = 0, height = 0;                            // the client window
   long frameLeft = 0, frameRight = 0, frameTop = 0, frameBottom = 0;  // _NET_FRAME_EXTENTS
   bool haveExtents = false;
-  int minW = 0, minH = 0, maxW = 0, maxH = 0;              // WM_NORMAL_HINTS
+  int minW = 0, minH = 0, maxW = 0, maxH = 0;  // WM_NORMAL_HINTS
   bool haveMinMax = false;
   std::string name;
   int frameX() const { return x - int(frameLeft); }

@@ -6,8 +6,8 @@
 #include <set>
 #include <string>
 
-#include "random_play.h"
 #include "game.h"
+#include "random_play.h"
 
 using namespace zelora;
 

@@ -62,12 +62,24 @@ class RandomPlay {
   void pressSomewhere() {
     std::pair<double, double> pt;
     switch (chance(6)) {
-      case 0: pt = pointIn(g_.table().carta[1 + chance(kCards)]); break;
-      case 1: pt = pointIn(g_.table().dorso[chance(kBacks)]); break;
-      case 2: pt = {386 + chance(56), 14 + chance(101)}; break;   // the stock place
-      case 3: pt = {171 + chance(149), 311 + chance(49)}; break;  // the OK button
-      case 4: pt = pointIn(g_.table().picture1); break;
-      default: pt = {chance(kTableW), chance(kTableH)}; break;
+      case 0:
+        pt = pointIn(g_.table().carta[1 + chance(kCards)]);
+        break;
+      case 1:
+        pt = pointIn(g_.table().dorso[chance(kBacks)]);
+        break;
+      case 2:
+        pt = {386 + chance(56), 14 + chance(101)};
+        break;  // the stock place
+      case 3:
+        pt = {171 + chance(149), 311 + chance(49)};
+        break;  // the OK button
+      case 4:
+        pt = pointIn(g_.table().picture1);
+        break;
+      default:
+        pt = {chance(kTableW), chance(kTableH)};
+        break;
     }
     if (pt.first < 0 || pt.first >= kTableW || pt.second < 0 || pt.second >= kTableH) return;
     const int b = button();
@@ -80,14 +92,30 @@ class RandomPlay {
       case 0:
         if (chance(20) == 0) g_.nuova_Click();
         break;
-      case 1: g_.suoni_Click(); break;
-      case 2: g_.regole_italiano_Click(); break;
-      case 3: g_.english_Click(); break;
-      case 4: g_.about_Click(); break;
-      case 5: g_.TxtItaliano_Click(); break;
-      case 6: g_.TxtEnglish_Click(); break;
-      case 7: g_.Text4_Click(); break;
-      default: g_.Form_Resize(chance(2) == 0); break;
+      case 1:
+        g_.suoni_Click();
+        break;
+      case 2:
+        g_.regole_italiano_Click();
+        break;
+      case 3:
+        g_.english_Click();
+        break;
+      case 4:
+        g_.about_Click();
+        break;
+      case 5:
+        g_.TxtItaliano_Click();
+        break;
+      case 6:
+        g_.TxtEnglish_Click();
+        break;
+      case 7:
+        g_.Text4_Click();
+        break;
+      default:
+        g_.Form_Resize(chance(2) == 0);
+        break;
     }
   }
 

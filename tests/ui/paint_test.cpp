@@ -6,8 +6,8 @@
 #include <QtTest>
 
 #include "deals.h"
-#include "player.h"
 #include "harness.h"
+#include "player.h"
 
 using namespace zelora;
 using namespace zelora::ui;
@@ -154,11 +154,11 @@ class PaintTest : public QObject {
       QRgb colour;
     };
     const Point frame[] = {
-        {{26, 287}, ArtCache::kFrameOuterDark},   {{27, 288}, ArtCache::kFrameInnerDark},
-        {{26, 350}, ArtCache::kFrameOuterDark},   {{27, 350}, ArtCache::kFrameInnerDark},
-        {{91, 390}, ArtCache::kFrameOuterLight},  {{90, 389}, ArtCache::kFrameInnerLight},
-        {{91, 388}, ArtCache::kFrameOuterLight},  {{90, 300}, ArtCache::kFrameInnerLight},
-        {{60, 390}, ArtCache::kFrameOuterLight},  {{60, 389}, ArtCache::kFrameInnerLight},
+        {{26, 287}, ArtCache::kFrameOuterDark},  {{27, 288}, ArtCache::kFrameInnerDark},
+        {{26, 350}, ArtCache::kFrameOuterDark},  {{27, 350}, ArtCache::kFrameInnerDark},
+        {{91, 390}, ArtCache::kFrameOuterLight}, {{90, 389}, ArtCache::kFrameInnerLight},
+        {{91, 388}, ArtCache::kFrameOuterLight}, {{90, 300}, ArtCache::kFrameInnerLight},
+        {{60, 390}, ArtCache::kFrameOuterLight}, {{60, 389}, ArtCache::kFrameInnerLight},
     };
     for (const Point& p : frame)
       QCOMPARE(QColor(pixelAt(shown, p.at + QPointF(0.5, 0.5))).name(), QColor(p.colour).name());
@@ -199,9 +199,8 @@ class PaintTest : public QObject {
     const auto at = [&](double x, double y) { return QPoint(dev(table.x() + x), dev(table.y() + y)); };
     const QRgb black = 0x000000, white = 0xffffff;
     // Bottom (y 360) and right (x 320) black, top (y 310) and left (x 170) white.
-    const int widths[] = {
-        across(at(245, 357), {0, 1}, black), across(at(317, 335), {1, 0}, black),
-        across(at(245, 307), {0, 1}, white), across(at(167, 335), {1, 0}, white)};
+    const int widths[] = {across(at(245, 357), {0, 1}, black), across(at(317, 335), {1, 0}, black),
+                          across(at(245, 307), {0, 1}, white), across(at(167, 335), {1, 0}, white)};
     const int expected = std::max(1, qRound(dpr));
     for (int w : widths) QCOMPARE(w, expected);
   }
@@ -225,7 +224,8 @@ class PaintTest : public QObject {
         }
       }
     QVERIFY(yellow > 50);
-    QVERIFY2(top >= int(31 * r) && bottom < int((31 + 17) * r), qPrintable(QStringLiteral("%1..%2").arg(top).arg(bottom)));
+    QVERIFY2(top >= int(31 * r) && bottom < int((31 + 17) * r),
+             qPrintable(QStringLiteral("%1..%2").arg(top).arg(bottom)));
     // The address is about 20 characters of a 13-pixel sans-serif font.
     QVERIFY2(right > int(90 * r) && right < int(200 * r), qPrintable(QString::number(right)));
   }

@@ -1,18 +1,18 @@
 // The rules and about panels, the links to the maker's site and the hand
 // pointer over the logo.
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QDesktopServices>
 #include <QMenu>
 #include <QScrollBar>
-#include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QtTest>
 
-#include "position.h"
 #include "harness.h"
-#include "qt_italian.h"
 #include "panel_edit.h"
+#include "position.h"
+#include "qt_italian.h"
 
 using namespace zelora;
 using namespace zelora::ui;
@@ -105,13 +105,12 @@ class PanelsTest : public QObject {
         QPoint at;
         QRgb colour;
       } rings[] = {
-          {{0, hh / 2}, ArtCache::kFrameOuterDark},       {{w / 2, 0}, ArtCache::kFrameOuterDark},
-          {{1, hh / 2}, ArtCache::kFrameInnerDark},       {{w / 2, 1}, ArtCache::kFrameInnerDark},
-          {{w - 1, hh / 2}, ArtCache::kFrameOuterLight},  {{w / 2, hh - 1}, ArtCache::kFrameOuterLight},
-          {{w - 2, hh / 2}, ArtCache::kFrameInnerLight},  {{w / 2, hh - 2}, ArtCache::kFrameInnerLight},
+          {{0, hh / 2}, ArtCache::kFrameOuterDark},      {{w / 2, 0}, ArtCache::kFrameOuterDark},
+          {{1, hh / 2}, ArtCache::kFrameInnerDark},      {{w / 2, 1}, ArtCache::kFrameInnerDark},
+          {{w - 1, hh / 2}, ArtCache::kFrameOuterLight}, {{w / 2, hh - 1}, ArtCache::kFrameOuterLight},
+          {{w - 2, hh / 2}, ArtCache::kFrameInnerLight}, {{w / 2, hh - 2}, ArtCache::kFrameInnerLight},
       };
-      for (const auto& r : rings)
-        QCOMPARE(QColor(border.pixel(r.at)).name(), QColor::fromRgba(r.colour).name());
+      for (const auto& r : rings) QCOMPARE(QColor(border.pixel(r.at)).name(), QColor::fromRgba(r.colour).name());
     }
     // The rules texts fit their panel: no line is broken again by the box.
     for (Panel p : {Panel::TxtItaliano, Panel::TxtEnglish}) {
@@ -122,7 +121,8 @@ class PanelsTest : public QObject {
   }
 
   void editMenuSpeaksItalian() {
-    QVERIFY2(useQtItalian(*QCoreApplication::instance()), "Qt's Italian translation (qt6-translations-l10n) is missing");
+    QVERIFY2(useQtItalian(*QCoreApplication::instance()),
+             "Qt's Italian translation (qt6-translations-l10n) is missing");
     Harness h;
     QVERIFY(h.show());
     std::unique_ptr<QMenu> menu(h.form->panel(Panel::TxtItaliano)->createStandardContextMenu());

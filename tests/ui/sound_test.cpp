@@ -70,7 +70,9 @@ class SoundTest : public QObject {
     QTest::newRow("16-bit mono") << good << true;
     QTest::newRow("8-bit stereo") << riff(fmt(1, 2, 11025, 8) + chunk("data", QByteArray(200, '\x80'))) << true;
     QTest::newRow("24-bit mono") << riff(fmt(1, 1, 44100, 24) + chunk("data", QByteArray(300, 1))) << true;
-    QTest::newRow("other chunks first") << riff(chunk("LIST", "INFOabc") + fmt(1, 1, 8000, 16) + chunk("data", QByteArray(64, 0))) << true;
+    QTest::newRow("other chunks first") << riff(chunk("LIST", "INFOabc") + fmt(1, 1, 8000, 16) +
+                                                chunk("data", QByteArray(64, 0)))
+                                        << true;
     QTest::newRow("empty") << QByteArray() << false;
     QTest::newRow("a few bytes") << QByteArray("RIFF\x10\0\0", 7) << false;
     QTest::newRow("header only") << good.left(44) << false;
@@ -170,7 +172,8 @@ class SoundTest : public QObject {
 
   void theModuleIsLookedForInTheProgramsFolder() {
     SoundHost sound(QStringLiteral("/nowhere"));
-    QCOMPARE(sound.modulePath(), QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("zelora-sound.so")));
+    QCOMPARE(sound.modulePath(),
+             QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("zelora-sound.so")));
   }
 
   void aMissingOrBrokenModuleLeavesTheGameSilent_data() {

@@ -69,9 +69,12 @@ class WindowTest : public QObject {
       const char* menu;  // the menu that holds it
     };
     const Item items[] = {
-        {"nuova", "Nuova partita F2", "partita"}, {"esci", "Esci", "partita"},
-        {"suoni", "Suoni", "opzioni"},           {"regole_italiano", "Italiano", "istruzioni"},
-        {"english", "English", "istruzioni"},    {"about", "About", "help"},
+        {"nuova", "Nuova partita F2", "partita"},
+        {"esci", "Esci", "partita"},
+        {"suoni", "Suoni", "opzioni"},
+        {"regole_italiano", "Italiano", "istruzioni"},
+        {"english", "English", "istruzioni"},
+        {"about", "About", "help"},
     };
     for (const Item& item : items) {
       auto* action = h.form->findChild<QAction*>(QLatin1String(item.name));
