@@ -12,6 +12,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -64,6 +65,7 @@ std::vector<std::pair<int, int>> faceUpPlaces() {
     if (c.shown && !zelora::Table::parked(c))
       places.emplace_back(int(std::lround(c.left)), int(std::lround(c.top)));
   }
+  std::sort(places.begin(), places.end());
   return places;
 }
 
@@ -198,7 +200,7 @@ int main(int argc, char** argv) {
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }
-  std::fprintf(stderr, "zelora-deal-seen: after %.0f s on %s, not seen:\n", timeout, XDisplayName(nullptr));
+  std::fprintf(stderr, "zelora-deal-seen: after %g s on %s, not seen:\n", timeout, XDisplayName(nullptr));
   for (const auto& what : absent) std::fprintf(stderr, "  %s\n", what.c_str());
   if (!last.empty()) {
     savePpm(last, "deal-seen-failure.ppm");
