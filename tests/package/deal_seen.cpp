@@ -17,7 +17,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <optional>
 #include <string>
 #include <thread>
 #include <utility>
@@ -79,7 +78,8 @@ std::string nameOf(Display* dpy, Window w) {
   return out;
 }
 
-std::optional<Window> findWindow(Display* dpy) {
+// The viewable window with the game's caption, or None.
+Window findWindow(Display* dpy) {
   std::vector<Window> todo{DefaultRootWindow(dpy)};
   while (!todo.empty()) {
     const Window w = todo.back();
@@ -93,7 +93,7 @@ std::optional<Window> findWindow(Display* dpy) {
       if (children) XFree(children);
     }
   }
-  return std::nullopt;
+  return None;
 }
 
 Shot grab(Display* dpy, Window w) {
@@ -178,16 +178,16 @@ int main(int argc, char** argv) {
   using Clock = std::chrono::steady_clock;
   const auto start = Clock::now();
   const auto elapsed = [&] { return std::chrono::duration<double>(Clock::now() - start).count(); };
-  std::optional<Window> window;
+  Window window = None;
   Shot last;
   std::vector<std::string> absent{"the window \"" + std::string(kCaption) + "\""};
   while (elapsed() < timeout) {
     XSync(dpy, False);
-    if (!window) window = findWindow(dpy);
-    if (window) {
-      Shot s = grab(dpy, *window);
+    if (window == None) window = findWindow(dpy);
+    if (window != None) {
+      Shot s = grab(dpy, window);
       if (s.empty()) {
-        window.reset();  // gone or resized away: look for it again
+        window = None;  // gone or resized away: look for it again
       } else {
         absent = missing(s, faces);
         last = std::move(s);
