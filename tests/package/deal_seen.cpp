@@ -61,8 +61,7 @@ std::vector<std::pair<int, int>> faceUpPlaces() {
   std::vector<std::pair<int, int>> places;
   for (int id = 1; id <= zelora::kCards; ++id) {
     const auto& c = game.table().carta[id];
-    if (c.shown && !zelora::Table::parked(c))
-      places.emplace_back(int(std::lround(c.left)), int(std::lround(c.top)));
+    if (c.shown && !zelora::Table::parked(c)) places.emplace_back(int(std::lround(c.left)), int(std::lround(c.top)));
   }
   std::sort(places.begin(), places.end());
   return places;
