@@ -1,0 +1,181 @@
+#include "search.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace zelora::solve {
+
+const char* verdictName(Verdict v) {
+  switch (v) {
+    case Verdict::Winnable: return "winnable";
+    case Verdict::NotWinnable: return "not winnable";
+    case Verdict::Undecided: return "undecided";
+  }
+  return "?";
+}
+
+int clicksStillNeeded(const Position& pos) {
+  std::uint64_t stock = ~pos.removed & kAllCards & ~(bit(kFirstStock) - 1) & ~wasteMask(pos.waste);
+  if (pos.carried != kNoCard) stock &= ~bit(pos.carried);
+  const int left = std::popcount(stock);
+  if (left == 0) return 0;
+  return (left + 2) / 3 + (pos.backShown ? 0 : 1);
+}
+
+Solution Solver::solve(const Order& order, bool shortest) {
+  const Deal deal(order);
+  bound_.reset(deal);
+  Solution s = decide(deal);
+  if (s.verdict == Verdict::Winnable && shortest) fewestClicks(deal, s);
+  s.nodes += bound_.positionsSearched();
+  notePeak(bound_.bytes());
+  return s;
+}
+
+// Depth first over the moves, never entering a position twice: a position seen
+// before has either been searched to the end without a win or lies on the
+// current path, where entering it again could only go round in a circle.
+// Positions that cannot be won even with the stock laid open are not entered.
+Solution Solver::decide(const Deal& deal) {
+  struct Frame {
+    Position pos;
+    std::uint32_t movesBegin, movesEnd, next;
+    std::uint32_t madeBegin;  // into `made`: the move that led here, then its safe moves
+  };
+  Solution s;
+  seen_.clear();
+  std::vector<Frame> stack;
+  std::vector<Move> moves;
+  std::vector<Move> made;
+
+  Position start;
+  makeSafeMoves(deal, start, &made);
+  auto finish = [&](std::size_t frames) {
+    s.verdict = Verdict::Winnable;
+    s.moves = made;
+    s.stockClicks = static_cast<int>(std::count_if(made.begin(), made.end(), [](Move m) { return m.costs(); }));
+    (void)frames;
+    return s;
+  };
+  if (start.won()) return finish(0);
+  seen_.insert(start.key());
+  if (!bound_.winnable(start)) {
+    s.verdict = Verdict::NotWinnable;
+    s.nodes = 1;
+    return s;
+  }
+  auto push = [&](const Position& pos, std::uint32_t madeBegin) {
+    const auto begin = static_cast<std::uint32_t>(moves.size());
+    moves.resize(begin + kMaxMoves);
+    const int n = generateMoves(deal, pos, moves.data() + begin);
+    moves.resize(begin + n);
+    stack.push_back({pos, begin, begin + static_cast<std::uint32_t>(n), begin, madeBegin});
+  };
+  push(start, 0);
+  s.nodes = 1;
+  while (!stack.empty()) {
+    Frame& top = stack.back();
+    if (top.next == top.movesEnd) {
+      moves.resize(top.movesBegin);
+      made.resize(top.madeBegin);
+      stack.pop_back();
+      continue;
+    }
+    const Move m = moves[top.next++];
+    const auto madeBegin = static_cast<std::uint32_t>(made.size());
+    made.push_back(m);
+    Position next = apply(deal, top.pos, m);
+    makeSafeMoves(deal, next, &made);
+    if (next.won()) return finish(stack.size());
+    if (!seen_.insert(next.key()) || !bound_.winnable(next)) {
+      made.resize(madeBegin);
+      continue;
+    }
+    if (++s.nodes > budget_) {
+      notePeak(seen_.bytes());
+      s.verdict = Verdict::Undecided;
+      return s;
+    }
+    push(next, madeBegin);
+  }
+  notePeak(seen_.bytes());
+  s.verdict = Verdict::NotWinnable;
+  return s;
+}
+
+// A* on stock clicks: card and back clicks cost nothing (every winning line
+// has the same number of them), a turn or a press costs one, and
+// clicksStillNeeded is the estimate. The estimate never drops by more than one
+// across a turn or press and stays the same across a removal, so a position is
+// final the first time it is taken from the queue, and the first winning
+// position taken has the fewest clicks.
+bool Solver::fewestClicks(const Deal& deal, Solution& s) {
+  reached_.clear();
+  for (auto& bucket : open_) bucket.clear();
+  Position start;
+  makeSafeMoves(deal, start);
+  bool fresh;
+  Reached& root = reached_.at(start.key(), fresh);
+  root.clicks = 0;
+  root.parent = KeyTable<Reached>::kEmpty;
+  auto queue = [&](std::uint64_t key, int f) {
+    if (open_.size() <= static_cast<std::size_t>(f)) open_.resize(f + 1);
+    open_[f].push_back(key);
+  };
+  queue(start.key(), clicksStillNeeded(start));
+  std::uint64_t nodes = 0;
+  Move buffer[kMaxMoves];
+  for (std::size_t f = 0; f < open_.size(); ++f) {
+    while (!open_[f].empty()) {
+      const std::uint64_t key = open_[f].back();
+      open_[f].pop_back();
+      bool fresh2;
+      Reached& r = reached_.at(key, fresh2);
+      const Position pos = Position::fromKey(key);
+      if (r.done || r.clicks + clicksStillNeeded(pos) != static_cast<int>(f)) continue;
+      r.done = true;
+      const int clicks = r.clicks;
+      if (pos.won()) {
+        // Walk back to the deal, then forward again to put the safe moves in.
+        std::vector<Move> path;
+        for (std::uint64_t k = key; reached_.find(k)->parent != KeyTable<Reached>::kEmpty; k = reached_.find(k)->parent)
+          path.push_back(reached_.find(k)->via);
+        std::reverse(path.begin(), path.end());
+        std::vector<Move> line;
+        Position p;
+        makeSafeMoves(deal, p, &line);
+        for (Move m : path) {
+          line.push_back(m);
+          p = apply(deal, p, m);
+          makeSafeMoves(deal, p, &line);
+        }
+        s.moves = std::move(line);
+        s.stockClicks = clicks;
+        s.fewestStockClicks = true;
+        s.nodes += nodes;
+        notePeak(reached_.bytes());
+        return true;
+      }
+      if (++nodes > budget_) break;
+      const int n = generateMoves(deal, pos, buffer);
+      for (int i = 0; i < n; ++i) {
+        Position next = apply(deal, pos, buffer[i]);
+        makeSafeMoves(deal, next);
+        const int g = clicks + (buffer[i].costs() ? 1 : 0);
+        if (!next.won() && !bound_.winnable(next)) continue;
+        Reached& c = reached_.at(next.key(), fresh2);
+        if (c.done || g >= c.clicks) continue;
+        c.clicks = static_cast<std::uint16_t>(g);
+        c.parent = key;
+        c.via = buffer[i];
+        queue(next.key(), g + clicksStillNeeded(next));
+      }
+    }
+    if (nodes > budget_) break;
+  }
+  s.nodes += nodes;
+  notePeak(reached_.bytes());
+  return false;
+}
+
+}  // namespace zelora::solve
