@@ -105,7 +105,7 @@ void makeSafeMoves(const Deal& deal, Position& pos, std::vector<Move>* made) {
   }
 }
 
-int generateMoves(const Deal& deal, const Position& pos, Move* out) {
+int generateMoves(const Deal& deal, const Position& pos, Move* out, bool carry) {
   int n = 0;
   const std::uint64_t open = pos.available();
   const std::uint64_t inPlay = ~pos.removed & kAllCards;
@@ -132,7 +132,7 @@ int generateMoves(const Deal& deal, const Position& pos, Move* out) {
     // leave the selection again. Choosing a card of the triangle or the bottom
     // row is never worth it: it stays on the table, so it can be chosen just as
     // well after the turn.
-    for (std::uint64_t m = wasteMask(pos.waste) & ~deal.ofValue[10]; m; m &= m - 1) {
+    for (std::uint64_t m = carry ? wasteMask(pos.waste) & ~deal.ofValue[10] : 0; m; m &= m - 1) {
       const int p = lowest(m);
       if (!(inPlay & deal.ofValue[10 - deal.value[p]] & ~bit(p))) continue;
       out[n++] = {pos.backShown ? Move::CarryTurn : Move::CarryPlace, static_cast<std::uint8_t>(p), 0};

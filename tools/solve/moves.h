@@ -42,6 +42,8 @@ void makeSafeMoves(const Deal& deal, Position& pos, std::vector<Move>* made = nu
 // is explained where it is left out. Returns how many were written to `out`,
 // which must have room for kMaxMoves.
 inline constexpr int kMaxMoves = 512;
-int generateMoves(const Deal& deal, const Position& pos, Move* out);
+// Without `carry`, no card is carried across the stock: the game a player
+// plays who never leaves a chosen card waiting over a turn (for comparison).
+int generateMoves(const Deal& deal, const Position& pos, Move* out, bool carry = true);
 
 }  // namespace zelora::solve

@@ -22,11 +22,11 @@ int clicksStillNeeded(const Position& pos) {
   return (left + 2) / 3 + (pos.backShown ? 0 : 1);
 }
 
-Solution Solver::solve(const Order& order, bool shortest) {
+Solution Solver::solve(const Order& order, const Position& start, bool shortest) {
   const Deal deal(order);
   bound_.reset(deal);
-  Solution s = decide(deal);
-  if (s.verdict == Verdict::Winnable && shortest) fewestClicks(deal, s);
+  Solution s = decide(deal, start);
+  if (s.verdict == Verdict::Winnable && shortest) fewestClicks(deal, start, s);
   s.nodes += bound_.positionsSearched();
   notePeak(bound_.bytes());
   return s;
@@ -36,7 +36,7 @@ Solution Solver::solve(const Order& order, bool shortest) {
 // before has either been searched to the end without a win or lies on the
 // current path, where entering it again could only go round in a circle.
 // Positions that cannot be won even with the stock laid open are not entered.
-Solution Solver::decide(const Deal& deal) {
+Solution Solver::decide(const Deal& deal, Position start) {
   struct Frame {
     Position pos;
     std::uint32_t movesBegin, movesEnd, next;
@@ -48,7 +48,6 @@ Solution Solver::decide(const Deal& deal) {
   std::vector<Move> moves;
   std::vector<Move> made;
 
-  Position start;
   makeSafeMoves(deal, start, &made);
   auto finish = [&](std::size_t frames) {
     s.verdict = Verdict::Winnable;
@@ -67,7 +66,7 @@ Solution Solver::decide(const Deal& deal) {
   auto push = [&](const Position& pos, std::uint32_t madeBegin) {
     const auto begin = static_cast<std::uint32_t>(moves.size());
     moves.resize(begin + kMaxMoves);
-    const int n = generateMoves(deal, pos, moves.data() + begin);
+    const int n = generateMoves(deal, pos, moves.data() + begin, carry_);
     moves.resize(begin + n);
     stack.push_back({pos, begin, begin + static_cast<std::uint32_t>(n), begin, madeBegin});
   };
@@ -109,10 +108,10 @@ Solution Solver::decide(const Deal& deal) {
 // across a turn or press and stays the same across a removal, so a position is
 // final the first time it is taken from the queue, and the first winning
 // position taken has the fewest clicks.
-bool Solver::fewestClicks(const Deal& deal, Solution& s) {
+bool Solver::fewestClicks(const Deal& deal, Position start, Solution& s) {
   reached_.clear();
   for (auto& bucket : open_) bucket.clear();
-  Position start;
+  const Position first = start;
   makeSafeMoves(deal, start);
   bool fresh;
   Reached& root = reached_.at(start.key(), fresh);
@@ -142,7 +141,7 @@ bool Solver::fewestClicks(const Deal& deal, Solution& s) {
           path.push_back(reached_.find(k)->via);
         std::reverse(path.begin(), path.end());
         std::vector<Move> line;
-        Position p;
+        Position p = first;
         makeSafeMoves(deal, p, &line);
         for (Move m : path) {
           line.push_back(m);
@@ -157,7 +156,7 @@ bool Solver::fewestClicks(const Deal& deal, Solution& s) {
         return true;
       }
       if (++nodes > budget_) break;
-      const int n = generateMoves(deal, pos, buffer);
+      const int n = generateMoves(deal, pos, buffer, carry_);
       for (int i = 0; i < n; ++i) {
         Position next = apply(deal, pos, buffer[i]);
         makeSafeMoves(deal, next);

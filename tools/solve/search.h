@@ -27,19 +27,22 @@ class Solver {
  public:
   // A deal needing more than `budget` positions in either search is not decided
   // by it: the verdict is Undecided, or the line found first is kept.
-  explicit Solver(std::uint64_t budget = 20'000'000) : budget_(budget) {}
+  // Without `carry`, the search never carries a chosen card across the stock.
+  explicit Solver(std::uint64_t budget = 20'000'000, bool carry = true) : budget_(budget), carry_(carry) {}
 
   // Decides the deal; for a winnable deal, then looks for the winning line with
   // the fewest stock clicks (every line that wins clicks each card and each
   // back exactly once, so that is the shortest line).
-  Solution solve(const Order& order, bool shortest = true);
+  Solution solve(const Order& order, bool shortest = true) { return solve(order, Position{}, shortest); }
+  // The same from a position of play other than the deal's start.
+  Solution solve(const Order& order, const Position& start, bool shortest = true);
 
   // The largest memory either table has held, in bytes.
   std::size_t peakTableBytes() const { return peakBytes_; }
 
  private:
-  Solution decide(const Deal& deal);
-  bool fewestClicks(const Deal& deal, Solution& s);
+  Solution decide(const Deal& deal, Position start);
+  bool fewestClicks(const Deal& deal, Position start, Solution& s);
   void notePeak(std::size_t bytes) {
     if (bytes > peakBytes_) peakBytes_ = bytes;
   }
@@ -52,6 +55,7 @@ class Solver {
   };
 
   std::uint64_t budget_;
+  bool carry_;
   OpenStock bound_;
   KeySet seen_;
   KeyTable<Reached> reached_;
