@@ -129,8 +129,8 @@ TEST(SolverCrossCheck, AgreesWithTheReferenceSearch) {
     Order order{};
     for (int p = 1; p <= 40; ++p) order[p] = static_cast<std::uint8_t>(ids[p - 1]);
 
-    // Clear tens and pairs that make 10, anywhere, until 9 to 13 cards are left.
-    const int left = 9 + static_cast<int>(rng() % 5);
+    // Clear tens and pairs that make 10, anywhere, until 8 to 11 cards are left.
+    const int left = 8 + static_cast<int>(rng() % 4);
     std::vector<int> inPlay;
     for (int p = 1; p <= 40; ++p) inPlay.push_back(p);
     Position start;

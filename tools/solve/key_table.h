@@ -39,7 +39,6 @@ class KeyTable {
     return slots_[i].key == key ? &slots_[i].value : nullptr;
   }
   std::size_t size() const { return size_; }
-  std::size_t bytes() const { return slots_.capacity() * sizeof(Slot); }
 
   void clear() {
     if (slots_.size() > kKeep) {

@@ -12,8 +12,7 @@ int lowest(std::uint64_t m) { return std::countr_zero(m) + 1; }
 
 }  // namespace
 
-Position apply(const Deal& deal, Position pos, Move m) {
-  (void)deal;
+Position apply(Position pos, Move m) {
   switch (m.kind) {
     case Move::Ten:
       pos.remove(m.a);

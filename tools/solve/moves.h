@@ -29,7 +29,7 @@ struct Move {
 };
 
 // The position after `m`, before any safe moves.
-Position apply(const Deal& deal, Position pos, Move m);
+Position apply(Position pos, Move m);
 
 // Makes the safe moves until none is left, appending them to `made` if given.
 // A move is safe when every winning line from the position before it can be

@@ -24,7 +24,6 @@ class OpenStock {
   // Whether the position could be won with the stock open.
   bool winnable(const Position& pos);
   std::uint64_t positionsSearched() const { return searched_; }
-  std::size_t bytes() const { return known_.bytes(); }
 
  private:
   // Cleared part of positions 1..28 in bits 0..27, stock cards left of value

@@ -28,7 +28,6 @@ Solution Solver::solve(const Order& order, const Position& start, bool shortest)
   Solution s = decide(deal, start);
   if (s.verdict == Verdict::Winnable && shortest) fewestClicks(deal, start, s);
   s.nodes += bound_.positionsSearched();
-  notePeak(bound_.bytes());
   return s;
 }
 
@@ -49,14 +48,13 @@ Solution Solver::decide(const Deal& deal, Position start) {
   std::vector<Move> made;
 
   makeSafeMoves(deal, start, &made);
-  auto finish = [&](std::size_t frames) {
+  auto finish = [&] {
     s.verdict = Verdict::Winnable;
     s.moves = made;
     s.stockClicks = static_cast<int>(std::count_if(made.begin(), made.end(), [](Move m) { return m.costs(); }));
-    (void)frames;
     return s;
   };
-  if (start.won()) return finish(0);
+  if (start.won()) return finish();
   seen_.insert(start.key());
   if (!bound_.winnable(start)) {
     s.verdict = Verdict::NotWinnable;
@@ -83,21 +81,19 @@ Solution Solver::decide(const Deal& deal, Position start) {
     const Move m = moves[top.next++];
     const auto madeBegin = static_cast<std::uint32_t>(made.size());
     made.push_back(m);
-    Position next = apply(deal, top.pos, m);
+    Position next = apply(top.pos, m);
     makeSafeMoves(deal, next, &made);
-    if (next.won()) return finish(stack.size());
+    if (next.won()) return finish();
     if (!seen_.insert(next.key()) || !bound_.winnable(next)) {
       made.resize(madeBegin);
       continue;
     }
     if (++s.nodes > budget_) {
-      notePeak(seen_.bytes());
       s.verdict = Verdict::Undecided;
       return s;
     }
     push(next, madeBegin);
   }
-  notePeak(seen_.bytes());
   s.verdict = Verdict::NotWinnable;
   return s;
 }
@@ -145,20 +141,19 @@ bool Solver::fewestClicks(const Deal& deal, Position start, Solution& s) {
         makeSafeMoves(deal, p, &line);
         for (Move m : path) {
           line.push_back(m);
-          p = apply(deal, p, m);
+          p = apply(p, m);
           makeSafeMoves(deal, p, &line);
         }
         s.moves = std::move(line);
         s.stockClicks = clicks;
         s.fewestStockClicks = true;
         s.nodes += nodes;
-        notePeak(reached_.bytes());
         return true;
       }
       if (++nodes > budget_) break;
       const int n = generateMoves(deal, pos, buffer, carry_);
       for (int i = 0; i < n; ++i) {
-        Position next = apply(deal, pos, buffer[i]);
+        Position next = apply(pos, buffer[i]);
         makeSafeMoves(deal, next);
         const int g = clicks + (buffer[i].costs() ? 1 : 0);
         if (!next.won() && !bound_.winnable(next)) continue;
@@ -173,7 +168,6 @@ bool Solver::fewestClicks(const Deal& deal, Position start, Solution& s) {
     if (nodes > budget_) break;
   }
   s.nodes += nodes;
-  notePeak(reached_.bytes());
   return false;
 }
 

@@ -37,15 +37,9 @@ class Solver {
   // The same from a position of play other than the deal's start.
   Solution solve(const Order& order, const Position& start, bool shortest = true);
 
-  // The largest memory either table has held, in bytes.
-  std::size_t peakTableBytes() const { return peakBytes_; }
-
  private:
   Solution decide(const Deal& deal, Position start);
   bool fewestClicks(const Deal& deal, Position start, Solution& s);
-  void notePeak(std::size_t bytes) {
-    if (bytes > peakBytes_) peakBytes_ = bytes;
-  }
 
   struct Reached {
     std::uint64_t parent = 0;
@@ -60,7 +54,6 @@ class Solver {
   KeySet seen_;
   KeyTable<Reached> reached_;
   std::vector<std::vector<std::uint64_t>> open_;
-  std::size_t peakBytes_ = 0;
 };
 
 // Fewest stock clicks that any line from `pos` still needs (never too many):
