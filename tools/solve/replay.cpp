@@ -1,5 +1,6 @@
 #include "replay.h"
 
+#include <utility>
 #include <vector>
 
 #include "../../tests/support/player.h"
@@ -31,7 +32,7 @@ ReplayResult replay(const Order& order, const std::vector<Action>& line) {
       r.fault = where + "the game is not waiting for a card";
       return r;
     }
-    const Table& t = g.table();
+    const Table& t = std::as_const(g).table();
     switch (a.kind) {
       case Action::Card:
         if (!clicker.clickCard(a.n)) {

@@ -109,6 +109,10 @@ bool Solver::fewestClicks(const Deal& deal, Position start, Solution& s) {
   for (auto& bucket : open_) bucket.clear();
   const Position first = start;
   makeSafeMoves(deal, start);
+  if (clicksStillNeeded(start) == s.stockClicks) {  // the line found first cannot be beaten
+    s.fewestStockClicks = true;
+    return true;
+  }
   bool fresh;
   Reached& root = reached_.at(start.key(), fresh);
   root.clicks = 0;
@@ -156,6 +160,8 @@ bool Solver::fewestClicks(const Deal& deal, Position start, Solution& s) {
         Position next = apply(pos, buffer[i]);
         makeSafeMoves(deal, next);
         const int g = clicks + (buffer[i].costs() ? 1 : 0);
+        // The line found first is a winning line already: nothing longer is wanted.
+        if (g + clicksStillNeeded(next) > s.stockClicks) continue;
         if (!next.won() && !bound_.winnable(next)) continue;
         Reached& c = reached_.at(next.key(), fresh2);
         if (c.done || g >= c.clicks) continue;
