@@ -1,7 +1,9 @@
 #include "reference_search.h"
 
+#include <deque>
 #include <string>
-#include <unordered_set>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace zelora::testing {
@@ -102,28 +104,37 @@ RefGame RefGame::dealt(const std::array<std::uint8_t, 41>& order) {
   return g;
 }
 
-std::optional<bool> referenceWinnable(const RefGame& start, std::uint64_t limit) {
-  std::unordered_set<std::string> seen{keyOf(start)};
-  std::vector<RefGame> todo{start};
+// Breadth first by stock clicks: positions reached with no more stock clicks
+// are looked at before the rest, so the first win found has the fewest.
+std::optional<RefResult> referenceSolve(const RefGame& start, std::uint64_t limit) {
+  std::unordered_map<std::string, int> clicks{{keyOf(start), 0}};
+  std::deque<std::pair<RefGame, int>> todo{{start, 0}};
   while (!todo.empty()) {
-    const RefGame g = todo.back();
-    todo.pop_back();
-    if (allRemoved(g)) return true;
-    std::vector<RefGame> next;
+    const auto [g, c] = todo.front();
+    todo.pop_front();
+    if (clicks[keyOf(g)] < c) continue;  // reached with fewer clicks since
+    if (allRemoved(g)) return RefResult{true, c};
+    std::vector<std::pair<RefGame, int>> next;
     for (int p = 1; p <= 40; ++p) {
-      if (g.at[p] == At::OnTable || g.at[p] == At::InWaste) next.push_back(clickCard(g, p));
+      if (g.at[p] == At::OnTable || g.at[p] == At::InWaste) next.push_back({clickCard(g, p), c});
       if (p <= 21)
-        if (auto b = clickBack(g, p)) next.push_back(*b);
+        if (auto b = clickBack(g, p)) next.push_back({*b, c});
     }
-    if (auto s = clickStock(g)) next.push_back(*s);
-    next.push_back(pressPlace(g));
-    for (const RefGame& n : next)
-      if (seen.insert(keyOf(n)).second) {
-        if (seen.size() > limit) return std::nullopt;
-        todo.push_back(n);
+    if (auto s = clickStock(g)) next.push_back({*s, c + 1});
+    next.push_back({pressPlace(g), c + 1});
+    for (const auto& [n, nc] : next) {
+      auto [it, fresh] = clicks.try_emplace(keyOf(n), nc);
+      if (!fresh && it->second <= nc) continue;
+      it->second = nc;
+      if (clicks.size() > limit) return std::nullopt;
+      if (nc == c) {
+        todo.push_front({n, nc});
+      } else {
+        todo.push_back({n, nc});
       }
+    }
   }
-  return false;
+  return RefResult{};
 }
 
 }  // namespace zelora::testing

@@ -26,8 +26,13 @@ struct RefGame {
 // A click on the stock back, or nothing if the back is not shown.
 std::optional<RefGame> referenceStockClick(const RefGame& g);
 
-// Whether all forty cards can be removed from `start`, or nothing if more than
-// `limit` positions would have to be looked at to tell.
-std::optional<bool> referenceWinnable(const RefGame& start, std::uint64_t limit);
+struct RefResult {
+  bool winnable = false;
+  int stockClicks = 0;  // the fewest clicks on the stock back or its place in a winning line
+};
+
+// Whether all forty cards can be removed from `start`, and with how few stock
+// clicks; nothing if more than `limit` positions would have to be looked at.
+std::optional<RefResult> referenceSolve(const RefGame& start, std::uint64_t limit);
 
 }  // namespace zelora::testing

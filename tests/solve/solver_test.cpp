@@ -118,7 +118,8 @@ TEST(SolverHandMade, ReplayRefusesBrokenLines) {
 
 // Random deals with a random part of their cards already cleared (a whole deal
 // takes the reference tens of seconds) and the stock turned a few times: the
-// solver and the reference must agree on every one.
+// solver and the reference must agree on every one, and on the fewest stock
+// clicks of a winning line.
 TEST(SolverCrossCheck, AgreesWithTheReferenceSearch) {
   std::mt19937 rng(2024);
   int won = 0, lost = 0;
@@ -129,8 +130,8 @@ TEST(SolverCrossCheck, AgreesWithTheReferenceSearch) {
     Order order{};
     for (int p = 1; p <= 40; ++p) order[p] = static_cast<std::uint8_t>(ids[p - 1]);
 
-    // Clear tens and pairs that make 10, anywhere, until 8 to 11 cards are left.
-    const int left = 8 + static_cast<int>(rng() % 4);
+    // Clear tens and pairs that make 10 until 7 to 10 cards are left.
+    const int left = 7 + static_cast<int>(rng() % 4);
     std::vector<int> inPlay;
     for (int p = 1; p <= 40; ++p) inPlay.push_back(p);
     Position start;
@@ -138,8 +139,10 @@ TEST(SolverCrossCheck, AgreesWithTheReferenceSearch) {
       start.removed |= solve::bit(p);
       inPlay.erase(std::find(inPlay.begin(), inPlay.end(), p));
     };
+    // Every other deal clears from the table first, so that more of the stock is left.
+    const bool keepStock = k % 2 == 1;
     while (static_cast<int>(inPlay.size()) > left) {
-      const int a = inPlay[rng() % inPlay.size()];
+      const int a = inPlay[rng() % (keepStock ? std::min<std::size_t>(inPlay.size(), 24) : inPlay.size())];
       const int v = solve::valueOf(order[a]);
       std::vector<int> partners;
       for (int p : inPlay)
@@ -159,17 +162,22 @@ TEST(SolverCrossCheck, AgreesWithTheReferenceSearch) {
     }
     ASSERT_EQ(ref.stockBack, start.backShown);
 
-    const std::optional<bool> expected = referenceWinnable(ref, 5'000'000);
+    const std::optional<RefResult> expected = referenceSolve(ref, 5'000'000);
     ASSERT_TRUE(expected.has_value()) << "deal " << k << ": the reference did not finish";
     Solver solver;
-    const solve::Solution s = solver.solve(order, start, false);
-    ASSERT_EQ(s.verdict == Verdict::Winnable, *expected)
-        << "deal " << k << ": " << solve::toString(order) << " with removed " << std::hex << start.removed;
-    (*expected ? won : lost)++;
+    const solve::Solution s = solver.solve(order, start);
+    const std::string what = "deal " + std::to_string(k) + ": " + solve::toString(order) + " with removed " +
+                             std::to_string(start.removed) + " and " + std::to_string(start.prossima);
+    ASSERT_EQ(s.verdict == Verdict::Winnable, expected->winnable) << what;
+    if (expected->winnable) {
+      EXPECT_TRUE(s.fewestStockClicks) << what;
+      EXPECT_EQ(s.stockClicks, expected->stockClicks) << what;
+    }
+    (expected->winnable ? won : lost)++;
   }
   // Both verdicts must be well represented for the check to mean anything.
   EXPECT_GE(won, 50);
-  EXPECT_GE(lost, 50);
+  EXPECT_GE(lost, 30);
 }
 
 // Whole deals from the game's own shuffle: every winning line replays to the

@@ -15,11 +15,19 @@ const char* verdictName(Verdict v) {
 }
 
 int clicksStillNeeded(const Position& pos) {
-  std::uint64_t stock = ~pos.removed & kAllCards & ~(bit(kFirstStock) - 1) & ~wasteMask(pos.waste);
-  if (pos.carried != kNoCard) stock &= ~bit(pos.carried);
-  const int left = std::popcount(stock);
-  if (left == 0) return 0;
-  return (left + 2) / 3 + (pos.backShown ? 0 : 1);
+  // Stock cards in play that must be laid again: those not yet laid in this
+  // pass (at prossima or later), and those passed over (before prossima).
+  std::uint64_t parked = ~pos.removed & kAllCards & ~(bit(kFirstStock) - 1) & ~wasteMask(pos.waste);
+  if (pos.carried != kNoCard) parked &= ~bit(pos.carried);
+  const std::uint64_t ahead = parked & ~(bit(pos.prossima) - 1);
+  const int a = std::popcount(ahead), b = std::popcount(parked & ~ahead);
+  if (!pos.backShown) return a == 0 ? 0 : 1 + (a + 2) / 3;  // a press, then turns (prossima is 29 here)
+  if (b == 0) return (a + 2) / 3;
+  // The rest of this pass lays the cards ahead three by three in a fixed
+  // grouping (none of them can go before it is laid). A last group of three
+  // leaves the pass open: a press or an empty turn ends it. Then the cards
+  // passed over need a new pass.
+  return (a + 2) / 3 + (a % 3 == 0 ? 1 : 0) + (b + 2) / 3;
 }
 
 Solution Solver::solve(const Order& order, const Position& start, bool shortest) {

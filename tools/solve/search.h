@@ -58,7 +58,8 @@ class Solver {
 
 // Fewest stock clicks that any line from `pos` still needs (never too many):
 // every stock card in play that is neither in the waste nor carried must be
-// laid by a turn, three at most each, and a hidden back needs a press first.
+// laid again by a turn, three at most each; those passed over in this pass
+// only after the pass has ended; and a hidden back needs a press first.
 int clicksStillNeeded(const Position& pos);
 
 }  // namespace zelora::solve
