@@ -11,7 +11,7 @@
 
 #include "deals.h"
 #include "game.h"
-#include "position.h"
+#include "test_position.h"
 
 namespace zelora::testing {
 

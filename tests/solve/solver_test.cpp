@@ -37,24 +37,24 @@ int count(const std::vector<Action>& line, Action::Kind kind) {
 // Card values by deal position: apex; row 2; row 3; ... row 7; the stock.
 // The triangle clears itself from the bottom up, pair by pair, and each turn of
 // the first pass lays a pair and a ten.
-const std::vector<int> kStraightWin = {7,  6, 3,  2, 8, 4,  1, 9, 4, 6,  7, 4, 6, 5, 5,  5, 1, 9, 2, 8, 3,
-                                       1, 9, 2, 8, 3, 7, 5,  1, 9, 10, 2, 8, 10, 3, 7, 10, 4, 6, 10};
+const std::vector<int> kStraightWin = {7, 6, 3, 2, 8, 4, 1, 9, 4, 6, 7,  4, 6, 5,  5, 5, 1,  9, 2, 8,
+                                       3, 1, 9, 2, 8, 3, 7, 5, 1, 9, 10, 2, 8, 10, 3, 7, 10, 4, 6, 10};
 // The same with the 9s moved to 4, 7, 11 and 16: all four lie above the 1 at
 // position 22, which must go before any of them can be reached.
-const std::vector<int> kOneUnderItsNines = {7,  6, 3,  9, 8, 4,  9, 5, 4, 6,  9, 4, 6, 5, 5,  9, 1, 7, 2, 8, 3,
-                                            1, 1, 2, 8, 3, 7, 5,  1, 2, 10, 2, 8, 10, 3, 7, 10, 4, 6, 10};
+const std::vector<int> kOneUnderItsNines = {7, 6, 3, 9, 8, 4, 9, 5, 4, 6, 9,  4, 6, 5,  5, 9, 1,  7, 2, 8,
+                                            3, 1, 1, 2, 8, 3, 7, 5, 1, 2, 10, 2, 8, 10, 3, 7, 10, 4, 6, 10};
 // The 1 at stock position 29 needs a 9; every 9 lies above the 5 at position
 // 28, whose only partners within reach are the 5s at 39 and 40, laid by the
 // last turn of a pass. The 1 can be carried no further than that turn (the
 // click on a 5 would be judged against it), so it waits for a second pass.
-const std::vector<int> kSecondPass = {3,  7, 5,  2, 8, 9,  4, 6, 1, 9,  3, 7, 2, 8, 9,  4, 6, 1, 3, 7, 9,
-                                      2, 8, 4, 6, 10, 10, 5,  1, 10, 10, 2, 8, 4, 6, 3, 7, 1, 5, 5};
+const std::vector<int> kSecondPass = {3, 7, 5, 2, 8, 9,  4,  6, 1, 9,  3,  7, 2, 8, 9, 4, 6, 1, 3, 7,
+                                      9, 2, 8, 4, 6, 10, 10, 5, 1, 10, 10, 2, 8, 4, 6, 3, 7, 1, 5, 5};
 
 // No 1, 9 or 5 in the triangle, which clears itself; the stock lays 1 1 5,
 // 1 1 5, 9 9 5, 9 9 5, with no pair in any turn: only a 5 chosen in one turn
 // and carried to the next makes the first pair, which regroups the rest.
-const std::vector<int> kCarryOnly = {10,  4, 6,  3, 7, 10,  4, 6, 2, 8,  2, 8, 3, 7, 10,  2, 8, 3, 7, 4, 6,
-                                     2, 8, 3, 7, 4, 6, 10,  1, 1, 5, 1, 1, 5, 9, 9, 5, 9, 9, 5};
+const std::vector<int> kCarryOnly = {10, 4, 6, 3, 7, 10, 4, 6,  2, 8, 2, 8, 3, 7, 10, 2, 8, 3, 7, 4,
+                                     6,  2, 8, 3, 7, 4,  6, 10, 1, 1, 5, 1, 1, 5, 9,  9, 5, 9, 9, 5};
 
 TEST(SolverHandMade, VerdictsAndLines) {
   struct Case {
@@ -62,8 +62,8 @@ TEST(SolverHandMade, VerdictsAndLines) {
     const std::vector<int>& values;
     Verdict verdict;
     Verdict withoutCarrying;  // when no chosen card is carried across the stock
-    int stockClicks;  // fewest possible, when winnable
-    int presses;      // the line has to press the stock place (1), must not (0), or either (-1)
+    int stockClicks;          // fewest possible, when winnable
+    int presses;              // the line has to press the stock place (1), must not (0), or either (-1)
   };
   const Case cases[] = {
       {"won in one pass, a turn for each three stock cards", kStraightWin, Verdict::Winnable, Verdict::Winnable, 4, 0},

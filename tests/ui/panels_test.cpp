@@ -11,8 +11,8 @@
 
 #include "harness.h"
 #include "panel_edit.h"
-#include "position.h"
 #include "qt_italian.h"
+#include "test_position.h"
 
 using namespace zelora;
 using namespace zelora::ui;

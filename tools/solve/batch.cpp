@@ -4,9 +4,9 @@
 #include <chrono>
 #include <thread>
 
-#include "../../tests/support/player.h"
 #include "core_access.h"
 #include "line.h"
+#include "player.h"
 #include "replay.h"
 
 namespace zelora::solve {

@@ -13,12 +13,12 @@ namespace zelora::solve {
 // The deal order of the game's current deal.
 inline Order dealOrder(const Game& g) {
   Order o{};
-  for (int p = 1; p <= kPositions; ++p) o[p] = g.mazzo[p];
+  for (int p = 1; p <= kPositions; ++p) o[p] = g.mazzo()[p];
   return o;
 }
 
 // Removals made so far in the current game.
-inline int removalsOf(const Game& g) { return g.tolte; }
+inline int removalsOf(const Game& g) { return g.tolte(); }
 
 // A game on a hand-moved clock.
 template <class Source>

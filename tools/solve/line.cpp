@@ -48,10 +48,14 @@ std::vector<Action> clicksFor(const Deal& deal, const std::vector<Move>& moves) 
 
 std::string toString(const Action& a) {
   switch (a.kind) {
-    case Action::Card: return "card " + std::to_string(a.n);
-    case Action::Back: return "back " + std::to_string(a.n);
-    case Action::Stock: return "stock";
-    case Action::Place: return "place";
+    case Action::Card:
+      return "card " + std::to_string(a.n);
+    case Action::Back:
+      return "back " + std::to_string(a.n);
+    case Action::Stock:
+      return "stock";
+    case Action::Place:
+      return "place";
   }
   return "?";
 }

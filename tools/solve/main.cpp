@@ -65,8 +65,8 @@ void writeCsv(const std::string& file, const std::vector<DealResult>& results) {
   out << "seed,verdict,player_won,nodes,micros,clicks,stock_clicks,fewest_stock_clicks,order\n";
   for (const DealResult& d : results)
     out << d.seed << ',' << verdictName(d.verdict) << ',' << d.playerWon << ',' << d.nodes << ','
-        << static_cast<long long>(d.seconds * 1e6 + 0.5) << ',' << d.clicks << ',' << d.stockClicks << ','
-        << d.fewest << ",\"" << toString(d.order) << "\"\n";
+        << static_cast<long long>(d.seconds * 1e6 + 0.5) << ',' << d.clicks << ',' << d.stockClicks << ',' << d.fewest
+        << ",\"" << toString(d.order) << "\"\n";
   if (!out) std::fprintf(stderr, "zelora-solve: could not write %s\n", file.c_str());
 }
 
@@ -113,8 +113,8 @@ int solveMany(std::uint64_t count, std::uint64_t seed, int threads, std::uint64_
   printShare("won by the plain player", player, count);
   std::printf("%-22s %llu\n", "undecided", static_cast<unsigned long long>(undecided));
   const double maxTime = quantile(times, 1.0);
-  std::printf("%-22s median %.3f ms, 99th percentile %.3f ms, max %.1f ms\n", "time per deal",
-              quantile(times, 0.5), quantile(times, 0.99), maxTime);
+  std::printf("%-22s median %.3f ms, 99th percentile %.3f ms, max %.1f ms\n", "time per deal", quantile(times, 0.5),
+              quantile(times, 0.99), maxTime);
   std::printf("%-22s median %llu, 99th percentile %llu, max %llu, total %llu\n", "positions searched",
               static_cast<unsigned long long>(quantile(nodes, 0.5)),
               static_cast<unsigned long long>(quantile(nodes, 0.99)),
@@ -123,8 +123,8 @@ int solveMany(std::uint64_t count, std::uint64_t seed, int threads, std::uint64_
     std::printf("%-22s median %d, max %d stock clicks; fewest possible proved on %llu of %llu\n", "winning lines",
                 quantile(stock, 0.5), quantile(stock, 1.0), static_cast<unsigned long long>(fewest),
                 static_cast<unsigned long long>(winnable));
-  std::printf("%-22s %llu lines, %llu did not win\n", "replayed in the core",
-              static_cast<unsigned long long>(winnable), static_cast<unsigned long long>(badReplays));
+  std::printf("%-22s %llu lines, %llu did not win\n", "replayed in the core", static_cast<unsigned long long>(winnable),
+              static_cast<unsigned long long>(badReplays));
   std::printf("%-22s %.1f MB\n", "peak memory", peakMegabytes());
   std::printf("%-22s %.1f s (plain player and replays included)\n", "wall time", wall);
   if (playerNotWinnable)

@@ -30,19 +30,19 @@ inline int valueOf(int id) { return id % 10 == 0 ? 10 : id % 10; }
 
 struct Deal {
   explicit Deal(const Order& order);
-  Order id{};                             // card id by position
-  std::array<std::uint8_t, kPositions + 1> value{};  // card value by position
-  std::array<std::uint64_t, 11> ofValue{};           // positions holding each value 1..10
+  Order id{};                                             // card id by position
+  std::array<std::uint8_t, kPositions + 1> value{};       // card value by position
+  std::array<std::uint64_t, 11> ofValue{};                // positions holding each value 1..10
   static const std::array<std::uint64_t, 22>& beneath();  // the two positions beneath 1..21
 };
 
 // One position of play.
 struct Position {
-  std::uint64_t removed = 0;   // positions whose card is gone
-  std::uint16_t waste = 0;     // stock cards on the table: bit k = position 29 + k, never removed ones
+  std::uint64_t removed = 0;            // positions whose card is gone
+  std::uint16_t waste = 0;              // stock cards on the table: bit k = position 29 + k, never removed ones
   std::uint8_t prossima = kFirstStock;  // where the next turn starts looking, 29..40
-  bool backShown = true;       // the stock back can be clicked
-  std::uint8_t carried = kNoCard;  // a stock position chosen as the first of a pair and parked since
+  bool backShown = true;                // the stock back can be clicked
+  std::uint8_t carried = kNoCard;       // a stock position chosen as the first of a pair and parked since
 
   bool won() const { return removed == kAllCards; }
 

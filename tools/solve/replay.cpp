@@ -3,8 +3,8 @@
 #include <utility>
 #include <vector>
 
-#include "../../tests/support/player.h"
 #include "core_access.h"
+#include "player.h"
 
 namespace zelora::solve {
 

@@ -7,9 +7,12 @@ namespace zelora::solve {
 
 const char* verdictName(Verdict v) {
   switch (v) {
-    case Verdict::Winnable: return "winnable";
-    case Verdict::NotWinnable: return "not winnable";
-    case Verdict::Undecided: return "undecided";
+    case Verdict::Winnable:
+      return "winnable";
+    case Verdict::NotWinnable:
+      return "not winnable";
+    case Verdict::Undecided:
+      return "undecided";
   }
   return "?";
 }

@@ -16,10 +16,10 @@ const char* verdictName(Verdict v);
 
 struct Solution {
   Verdict verdict = Verdict::Undecided;
-  std::vector<Move> moves;     // a winning line, safe moves included, when winnable
-  int stockClicks = 0;         // turns and stock-place presses in that line
+  std::vector<Move> moves;         // a winning line, safe moves included, when winnable
+  int stockClicks = 0;             // turns and stock-place presses in that line
   bool fewestStockClicks = false;  // proved: no winning line clicks the stock less
-  std::uint64_t nodes = 0;     // positions searched, all searches together
+  std::uint64_t nodes = 0;         // positions searched, all searches together
 };
 
 // Reuse one Solver for many deals: its tables keep their memory between them.
