@@ -59,8 +59,17 @@ bool isCompleteWavFile(const QString& path) {
   // Anything but a plain file (a folder, a pipe that would block) is no sound.
   if (!QFileInfo(path).isFile()) return false;
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return false;
-  return isCompleteWav(file.read(kMaxWavBytes + 1));
+  // Unbuffered, the bytes go straight into one array of the file's own size.
+  // (QIODevice::read(n) allocates n bytes, or more, whatever the file holds.)
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return false;
+  const qint64 size = file.size();
+  if (size > kMaxWavBytes) return false;
+  // A file that grows meanwhile is judged on its first `size` bytes.
+  QByteArray bytes(size, Qt::Uninitialized);
+  const qint64 read = file.read(bytes.data(), size);
+  if (read < 0) return false;
+  bytes.truncate(read);
+  return isCompleteWav(bytes);
 }
 
 }  // namespace zelora::ui

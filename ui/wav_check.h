@@ -19,8 +19,8 @@ inline constexpr qint64 kMaxWavBytes = 8 * 1024 * 1024;
 // chunk made of whole frames, and every chunk inside the file.
 bool isCompleteWav(const QByteArray& bytes);
 
-// Reads at most kMaxWavBytes + 1 bytes of `path` and checks them; false when the
-// file is missing, unreadable or too big.
+// Reads `path` into an array no larger than the file and checks it; false when
+// the file is missing, unreadable, not a plain file or larger than kMaxWavBytes.
 bool isCompleteWavFile(const QString& path);
 
 }  // namespace zelora::ui
