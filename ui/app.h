@@ -10,8 +10,9 @@ namespace zelora::ui {
 int run(char* programName, Random& random);
 
 // Ends the process on the spot with status 0: no destructors, no atexit
-// handlers. Qt 6.4's sound sample cache can hang at an ordinary exit while a
-// sound is still loading, and the game keeps nothing that would need saving.
+// handlers. Qt Multimedia's threads may still be at work on the card sound
+// (Qt 6.4's sample cache could hang an ordinary exit while it was loading), and
+// the game keeps nothing that would need saving.
 [[noreturn]] void endProcess();
 
 }  // namespace zelora::ui

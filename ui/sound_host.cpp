@@ -11,7 +11,7 @@ SoundHost::SoundHost(QString folder, QString moduleFolder, QObject* parent)
     : QObject(parent), folder_(std::move(folder)), moduleFolder_(std::move(moduleFolder)) {}
 
 // The module stays loaded to the end of the process: the program ends with
-// std::_Exit, and a QSoundEffect may still be at work in its threads.
+// std::_Exit, and the sound's audio sink may still be at work in its threads.
 SoundHost::~SoundHost() = default;
 
 QString SoundHost::path() const { return QDir(folder_).filePath(QStringLiteral("carta.wav")); }
@@ -37,15 +37,15 @@ bool SoundHost::loadModule() {
 }
 
 void SoundHost::setup() {
-  // Releasing the effect releases its sample, so the next request for the same
-  // file reads it again instead of reusing the cached copy.
+  // The file is read anew at every deal, whole and at once: the sound is ready
+  // for the first click.
   delete effect_;
   effect_ = nullptr;
 
-  const QString file = path();
-  if (!isCompleteWavFile(file)) return;
+  const QByteArray wav = readCompleteWav(path());
+  if (wav.isEmpty()) return;
   if (!loadModule()) return;
-  effect_ = open_(file, this);
+  effect_ = open_(wav, this);
 }
 
 void SoundHost::play() {

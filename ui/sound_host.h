@@ -31,7 +31,8 @@ class SoundHost : public QObject {
   // sound is open or none can be played.
   void play();
 
-  // The open sound (a QSoundEffect), or nullptr while there is none (for tests).
+  // The open sound, or nullptr while there is none (for tests). Its properties
+  // "frames", "sampleRate" and "channels" tell what was read.
   QObject* effect() const { return effect_; }
   QString path() const;
   QString modulePath() const;

@@ -7,20 +7,22 @@
 // name; the player is a plain QObject to the program, deleted as one.
 #pragma once
 
+class QByteArray;
 class QObject;
-class QString;
 
 // The module's file name, in the program's folder.
 #define ZELORA_SOUND_MODULE_FILE "zelora-sound.so"
 
 extern "C" {
 
-// Makes a player for the WAV file at `path`, owned by `parent`, and starts
-// loading it. The file has passed isCompleteWavFile().
-using ZeloraSoundOpen = QObject* (*)(const QString& path, QObject* parent);
+// Makes a player, owned by `parent`, for the bytes of a WAV file that passed
+// readCompleteWav(); the sound is ready to play when it returns. nullptr if the
+// bytes do not pass the check after all.
+using ZeloraSoundOpen = QObject* (*)(const QByteArray& wav, QObject* parent);
 #define ZELORA_SOUND_OPEN "zelora_sound_open"
 
-// Plays `player`'s sound from its start; returns at once.
+// Plays `player`'s sound from its start, cutting off any play still going on;
+// returns at once.
 using ZeloraSoundPlay = void (*)(QObject* player);
 #define ZELORA_SOUND_PLAY "zelora_sound_play"
 }

@@ -21,55 +21,66 @@ std::uint16_t le16(const QByteArray& b, qint64 at) {
 
 }  // namespace
 
-bool isCompleteWav(const QByteArray& bytes) {
+std::optional<WavLayout> wavLayout(const QByteArray& bytes) {
   const qint64 size = bytes.size();
-  if (size < 12 || size > kMaxWavBytes) return false;
-  if (!bytes.startsWith("RIFF") || bytes.mid(8, 4) != "WAVE") return false;
+  if (size < 12 || size > kMaxWavBytes) return std::nullopt;
+  if (!bytes.startsWith("RIFF") || bytes.mid(8, 4) != "WAVE") return std::nullopt;
   // The RIFF length counts everything after its own field; a file shorter than
   // it says has been cut.
-  if (qint64(le32(bytes, 4)) + 8 > size) return false;
+  if (qint64(le32(bytes, 4)) + 8 > size) return std::nullopt;
 
+  WavLayout layout;
   int blockAlign = 0;
   qint64 at = 12;
   while (at + 8 <= size) {
     const QByteArray id = bytes.mid(at, 4);
     const qint64 length = le32(bytes, at + 4);
     const qint64 body = at + 8;
-    if (body + length > size) return false;
+    if (body + length > size) return std::nullopt;
     if (id == "fmt ") {
-      if (length < 16) return false;
+      if (length < 16) return std::nullopt;
       const int format = le16(bytes, body);
       const int channels = le16(bytes, body + 2);
       const std::uint32_t rate = le32(bytes, body + 4);
       const int bits = le16(bytes, body + 14);
-      if (format != 1) return false;
-      if (channels < 1 || channels > 8) return false;
-      if (rate < 1000 || rate > 384000) return false;
-      if (bits != 8 && bits != 16 && bits != 24 && bits != 32) return false;
+      if (format != 1) return std::nullopt;
+      if (channels < 1 || channels > 8) return std::nullopt;
+      if (rate < 1000 || rate > 384000) return std::nullopt;
+      if (bits != 8 && bits != 16 && bits != 24 && bits != 32) return std::nullopt;
       blockAlign = channels * bits / 8;
+      layout.channels = channels;
+      layout.sampleRate = static_cast<int>(rate);
+      layout.bitsPerSample = bits;
     } else if (id == "data") {
-      return blockAlign > 0 && length > 0 && length % blockAlign == 0;
+      if (blockAlign == 0 || length == 0 || length % blockAlign != 0) return std::nullopt;
+      layout.dataAt = body;
+      layout.dataBytes = length;
+      return layout;
     }
     at = body + length + (length & 1);
   }
-  return false;
+  return std::nullopt;
 }
 
-bool isCompleteWavFile(const QString& path) {
+bool isCompleteWav(const QByteArray& bytes) { return wavLayout(bytes).has_value(); }
+
+QByteArray readCompleteWav(const QString& path) {
   // Anything but a plain file (a folder, a pipe that would block) is no sound.
-  if (!QFileInfo(path).isFile()) return false;
+  if (!QFileInfo(path).isFile()) return {};
   QFile file(path);
   // Unbuffered, the bytes go straight into one array of the file's own size.
   // (QIODevice::read(n) allocates n bytes, or more, whatever the file holds.)
-  if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return false;
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return {};
   const qint64 size = file.size();
-  if (size > kMaxWavBytes) return false;
+  if (size > kMaxWavBytes) return {};
   // A file that grows meanwhile is judged on its first `size` bytes.
   QByteArray bytes(size, Qt::Uninitialized);
   const qint64 read = file.read(bytes.data(), size);
-  if (read < 0) return false;
+  if (read < 0) return {};
   bytes.truncate(read);
-  return isCompleteWav(bytes);
+  return isCompleteWav(bytes) ? bytes : QByteArray();
 }
+
+bool isCompleteWavFile(const QString& path) { return !readCompleteWav(path).isEmpty(); }
 
 }  // namespace zelora::ui

@@ -1,26 +1,41 @@
-// A strict look at a WAV file before it is handed to the sound player.
+// A strict look at a WAV file before its sound is played.
 //
-// Qt 6.4's sample cache waits forever on a file that ends early (an empty file,
-// a header cut short, a data chunk longer than the file), and whoever releases
-// such a sample later blocks on the loader thread. Only files that can load to
-// the end are given to it.
+// Only files that can be read to the end are taken: an empty file, a header cut
+// short, a data chunk longer than the file or a format the player cannot take
+// leaves the game silent. The layout found is what the player reads the
+// samples by.
 #pragma once
 
 #include <QByteArray>
 #include <QString>
+
+#include <optional>
 
 namespace zelora::ui {
 
 // Largest sound file taken; a card sound is a fraction of a second.
 inline constexpr qint64 kMaxWavBytes = 8 * 1024 * 1024;
 
-// True when `bytes` is a complete little-endian RIFF/WAVE file with integer PCM
-// samples of 8, 16, 24 or 32 bits, a "fmt " chunk before a non-empty "data"
-// chunk made of whole frames, and every chunk inside the file.
+// Where the samples of a file that passes the check lie, and their format.
+struct WavLayout {
+  int channels = 0;
+  int sampleRate = 0;
+  int bitsPerSample = 0;
+  qint64 dataAt = 0;     // first byte of the "data" chunk's body
+  qint64 dataBytes = 0;  // a whole number of frames, inside the file
+};
+
+// The layout of `bytes` when they are a complete little-endian RIFF/WAVE file
+// with integer PCM samples of 8, 16, 24 or 32 bits, a "fmt " chunk before a
+// non-empty "data" chunk made of whole frames, and every chunk inside the file;
+// otherwise nothing.
+std::optional<WavLayout> wavLayout(const QByteArray& bytes);
 bool isCompleteWav(const QByteArray& bytes);
 
-// Reads `path` into an array no larger than the file and checks it; false when
-// the file is missing, unreadable, not a plain file or larger than kMaxWavBytes.
+// The bytes of the file at `path` when they pass the check, read into an array
+// no larger than the file; empty when the file is missing, unreadable, not a
+// plain file, larger than kMaxWavBytes or not a complete WAV.
+QByteArray readCompleteWav(const QString& path);
 bool isCompleteWavFile(const QString& path);
 
 }  // namespace zelora::ui

@@ -3,7 +3,7 @@
 // refused; the sanitizers catch crashes and reads outside the buffer, and the
 // target itself checks that:
 // - the check agrees with an independent reading (wav_reference.h), on the
-//   bytes in place and on a copy of them;
+//   bytes in place and on a copy of them, and finds the same samples;
 // - an accepted file holds a format chunk before a whole-frame data chunk that
 //   lies inside it, and the same file cut inside that data chunk is refused;
 // - reading the bytes from a file gives the same answer and allocates no block
@@ -27,6 +27,7 @@
 using zelora::fuzz::referenceWavLayout;
 using zelora::ui::isCompleteWav;
 using zelora::ui::isCompleteWavFile;
+using zelora::ui::wavLayout;
 
 namespace {
 
@@ -86,6 +87,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (isCompleteWav(QByteArray(chars, static_cast<qsizetype>(size))) != taken) fail("a copy is judged differently", size);
 
   if (layout) {
+    const auto found = wavLayout(inPlace);
+    if (qint64(layout->dataAt) != found->dataAt || qint64(layout->dataBytes) != found->dataBytes)
+      fail("the data chunk is found elsewhere than by the reference", std::size_t(found->dataAt), std::size_t(found->dataBytes));
+    if (layout->frameBytes != unsigned(found->channels * found->bitsPerSample / 8))
+      fail("a frame size other than the reference's", layout->frameBytes);
     if (layout->fmtAt + 16 > layout->dataAt - 8) fail("format chunk not before the data", layout->fmtAt, layout->dataAt);
     if (layout->dataBytes == 0 || layout->dataBytes % layout->frameBytes != 0) fail("data not whole frames", layout->dataBytes);
     const std::size_t dataEnd = layout->dataAt + layout->dataBytes;

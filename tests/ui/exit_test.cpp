@@ -1,5 +1,5 @@
 // The real program ends at once when asked to, right after a deal has set up
-// its sound (when Qt 6.4's sample cache can still be loading the file), many
+// its sound (when Qt Multimedia's threads can still be at work on it), many
 // times in a row.
 //
 // Each run gets a folder of its own with a copy of the program, its sound module

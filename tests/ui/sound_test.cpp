@@ -2,7 +2,6 @@
 // or broken sound module, or no sound device leaves the game silent without a
 // wait.
 #include <QFile>
-#include <QSoundEffect>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <QtTest>
@@ -48,8 +47,8 @@ QByteArray goodWav(int frames = 1102) {
 // The folder of the sound module that the build puts beside the program.
 const QString kModuleFolder = QStringLiteral(ZELORA_SOUND_MODULE_DIR);
 
-// The player that the module made for the open sound.
-QSoundEffect* effectOf(const SoundHost& sound) { return qobject_cast<QSoundEffect*>(sound.effect()); }
+// How many frames the open sound's player read, -1 without a player.
+qint64 framesOf(const SoundHost& sound) { return sound.effect() ? sound.effect()->property("frames").toLongLong() : -1; }
 
 void write(const QString& path, const QByteArray& bytes) {
   QFile f(path);
@@ -98,6 +97,30 @@ class SoundTest : public QObject {
     QCOMPARE(isCompleteWav(bytes), taken);
   }
 
+  void everyFormatTakenIsReadWhole_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<qint64>("frames");
+    QTest::addColumn<int>("channels");
+    QTest::newRow("16-bit mono") << goodWav() << qint64(1102) << 1;
+    QTest::newRow("8-bit stereo") << riff(fmt(1, 2, 11025, 8) + chunk("data", QByteArray(200, '\x80'))) << qint64(100) << 2;
+    QTest::newRow("24-bit mono") << riff(fmt(1, 1, 44100, 24) + chunk("data", QByteArray(300, 1))) << qint64(100) << 1;
+    QTest::newRow("32-bit stereo") << riff(fmt(1, 2, 48000, 32) + chunk("data", QByteArray(64, 1))) << qint64(8) << 2;
+    QTest::newRow("other chunks first") << riff(chunk("LIST", "INFOabc") + fmt(1, 1, 8000, 16) + chunk("data", QByteArray(64, 0))) << qint64(32) << 1;
+  }
+
+  void everyFormatTakenIsReadWhole() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(qint64, frames);
+    QFETCH(int, channels);
+    QTemporaryDir folder;
+    write(folder.filePath("carta.wav"), bytes);
+    SoundHost sound(folder.path(), kModuleFolder);
+    sound.setup();
+    QCOMPARE(framesOf(sound), frames);
+    QCOMPARE(sound.effect()->property("channels").toInt(), channels);
+    sound.play();
+  }
+
   void theGamesOwnSoundIsTaken() {
     // The carta.wav that the build puts beside the program must pass the check,
     // or the game would always be silent.
@@ -143,12 +166,12 @@ class SoundTest : public QObject {
     write(folder.filePath("carta.wav"), goodWav());
     SoundHost sound(folder.path(), kModuleFolder);
     sound.setup();
+    // Read whole by the time the deal goes on, whether or not there is a
+    // device to play on.
     QVERIFY(sound.effect());
-    QVERIFY(effectOf(sound));
-    QCOMPARE(effectOf(sound)->source(), QUrl::fromLocalFile(folder.filePath("carta.wav")));
-    // Loading ends, whether or not there is a device to play on.
-    QTRY_VERIFY(effectOf(sound)->status() != QSoundEffect::Loading);
-    QVERIFY(effectOf(sound)->status() == QSoundEffect::Ready || effectOf(sound)->status() == QSoundEffect::Error);
+    QCOMPARE(framesOf(sound), 1102);
+    QCOMPARE(sound.effect()->property("sampleRate").toInt(), 22050);
+    QCOMPARE(sound.effect()->property("channels").toInt(), 1);
     for (int i = 0; i < 5; ++i) sound.play();
   }
 
@@ -166,8 +189,7 @@ class SoundTest : public QObject {
     write(folder.filePath("carta.wav"), goodWav());
     sound.setup();
     QVERIFY(sound.moduleLoaded());
-    QVERIFY(effectOf(sound));
-    QTRY_VERIFY(effectOf(sound)->status() != QSoundEffect::Loading);
+    QCOMPARE(framesOf(sound), 1102);
   }
 
   void theModuleIsLookedForInTheProgramsFolder() {
@@ -209,14 +231,13 @@ class SoundTest : public QObject {
     write(folder.filePath("carta.wav"), goodWav());
     QVERIFY(sound.effect() == nullptr);  // not before the next deal
     sound.setup();
-    QVERIFY(sound.effect());
-    QVERIFY(effectOf(sound));
-    QTRY_VERIFY(effectOf(sound)->status() != QSoundEffect::Loading);
+    QCOMPARE(framesOf(sound), 1102);
 
-    // Every deal opens the file afresh; a file spoilt meanwhile is dropped.
+    // Every deal opens the file afresh: a file changed meanwhile is read anew,
+    // and one spoilt meanwhile is dropped.
+    write(folder.filePath("carta.wav"), goodWav(500));
     sound.setup();
-    QVERIFY(sound.effect());
-    QTRY_VERIFY(effectOf(sound)->status() != QSoundEffect::Loading);
+    QCOMPARE(framesOf(sound), 500);
     write(folder.filePath("carta.wav"), goodWav().left(100));
     sound.setup();
     QVERIFY(sound.effect() == nullptr);
