@@ -2,7 +2,13 @@
 # The card sound heard for real: the program plays into a PulseAudio null sink
 # under its own X server, and what reaches the sink is recorded. With Suoni on,
 # clicks on the stock, a back and a card make sound; with Suoni off they make
-# none; the next deal switches it on again.
+# none; the next deal switches it on again, and its first click is heard from
+# its start to its end.
+#
+# The null sink runs without rewinds: with them, a stream that starts is mixed
+# into audio the sink had already rendered ahead and handed to its monitor, so
+# the recording loses up to the sink's latency of a sound's start (tens of
+# milliseconds, the loud part of a click).
 #   null_sink_test.sh PROGRAM
 set -euo pipefail
 program=$(realpath "$1")
@@ -17,7 +23,7 @@ trap cleanup EXIT
 export XDG_RUNTIME_DIR=$tmp HOME=$tmp DBUS_SESSION_BUS_ADDRESS=disabled:
 
 pulseaudio --daemonize=no --exit-idle-time=-1 -n \
-  --load="module-null-sink sink_name=null" --load=module-native-protocol-unix >"$tmp/pulse.log" 2>&1 &
+  --load="module-null-sink sink_name=null norewinds=1" --load=module-native-protocol-unix >"$tmp/pulse.log" 2>&1 &
 pids+=($!)
 for _ in $(seq 100); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
 pactl info >/dev/null 2>&1 || { echo "no PulseAudio server"; cat "$tmp/pulse.log"; exit 1; }
@@ -44,7 +50,12 @@ click() { xdotool mousemove $((X + $1)) $((top + $2)) click 1; sleep 0.35; }
 parec -d null.monitor --format=s16le --rate=44100 --channels=1 --latency-msec=20 >"$tmp/rec.raw" 2>/dev/null &
 pids+=($!)
 for _ in $(seq 50); do [ "$(stat -c %s "$tmp/rec.raw")" -gt 8820 ] && break; sleep 0.1; done
-# Peak level that reached the sink while the given clicks were made.
+[ "$(stat -c %s "$tmp/rec.raw")" -gt 8820 ] || { echo "nothing recorded from the sink"; exit 1; }
+# Seconds from the first to the last sample above 0.5 % of full scale.
+span() { sox "$@" -n silence 1 0 0.5% reverse silence 1 0 0.5% reverse stat 2>&1 | awk '/Length/ { print $3 }'; }
+sound_span=$(span "$(dirname "$program")/carta.wav")
+# Peak level that reached the sink while the given clicks were made, and the
+# span of what was heard.
 heard() {
   local from to
   from=$(($(stat -c %s "$tmp/rec.raw") / 2 * 2))
@@ -52,9 +63,12 @@ heard() {
   sleep 0.6
   to=$(($(stat -c %s "$tmp/rec.raw") / 2 * 2))
   tail -c +$((from + 1)) "$tmp/rec.raw" | head -c $((to - from)) >"$tmp/part.raw"
-  sox -t raw -r 44100 -e signed -b 16 -c 1 "$tmp/part.raw" -n stat 2>&1 | awk '/Maximum amplitude/ { print $3 }'
+  echo "$(sox -t raw -r 44100 -e signed -b 16 -c 1 "$tmp/part.raw" -n stat 2>&1 | awk '/Maximum amplitude/ { print $3 }')" \
+    "$(span -t raw -r 44100 -e signed -b 16 -c 1 "$tmp/part.raw")"
 }
 loud() { awk -v a="$1" 'BEGIN { exit !(a > 0.05) }'; }
+# As long as carta.wav itself, give or take a tenth: not cut off early.
+whole() { awk -v s="$1" -v w="$sound_span" 'BEGIN { exit !(s > 0.9 * w) }'; }
 quiet() { awk -v a="$1" 'BEGIN { exit !(a < 0.005) }'; }
 
 failed=0
@@ -63,14 +77,18 @@ check() {  # name, level, loud|quiet
 }
 
 stock_and_apex() { click 412 60; click 248 20; click 248 20; }
-check "stock, apex back and apex card with Suoni on" "$(heard stock_and_apex)" loud
+r=$(heard stock_and_apex)
+check "stock, apex back and apex card with Suoni on" "${r% *}" loud
 
 xdotool key alt+o; sleep 0.4; xdotool key Return; sleep 0.4  # Opzioni > Suoni: off
 stock_twice() { click 412 60; click 412 60; }
-check "stock with Suoni off" "$(heard stock_twice)" quiet
+r=$(heard stock_twice)
+check "stock with Suoni off" "${r% *}" quiet
 
 xdotool key F2; sleep 7.6  # New Game: the spot, the splash, then the deal switches the sound on again
 stock_once() { click 412 60; }
-check "stock after the next deal" "$(heard stock_once)" loud
+r=$(heard stock_once)
+check "stock after the next deal" "${r% *}" loud
+check "stock after the next deal, heard to its end (seconds; carta.wav: $sound_span)" "${r#* }" whole
 
-[ $failed = 0 ] && echo "3 passed, 0 failed" || { echo "program output:"; cat "$tmp/program.log"; exit 1; }
+[ $failed = 0 ] && echo "4 passed, 0 failed" || { echo "program output:"; cat "$tmp/program.log"; exit 1; }
