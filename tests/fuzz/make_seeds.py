@@ -32,7 +32,7 @@ def tone(frames, channels=1, bits=16):
 
 good = riff(fmt() + chunk(b"data", tone(64)))
 seeds = {
-    # Taken.
+    # Taken (names starting good_, as wav_corpus_check requires).
     "good_16bit_mono.wav": good,
     "good_8bit_stereo.wav": riff(fmt(channels=2, rate=11025, bits=8) + chunk(b"data", tone(33, 2, 8))),
     "good_24bit_odd_data_padded.wav": riff(fmt(rate=44100, bits=24) + chunk(b"data", tone(5, 1, 24))),
