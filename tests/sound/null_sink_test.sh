@@ -67,12 +67,12 @@ heard() {
     "$(span -t raw -r 44100 -e signed -b 16 -c 1 "$tmp/part.raw")"
 }
 loud() { awk -v a="$1" 'BEGIN { exit !(a > 0.05) }'; }
-# As long as carta.wav itself, give or take a tenth: not cut off early.
+# At least nine tenths as long as carta.wav itself: not cut off early.
 whole() { awk -v s="$1" -v w="$sound_span" 'BEGIN { exit !(s > 0.9 * w) }'; }
 quiet() { awk -v a="$1" 'BEGIN { exit !(a < 0.005) }'; }
 
 failed=0
-check() {  # name, level, loud|quiet
+check() {  # name, level, loud|quiet|whole
   if "$3" "$2"; then echo "ok: $1 ($2)"; else echo "FAILED: $1: level $2, expected $3"; failed=1; fi
 }
 
