@@ -83,17 +83,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const bool taken = isCompleteWav(inPlace);
 
   const auto layout = referenceWavLayout({data, size});
-  if (taken != layout.has_value()) fail(taken ? "taken, but the reference refuses it" : "refused, but the reference takes it", size);
-  if (isCompleteWav(QByteArray(chars, static_cast<qsizetype>(size))) != taken) fail("a copy is judged differently", size);
+  if (taken != layout.has_value())
+    fail(taken ? "taken, but the reference refuses it" : "refused, but the reference takes it", size);
+  if (isCompleteWav(QByteArray(chars, static_cast<qsizetype>(size))) != taken)
+    fail("a copy is judged differently", size);
 
   if (layout) {
     const auto found = wavLayout(inPlace);
     if (qint64(layout->dataAt) != found->dataAt || qint64(layout->dataBytes) != found->dataBytes)
-      fail("the data chunk is found elsewhere than by the reference", std::size_t(found->dataAt), std::size_t(found->dataBytes));
+      fail("the data chunk is found elsewhere than by the reference", std::size_t(found->dataAt),
+           std::size_t(found->dataBytes));
     if (layout->frameBytes != unsigned(found->channels * found->bitsPerSample / 8))
       fail("a frame size other than the reference's", layout->frameBytes);
-    if (layout->fmtAt + 16 > layout->dataAt - 8) fail("format chunk not before the data", layout->fmtAt, layout->dataAt);
-    if (layout->dataBytes == 0 || layout->dataBytes % layout->frameBytes != 0) fail("data not whole frames", layout->dataBytes);
+    if (layout->fmtAt + 16 > layout->dataAt - 8)
+      fail("format chunk not before the data", layout->fmtAt, layout->dataAt);
+    if (layout->dataBytes == 0 || layout->dataBytes % layout->frameBytes != 0)
+      fail("data not whole frames", layout->dataBytes);
     const std::size_t dataEnd = layout->dataAt + layout->dataBytes;
     if (dataEnd > size) fail("data chunk past the end", dataEnd, size);
     const auto cut = QByteArray::fromRawData(chars, static_cast<qsizetype>(dataEnd - 1));

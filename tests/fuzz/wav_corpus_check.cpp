@@ -16,7 +16,8 @@ int main(int argc, char** argv) {
     const bool good = file.fileName().startsWith(QLatin1String("good_"));
     const bool taken = zelora::ui::isCompleteWavFile(file.filePath());
     if (taken != good) {
-      std::printf("%s: %s\n", qPrintable(file.fileName()), taken ? "taken, should be refused" : "refused, should be taken");
+      std::printf("%s: %s\n", qPrintable(file.fileName()),
+                  taken ? "taken, should be refused" : "refused, should be taken");
       ++wrong;
     }
   }

@@ -12,10 +12,10 @@ namespace zelora::fuzz {
 
 // Where the parts of an accepted file lie, in bytes from its start.
 struct WavLayout {
-  std::size_t fmtAt = 0;     // the body of the "fmt " chunk in force
-  std::size_t dataAt = 0;    // the body of the "data" chunk
+  std::size_t fmtAt = 0;   // the body of the "fmt " chunk in force
+  std::size_t dataAt = 0;  // the body of the "data" chunk
   std::size_t dataBytes = 0;
-  unsigned frameBytes = 0;   // channels * bits / 8
+  unsigned frameBytes = 0;  // channels * bits / 8
 };
 
 // The layout of `file` when it is a file the game takes, otherwise nothing.

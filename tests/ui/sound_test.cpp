@@ -48,7 +48,9 @@ QByteArray goodWav(int frames = 1102) {
 const QString kModuleFolder = QStringLiteral(ZELORA_SOUND_MODULE_DIR);
 
 // How many frames the open sound's player read, -1 without a player.
-qint64 framesOf(const SoundHost& sound) { return sound.effect() ? sound.effect()->property("frames").toLongLong() : -1; }
+qint64 framesOf(const SoundHost& sound) {
+  return sound.effect() ? sound.effect()->property("frames").toLongLong() : -1;
+}
 
 void write(const QString& path, const QByteArray& bytes) {
   QFile f(path);
@@ -102,10 +104,13 @@ class SoundTest : public QObject {
     QTest::addColumn<qint64>("frames");
     QTest::addColumn<int>("channels");
     QTest::newRow("16-bit mono") << goodWav() << qint64(1102) << 1;
-    QTest::newRow("8-bit stereo") << riff(fmt(1, 2, 11025, 8) + chunk("data", QByteArray(200, '\x80'))) << qint64(100) << 2;
+    QTest::newRow("8-bit stereo") << riff(fmt(1, 2, 11025, 8) + chunk("data", QByteArray(200, '\x80'))) << qint64(100)
+                                  << 2;
     QTest::newRow("24-bit mono") << riff(fmt(1, 1, 44100, 24) + chunk("data", QByteArray(300, 1))) << qint64(100) << 1;
     QTest::newRow("32-bit stereo") << riff(fmt(1, 2, 48000, 32) + chunk("data", QByteArray(64, 1))) << qint64(8) << 2;
-    QTest::newRow("other chunks first") << riff(chunk("LIST", "INFOabc") + fmt(1, 1, 8000, 16) + chunk("data", QByteArray(64, 0))) << qint64(32) << 1;
+    QTest::newRow("other chunks first") << riff(chunk("LIST", "INFOabc") + fmt(1, 1, 8000, 16) +
+                                                chunk("data", QByteArray(64, 0)))
+                                        << qint64(32) << 1;
   }
 
   void everyFormatTakenIsReadWhole() {
