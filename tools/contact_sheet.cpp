@@ -1,7 +1,11 @@
 // zelora-sheet: draws every picture of the game at 1x and 2x into one PNG so
 // the artwork can be reviewed at a glance.
 //
-//   zelora-sheet [--check] [--site ADDRESS] OUT.png
+//   zelora-sheet [--check] [--site ADDRESS] [--from DIR] OUT.png
+//
+// --from DIR reads the SVGs from DIR (laid out as assets/, e.g. the output
+// folder of gen_art.py) instead of the pictures compiled into the program, so
+// that new artwork can be looked at before it is built in.
 //
 // With --check it also verifies what the game relies on: every SVG loads, has
 // the expected size and viewBox, draws something, carries no live text but
@@ -51,7 +55,13 @@ void fail(const QString& what) {
   ++failures;
 }
 
-QByteArray loadSvg(const Picture& p, const QString& site) { return assets::svg(p.path, site); }
+QString fromDir;  // --from: where to read the SVGs instead of the resources
+
+QByteArray loadSvg(const Picture& p, const QString& site) {
+  QString path = p.path;
+  if (!fromDir.isEmpty()) path.replace(QStringLiteral(":/assets"), fromDir);
+  return assets::svg(path, site);
+}
 
 QImage render(const QByteArray& svg, QSize size, qreal scale) {
   QImage img((QSizeF(size) * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
@@ -313,8 +323,12 @@ int main(int argc, char** argv) {
     site = args.at(i + 1);
     args.remove(i, 2);
   }
+  if (const qsizetype i = args.indexOf(QStringLiteral("--from")); i >= 0 && i + 1 < args.size()) {
+    fromDir = args.at(i + 1);
+    args.remove(i, 2);
+  }
   if (args.size() != 1) {
-    err() << "usage: zelora-sheet [--check] [--site ADDRESS] OUT.png" << Qt::endl;
+    err() << "usage: zelora-sheet [--check] [--site ADDRESS] [--from DIR] OUT.png" << Qt::endl;
     return 2;
   }
 
