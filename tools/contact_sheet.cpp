@@ -1,11 +1,13 @@
 // zelora-sheet: draws every picture of the game at 1x and 2x into one PNG so
 // the artwork can be reviewed at a glance.
 //
-//   zelora-sheet [--check] [--site ADDRESS] [--from DIR] OUT.png
+//   zelora-sheet [--check] [--site ADDRESS] [--from DIR] [--each DIR] OUT.png
 //
 // --from DIR reads the SVGs from DIR (laid out as assets/, e.g. the output
 // folder of gen_art.py) instead of the pictures compiled into the program, so
-// that new artwork can be looked at before it is built in.
+// that new artwork can be looked at before it is built in. --each DIR also
+// writes every card alone into DIR: cardNN-1x.png, cardNN-2x.png and
+// cardNN-1x-zoom4.png (the 1x render enlarged 4x pixel for pixel).
 //
 // With --check it also verifies what the game relies on: every SVG loads, has
 // the expected size and viewBox, draws something, carries no live text but
@@ -327,8 +329,13 @@ int main(int argc, char** argv) {
     fromDir = args.at(i + 1);
     args.remove(i, 2);
   }
+  QString eachDir;
+  if (const qsizetype i = args.indexOf(QStringLiteral("--each")); i >= 0 && i + 1 < args.size()) {
+    eachDir = args.at(i + 1);
+    args.remove(i, 2);
+  }
   if (args.size() != 1) {
-    err() << "usage: zelora-sheet [--check] [--site ADDRESS] [--from DIR] OUT.png" << Qt::endl;
+    err() << "usage: zelora-sheet [--check] [--site ADDRESS] [--from DIR] [--each DIR] OUT.png" << Qt::endl;
     return 2;
   }
 
@@ -386,6 +393,12 @@ int main(int argc, char** argv) {
       }
       if (check && (scale == 1.0 || scale == 2.0)) checkCornerValues(cards[i], img, int(scale));
       sheet.add(img, cards[i].label);
+      if (!eachDir.isEmpty() && (scale == 1.0 || scale == 2.0)) {
+        const QString stem =
+            QStringLiteral("%1/card%2-%3x").arg(eachDir).arg(i + 1, 2, 10, QLatin1Char('0')).arg(int(scale));
+        img.save(stem + QStringLiteral(".png"));
+        if (scale == 1.0) img.scaled(img.size() * 4).save(stem + QStringLiteral("-zoom4.png"));
+      }
     }
   }
 
