@@ -1,5 +1,5 @@
-"""Reusable parts of the court figures: faces, hands, arms, crowns, hats, the
-horse, and the suit sign held in a hand.
+"""Reusable parts of the court figures: faces, hands, arms, crowns, hats and the
+suit sign held in a hand.
 
 Figures are drawn facing right on the 62 x 100 card; a figure that faces left
 is mirrored as a whole (see `facing_left`). Every part takes its own place and
@@ -270,82 +270,20 @@ def ermine_band(d, spots):
 
 # Leg poses, as (near fore, far fore, near hind, far hind) polylines from the
 # body down to the hoof; the horse faces right.
-HORSE_POSES = {
-    "walk": ([(42.5, 69), (47, 76.5), (46, 82.5)], [(38.5, 69), (38.5, 80), (37.8, 89.5)],
-             [(19.5, 67.5), (16.5, 79), (18.2, 89.5)], [(23.5, 69), (24.5, 79), (26.5, 89)]),
-    "stand": ([(42, 69), (42.8, 80), (42.2, 89.5)], [(38.5, 69), (37.4, 80), (36.4, 89.5)],
-              [(19.5, 67.5), (17, 79), (18.6, 89.5)], [(23.5, 69), (22, 79), (23, 89.5)]),
-    "prance": ([(42.5, 68), (48.5, 71), (47.4, 77)], [(39, 68.5), (44, 72.5), (43.2, 78.5)],
-               [(19.5, 67.5), (19, 79), (21.5, 89.5)], [(23.5, 69), (26, 79), (27.5, 89.5)]),
-}
 
 
-def horse(doc, coat, mane, pose="walk", head_up=0.0, trim=RED, cloth=BLUE):
-    """A horse facing right, its body on y 56..73 over x 12..46, neck and
-    head reaching up to the right; legs by `pose`; `head_up` lifts the head.
-    Returns its parts drawn under the rider's near leg."""
-    dark = shade(coat, 0.72)
-    body = doc.linear([(0, shade(coat, 1.12)), (1, shade(coat, 0.85))])
-    hu = head_up
-    near_fore, far_fore, near_hind, far_hind = HORSE_POSES[pose]
-    out = []
-    # far legs first, in the shade
-    for leg in (far_fore, far_hind):
-        out.append(limb(leg, 2.9, dark))
-        out.append(hoof(*leg[-1]))
-    # tail
-    out.append(path("M13.5,59 Q7,62 6.5,70 Q6.2,76 8.6,80.5 Q9.4,74 11.2,69.5 Q12,65 14.5,62 Z",
-                    fill=mane, stroke=INK, stroke_width=0.45))
-    # body, neck and head in one outline
-    out.append(path(
-        f"M14,58 C20,55 30,57.2 38,56.2 C41,52 {num(44 - hu * 0.4)},{num(46 - hu)} {num(47.5)},{num(42 - hu)} "
-        f"L{num(48.2)},{num(37.6 - hu)} L{num(50)},{num(40.8 - hu)} "
-        f"C{num(52.6)},{num(41.4 - hu)} {num(55.4)},{num(45.4 - hu)} {num(57.4)},{num(50 - hu)} "
-        f"C{num(58)},{num(52 - hu)} {num(57)},{num(53.8 - hu)} {num(55)},{num(53.2 - hu)} "
-        f"C{num(52.6)},{num(52.2 - hu)} {num(50.4)},{num(50.8 - hu)} {num(48.6)},{num(51.2 - hu)} "
-        f"C46.6,54 45.6,58 45.2,62 C45,66 43.6,70 41,71.6 C34,73.4 24,73.4 19,71.2 "
-        f"C14,70 11.6,66 12,62 C12.3,60 13,59 14,58 Z",
-        fill=body, stroke=INK, stroke_width=0.65, stroke_linejoin="round"))
-    # near legs
-    for leg in (near_hind, near_fore):
-        out.append(limb(leg, 3.2, coat))
-        out.append(hoof(*leg[-1]))
-    # mane along the crest, eye, nostril, mouth
-    out.append(path(f"M38.6,56.6 C41.4,52.4 {num(44.4 - hu * 0.4)},{num(46.6 - hu)} {num(47.6)},{num(42.4 - hu)} "
-                    f"L{num(49.2)},{num(41.6 - hu)} C{num(47.4)},{num(46.6 - hu)} 45,51.6 41.6,57.2 Z",
-                    fill=mane, stroke=INK, stroke_width=0.4))
-    out.append(circle(51.8, 45.2 - hu, 0.65, fill=INK))
-    out.append(circle(56.4, 50.6 - hu, 0.4, fill=INK))
-    # bridle: a noseband and a cheek strap up to the poll
-    out.append(path(f"M53.4,{num(49.4 - hu)} L57.6,{num(50.6 - hu)} M53.4,{num(49.4 - hu)} "
-                    f"L49.4,{num(41.8 - hu)}", fill="none", stroke=trim, stroke_width=0.8,
-                    stroke_linecap="round"))
-    # saddle cloth and saddle: on the back only, the legs stay free
-    out.append(path("M25,56.6 Q31,55.4 37.4,56 L38.4,66 Q31.5,68.2 24.6,66.4 Z", fill=cloth,
-                    stroke=INK, stroke_width=0.5))
-    out.append(path("M25.4,64.8 Q31.5,66.6 38.2,64.4", fill="none", stroke=trim, stroke_width=1.0))
-    out.append(path("M26.4,56.4 Q31.4,57.6 36.6,55.4 L36.2,58.4 Q31.4,60 26.8,58.8 Z",
-                    fill=BROWN, stroke=INK, stroke_width=0.45))
-    return out
+YELLOW = "#e8ad17"
 
 
-def hoof(x, y):
-    return rect(x - 1.7, y - 1.1, 3.4, 2.2, rx=0.5, fill=INK)
-
-
-def reins(hu, hand_at):
-    """Reins from the horse's mouth to the rider's hand."""
+def in_hand(doc, suit, hand_at, size, angle, grip):
+    """The suit sign gripped at `grip` units below its centre (along its own
+    length), the grip on `hand_at`, turned by `angle` degrees."""
+    a = math.radians(angle)
     hx, hy = hand_at
-    return path(f"M55.4,{num(52.4 - hu)} Q{num((55 + hx) / 2)},{num(max(52 - hu, hy) + 3)} "
-                f"{num(hx)},{num(hy)}", fill="none", stroke=INK, stroke_width=0.5)
+    return suit_sign(doc, suit, hx + grip * size * math.sin(a), hy - grip * size * math.cos(a),
+                     size, angle)
 
 
-def rider_leg(hip, knee, foot, hose, boot=INK):
-    """The rider's near leg hanging down the horse's side, with a stirrup."""
-    fx, fy = foot
-    return [limb([hip, knee, foot], 3.6, hose),
-            path(f"M{num(fx - 1.8)},{num(fy - 1.4)} L{num(fx + 2.6)},{num(fy - 0.6)} "
-                 f"Q{num(fx + 3.6)},{num(fy + 1.4)} {num(fx + 1.6)},{num(fy + 1.6)} "
-                 f"L{num(fx - 1.8)},{num(fy + 1.4)} Z", fill=boot),
-            path(f"M{num(fx - 1.6)},{num(fy + 2)} L{num(fx + 2.2)},{num(fy + 2)}", stroke=GOLD_DARK,
-                 stroke_width=0.8)]
+def shade_lr(doc, colour, dark=0.62):
+    return doc.linear([(0, shade(colour, 1.12)), (0.55, colour), (1, shade(colour, dark))],
+                      0, 0, 1, 0)

@@ -9,22 +9,8 @@ import math
 
 from svg_kit import *  # noqa: F401,F403
 from figure_parts import *  # noqa: F401,F403
+from cavalli import cavallo_denari, cavallo_coppe, cavallo_bastoni, cavallo_spade
 
-YELLOW = "#e8ad17"
-
-
-def in_hand(doc, suit, hand_at, size, angle, grip):
-    """The suit sign gripped at `grip` units below its centre (along its own
-    length), the grip on `hand_at`, turned by `angle` degrees."""
-    a = math.radians(angle)
-    hx, hy = hand_at
-    return suit_sign(doc, suit, hx + grip * size * math.sin(a), hy - grip * size * math.cos(a),
-                     size, angle)
-
-
-def shade_lr(doc, colour, dark=0.62):
-    return doc.linear([(0, shade(colour, 1.12)), (0.55, colour), (1, shade(colour, dark))],
-                      0, 0, 1, 0)
 
 
 def feet(*spots):
@@ -131,94 +117,6 @@ def fante_spade(doc):
     p.append(rect(28.4, 26.4, 3.2, 5, fill=SKIN, stroke=INK, stroke_width=0.4))
     p += face(30, 21.5, 1, HAIR_RED, "girl")[1:]
     p += helmet(doc, 30.4, 12.2, RED)
-    return facing_left(p)
-
-
-# ---------------------------------------------------------------------------
-# Cavallo: the horsemen
-# ---------------------------------------------------------------------------
-
-
-def rider_torso(doc, colour, trim, belt=GOLD, lean=0.0):
-    """The rider's body from the saddle (y 57) up to the shoulders (y 38)."""
-    l = lean
-    body = shade_lr(doc, colour)
-    return [path(f"M{num(25.4 + l)},38.8 Q{num(31 + l)},36.6 {num(36.6 + l)},38.8 L38,57.6 "
-                 f"Q31,59.4 24.6,57.6 Z", fill=body, stroke=INK, stroke_width=0.65),
-            path(f"M{num(29 + l * 0.7)},39.4 L{num(31 + l * 0.5)},47 L{num(33 + l * 0.7)},39.4",
-                 fill="none", stroke=trim, stroke_width=0.9),
-            rect(24.9, 51, 12.8, 2.4, fill=belt, stroke=INK, stroke_width=0.35)]
-
-
-def cavallo_denari(doc):
-    """A white horse walking right; the rider, in a beret, holds the coin up
-    high and the reins low."""
-    hu = 0
-    p = [ground(doc)]
-    p += horse(doc, "#f2ede4", HAIR_FAIR, "walk", hu, RED, BLUE)
-    p += rider_torso(doc, RED, GOLD, BLUE)
-    p += rider_leg((32, 57), (36.4, 63), (34.4, 71.4), BLUE)
-    p += arm([(26, 40), (25.4, 48), (34.6, 51.8)], RED, 3.4, GOLD, hand_angle=0)
-    p.append(reins(hu, (35.6, 51.6)))
-    p.append(rect(29.4, 33.4, 3.2, 4.6, fill=SKIN, stroke=INK, stroke_width=0.4))
-    p += face(31, 29, 1, HAIR_BROWN, "youth")
-    p += beret(31.4, 20.2, GOLD, RED, WHITE)
-    p += arm([(36.2, 40), (42.6, 37.6), (44.6, 30.2)], RED, 3.4, GOLD, hand_angle=-85)
-    p.append(suit_sign(doc, DENARI, 45.2, 22.2, 0.72))
-    p.append(hand(44.6, 29, -85))
-    return p
-
-
-def cavallo_coppe(doc):
-    """A bay horse standing, facing left, head raised; the rider, in a
-    brimmed hat, holds the cup out before him."""
-    hu = 2.5
-    p = [ground(doc)]
-    p += horse(doc, "#a5663a", HAIR_DARK, "stand", hu, GOLD, RED)
-    p += rider_torso(doc, BLUE, GOLD, RED, lean=0.6)
-    p += rider_leg((32, 57), (35.6, 63.6), (33.2, 71.6), RED)
-    p.append(reins(hu, (34.4, 50)))
-    p += arm([(26.4, 40), (27.6, 47.6), (33.2, 50.2)], BLUE, 3.4, GOLD, hand_angle=10)
-    p.append(rect(29.8, 33.4, 3.2, 4.6, fill=SKIN, stroke=INK, stroke_width=0.4))
-    p += face(31.4, 29, 1, HAIR_DARK, "youth")
-    p += brimmed_hat(31.8, 19.6, GOLD, RED)
-    p.append(suit_sign(doc, COPPE, 45.4, 33.2, 0.74))
-    p += arm([(36.6, 40), (41.2, 44), (44.2, 41.6)], BLUE, 3.4, GOLD, hand_angle=-20)
-    return facing_left(p)
-
-
-def cavallo_bastoni(doc):
-    """A dark horse prancing right; the rider swings the club over his head."""
-    hu = 3.5
-    p = [ground(doc)]
-    p.append(in_hand(doc, BASTONI, (40.8, 27.6), 0.84, 32, 15))
-    p += horse(doc, "#6e4a34", "#2a1a10", "prance", hu, GOLD, GREEN)
-    p += rider_torso(doc, GREEN, YELLOW, RED, lean=-0.6)
-    p += rider_leg((32, 57), (37, 62.4), (35.6, 70.8), YELLOW)
-    p.append(reins(hu, (33.6, 49.6)))
-    p += arm([(25.6, 40), (26.6, 47.6), (32.4, 49.8)], GREEN, 3.4, YELLOW, hand_angle=10)
-    p.append(rect(29, 33.4, 3.2, 4.6, fill=SKIN, stroke=INK, stroke_width=0.4))
-    p += face(30.6, 29, 0.9, HAIR_RED, "youth")
-    p += beret(30.8, 20.4, RED, YELLOW, GREEN)
-    p += arm([(36, 40), (41.4, 36.2), (40.8, 30)], GREEN, 3.4, YELLOW, hand_angle=-95)
-    return p
-
-
-def cavallo_spade(doc):
-    """A grey horse walking left, head low; the rider, helmeted, holds the
-    sword up and forward."""
-    hu = -1.5
-    p = [ground(doc)]
-    p.append(in_hand(doc, SPADE, (43.4, 40.6), 0.82, 30, 13.6))
-    p += horse(doc, "#c3c7cc", "#555a63", "walk", hu, RED, YELLOW)
-    p += rider_torso(doc, BLUE, YELLOW, RED)
-    p += rider_leg((32, 57), (36.6, 63), (34.8, 71.6), RED)
-    p.append(reins(hu, (33, 51.4)))
-    p += arm([(26, 40), (26.4, 48), (32, 51.4)], BLUE, 3.4, YELLOW, hand_angle=0)
-    p.append(rect(29.4, 33.4, 3.2, 4.6, fill=SKIN, stroke=INK, stroke_width=0.4))
-    p += face(31, 29, 1, HAIR_BROWN, "youth")
-    p += helmet(doc, 31.2, 19.8, RED)
-    p += arm([(36.4, 40), (40.6, 44.6), (43, 41.4)], BLUE, 3.4, YELLOW, hand_angle=-60)
     return facing_left(p)
 
 
