@@ -12,7 +12,6 @@ from figure_parts import *  # noqa: F401,F403
 from cavalli import cavallo_denari, cavallo_coppe, cavallo_bastoni, cavallo_spade
 
 
-
 def feet(*spots):
     return [ellipse(x, y, 2.9, 1.4, fill=INK) for x, y in spots]
 
