@@ -189,6 +189,10 @@ STEEL_DARK = "#2c4f8f"
 WHITE = "#ffffff"
 
 DENARI, COPPE, BASTONI, SPADE = range(4)
+# The flat slab each court figure stands on, in its suit's colour, and its
+# darker edge.
+SLAB = {DENARI: ("#f2b711", "#a87a06"), COPPE: ("#d01c14", "#7e0a08"),
+        BASTONI: ("#2f7a2a", "#134a12"), SPADE: ("#1f5fb4", "#0c3a78")}
 
 # Colour of the corner value numerals, one per suit.
 NUMERAL_INK = ("#b34700", "#b3121a", "#1f6a1a", "#1d3f9a")
