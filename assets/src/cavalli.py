@@ -1,172 +1,614 @@
-"""The four horsemen (cavallo, 9): the horse and its rider, each drawn
-facing right on the 62 x 100 card and mirrored when it faces left."""
+"""The four horsemen (cavallo, 9): a horse on a slab in the suit's colour and
+its rider seated astride, holding the suit sign.
+
+Each is drawn facing right on the 62 x 100 card and mirrored when it faces
+left. The horse is built from a few landmarks: the body and neck in one
+outline, the head turned about the poll, and four legs each a jointed chain
+(forearm or gaskin, knee or hock, cannon, fetlock, pastern) ending in a hoof.
+"""
+
+import math
 
 from svg_kit import *  # noqa: F401,F403
 from figure_parts import *  # noqa: F401,F403
 
-HORSE_POSES = {
-    "walk": ([(42.5, 69), (47, 76.5), (46, 82.5)], [(38.5, 69), (38.5, 80), (37.8, 89.5)],
-             [(19.5, 67.5), (16.5, 79), (18.2, 89.5)], [(23.5, 69), (24.5, 79), (26.5, 89)]),
-    "stand": ([(42, 69), (42.8, 80), (42.2, 89.5)], [(38.5, 69), (37.4, 80), (36.4, 89.5)],
-              [(19.5, 67.5), (17, 79), (18.6, 89.5)], [(23.5, 69), (22, 79), (23, 89.5)]),
-    "prance": ([(42.5, 68), (48.5, 71), (47.4, 77)], [(39, 68.5), (44, 72.5), (43.2, 78.5)],
-               [(19.5, 67.5), (19, 79), (21.5, 89.5)], [(23.5, 69), (26, 79), (27.5, 89.5)]),
-}
+OUTLINE = 0.65          # the one dark line round every part
+HOOF = "#3a302a"
+GROUND_NEAR, GROUND_FAR = 88.6, 86.4    # where the near and far hooves stand
 
 
-def horse(doc, coat, mane, pose="walk", head_up=0.0, trim=RED, cloth=BLUE):
-    """A horse facing right, its body on y 56..73 over x 12..46, neck and
-    head reaching up to the right; legs by `pose`; `head_up` lifts the head.
-    Returns its parts drawn under the rider's near leg."""
-    dark = shade(coat, 0.72)
-    body = doc.linear([(0, shade(coat, 1.12)), (1, shade(coat, 0.85))])
-    hu = head_up
-    near_fore, far_fore, near_hind, far_hind = HORSE_POSES[pose]
+# ---------------------------------------------------------------------------
+# Geometry
+# ---------------------------------------------------------------------------
+
+
+def _add(p, v, k=1.0):
+    return (p[0] + v[0] * k, p[1] + v[1] * k)
+
+
+def _polar(p, angle, length):
+    a = math.radians(angle)
+    return (p[0] + math.cos(a) * length, p[1] + math.sin(a) * length)
+
+
+def _dist(p, q):
+    return math.hypot(q[0] - p[0], q[1] - p[1])
+
+
+def _unit(p, q):
+    d = _dist(p, q) or 1.0
+    return ((q[0] - p[0]) / d, (q[1] - p[1]) / d)
+
+
+def _rot(p, angle, centre):
+    a = math.radians(angle)
+    x, y = p[0] - centre[0], p[1] - centre[1]
+    return (centre[0] + x * math.cos(a) - y * math.sin(a),
+            centre[1] + x * math.sin(a) + y * math.cos(a))
+
+
+def _ik(top, end, l1, l2, bend):
+    """The middle joint of a two-bone chain from `top` to `end`; `bend` +1
+    puts the joint to the right of the line top -> end (as seen on the card,
+    y down), -1 to the left."""
+    d = _dist(top, end)
+    if d >= l1 + l2:
+        k = d / (l1 + l2)
+        l1, l2 = l1 * k, l2 * k
+    a = (l1 * l1 - l2 * l2 + d * d) / (2 * d)
+    h = math.sqrt(max(0.0, l1 * l1 - a * a))
+    ux, uy = _unit(top, end)
+    m = _add(top, (ux, uy), a)
+    # right of the direction (ux, uy) on a y-down card is (-uy, ux)
+    return (m[0] - uy * h * bend, m[1] + ux * h * bend)
+
+
+def curve_d(points, closed=True, sharp=()):
+    """A smooth path through every point (Catmull-Rom as cubic Beziers); the
+    points whose index is in `sharp` keep a corner."""
+    n = len(points)
+    d = f"M{num(points[0][0])},{num(points[0][1])}"
+
+    def tangent(i):
+        if i in sharp:
+            return (0.0, 0.0)
+        if closed:
+            p0, p1 = points[(i - 1) % n], points[(i + 1) % n]
+        else:
+            p0, p1 = points[max(i - 1, 0)], points[min(i + 1, n - 1)]
+        return ((p1[0] - p0[0]) / 6, (p1[1] - p0[1]) / 6)
+
+    for i in range(n if closed else n - 1):
+        j = (i + 1) % n
+        t0, t1 = tangent(i), tangent(j)
+        c1 = _add(points[i], t0)
+        c2 = _add(points[j], t1, -1)
+        d += (f" C{num(c1[0])},{num(c1[1])} {num(c2[0])},{num(c2[1])} "
+              f"{num(points[j][0])},{num(points[j][1])}")
+    return d + (" Z" if closed else "")
+
+
+def ribbon(spine):
+    """The outline round a spine of (point, half-width): down the right side
+    and back up the left, corners mitred at the joints."""
+    left, right = [], []
+    n = len(spine)
+    for i, (p, w) in enumerate(spine):
+        a = _unit(spine[max(i - 1, 0)][0], p) if i else _unit(p, spine[1][0])
+        b = _unit(p, spine[i + 1][0]) if i < n - 1 else a
+        tx, ty = a[0] + b[0], a[1] + b[1]
+        t = math.hypot(tx, ty) or 1.0
+        tx, ty = tx / t, ty / t
+        cos_half = max(0.55, tx * b[0] + ty * b[1])
+        nx, ny = -ty * w / cos_half, tx * w / cos_half
+        right.append((p[0] - nx, p[1] - ny))
+        left.append((p[0] + nx, p[1] + ny))
+    return right, left
+
+
+def shape(points, fill, sharp=(), width=OUTLINE, **kw):
+    return path(curve_d(points, True, sharp), fill=fill, stroke=INK, stroke_width=width,
+                stroke_linejoin="round", **kw)
+
+
+def line_d(points):
+    return curve_d(points, closed=False)
+
+
+# ---------------------------------------------------------------------------
+# The slab
+# ---------------------------------------------------------------------------
+
+
+def horse_slab(suit, x0=15, x1=46, skew=3.6, top=84.2, front=89.2, depth=2.2):
+    """A flat slab in perspective: the lit top face a parallelogram, the
+    front face a darker band."""
+    fill, edge = SLAB[suit]
+    lit = shade(fill, 1.16)
+    return [
+        path(poly_d([(x0 + skew, top), (x1 + skew, top), (x1, front), (x0, front)]),
+             fill=lit, stroke=edge, stroke_width=0.6, stroke_linejoin="round"),
+        path(poly_d([(x0, front), (x1, front), (x1 + skew, top), (x1 + skew, top + depth),
+                     (x1, front + depth), (x0, front + depth)]),
+             fill=fill, stroke=edge, stroke_width=0.6, stroke_linejoin="round"),
+    ]
+
+
+# ---------------------------------------------------------------------------
+# The horse
+# ---------------------------------------------------------------------------
+
+
+class Horse:
+    """A horse facing right. Landmarks are in card units for a level body;
+    `tilt` (degrees, negative lifts the forehand) turns the body, neck and
+    head about the hip while the standing legs keep to the ground."""
+
+    HIP = (15.0, 63.0)
+
+    def __init__(self, coat, mane, tilt=0.0, poll=(48.6, 40.6), head_angle=58.0,
+                 legs=None, tail=None, shift=0.0):
+        self.coat, self.mane = coat, mane
+        self.shade = shade(coat, 0.8)
+        self.far = shade(coat, 0.72)
+        self.tilt = tilt
+        self.poll = poll
+        self.head_angle = head_angle
+        self.legs = legs
+        self.tail = tail
+        self.shift = shift
+        self.head_size = 1.12
+
+    # --- landmarks -------------------------------------------------------
+    def t(self, p):
+        """A point of the body frame on the card."""
+        q = (p[0] + self.shift, p[1])
+        return _rot(q, self.tilt, (self.HIP[0] + self.shift, self.HIP[1])) if self.tilt else q
+
+    def head_local(self, u, v):
+        """A point of the head in the body frame: `u` along the face from the
+        poll towards the muzzle, `v` across it towards the jaw."""
+        a = math.radians(self.head_angle)
+        dx, dy = math.cos(a) * self.head_size, math.sin(a) * self.head_size
+        return (self.poll[0] + dx * u - dy * v, self.poll[1] + dy * u + dx * v)
+
+    def head_pt(self, u, v):
+        return self.t(self.head_local(u, v))
+
+    def body_points(self):
+        """Body and neck, clockwise from the withers (body frame); the last
+        three points run down the crest from the poll."""
+        px, py = self.poll
+        tl = self.head_local(1.8, 3.8)     # throatlatch
+        pl = self.head_local(-0.4, 0.2)
+        wx, wy = 38.2, 50.2
+        crest_mid = ((wx + px) / 2 - 1.4, (wy + py) / 2 - 2.2)
+        throat = ((46.8 + tl[0]) / 2 + 1.0, (58.4 + tl[1]) / 2 + 0.2)
+        return [(36.4, 53.4), (31, 55.6), (24, 55.2), (18.6, 53.4), (13.6, 54.8),
+                (10.6, 58.2), (9.6, 62.8), (10.6, 67.4), (13.4, 70.2), (18, 70.6),
+                (24, 72.2), (31, 72.6), (37, 71.6), (40.8, 70), (44.8, 66.6), (46.6, 62),
+                (46.8, 58.4), throat, tl, pl, crest_mid, (wx, wy)]
+
+    # --- parts ---------------------------------------------------------------
+    def leg_spine(self, kind, top, joints, hoof_on_ground):
+        """Spine points with half-widths for a fore or hind leg."""
+        if kind == "fore":
+            knee, fet, cor = joints
+            ws = [(top, 3.0), (_add(top, _unit(top, knee), _dist(top, knee) * 0.55), 2.2),
+                  (knee, 1.65), (_add(knee, _unit(knee, fet), 1.5), 1.15),
+                  (_add(fet, _unit(fet, knee), 1.2), 1.1), (fet, 1.45), (cor, 1.1)]
+        else:
+            hock, fet, cor = joints
+            ws = [(top, 4.2), (_add(top, _unit(top, hock), _dist(top, hock) * 0.5), 2.6),
+                  (hock, 1.75), (_add(hock, _unit(hock, fet), 1.4), 1.2),
+                  (_add(fet, _unit(fet, hock), 1.2), 1.1), (fet, 1.45), (cor, 1.1)]
+        return ws
+
+    def leg(self, name):
+        """Joints of a leg: top, knee/hock, fetlock, coronet, and the hoof's
+        axis. A leg is ("ground", toe_x) or ("lift", angles of the three
+        bones)."""
+        fore = name in ("nf", "ff")
+        near = name in ("nf", "nh")
+        spec = self.legs[name]
+        tops = {"nf": (40.6, 64.5), "ff": (38.4, 64.5), "nh": (14.8, 64.2), "fh": (17.6, 64.2)}
+        top = self.t(tops[name])
+        l1, l2 = (10.4, 7.2) if fore else (10.2, 8.0)
+        if spec[0] == "ground":
+            gy = GROUND_NEAR if near else GROUND_FAR
+            toe = spec[1] + self.shift
+            cor = (toe - 1.9, gy - 2.3)
+            fet = (cor[0] - 1.5, cor[1] - 2.2)
+            mid = _ik(top, fet, l1, l2, -1 if fore else 1)
+            axis = 90.0
+        else:
+            a1, a2, a3 = spec[1:4]
+            mid = _polar(top, a1 - self.tilt * 0, l1)
+            fet = _polar(mid, a2, l2)
+            cor = _polar(fet, a3, 2.6)
+            axis = a3 + 12
+        return fore, near, top, (mid, fet, cor), axis, spec[0] == "ground"
+
+    def hoof(self, cor, axis, on_ground):
+        a = math.radians(axis)
+        ax, ay = math.cos(a), math.sin(a)
+        fx, fy = -ay, ax            # front of the hoof: towards the horse's nose
+        if ax < 0:
+            fx, fy = ay, -ax
+        if on_ground:
+            ax, ay, fx, fy = 0.0, 1.0, 1.0, 0.0
+        c = cor
+        pts = [_add(c, (fx, fy), -1.2), _add(c, (fx, fy), 1.2),
+               _add(_add(c, (fx, fy), 2.3), (ax, ay), 2.3),
+               _add(_add(c, (fx, fy), -1.3), (ax, ay), 2.3)]
+        return path(poly_d(pts), fill=HOOF, stroke=INK, stroke_width=0.45,
+                    stroke_linejoin="round")
+
+    def draw_leg(self, name, fill):
+        fore, near, top, joints, axis, on_ground = self.leg(name)
+        spine = self.leg_spine("fore" if fore else "hind", top, joints, on_ground)
+        right, left = ribbon(spine)
+        pts = right + left[::-1]
+        n = len(right)
+        return [self.hoof(joints[2], axis, on_ground),
+                shape(pts, fill, sharp=(0, n - 1, n, 2 * n - 1))]
+
+    def draw_tail(self):
+        pts = [self.t(p) for p in self.tail]
+        return [shape(pts, self.mane, width=0.55),
+                path(line_d([_add(pts[0], (0, 0)), pts[len(pts) // 4 + 1]]), fill="none",
+                     stroke=shade(self.mane, 1.5), stroke_width=0.45)]
+
+    def draw_head(self, trim):
+        h = self.head_pt
+        ear = [h(0.4, -1.6), h(-1.8, -4.4), h(-2.6, -4.9), h(-1.6, -2.4), h(-0.6, -0.4)]
+        far_ear = [h(1.6, -1.8), h(-0.2, -4.8), h(-0.9, -5.3), h(-0.4, -2.8), h(0.6, -1.0)]
+        head = [h(-0.3, -0.5), h(1.2, -1.7), h(3.6, -2.1), h(6.0, -1.8), h(8.6, -1.3),
+                h(10.4, -1.0), h(11.6, -0.4), h(12.0, 0.6), h(11.7, 1.6), h(11.0, 2.0),
+                h(11.1, 2.5), h(10.4, 2.9), h(9.2, 2.5), h(7.4, 2.5), h(5.6, 3.3),
+                h(4.0, 4.4), h(2.4, 4.7), h(1.2, 3.9), h(0.3, 2.4), h(-0.4, 0.9)]
+        out = [shape(far_ear, self.far, width=0.5, sharp=(2,)),
+               shape(ear, self.coat, width=0.5, sharp=(2,)),
+               shape(head, self.coat)]
+        # the dark soft muzzle
+        out.append(path(curve_d([h(9.6, -1.15), h(10.4, -1.0), h(11.6, -0.4), h(12.0, 0.6),
+                                 h(11.7, 1.6), h(11.0, 2.0), h(11.1, 2.5), h(10.4, 2.9),
+                                 h(9.4, 2.5), h(9.2, 0.8)]),
+                        fill=self.far))
+        out.append(path(curve_d(head), fill="none", stroke=INK, stroke_width=OUTLINE))
+        # forelock between the ears
+        out.append(shape([h(0.8, -1.9), h(-0.8, -3.6), h(1.4, -2.8), h(3.0, -1.6), h(1.8, -0.9)],
+                         self.mane, width=0.4))
+        # eye, nostril, mouth, the line of the cheek
+        e = h(3.8, -0.6)
+        out.append(ellipse(e[0], e[1], 0.85, 0.6, fill=INK,
+                           transform=f"rotate({num(self.head_angle + self.tilt - 25)} "
+                                     f"{num(e[0])} {num(e[1])})"))
+        out.append(path(line_d([h(10.2, -0.4), h(10.9, 0.4), h(10.4, 0.9)]), fill="none",
+                        stroke=INK, stroke_width=0.45, stroke_linecap="round"))
+        out.append(path(line_d([h(11.6, 1.7), h(10.2, 1.9)]), fill="none", stroke=INK,
+                        stroke_width=0.4, stroke_linecap="round"))
+        out.append(path(line_d([h(2.6, 0.9), h(3.8, 3.0), h(5.8, 3.0)]), fill="none",
+                        stroke=self.shade, stroke_width=0.5, stroke_linecap="round"))
+        # bridle: headpiece behind the ear, noseband, cheek strap and bit ring
+        out.append(path(line_d([h(1.0, -1.9), h(1.8, 1.2), h(2.2, 4.2)]) + " " +
+                        line_d([h(7.6, -1.6), h(7.8, 0.8), h(7.8, 2.6)]) + " " +
+                        line_d([h(1.8, 1.2), h(4.8, 1.3), h(7.8, 0.9)]),
+                        fill="none", stroke=trim, stroke_width=0.6, stroke_linecap="round"))
+        b = self.bit()
+        out.append(circle(b[0], b[1], 0.55, fill="none", stroke=GOLD_DARK, stroke_width=0.4))
+        return out
+
+    def bit(self):
+        return self.head_pt(10.0, 2.1)
+
+    def crest(self, steps):
+        """Points down the crest from the poll to the withers, each with the
+        unit normal pointing into the neck."""
+        b = self.body_points()
+        p0, m, p2 = self.t(b[-3]), self.t(b[-2]), self.t(b[-1])
+        c = (2 * m[0] - (p0[0] + p2[0]) / 2, 2 * m[1] - (p0[1] + p2[1]) / 2)
+        out = []
+        for k in range(steps + 1):
+            s = k / steps
+            x = (1 - s) ** 2 * p0[0] + 2 * s * (1 - s) * c[0] + s * s * p2[0]
+            y = (1 - s) ** 2 * p0[1] + 2 * s * (1 - s) * c[1] + s * s * p2[1]
+            tx = 2 * (1 - s) * (c[0] - p0[0]) + 2 * s * (p2[0] - c[0])
+            ty = 2 * (1 - s) * (c[1] - p0[1]) + 2 * s * (p2[1] - c[1])
+            t = math.hypot(tx, ty) or 1.0
+            out.append(((x, y), (ty / t, -tx / t)))
+        return out
+
+    def draw_mane(self):
+        """Locks along the crest from the poll to the withers."""
+        crest = self.crest(10)
+        outer = [_add(p, n, -0.6) for p, n in crest]
+        inner = [_add(p, n, (3.2 if k % 2 else 1.9) * (0.75 + 0.25 * k / 10))
+                 for k, (p, n) in enumerate(crest)][1:-1]
+        return [shape(outer + inner[::-1], self.mane, width=0.45,
+                      sharp=(0, len(outer) - 1))]
+
+    def body_path(self, **kw):
+        pts = [self.t(p) for p in self.body_points()]
+        return path(curve_d(pts, True, sharp=()), stroke_linejoin="round", **kw)
+
+    def draw(self, trim, cloth, cloth_trim):
+        """Everything of the horse; returns (under the rider, over the rider's
+        leg) lists."""
+        out = []
+        for name in ("ff", "fh"):
+            out += self.draw_leg(name, self.far)
+        out += self.draw_tail()
+        out.append(self.body_path(fill=self.coat, stroke=INK, stroke_width=OUTLINE * 2))
+        for name in ("nh", "nf"):
+            out += self.draw_leg(name, self.coat)
+        out.append(self.body_path(fill=self.coat))
+        # shade under the belly, the shoulder and the thigh
+        out.append(path(curve_d([self.t(p) for p in ((19, 70.2), (27, 71.5), (35, 71.4),
+                                                      (30, 69.2), (23, 69.2))]),
+                        fill=self.shade))
+        out.append(path(line_d([self.t(p) for p in ((40.4, 56.4), (42.6, 62), (41, 68))]),
+                        fill="none", stroke=self.shade, stroke_width=0.6, stroke_linecap="round"))
+        out.append(path(line_d([self.t(p) for p in ((13.6, 57.2), (18.6, 61.6), (18.2, 68.8))]),
+                        fill="none", stroke=self.shade, stroke_width=0.6, stroke_linecap="round"))
+        out += self.draw_head(trim)
+        out += self.draw_mane()
+        # saddle cloth with a fringe, and the saddle
+        cl = [self.t(p) for p in ((24.6, 55.2), (36.4, 55.4), (37.4, 64.4), (24.2, 64.6))]
+        out.append(shape(cl, cloth, sharp=(0, 1, 2, 3), width=0.5))
+        out.append(path(line_d([_add(cl[3], (0.3, -1.1)), _add(cl[2], (-0.3, -1.1))]),
+                        fill="none", stroke=cloth_trim, stroke_width=1.0))
+        seat = [self.t(p) for p in ((25, 54.2), (27.6, 56.4), (34, 56.4), (36.6, 53.4),
+                                    (37.6, 52.4), (36, 55.6), (26.8, 57.6), (24.4, 55.4))]
+        out.append(shape(seat, BROWN, width=0.5))
+        return out
+
+
+# ---------------------------------------------------------------------------
+# The rider
+# ---------------------------------------------------------------------------
+
+
+def boot_leg(hip, knee, ankle, hose, boot, toe=2.8):
+    """The rider's near leg down the horse's side: thigh in hose, a boot from
+    below the knee, the foot in a stirrup."""
     out = []
-    # far legs first, in the shade
-    for leg in (far_fore, far_hind):
-        out.append(limb(leg, 2.9, dark))
-        out.append(hoof(*leg[-1]))
-    # tail
-    out.append(path("M13.5,59 Q7,62 6.5,70 Q6.2,76 8.6,80.5 Q9.4,74 11.2,69.5 Q12,65 14.5,62 Z",
-                    fill=mane, stroke=INK, stroke_width=0.45))
-    # body, neck and head in one outline
-    out.append(path(
-        f"M14,58 C20,55 30,57.2 38,56.2 C41,52 {num(44 - hu * 0.4)},{num(46 - hu)} {num(47.5)},{num(42 - hu)} "
-        f"L{num(48.2)},{num(37.6 - hu)} L{num(50)},{num(40.8 - hu)} "
-        f"C{num(52.6)},{num(41.4 - hu)} {num(55.4)},{num(45.4 - hu)} {num(57.4)},{num(50 - hu)} "
-        f"C{num(58)},{num(52 - hu)} {num(57)},{num(53.8 - hu)} {num(55)},{num(53.2 - hu)} "
-        f"C{num(52.6)},{num(52.2 - hu)} {num(50.4)},{num(50.8 - hu)} {num(48.6)},{num(51.2 - hu)} "
-        f"C46.6,54 45.6,58 45.2,62 C45,66 43.6,70 41,71.6 C34,73.4 24,73.4 19,71.2 "
-        f"C14,70 11.6,66 12,62 C12.3,60 13,59 14,58 Z",
-        fill=body, stroke=INK, stroke_width=0.65, stroke_linejoin="round"))
-    # near legs
-    for leg in (near_hind, near_fore):
-        out.append(limb(leg, 3.2, coat))
-        out.append(hoof(*leg[-1]))
-    # mane along the crest, eye, nostril, mouth
-    out.append(path(f"M38.6,56.6 C41.4,52.4 {num(44.4 - hu * 0.4)},{num(46.6 - hu)} {num(47.6)},{num(42.4 - hu)} "
-                    f"L{num(49.2)},{num(41.6 - hu)} C{num(47.4)},{num(46.6 - hu)} 45,51.6 41.6,57.2 Z",
-                    fill=mane, stroke=INK, stroke_width=0.4))
-    out.append(circle(51.8, 45.2 - hu, 0.65, fill=INK))
-    out.append(circle(56.4, 50.6 - hu, 0.4, fill=INK))
-    # bridle: a noseband and a cheek strap up to the poll
-    out.append(path(f"M53.4,{num(49.4 - hu)} L57.6,{num(50.6 - hu)} M53.4,{num(49.4 - hu)} "
-                    f"L49.4,{num(41.8 - hu)}", fill="none", stroke=trim, stroke_width=0.8,
-                    stroke_linecap="round"))
-    # saddle cloth and saddle: on the back only, the legs stay free
-    out.append(path("M25,56.6 Q31,55.4 37.4,56 L38.4,66 Q31.5,68.2 24.6,66.4 Z", fill=cloth,
-                    stroke=INK, stroke_width=0.5))
-    out.append(path("M25.4,64.8 Q31.5,66.6 38.2,64.4", fill="none", stroke=trim, stroke_width=1.0))
-    out.append(path("M26.4,56.4 Q31.4,57.6 36.6,55.4 L36.2,58.4 Q31.4,60 26.8,58.8 Z",
-                    fill=BROWN, stroke=INK, stroke_width=0.45))
+    spine = [(hip, 2.3), (_add(hip, _unit(hip, knee), _dist(hip, knee) * 0.5), 2.0), (knee, 1.6),
+             (_add(knee, _unit(knee, ankle), 2.5), 1.5), (ankle, 1.05)]
+    right, left = ribbon(spine)
+    out.append(shape(right + left[::-1], hose, sharp=(0, len(right) * 2 - 1)))
+    # boot: from just below the knee down round the foot
+    u = _unit(knee, ankle)
+    k2 = _add(knee, u, 1.6)
+    nx, ny = -u[1], u[0]
+    ax, ay = ankle
+    sole = ay + 1.4
+    pts = [_add(k2, (nx, ny), 1.9), _add(k2, (nx, ny), -1.9),
+           (ax - 1.5, ay), (ax - 1.4, sole), (ax + toe, sole), (ax + toe + 0.4, sole - 0.6),
+           (ax + 1.2, ay - 0.8), (ax + 1.3, ay - 1.6)]
+    out.append(shape(pts, boot, sharp=(0, 1, 3, 4), width=0.55))
+    out.append(path(poly_d([_add(k2, (nx, ny), 1.9), _add(k2, (nx, ny), -1.9)], closed=False),
+                    stroke=shade(boot, 0.7), stroke_width=0.8))
+    # stirrup under the ball of the foot
+    sx = ax + toe * 0.45
+    out.append(path(f"M{num(sx - 1.4)},{num(sole + 0.2)} L{num(sx + 1.4)},{num(sole + 0.2)} "
+                    f"L{num(sx + 0.9)},{num(sole - 1.8)} M{num(sx - 1.4)},{num(sole + 0.2)} "
+                    f"L{num(sx - 0.9)},{num(sole - 1.8)}",
+                    fill="none", stroke=GOLD_DARK, stroke_width=0.7, stroke_linejoin="round"))
     return out
 
 
-def hoof(x, y):
-    return rect(x - 1.7, y - 1.1, 3.4, 2.2, rx=0.5, fill=INK)
+def stirrup_leather(top, foot):
+    return path(f"M{num(top[0])},{num(top[1])} L{num(foot[0])},{num(foot[1])}",
+                stroke=BROWN, stroke_width=0.7)
 
 
-def reins(hu, hand_at):
-    """Reins from the horse's mouth to the rider's hand."""
-    hx, hy = hand_at
-    return path(f"M55.4,{num(52.4 - hu)} Q{num((55 + hx) / 2)},{num(max(52 - hu, hy) + 3)} "
-                f"{num(hx)},{num(hy)}", fill="none", stroke=INK, stroke_width=0.5)
-
-
-def rider_leg(hip, knee, foot, hose, boot=INK):
-    """The rider's near leg hanging down the horse's side, with a stirrup."""
-    fx, fy = foot
-    return [limb([hip, knee, foot], 3.6, hose),
-            path(f"M{num(fx - 1.8)},{num(fy - 1.4)} L{num(fx + 2.6)},{num(fy - 0.6)} "
-                 f"Q{num(fx + 3.6)},{num(fy + 1.4)} {num(fx + 1.6)},{num(fy + 1.6)} "
-                 f"L{num(fx - 1.8)},{num(fy + 1.4)} Z", fill=boot),
-            path(f"M{num(fx - 1.6)},{num(fy + 2)} L{num(fx + 2.2)},{num(fy + 2)}", stroke=GOLD_DARK,
-                 stroke_width=0.8)]
-
-
-
-
-def rider_torso(doc, colour, trim, belt=GOLD, lean=0.0):
-    """The rider's body from the saddle (y 57) up to the shoulders (y 38)."""
+def doublet(doc, waist, colour, skirt, trim, lean=0.0):
+    """The torso from the shoulders to a short skirt over the saddle."""
+    x, y = waist
     l = lean
-    body = shade_lr(doc, colour)
-    return [path(f"M{num(25.4 + l)},38.8 Q{num(31 + l)},36.6 {num(36.6 + l)},38.8 L38,57.6 "
-                 f"Q31,59.4 24.6,57.6 Z", fill=body, stroke=INK, stroke_width=0.65),
-            path(f"M{num(29 + l * 0.7)},39.4 L{num(31 + l * 0.5)},47 L{num(33 + l * 0.7)},39.4",
+    body = [(x - 4.6 + l, y - 12.2), (x + l, y - 13.0), (x + 4.6 + l, y - 12.2),
+            (x + 3.8, y - 5), (x + 3.4, y), (x - 3.6, y), (x - 4.0, y - 5)]
+    sk = [(x - 3.8, y - 0.6), (x + 3.6, y - 0.6), (x + 6.2, y + 5.2), (x + 1, y + 6.4),
+          (x - 4.2, y + 5.6), (x - 5.4, y + 4.4)]
+    return [shape(sk, skirt, sharp=(0, 1, 2, 5)),
+            path(line_d([(x - 5.2, y + 4.2), (x + 0.6, y + 5.6), (x + 6.0, y + 4.8)]),
                  fill="none", stroke=trim, stroke_width=0.9),
-            rect(24.9, 51, 12.8, 2.4, fill=belt, stroke=INK, stroke_width=0.35)]
+            shape(body, shade_lr(doc, colour), sharp=(3, 4, 5, 6)),
+            rect(x - 3.8, y - 1.6, 7.4, 1.8, fill=trim, stroke=INK, stroke_width=0.4)]
+
+
+def rider_arm(points, sleeve_colour, cuff, width=2.8):
+    return sleeve(points, sleeve_colour, width, cuff)
+
+
+def turban(cx, top, colour, band, jewel=RED, tall=1.0):
+    """A wound turban: a swelling crown with the folds of the cloth."""
+    t = top
+    h = 6.2 * tall
+    edge = shade(colour, 0.62)
+    out = [shape([(cx - 4.4, t + h), (cx - 5.0, t + h * 0.55), (cx - 3.2, t + 0.8), (cx, t),
+                  (cx + 3.4, t + 0.8), (cx + 5.0, t + h * 0.55), (cx + 4.2, t + h),
+                  (cx, t + h + 0.4)], colour, sharp=(0, 6))]
+    for k, f in enumerate((0.32, 0.6)):
+        out.append(path(line_d([(cx - 4.6, t + h * (f + 0.18)), (cx, t + h * f - 0.6),
+                                (cx + 4.7, t + h * (f + 0.12))]), fill="none", stroke=edge,
+                        stroke_width=0.5))
+    out.append(path(line_d([(cx - 4.3, t + h - 0.3), (cx, t + h - 0.2), (cx + 4.2, t + h - 0.4)]),
+                    fill="none", stroke=band, stroke_width=1.1))
+    out.append(circle(cx + 0.8, t + h * 0.45, 0.8, fill=jewel, stroke=INK, stroke_width=0.35))
+    return out
+
+
+def soft_cap(cx, top, colour, band, feather=None, lean=1):
+    """A round soft cap with a rolled brim and a feather curling back."""
+    out = []
+    if feather:
+        out.append(shape([(cx - 1.2, top + 2.4), (cx - 4.2, top - 2.2), (cx - 8.2, top - 1.2),
+                          (cx - 9.4, top + 2.4), (cx - 7, top + 0.4), (cx - 4.6, top + 1.8),
+                          (cx - 2.4, top + 4.2)], feather, width=0.45, sharp=(3,)))
+    out.append(shape([(cx - 4.2, top + 4.6), (cx - 4.0, top + 1.2), (cx + 0.6, top - 0.4),
+                      (cx + 4.6, top + 1.4), (cx + 4.4, top + 4.6)], colour, sharp=(0, 4)))
+    out.append(shape([(cx - 4.8, top + 3.4), (cx + 4.9, top + 3.4), (cx + 5.0, top + 5.4),
+                      (cx - 5.0, top + 5.6)], band, sharp=(0, 1, 2, 3), width=0.5))
+    return out
+
+
+def scimitar(x, y, angle, length=22.0):
+    """A curved sabre gripped at (x, y), the blade rising at `angle` degrees
+    from the grip and bending back, wider towards the point."""
+    def at(s, off=0.0):
+        # along the blade's spine: a gentle arc
+        a = math.radians(angle + 28 * s * s)
+        ux, uy = math.cos(math.radians(angle)), math.sin(math.radians(angle))
+        px, py = -uy, ux
+        return (x + ux * s * length + px * (length * 0.22 * s * s) + math.cos(a + math.pi / 2) * off,
+                y + uy * s * length + py * (length * 0.22 * s * s) + math.sin(a + math.pi / 2) * off)
+    start = 0.14
+    spine = [at(s / 8 * (1 - start) + start) for s in range(9)]
+    edge_w = [0.75, 0.8, 0.9, 1.0, 1.15, 1.3, 1.45, 1.4, 0.0]
+    back = [at(s / 8 * (1 - start) + start, -0.7) for s in range(8)]
+    front = [at(s / 8 * (1 - start) + start, edge_w[s]) for s in range(8)]
+    tip = at(1.03, -0.5)
+    blade = back + [tip] + front[::-1]
+    g = at(start)
+    ga = math.radians(angle)
+    gx, gy = -math.sin(ga), math.cos(ga)
+    grip0 = at(-0.06)
+    pommel = at(-0.1)
+    return [
+        shape(blade, STEEL_LIGHT, sharp=(0, 8, 16), width=0.5),
+        path(line_d([at(s / 6 * 0.8 + start + 0.02, 0.0) for s in range(7)]), fill="none",
+             stroke=STEEL, stroke_width=0.5),
+        limb([grip0, g], 1.2, "#8a2a12", ow=0.4),
+        limb([_add(g, (gx, gy), -2.4), _add(g, (gx, gy), 2.4)], 0.9, GOLD, ow=0.4),
+        circle(pommel[0], pommel[1], 0.95, fill=GOLD, stroke=INK, stroke_width=0.4),
+    ]
+
+
+# ---------------------------------------------------------------------------
+# The four cavalli
+# ---------------------------------------------------------------------------
+
+
+def moor(parts):
+    """Recolour a head's skin to a Moor's."""
+    return [p.replace(SKIN_SHADE, "#6a3a22").replace(SKIN, "#9a5b36") for p in parts]
+
+
+def rider_head(cx, cy, hair, kind="young", turn=0.5):
+    return [neck(cx - 0.2, cy + 2.6, cy + 6.2, 2.4)] + head(cx, cy, kind, hair, turn)
+
+
+# Where the rider sits: the waist over the saddle, the head above it.
+WAIST = (30.4, 55.4)
+HEAD = (31.2, 35.2)
+NEAR_SHOULDER, FAR_SHOULDER = (34.4, 43.2), (26.2, 42.8)
+REIN_HAND = (35.6, 52.2)
+
+
+def seated_rider(doc, horse, dress, skin=lambda parts: parts):
+    """The rider astride: near leg with boot and stirrup, the near arm
+    holding the reins, the torso. `dress` names the colours: hose, boot,
+    rein_sleeve, cuff, body, skirt, trim."""
+    d = dress
+    wx, wy = WAIST
+    hip, knee, ankle = (wx, wy + 2.6), (wx + 7.2, wy + 8.0), (wx + 5.4, wy + 16.2)
+    out = [stirrup_leather((wx + 0.6, wy + 2.4), (ankle[0] + 1.4, ankle[1] + 1.2))]
+    out += boot_leg(hip, knee, ankle, d["hose"], d["boot"])
+    out += rider_arm([FAR_SHOULDER, (27.4, 49.6), (REIN_HAND[0] - 1.2, REIN_HAND[1] - 0.2)],
+                     d["rein_sleeve"], d["cuff"])
+    out += doublet(doc, WAIST, d["body"], d["skirt"], d["trim"])
+    out.append(path(line_d([horse.bit(), (REIN_HAND[0] + 6, REIN_HAND[1] + 2.6), REIN_HAND]),
+                    fill="none", stroke=INK, stroke_width=0.5))
+    out += skin(fist(*REIN_HAND))
+    return out
+
+
+def finish(suit, figure, left, dx=0.0):
+    """The horseman on the slab; facing left, the whole is mirrored and the
+    slab kept clear of the bottom-right corner."""
+    if left:
+        fig = [group(figure, transform=f"translate({num(dx)},0)")] if dx else figure
+        return facing_left(horse_slab(suit, 16.4, 47.2) + fig)
+    fig = [group(figure, transform=f"translate({num(dx)},0)")] if dx else figure
+    return horse_slab(suit, 12.4, 43.2) + fig
 
 
 def cavallo_denari(doc):
-    """A white horse walking right; the rider, in a beret, holds the coin up
-    high and the reins low."""
-    hu = 0
-    p = [ground(doc)]
-    p += horse(doc, "#f2ede4", HAIR_FAIR, "walk", hu, RED, BLUE)
-    p += rider_torso(doc, RED, GOLD, BLUE)
-    p += rider_leg((32, 57), (36.4, 63), (34.4, 71.4), BLUE)
-    p += arm([(26, 40), (25.4, 48), (34.6, 51.8)], RED, 3.4, GOLD, hand_angle=0)
-    p.append(reins(hu, (35.6, 51.6)))
-    p.append(rect(29.4, 33.4, 3.2, 4.6, fill=SKIN, stroke=INK, stroke_width=0.4))
-    p += face(31, 29, 1, HAIR_BROWN, "youth")
-    p += beret(31.4, 20.2, GOLD, RED, WHITE)
-    p += arm([(36.2, 40), (42.6, 37.6), (44.6, 30.2)], RED, 3.4, GOLD, hand_angle=-85)
-    p.append(suit_sign(doc, DENARI, 45.2, 22.2, 0.72))
-    p.append(hand(44.6, 29, -85))
-    return p
+    """The horse walks (to the viewer's left), a foreleg lifted low; the rider
+    in a yellow turban-cap and a ruff, green and red, lifts the coin high."""
+    h = Horse("#a98260", "#4a3222", poll=(47.6, 37.6), head_angle=64,
+              legs={"nf": ("lift", 66, 116, 130), "ff": ("ground", 42.0),
+                    "nh": ("ground", 17.8), "fh": ("ground", 24.2)},
+              tail=[(11.4, 56.2), (8.6, 60), (7.4, 66), (7.6, 73.4), (9.2, 78.4),
+                    (10.6, 73.4), (10.8, 66.6), (12.6, 60.6)])
+    p = h.draw(RED, RED, GOLD)
+    p += seated_rider(doc, h, dict(hose=RED, boot=YELLOW, rein_sleeve=RED, cuff=GOLD,
+                                   body=GREEN, skirt=RED, trim=GOLD))
+    p += rider_head(*HEAD, HAIR_BROWN)
+    p += ruff(HEAD[0] - 0.4, HEAD[1] + 6.4, 4.4)
+    p += turban(HEAD[0] - 0.2, HEAD[1] - 8.4, YELLOW, RED, GREEN, 0.9)
+    p += rider_arm([NEAR_SHOULDER, (40.2, 41.4), (42.2, 33.4)], RED, GOLD)
+    p.append(suit_sign(doc, DENARI, 43.2, 25.4, 0.62))
+    p += fist(42.4, 32.4)
+    return finish(DENARI, p, True, 2.5)
 
 
 def cavallo_coppe(doc):
-    """A bay horse standing, facing left, head raised; the rider, in a
-    brimmed hat, holds the cup out before him."""
-    hu = 2.5
-    p = [ground(doc)]
-    p += horse(doc, "#a5663a", HAIR_DARK, "stand", hu, GOLD, RED)
-    p += rider_torso(doc, BLUE, GOLD, RED, lean=0.6)
-    p += rider_leg((32, 57), (35.6, 63.6), (33.2, 71.6), RED)
-    p.append(reins(hu, (34.4, 50)))
-    p += arm([(26.4, 40), (27.6, 47.6), (33.2, 50.2)], BLUE, 3.4, GOLD, hand_angle=10)
-    p.append(rect(29.8, 33.4, 3.2, 4.6, fill=SKIN, stroke=INK, stroke_width=0.4))
-    p += face(31.4, 29, 1, HAIR_DARK, "youth")
-    p += brimmed_hat(31.8, 19.6, GOLD, RED)
-    p.append(suit_sign(doc, COPPE, 45.4, 33.2, 0.74))
-    p += arm([(36.6, 40), (41.2, 44), (44.2, 41.6)], BLUE, 3.4, GOLD, hand_angle=-20)
-    return facing_left(p)
+    """The horse prances to the viewer's right, the near foreleg high, head
+    up; the rider in a red cap with a green plume, yellow and green, raises
+    the cup."""
+    h = Horse("#9e7f66", "#3a2a20", tilt=-10, poll=(50.4, 41.0), head_angle=60,
+              legs={"nf": ("lift", -6, 88, 128), "ff": ("lift", 40, 110, 130),
+                    "nh": ("ground", 21.6), "fh": ("ground", 16.0)},
+              tail=[(11.2, 56.0), (7.4, 56.4), (3.6, 59), (1.8, 64.6), (4.8, 62.6),
+                    (7.8, 61.4), (11.8, 60.2)])
+    p = h.draw(RED, GREEN, GOLD)
+    rider = seated_rider(doc, h, dict(hose=GREEN, boot=INK, rein_sleeve=GREEN, cuff=RED,
+                                      body=YELLOW, skirt=GREEN, trim=RED))
+    rider += rider_head(*HEAD, HAIR_DARK)
+    rider += soft_cap(HEAD[0] - 0.2, HEAD[1] - 7.8, RED, shade(RED, 0.7), GREEN)
+    rider.append(suit_sign(doc, COPPE, 44.8, 29.8, 0.6))
+    rider += rider_arm([NEAR_SHOULDER, (40.4, 44.2), (43.4, 38.6)], GREEN, RED)
+    rider += fist(43.6, 37.6)
+    p.append(group(rider, transform=f"rotate(-10 {num(Horse.HIP[0])} {num(Horse.HIP[1])})"))
+    return finish(COPPE, p, False)
 
 
 def cavallo_bastoni(doc):
-    """A dark horse prancing right; the rider swings the club over his head."""
-    hu = 3.5
-    p = [ground(doc)]
-    p.append(in_hand(doc, BASTONI, (40.8, 27.6), 0.84, 32, 15))
-    p += horse(doc, "#6e4a34", "#2a1a10", "prance", hu, GOLD, GREEN)
-    p += rider_torso(doc, GREEN, YELLOW, RED, lean=-0.6)
-    p += rider_leg((32, 57), (37, 62.4), (35.6, 70.8), YELLOW)
-    p.append(reins(hu, (33.6, 49.6)))
-    p += arm([(25.6, 40), (26.6, 47.6), (32.4, 49.8)], GREEN, 3.4, YELLOW, hand_angle=10)
-    p.append(rect(29, 33.4, 3.2, 4.6, fill=SKIN, stroke=INK, stroke_width=0.4))
-    p += face(30.6, 29, 0.9, HAIR_RED, "youth")
-    p += beret(30.8, 20.4, RED, YELLOW, GREEN)
-    p += arm([(36, 40), (41.4, 36.2), (40.8, 30)], GREEN, 3.4, YELLOW, hand_angle=-95)
-    return p
+    """The horse steps out to the viewer's left, foreleg up, head bowed; the
+    rider in a green cap and a yellow doublet shoulders the club."""
+    h = Horse("#8c6a50", "#2e2118", poll=(51.4, 44.6), head_angle=84,
+              legs={"nf": ("lift", 48, 94, 128), "ff": ("ground", 41.4),
+                    "nh": ("ground", 18.2), "fh": ("ground", 21.0)},
+              tail=[(11.4, 56.2), (8.4, 60.6), (6.6, 68), (5.8, 76.2), (7.8, 81.6),
+                    (9.0, 75.2), (10.4, 67.4), (12.8, 60.6)])
+    p = h.draw(GOLD, RED, GREEN)
+    p += seated_rider(doc, h, dict(hose=RED, boot=INK, rein_sleeve=RED, cuff=GOLD,
+                                   body=YELLOW, skirt=RED, trim=GREEN))
+    p += rider_head(*HEAD, HAIR_RED)
+    p += soft_cap(HEAD[0] - 0.2, HEAD[1] - 8.0, GREEN, shade(GREEN, 0.7), None)
+    p += rider_arm([NEAR_SHOULDER, (38.6, 48.2), (36.4, 48.8)], RED, GOLD)
+    p.append(in_hand(doc, BASTONI, (35.8, 48.6), 0.64, -40, 14))
+    p += fist(35.8, 48.6)
+    return finish(BASTONI, p, True, 2.5)
 
 
 def cavallo_spade(doc):
-    """A grey horse walking left, head low; the rider, helmeted, holds the
-    sword up and forward."""
-    hu = -1.5
-    p = [ground(doc)]
-    p.append(in_hand(doc, SPADE, (43.4, 40.6), 0.82, 30, 13.6))
-    p += horse(doc, "#c3c7cc", "#555a63", "walk", hu, RED, YELLOW)
-    p += rider_torso(doc, BLUE, YELLOW, RED)
-    p += rider_leg((32, 57), (36.6, 63), (34.8, 71.6), RED)
-    p.append(reins(hu, (33, 51.4)))
-    p += arm([(26, 40), (26.4, 48), (32, 51.4)], BLUE, 3.4, YELLOW, hand_angle=0)
-    p.append(rect(29.4, 33.4, 3.2, 4.6, fill=SKIN, stroke=INK, stroke_width=0.4))
-    p += face(31, 29, 1, HAIR_BROWN, "youth")
-    p += helmet(doc, 31.2, 19.8, RED)
-    p += arm([(36.4, 40), (40.6, 44.6), (43, 41.4)], BLUE, 3.4, YELLOW, hand_angle=-60)
-    return facing_left(p)
-
-
+    """The Moor in a blue turban on a horse stepping to the viewer's right,
+    foreleg up, head low; he raises the scimitar."""
+    h = Horse("#b09880", "#3e3530", poll=(51.0, 44.0), head_angle=56,
+              legs={"nf": ("lift", 26, 98, 126), "ff": ("ground", 38.0),
+                    "nh": ("ground", 14.0), "fh": ("ground", 26.0)},
+              tail=[(11.4, 56.2), (8, 56.8), (4.4, 60), (3.0, 66.4), (5.2, 64.8),
+                    (7.6, 64.6), (12.4, 60.4)])
+    p = h.draw(RED, GOLD, RED)
+    p += seated_rider(doc, h, dict(hose=GREEN, boot=RED, rein_sleeve=RED, cuff=GOLD,
+                                   body=RED, skirt=RED, trim=GOLD), moor)
+    p += moor(rider_head(*HEAD, HAIR_DARK, "beard"))
+    p += turban(HEAD[0] - 0.2, HEAD[1] - 9.0, BLUE, WHITE, RED, 1.1)
+    p += scimitar(38.6, 32.4, -70, 20)
+    p += rider_arm([NEAR_SHOULDER, (39.4, 40.4), (38.8, 33.6)], RED, GOLD)
+    p += moor(fist(38.6, 32.4))
+    return finish(SPADE, p, False)
