@@ -287,3 +287,319 @@ def in_hand(doc, suit, hand_at, size, angle, grip):
 def shade_lr(doc, colour, dark=0.62):
     return doc.linear([(0, shade(colour, 1.12)), (0.55, colour), (1, shade(colour, dark))],
                       0, 0, 1, 0)
+
+
+# ---------------------------------------------------------------------------
+# The standing courts: slab, heads, limbs and what they hold
+# ---------------------------------------------------------------------------
+
+# The crown of each king is in his suit's colour.
+CROWN = {DENARI: GOLD, COPPE: RED, BASTONI: GREEN, SPADE: BLUE}
+SLAB_TOP, SLAB_BOTTOM = 85, 90.5
+
+
+def slab(suit, x0=13, x1=46, top=SLAB_TOP, bottom=SLAB_BOTTOM):
+    """The flat band in the suit's colour that a court stands on: a lit top
+    face and the front face, with a dark edge."""
+    fill, edge = SLAB[suit]
+    return group([
+        rect(x0, top, x1 - x0, bottom - top, fill=fill, stroke=edge, stroke_width=0.7),
+        rect(x0 + 0.35, top + 0.35, x1 - x0 - 0.7, 1.3, fill=shade(fill, 1.28)),
+        path(f"M{num(x0 + 0.4)},{num(top + 1.7)} L{num(x1 - 0.4)},{num(top + 1.7)}",
+             stroke=edge, stroke_width=0.45),
+    ])
+
+
+def head(cx, cy, kind="young", hair=HAIR_BROWN, turn=0.0, long_hair=False, beard=None,
+         w=3.15, h=3.85):
+    """A head about six units wide seen from the front (`turn` -1..1 moves the
+    features towards the viewer's left or right). kind: "young" (beardless,
+    rosy), "moustache" or "beard" (a full beard in `beard`, default `hair`).
+    One dark line for the eyes, a nose, a red mouth."""
+    out = []
+    beard = beard or hair
+    fx = cx + turn * w * 0.32
+    if long_hair:
+        out.append(path(f"M{num(cx - w - 0.4)},{num(cy - 1.5)} Q{num(cx - w - 1.6)},{num(cy + 4)} "
+                        f"{num(cx - w - 1.8)},{num(cy + 7.6)} L{num(cx - w + 1.4)},{num(cy + 7)} "
+                        f"L{num(cx + w - 1.4)},{num(cy + 7)} L{num(cx + w + 1.8)},{num(cy + 7.6)} "
+                        f"Q{num(cx + w + 1.6)},{num(cy + 4)} {num(cx + w + 0.4)},{num(cy - 1.5)} Z",
+                        fill=hair, stroke=INK, stroke_width=0.45, stroke_linejoin="round"))
+    elif kind != "young":
+        out.append(path(f"M{num(cx - w - 0.3)},{num(cy - 1.4)} L{num(cx - w - 0.9)},{num(cy + 2.4)} "
+                        f"L{num(cx + w + 0.9)},{num(cy + 2.4)} L{num(cx + w + 0.3)},{num(cy - 1.4)} Z",
+                        fill=hair, stroke=INK, stroke_width=0.45))
+    jaw = 0.62 if kind == "young" else 0.75
+    out.append(path(
+        f"M{num(cx - w)},{num(cy - 0.6)} C{num(cx - w)},{num(cy - h - 0.9)} "
+        f"{num(cx + w)},{num(cy - h - 0.9)} {num(cx + w)},{num(cy - 0.6)} "
+        f"C{num(cx + w)},{num(cy + h * 0.6)} {num(cx + w * jaw)},{num(cy + h)} {num(cx + turn * 0.5)},{num(cy + h)} "
+        f"C{num(cx - w * jaw)},{num(cy + h)} {num(cx - w)},{num(cy + h * 0.6)} {num(cx - w)},{num(cy - 0.6)} Z",
+        fill=SKIN, stroke=INK, stroke_width=0.5, stroke_linejoin="round"))
+    # ears
+    for s in (-1, 1):
+        if s * turn < 0.6:
+            out.append(ellipse(cx + s * (w + 0.15), cy + 0.2, 0.55, 0.9, fill=SKIN, stroke=INK,
+                               stroke_width=0.35))
+    # hair over the brow
+    fringe = cy - 1.5 if kind == "young" else cy - 1.9
+    out.append(path(f"M{num(cx - w - 0.35)},{num(cy + (0.8 if kind == 'young' else -0.4))} "
+                    f"C{num(cx - w - 0.6)},{num(cy - h - 1.6)} {num(cx + w + 0.6)},{num(cy - h - 1.6)} "
+                    f"{num(cx + w + 0.35)},{num(cy + (0.8 if kind == 'young' else -0.4))} "
+                    f"Q{num(cx + w * 0.8)},{num(fringe - 0.4)} {num(cx + turn)},{num(fringe)} "
+                    f"Q{num(cx - w * 0.8)},{num(fringe - 0.4)} {num(cx - w - 0.35)},"
+                    f"{num(cy + (0.8 if kind == 'young' else -0.4))} Z",
+                    fill=hair, stroke=INK, stroke_width=0.45, stroke_linejoin="round"))
+    # the eye line: two short dark strokes under thin brows
+    for s in (-1, 1):
+        ex = fx + s * 1.2 * (1 - s * turn * 0.2)
+        out.append(path(f"M{num(ex - 0.55)},{num(cy - 0.3)} L{num(ex + 0.55)},{num(cy - 0.3)}",
+                        stroke=INK, stroke_width=0.62, stroke_linecap="round"))
+    out.append(path(f"M{num(fx + turn * 0.2)},{num(cy - 0.1)} L{num(fx + turn * 0.6 + 0.25)},{num(cy + 1.2)} "
+                    f"L{num(fx - 0.3)},{num(cy + 1.35)}", fill="none", stroke=SKIN_SHADE,
+                    stroke_width=0.45, stroke_linejoin="round"))
+    if kind == "young":
+        for s in (-1, 1):
+            out.append(circle(fx + s * 1.8, cy + 1.3, 0.6, fill=CHEEK, fill_opacity=0.8))
+    if kind == "beard":
+        out.append(path(f"M{num(cx - w + 0.1)},{num(cy + 0.2)} Q{num(cx - w)},{num(cy + h + 1.4)} "
+                        f"{num(fx)},{num(cy + h + 2.6)} Q{num(cx + w)},{num(cy + h + 1.4)} "
+                        f"{num(cx + w - 0.1)},{num(cy + 0.2)} Q{num(cx + w - 0.7)},{num(cy + 2.6)} "
+                        f"{num(fx)},{num(cy + 2.6)} Q{num(cx - w + 0.7)},{num(cy + 2.6)} "
+                        f"{num(cx - w + 0.1)},{num(cy + 0.2)} Z",
+                        fill=beard, stroke=INK, stroke_width=0.45, stroke_linejoin="round"))
+        out.append(path(f"M{num(fx - 0.6)},{num(cy + 2.4)} L{num(fx + 0.6)},{num(cy + 2.4)}",
+                        stroke=INK, stroke_width=0.45))
+    else:
+        out.append(path(f"M{num(fx - 0.65)},{num(cy + 2.2)} Q{num(fx)},{num(cy + 2.6)} "
+                        f"{num(fx + 0.65)},{num(cy + 2.2)}", fill="none", stroke=LIPS,
+                        stroke_width=0.6, stroke_linecap="round"))
+    if kind in ("moustache", "beard"):
+        out.append(path(f"M{num(fx - 2.1)},{num(cy + 2.3)} Q{num(fx - 1.2)},{num(cy + 1.1)} "
+                        f"{num(fx)},{num(cy + 1.6)} Q{num(fx + 1.2)},{num(cy + 1.1)} "
+                        f"{num(fx + 2.1)},{num(cy + 2.3)} Q{num(fx + 1)},{num(cy + 1.9)} "
+                        f"{num(fx)},{num(cy + 2.1)} Q{num(fx - 1)},{num(cy + 1.9)} "
+                        f"{num(fx - 2.1)},{num(cy + 2.3)} Z",
+                        fill=HAIR_DARK if kind == "moustache" else shade(beard, 0.8),
+                        stroke=INK, stroke_width=0.3))
+    return out
+
+
+def profile_head(cx, cy, hair=HAIR_BROWN, w=3.0, h=3.7):
+    """A beardless head in profile looking to the viewer's left, the hair
+    falling to the nape."""
+    return [
+        path(f"M{num(cx + 0.4)},{num(cy - 1)} Q{num(cx + w + 1.6)},{num(cy + 2)} "
+             f"{num(cx + w + 0.8)},{num(cy + 6.4)} L{num(cx + 0.6)},{num(cy + 5.6)} Z",
+             fill=hair, stroke=INK, stroke_width=0.45),
+        path(f"M{num(cx + w)},{num(cy - 0.6)} C{num(cx + w)},{num(cy - h - 0.9)} "
+             f"{num(cx - w)},{num(cy - h - 0.9)} {num(cx - w)},{num(cy - 1)} "
+             f"L{num(cx - w - 1.1)},{num(cy + 0.9)} L{num(cx - w + 0.1)},{num(cy + 1.3)} "
+             f"L{num(cx - w - 0.1)},{num(cy + 2.3)} Q{num(cx - w + 0.3)},{num(cy + h)} "
+             f"{num(cx - 0.6)},{num(cy + h)} Q{num(cx + w * 0.6)},{num(cy + h)} "
+             f"{num(cx + w)},{num(cy - 0.6)} Z",
+             fill=SKIN, stroke=INK, stroke_width=0.5, stroke_linejoin="round"),
+        path(f"M{num(cx - w - 0.35)},{num(cy - 1.2)} C{num(cx - w - 0.2)},{num(cy - h - 1.6)} "
+             f"{num(cx + w + 0.8)},{num(cy - h - 1.4)} {num(cx + w + 0.4)},{num(cy + 1.6)} "
+             f"Q{num(cx + 1.2)},{num(cy + 1.2)} {num(cx + 0.6)},{num(cy - 1.4)} "
+             f"Q{num(cx - 1.6)},{num(cy - 1.8)} {num(cx - w - 0.35)},{num(cy - 1.2)} Z",
+             fill=hair, stroke=INK, stroke_width=0.45, stroke_linejoin="round"),
+        ellipse(cx + 0.9, cy + 0.2, 0.5, 0.8, fill=SKIN, stroke=INK, stroke_width=0.3),
+        path(f"M{num(cx - w + 0.2)},{num(cy - 0.3)} L{num(cx - w + 1.2)},{num(cy - 0.3)}",
+             stroke=INK, stroke_width=0.62, stroke_linecap="round"),
+        path(f"M{num(cx - w + 0.1)},{num(cy + 2.6)} L{num(cx - w + 0.8)},{num(cy + 2.5)}",
+             stroke=LIPS, stroke_width=0.55, stroke_linecap="round"),
+        circle(cx - 0.8, cy + 1.4, 0.6, fill=CHEEK, fill_opacity=0.8),
+    ]
+
+
+def neck(cx, top, bottom, w=2.3):
+    """A neck narrowing a little under the jaw, widening into the shoulders."""
+    return path(f"M{num(cx - w / 2)},{num(top)} Q{num(cx - w / 2 + 0.2)},{num((top + bottom) / 2)} "
+                f"{num(cx - w / 2 - 0.6)},{num(bottom)} L{num(cx + w / 2 + 0.6)},{num(bottom)} "
+                f"Q{num(cx + w / 2 - 0.2)},{num((top + bottom) / 2)} {num(cx + w / 2)},{num(top)} Z",
+                fill=SKIN, stroke=INK, stroke_width=0.4)
+
+
+def sleeve(points, colour, width=2.8, cuff=None):
+    """A sleeved arm from the shoulder to the wrist, with a cuff."""
+    out = [limb(points, width, colour, ow=0.5)]
+    if cuff:
+        (x0, y0), (x1, y1) = points[-2], points[-1]
+        a = math.atan2(y1 - y0, x1 - x0)
+        dx, dy = math.cos(a) * 0.5, math.sin(a) * 0.5
+        out.append(path(f"M{num(x1 - dx)},{num(y1 - dy)} L{num(x1 + dx)},{num(y1 + dy)}",
+                        stroke=INK, stroke_width=width + 1.0, stroke_linecap="butt"))
+        out.append(path(f"M{num(x1 - dx)},{num(y1 - dy)} L{num(x1 + dx)},{num(y1 + dy)}",
+                        stroke=cuff, stroke_width=width + 0.1, stroke_linecap="butt"))
+    return out
+
+
+def fist(x, y, r=1.35):
+    """A closed hand gripping something that passes through (x, y)."""
+    return [circle(x, y, r, fill=SKIN, stroke=INK, stroke_width=0.4),
+            path(f"M{num(x - r * 0.55)},{num(y - r * 0.3)} L{num(x + r * 0.55)},{num(y - r * 0.3)}",
+                 stroke=SKIN_SHADE, stroke_width=0.3)]
+
+
+def open_hand(x, y, angle=-90.0, size=1.0):
+    """A hand held open, fingers together towards `angle` (degrees, -90 =
+    up), the thumb spread: a palm that things can rest on."""
+    s = size
+    d = (f"M-1.2,0.9 L-1.4,-1.6 Q-1.3,-3.4 0,-3.6 Q1.4,-3.5 1.4,-1.6 L1.3,-0.4 "
+         f"L2.5,-1.6 Q3.1,-1.4 2.6,-0.6 L1.2,1.4 Q0,2 -1.2,0.9 Z")
+    return path(d, fill=SKIN, stroke=INK, stroke_width=0.4, stroke_linejoin="round",
+                transform=f"translate({num(x)},{num(y)}) rotate({num(angle + 90)}) scale({num(s)})")
+
+
+def leg(hip, knee, ankle, hose, thigh=3.8, calf=3.1):
+    """A leg in hose: a thigh and a calf, thinner at the ankle."""
+    mx, my = (knee[0] + ankle[0]) / 2, (knee[1] + ankle[1]) / 2
+    return [limb([hip, knee], thigh, hose, ow=0.5), limb([knee, (mx, my)], calf + 0.2, hose, ow=0.5),
+            limb([(mx, my), ankle], calf - 0.5, hose, ow=0.5)]
+
+
+def shoe(x, y, toe=1.0):
+    """A dark flat shoe with its sole on y, the toe to the side `toe`."""
+    t = toe
+    return path(f"M{num(x - 1.3 * t)},{num(y)} L{num(x - 1.2 * t)},{num(y - 1.5)} "
+                f"Q{num(x + 0.4 * t)},{num(y - 2)} {num(x + 1.4 * t)},{num(y - 1.2)} "
+                f"Q{num(x + 2.8 * t)},{num(y - 0.8)} {num(x + 3 * t)},{num(y)} Z",
+                fill=INK, stroke=INK, stroke_width=0.3, stroke_linejoin="round")
+
+
+def long_sword(x0, y0, x1, y1, width=1.4, guard=4.4):
+    """A slender sword from the pommel (x0, y0) to the point (x1, y1): a
+    steel blade, a gold cross guard and grip."""
+    a = math.atan2(y1 - y0, x1 - x0)
+    ux, uy = math.cos(a), math.sin(a)
+    px, py = -uy, ux
+    gx, gy = x0 + ux * 4.2, y0 + uy * 4.2         # the guard
+    w = width / 2
+    blade = (f"M{num(gx + px * w)},{num(gy + py * w)} L{num(x1 - ux * 2 + px * w)},{num(y1 - uy * 2 + py * w)} "
+             f"L{num(x1)},{num(y1)} L{num(x1 - ux * 2 - px * w)},{num(y1 - uy * 2 - py * w)} "
+             f"L{num(gx - px * w)},{num(gy - py * w)} Z")
+    g = guard / 2
+    return [
+        path(blade, fill=STEEL_LIGHT, stroke=INK, stroke_width=0.45, stroke_linejoin="round"),
+        path(f"M{num(gx + ux * 0.8)},{num(gy + uy * 0.8)} L{num(x1 - ux * 3)},{num(y1 - uy * 3)}",
+             stroke=STEEL, stroke_width=0.45),
+        limb([(x0 + ux * 0.8, y0 + uy * 0.8), (gx, gy)], 1.1, "#8a2a12", ow=0.4),
+        limb([(gx - px * g, gy - py * g), (gx + px * g, gy + py * g)], 1.0, GOLD, ow=0.4),
+        circle(x0 + ux * 0.6, y0 + uy * 0.6, 1.0, fill=GOLD, stroke=INK, stroke_width=0.4),
+    ]
+
+
+def branch(x0, y0, x1, y1, leaves=5):
+    """A leafy green branch from (x0, y0) at the hand to its tip (x1, y1)."""
+    out = [path(f"M{num(x0)},{num(y0)} Q{num((x0 + x1) / 2 + 1)},{num((y0 + y1) / 2)} {num(x1)},{num(y1)}",
+                fill="none", stroke=BROWN, stroke_width=0.7, stroke_linecap="round")]
+    a = math.atan2(y1 - y0, x1 - x0)
+    for k in range(leaves):
+        t = 0.3 + 0.7 * k / max(1, leaves - 1)
+        bx, by = x0 + (x1 - x0) * t, y0 + (y1 - y0) * t
+        side = -1 if k % 2 else 1
+        la = a + side * 0.9 if k < leaves - 1 else a
+        L = 2.8
+        tx, ty = bx + math.cos(la) * L, by + math.sin(la) * L
+        nx, ny = -math.sin(la) * 0.9, math.cos(la) * 0.9
+        mx, my = (bx + tx) / 2, (by + ty) / 2
+        out.append(path(f"M{num(bx)},{num(by)} Q{num(mx + nx)},{num(my + ny)} {num(tx)},{num(ty)} "
+                        f"Q{num(mx - nx)},{num(my - ny)} {num(bx)},{num(by)} Z",
+                        fill=GREEN, stroke=GREEN_DARK, stroke_width=0.35))
+    return out
+
+
+def purse(x, y, colour=RED):
+    """A drawstring purse hanging from (x, y)."""
+    return [path(f"M{num(x - 0.8)},{num(y)} Q{num(x - 3)},{num(y + 3.4)} {num(x - 1.8)},{num(y + 5.2)} "
+                 f"Q{num(x)},{num(y + 6)} {num(x + 1.8)},{num(y + 5.2)} Q{num(x + 3)},{num(y + 3.4)} "
+                 f"{num(x + 0.8)},{num(y)} Z", fill=colour, stroke=INK, stroke_width=0.45),
+            path(f"M{num(x - 1.1)},{num(y + 1)} L{num(x + 1.1)},{num(y + 1)}", stroke=GOLD,
+                 stroke_width=0.6)]
+
+
+def suit_crown(cx, base, colour, width=7.6, height=5.2, points=3):
+    """A king's open crown in `colour` standing on `base`: a band set with
+    stones and `points` (3 or 5) spikes tipped with pearls."""
+    w, h = width / 2, height
+    xs = [cx - w + 2 * w * k / (points - 1) for k in range(points)]
+    d = f"M{num(cx - w)},{num(base)} "
+    for k, x in enumerate(xs):
+        tip = base - h * (1.0 if k in (0, points - 1) or k == points // 2 else 0.86)
+        if k:
+            d += f"L{num((xs[k - 1] + x) / 2)},{num(base - h * 0.45)} "
+        d += f"L{num(x)},{num(tip)} "
+    d += f"L{num(cx + w)},{num(base)} Z"
+    edge = shade(colour, 0.55)
+    out = [path(d, fill=colour, stroke=INK, stroke_width=0.5, stroke_linejoin="round")]
+    for k, x in enumerate(xs):
+        tip = base - h * (1.0 if k in (0, points - 1) or k == points // 2 else 0.86)
+        out.append(circle(x, tip - 0.3, 0.75, fill=ERMINE if colour != GOLD else RED,
+                          stroke=INK, stroke_width=0.3))
+    out.append(rect(cx - w - 0.3, base - 1.8, 2 * w + 0.6, 1.8, fill=shade(colour, 0.8),
+                    stroke=INK, stroke_width=0.45))
+    for k in (-1, 0, 1):
+        out.append(circle(cx + k * w * 0.55, base - 0.9, 0.45,
+                          fill=GOLD if colour != GOLD else RED))
+    out.append(path(f"M{num(cx)},{num(base - 2)} L{num(cx)},{num(base - h * 0.7)}", stroke=edge,
+                    stroke_width=0.5))
+    return out
+
+
+def ruff(cx, y, w=4.6):
+    """A round pleated white collar."""
+    out = [ellipse(cx, y, w, 1.5, fill=WHITE, stroke=INK, stroke_width=0.45)]
+    for k in range(-2, 3):
+        out.append(path(f"M{num(cx + k * w * 0.36)},{num(y - 1.1)} L{num(cx + k * w * 0.4)},{num(y + 1.2)}",
+                        stroke="#9a9a9a", stroke_width=0.3))
+    return out
+
+
+def flat_cap(cx, top, colour, band, feather=None, stripes=None, side=1):
+    """A soft flat cap seen from the front, worn a little to one side, with
+    a band, coloured `stripes` on its crown and a feather on side `side`."""
+    s = side
+    out = []
+    if feather:
+        out.append(path(f"M{num(cx + s * 2.6)},{num(top + 3.6)} Q{num(cx + s * 6.4)},{num(top - 0.6)} "
+                        f"{num(cx + s * 7.6)},{num(top - 4.4)} Q{num(cx + s * 8.2)},{num(top + 0.6)} "
+                        f"{num(cx + s * 4)},{num(top + 4.4)} Z", fill=feather, stroke=INK,
+                        stroke_width=0.4, stroke_linejoin="round"))
+    out.append(path(f"M{num(cx - 5.2)},{num(top + 4.6)} Q{num(cx - 6)},{num(top + 0.6)} "
+                    f"{num(cx - 1)},{num(top)} Q{num(cx + 5.6)},{num(top - 0.4)} "
+                    f"{num(cx + 5.4)},{num(top + 4.2)} Q{num(cx)},{num(top + 3.2)} "
+                    f"{num(cx - 5.2)},{num(top + 4.6)} Z", fill=colour, stroke=INK,
+                    stroke_width=0.5, stroke_linejoin="round"))
+    for x in (stripes and (-2.6, 0.2, 3) or ()):
+        out.append(path(f"M{num(cx + x)},{num(top + 0.2)} Q{num(cx + x * 1.2 - 0.3)},{num(top + 2)} "
+                        f"{num(cx + x * 1.1)},{num(top + 3.7)}", fill="none", stroke=stripes,
+                        stroke_width=1.2))
+    out.append(path(f"M{num(cx - 5.2)},{num(top + 4.6)} Q{num(cx)},{num(top + 3.2)} "
+                    f"{num(cx + 5.4)},{num(top + 4.2)}", fill="none", stroke=INK, stroke_width=2.0,
+                    stroke_linecap="round"))
+    out.append(path(f"M{num(cx - 5.2)},{num(top + 4.6)} Q{num(cx)},{num(top + 3.2)} "
+                    f"{num(cx + 5.4)},{num(top + 4.2)}", fill="none", stroke=band, stroke_width=1.2,
+                    stroke_linecap="round"))
+    return out
+
+
+def wide_hat(cx, top, colour, band, feather=None):
+    """A round hat with a wide brim, seen from the front, a feather curling
+    up from its band."""
+    out = []
+    if feather:
+        out.append(path(f"M{num(cx + 2)},{num(top + 3.4)} Q{num(cx + 4.4)},{num(top - 1.4)} "
+                        f"{num(cx + 8.4)},{num(top - 2.6)} Q{num(cx + 7.2)},{num(top + 1.8)} "
+                        f"{num(cx + 3.4)},{num(top + 4)} Z", fill=feather, stroke=INK,
+                        stroke_width=0.4, stroke_linejoin="round"))
+    out += [
+        path(f"M{num(cx - 3.6)},{num(top + 4.6)} Q{num(cx - 3.8)},{num(top)} {num(cx)},{num(top)} "
+             f"Q{num(cx + 3.8)},{num(top)} {num(cx + 3.6)},{num(top + 4.6)} Z", fill=colour,
+             stroke=INK, stroke_width=0.5),
+        rect(cx - 3.6, top + 3, 7.2, 1.4, fill=band, stroke=INK, stroke_width=0.3),
+        ellipse(cx, top + 4.8, 7.4, 1.5, fill=colour, stroke=INK, stroke_width=0.5),
+        path(f"M{num(cx - 3.4)},{num(top + 4.7)} Q{num(cx)},{num(top + 5.6)} {num(cx + 3.4)},{num(top + 4.7)}",
+             fill="none", stroke=shade(colour, 0.6), stroke_width=0.5),
+    ]
+    return out

@@ -1,242 +1,342 @@
-"""The twelve court figures: the girl (fante, 8), the horseman (cavallo, 9)
-and the king (re, 10) of each suit, each with its own pose, face, headgear,
-costume and way of carrying the suit sign, after the single-ended figures of
-the Neapolitan pack. Each is drawn facing right on the 62 x 100 card and
-mirrored when it faces left; the corners stay clear for the values.
+"""The standing courts: the fante (8) and the re (10) of each suit, after
+the single-ended whole figures of the Neapolitan pack, each on a slab in its
+suit's colour. The fante is a beardless youth ("la donna") in doublet,
+breeches and hose with both legs showing; the re is crowned, in a mantle to
+the ground. Each has its own pose, headgear and way of holding the suit
+sign, so that no two of a rank share an outline. The horsemen (9) are in
+cavalli.py.
 """
-
-import math
 
 from svg_kit import *  # noqa: F401,F403
 from figure_parts import *  # noqa: F401,F403
 from cavalli import cavallo_denari, cavallo_coppe, cavallo_bastoni, cavallo_spade
 
+FOOT = SLAB_TOP + 0.3        # where the soles stand
+F, F1 = num(FOOT), num(FOOT + 0.9)
 
-def feet(*spots):
-    return [ellipse(x, y, 2.9, 1.4, fill=INK) for x, y in spots]
+
+def legs(left, right, hose, toes=(-1, 1)):
+    """Two legs in hose from hip through knee to ankle, with shoes."""
+    out = []
+    for (hip, knee, ankle), toe in zip((left, right), toes):
+        out += leg(hip, knee, ankle, hose)
+        out.append(shoe(ankle[0], FOOT, toe))
+    return out
+
+
+def breeches(colour, top=45.5, bottom=58.4, x0=23.6, x1=36.4, slit=30, stripes=None):
+    """Full breeches from the waist to above the knee, parted between the
+    legs, with darker panes."""
+    m = slit
+    d = (f"M{num(x0 + 0.4)},{num(top)} L{num(x1 - 0.4)},{num(top)} Q{num(x1 + 2.4)},{num(top + 6)} "
+         f"{num(x1 + 1)},{num(bottom)} L{num(m + 1.6)},{num(bottom + 0.2)} Q{num(m + 0.4)},{num(bottom - 3)} "
+         f"{num(m)},{num(bottom - 4.6)} Q{num(m - 0.4)},{num(bottom - 3)} {num(m - 1.6)},{num(bottom + 0.2)} "
+         f"L{num(x0 - 1)},{num(bottom)} Q{num(x0 - 2.4)},{num(top + 6)} {num(x0 + 0.4)},{num(top)} Z")
+    out = [path(d, fill=colour, stroke=INK, stroke_width=0.6, stroke_linejoin="round")]
+    for x in (x0 + 1.4, m - 2.4, m + 2.4, x1 - 1.4):
+        out.append(path(f"M{num(x)},{num(top + 2)} Q{num(x + (x - m) * 0.12)},{num(top + 7)} "
+                        f"{num(x + (x - m) * 0.08)},{num(bottom - 1.4)}", fill="none",
+                        stroke=stripes or shade(colour, 0.6), stroke_width=0.7))
+    return out
+
+
+def doublet(colour, trim, cx=30, top=28.6, waist=44.6, hem=48.6, w=5.6, buttons=True):
+    """A fitted doublet from the shoulders to a short flared skirt."""
+    d = (f"M{num(cx - w)},{num(top + 0.8)} Q{num(cx)},{num(top - 0.8)} {num(cx + w)},{num(top + 0.8)} "
+         f"L{num(cx + w - 0.2)},{num(top + 4)} Q{num(cx + w - 1.2)},{num(waist - 4)} {num(cx + w - 1.6)},{num(waist)} "
+         f"L{num(cx + w + 0.6)},{num(hem)} L{num(cx - w - 0.6)},{num(hem)} L{num(cx - w + 1.6)},{num(waist)} "
+         f"Q{num(cx - w + 1.2)},{num(waist - 4)} {num(cx - w + 0.2)},{num(top + 4)} Z")
+    out = [path(d, fill=colour, stroke=INK, stroke_width=0.6, stroke_linejoin="round"),
+           path(f"M{num(cx - w + 1.6)},{num(waist)} L{num(cx + w - 1.6)},{num(waist)}", stroke=INK,
+                stroke_width=1.7),
+           path(f"M{num(cx - w + 1.7)},{num(waist)} L{num(cx + w - 1.7)},{num(waist)}", stroke=trim,
+                stroke_width=1.1)]
+    if buttons:
+        out.append(path(f"M{num(cx)},{num(top + 1)} L{num(cx)},{num(waist - 1)}", stroke=shade(colour, 0.55),
+                        stroke_width=0.5))
+        for y in (top + 3.5, top + 7.5, top + 11.5):
+            out.append(circle(cx, y, 0.55, fill=trim, stroke=INK, stroke_width=0.2))
+    for x in (cx - 2.4, cx + 2.4):
+        out.append(path(f"M{num(x)},{num(waist + 0.8)} L{num(x + (x - cx) * 0.25)},{num(hem - 0.2)}",
+                        stroke=shade(colour, 0.55), stroke_width=0.5))
+    return out
 
 
 # ---------------------------------------------------------------------------
-# Fante: the girls
+# Fante
 # ---------------------------------------------------------------------------
 
 
 def fante_denari(doc):
-    """Facing right, left hand on the hip, the coin held up beside her head."""
-    skirt = shade_lr(doc, YELLOW)
-    p = [ground(doc)] + feet((27, 90.4), (36.5, 90.6))
-    p += face(31, 21.5, 1, HAIR_FAIR, "girl")[:1]           # hair behind
-    p += arm([(25.5, 32), (19, 40.5), (24.6, 47.4)], RED, 3.8, GOLD, hand_angle=20)
-    p.append(path("M24,48.5 L38.4,48.5 Q43.5,66 47,88.2 Q42,90.6 36,88.8 Q31,91.2 26,88.8 "
-                  "Q20.5,90.6 15.5,88.2 Q19,66 24,48.5 Z", fill=skirt, stroke=INK, stroke_width=0.7))
-    p.append(path("M16,86.4 Q21,88.6 26,86.8 Q31,89.2 36,86.8 Q42,88.6 46.6,86.4", fill="none",
-                  stroke=BLUE, stroke_width=1.3))
-    for x0, x1 in ((28, 24.5), (34, 38)):
-        p.append(path(f"M{x0},51 Q{(x0 + x1) / 2},70 {x1},87.6", fill="none",
-                      stroke=shade(YELLOW, 0.6), stroke_width=0.55))
-    p.append(path("M24.4,31.4 Q31,29.4 37.6,31.4 L38,44 L39,49.4 L23.4,49.4 L24.4,44 Z", fill=RED,
-                  stroke=INK, stroke_width=0.65))
-    p.append(path("M27.6,32 L31,41.5 L34.4,32", fill="none", stroke=GOLD, stroke_width=0.9))
-    p.append(rect(23.2, 47, 16, 2.6, fill=BLUE, stroke=INK, stroke_width=0.4))
-    p.append(rect(29.4, 26.4, 3.2, 5, fill=SKIN, stroke=INK, stroke_width=0.4))
-    p += face(31, 21.5, 1, HAIR_FAIR, "girl")[1:]
-    p += beret(31.5, 12.6, RED, GOLD, WHITE)
-    p += arm([(37, 32.5), (43, 36.5), (44.4, 30)], RED, 3.8, GOLD, hand_angle=-80)
-    p.append(suit_sign(doc, DENARI, 45, 21.6, 0.74))
-    p.append(hand(44.2, 28.6, -80))
+    """Frontal, head turned to the viewer's left towards the coin raised
+    high in the right hand; a purse in the left. Red-and-yellow cap, blue
+    doublet, green breeches, red hose."""
+    p = [slab(DENARI, 17, 43)]
+    p += legs(((27.6, 55), (27.4, 69.4), (27.6, 83)), ((32.4, 55), (33.6, 69.4), (34.2, 83)), RED)
+    p += breeches(GREEN)
+    p += sleeve([(35.2, 30.6), (37.6, 38.4), (38.2, 45)], BLUE, 2.8, GOLD)
+    p += purse(38.4, 47.6, RED)
+    p += fist(38.4, 46.4)
+    p += doublet(BLUE, GOLD)
+    p.append(neck(30, 23.6, 28.6))
+    p.append(path("M26.6,28.6 Q30,31 33.4,28.6 L33,27.6 Q30,29.4 27,27.6 Z", fill=GOLD, stroke=INK,
+                  stroke_width=0.4))
+    p += sleeve([(24.8, 30.6), (20.6, 24.2), (19.4, 17)], BLUE, 2.8, GOLD)
+    p.append(suit_sign(doc, DENARI, 19.3, 10.8, 0.44))
+    p += fist(19.3, 15.8, 1.45)
+    p += head(30, 20.6, "young", HAIR_FAIR, turn=-0.7)
+    p += flat_cap(30, 13.2, RED, GOLD, None, stripes=GOLD, side=1)
     return p
 
 
 def fante_coppe(doc):
-    """Facing left, a veil on her hair, the cup carried before her in both
-    hands."""
-    skirt = shade_lr(doc, RED, 0.55)
-    p = [ground(doc)] + feet((26.5, 90.6), (35, 90.4))
-    p += veil(30.6, 13.2, WHITE, BLUE)[:1]
-    p.append(path("M25,48 L37,48 Q40.5,68 43,88.6 Q31,91.6 19,88.6 Q21.5,68 25,48 Z",
-                  fill=skirt, stroke=INK, stroke_width=0.7))
-    for x in (27.5, 31, 34.5):
-        p.append(path(f"M{x},50 L{x + (x - 31) * 0.5},88.6", stroke=shade(RED, 0.55),
-                      stroke_width=0.55))
-    p.append(path("M19.3,86 Q31,89 42.7,86", fill="none", stroke=GOLD, stroke_width=1.4))
-    p.append(path("M24.6,31.6 Q31,29.8 37.4,31.6 L37.2,48.6 L24.8,48.6 Z", fill=BLUE, stroke=INK,
-                  stroke_width=0.65))
-    p.append(path("M24.8,45.8 L37.2,45.8", stroke=GOLD, stroke_width=1.4))
-    p.append(rect(29.4, 26.4, 3.2, 5, fill=SKIN, stroke=INK, stroke_width=0.4))
-    p += face(31, 21.5, 0.8, HAIR_BROWN, "youth")
-    p += veil(30.6, 13.2, WHITE, BLUE)[1:]
-    p.append(suit_sign(doc, COPPE, 41.4, 38.4, 0.78))
-    p += arm([(25.6, 33), (27, 42), (38.6, 48.6)], BLUE, 3.6, GOLD, hand_angle=-10)
-    p += arm([(36.6, 33), (39, 40.5), (41.2, 44.4)], BLUE, 3.4, GOLD, hand_angle=-20)
-    return facing_left(p)
+    """Frontal, the cup on the raised left palm, the right hand on the hilt
+    of a short sword. Green beret with a red plume, red doublet, yellow
+    breeches, blue hose."""
+    p = [slab(COPPE, 14, 45)]
+    p += long_sword(24.8, 44.6, 17.4, 60.6, 1.3, 3.8)
+    p += legs(((27.4, 55), (25.4, 69.2), (23.6, 83)), ((32.6, 55), (35.6, 69.2), (37.8, 83)), BLUE)
+    p += breeches(YELLOW)
+    p += doublet(RED, GOLD)
+    p.append(neck(30, 23.6, 28.6))
+    p.append(path("M26.6,28.6 Q30,31 33.4,28.6 L33,27.6 Q30,29.4 27,27.6 Z", fill=WHITE, stroke=INK,
+                  stroke_width=0.4))
+    p += sleeve([(24.8, 30.6), (22.2, 38), (23.8, 44.2)], RED, 2.8, GOLD)
+    p += fist(24.4, 45.2)
+    p += sleeve([(35.2, 30.6), (40.2, 36.8), (41.2, 30.4)], RED, 2.8, GOLD)
+    p.append(suit_sign(doc, COPPE, 41.4, 22.8, 0.4))
+    p.append(open_hand(41.2, 28.6, -90, 0.95))
+    p += head(30, 20.6, "young", HAIR_BROWN, turn=0.4)
+    p += flat_cap(29.6, 13.2, GREEN, GREEN_DARK, RED, side=-1)
+    return p
 
 
 def fante_bastoni(doc):
-    """Facing right in a brimmed hat, the club carried across her body, its
-    head up by her shoulder, her other hand gathering her skirt."""
-    skirt = shade_lr(doc, GREEN, 0.55)
-    p = [ground(doc)] + feet((25.5, 90.4), (35.5, 90.6))
-    p.append(path("M24.6,48 L37.6,48 Q44,62 48,86.6 Q40,91 31,89.6 Q22,91 14.6,87.6 "
-                  "Q18,66 24.6,48 Z", fill=skirt, stroke=INK, stroke_width=0.7))
-    p.append(path("M24.4,49 Q27,60 22,70 Q19.4,66 20.2,58 Z", fill=shade(GREEN, 0.6)))
-    p.append(path("M27.4,49.6 L35.6,49.6 L37.6,74 Q31.6,76.4 25.6,74 Z", fill=YELLOW,
-                  stroke=INK, stroke_width=0.5))
-    p.append(path("M15.2,85 Q31,90.4 47.5,84.6", fill="none", stroke=RED, stroke_width=1.3))
-    p += arm([(25.4, 32.6), (21.6, 42), (21, 51)], RED, 3.6, YELLOW, hand_angle=95)
-    p.append(path("M24.6,31.8 Q31,29.6 37.2,31.8 L37.6,49 L24.2,49 Z", fill=GREEN, stroke=INK,
-                  stroke_width=0.65))
-    p.append(path("M28,33 L31,47 L34.4,33", fill="none", stroke=YELLOW, stroke_width=0.8))
-    p.append(rect(29.4, 26.4, 3.2, 5, fill=SKIN, stroke=INK, stroke_width=0.4))
-    p += face(31, 21.5, 1, HAIR_DARK, "girl")
-    p += brimmed_hat(31.4, 12.4, GREEN, RED)
-    p.append(in_hand(doc, BASTONI, (40.4, 50.4), 0.86, -43, 15))
-    p += arm([(36.8, 33), (41.8, 41.6), (40.6, 48.6)], RED, 3.6, YELLOW, hand_angle=100)
+    """In profile facing left and half turned away, striding, the club held
+    upright before him in the right hand. Green plumed beret, white ruff,
+    yellow doublet, blue breeches, red hose."""
+    p = [slab(BASTONI, 15, 44.6)]
+    p += sleeve([(34.6, 31.4), (37, 38.4), (36.8, 44.6)], shade(YELLOW, 0.8), 2.8, GREEN)
+    p += fist(36.8, 45.6)
+    p += legs(((33, 55), (36.2, 68.8), (39.2, 82.6)), ((29.2, 55), (24.8, 68.4), (21.2, 83)), RED,
+              toes=(-1, -1))
+    p += breeches(BLUE, 45.6, 58.2, 26.6, 35.8, 31)
+    back = ("M26.4,30.2 Q31,28.4 35.2,30.4 L35.6,34 Q35,40 34.8,44.6 L36.4,48.6 L25.8,48.6 "
+            "L27.2,44.6 Q26.8,40 25.8,34 Z")
+    p.append(path(back, fill=YELLOW, stroke=INK, stroke_width=0.6, stroke_linejoin="round"))
+    p.append(path("M32.4,30.4 Q33.2,38 32.4,44.4", fill="none", stroke=shade(YELLOW, 0.6),
+                  stroke_width=0.6))
+    p.append(path("M32.6,45.2 L33.6,48.4", stroke=shade(YELLOW, 0.6), stroke_width=0.5))
+    p.append(path("M27.2,44.6 L34.8,44.6", stroke=INK, stroke_width=1.7))
+    p.append(path("M27.3,44.6 L34.7,44.6", stroke=GREEN, stroke_width=1.1))
+    p.append(neck(30.2, 24, 28.6, 2.4))
+    p += ruff(30.6, 28.8, 4.6)
+    p.append(in_hand(doc, BASTONI, (19.4, 45), 0.64, -3, 14))
+    p += sleeve([(27, 31.4), (23.8, 39.6), (20.2, 44.6)], YELLOW, 2.8, GREEN)
+    p += fist(19.4, 45, 1.45)
+    p += profile_head(30, 20.6, HAIR_BROWN)
+    p.append(group(beret(30.2, 12.6, GREEN, YELLOW, RED), transform="translate(60.4,0) scale(-1,1)"))
     return p
 
 
 def fante_spade(doc):
-    """Facing left in a plumed helmet, both hands on the hilt of the sword
-    that stands point down before her."""
-    skirt = shade_lr(doc, BLUE, 0.55)
-    p = [ground(doc)] + feet((25, 90.4), (33.5, 90.6))
-    p += face(30, 21.5, 1, HAIR_RED, "girl")[:1]
-    p.append(path("M23.6,48 L36.4,48 Q39.6,60 41.2,72 L33.6,73 L34,88.8 Q25,90.8 17.4,88.4 "
-                  "Q19.6,66 23.6,48 Z", fill=skirt, stroke=INK, stroke_width=0.7))
-    p.append(path("M34.2,72.8 L41.2,72 Q43.2,80 44.4,88 Q39,89.6 34,88.8 Z", fill=GOLD,
-                  stroke=INK, stroke_width=0.6))
-    p.append(path("M17.6,86 Q25,88.4 33.8,86.6", fill="none", stroke=RED, stroke_width=1.3))
-    p.append(path("M23.8,31.6 Q30,29.6 36.4,31.6 L36.6,48.6 L23.4,48.6 Z", fill=YELLOW, stroke=INK,
-                  stroke_width=0.65))
-    for y in (35, 38.6, 42.2):
-        p.append(path(f"M28.6,{y} L31.6,{y + 1.2}", stroke=RED, stroke_width=0.7))
-    p.append(rect(23.2, 46.2, 13.6, 2.6, fill=RED, stroke=INK, stroke_width=0.4))
-    p.append(suit_sign(doc, SPADE, 40.6, 66.4, 0.98, 180))
-    p += arm([(24.8, 33), (28, 42.6), (38.4, 46.6)], YELLOW, 3.6, RED, hand_angle=0)
-    p += arm([(35.4, 33), (40.6, 40.4), (41.4, 45.2)], YELLOW, 3.4, RED, hand_angle=80)
-    p.append(rect(28.4, 26.4, 3.2, 5, fill=SKIN, stroke=INK, stroke_width=0.4))
-    p += face(30, 21.5, 1, HAIR_RED, "girl")[1:]
-    p += helmet(doc, 30.4, 12.2, RED)
-    return facing_left(p)
+    """Frontal with long hair, a branch raised in the right hand, the left
+    hand on the pommel of a long sword standing point-down. Yellow hat with a
+    blue plume, red doublet, green breeches, yellow hose."""
+    p = [slab(SPADE, 16, 45)]
+    p += head(30, 20.6, "young", HAIR_DARK, long_hair=True)[:1]
+    p += legs(((27.4, 55), (26.6, 69.4), (26.4, 83)), ((32.6, 55), (33.4, 69.4), (33.6, 83)), YELLOW)
+    p += breeches(GREEN)
+    p += long_sword(39.8, 44.2, 40.8, 84.2, 1.6, 4.6)
+    p += doublet(RED, GOLD)
+    p.append(neck(30, 23.6, 28.6))
+    p.append(path("M26.6,28.6 Q30,31 33.4,28.6 L33,27.6 Q30,29.4 27,27.6 Z", fill=WHITE, stroke=INK,
+                  stroke_width=0.4))
+    p += sleeve([(35.2, 30.6), (38.6, 37.6), (39.6, 43.6)], RED, 2.8, GOLD)
+    p += fist(39.8, 44.8)
+    p += branch(19.4, 35.4, 12.6, 21.4, 6)
+    p += sleeve([(24.8, 30.6), (20.4, 39.4), (19.6, 36.4)], RED, 2.8, GOLD)
+    p += fist(19.5, 35.2)
+    p += head(30, 20.6, "young", HAIR_DARK, long_hair=True)[1:]
+    p += wide_hat(30, 11.8, YELLOW, RED, BLUE)
+    return p
 
 
 # ---------------------------------------------------------------------------
-# Re: the kings
+# Re
 # ---------------------------------------------------------------------------
+
+
+def mantle(colour, outline, folds=(), fold_colour=None):
+    """A mantle from the shoulders to the ground along `outline` (a path
+    drawn clockwise from the left shoulder), with a few folds as strokes."""
+    out = [path(outline, fill=colour, stroke=INK, stroke_width=0.65, stroke_linejoin="round")]
+    for d in folds:
+        out.append(path(d, fill="none", stroke=fold_colour or shade(colour, 0.55), stroke_width=0.6,
+                        stroke_linecap="round"))
+    return out
+
+
+def tunic(colour, trim, cx=30, top=28.6, hem=FOOT - 1.2, w=5.4, spread=4.6, belt=44.6):
+    d = (f"M{num(cx - w)},{num(top + 0.8)} Q{num(cx)},{num(top - 0.8)} {num(cx + w)},{num(top + 0.8)} "
+         f"L{num(cx + w - 0.6)},{num(belt)} L{num(cx + w + spread)},{num(hem)} "
+         f"Q{num(cx)},{num(hem + 1)} {num(cx - w - spread)},{num(hem)} L{num(cx - w + 0.6)},{num(belt)} Z")
+    return [path(d, fill=colour, stroke=INK, stroke_width=0.6, stroke_linejoin="round"),
+            path(f"M{num(cx - w - spread + 0.5)},{num(hem - 1.2)} Q{num(cx)},{num(hem - 0.2)} "
+                 f"{num(cx + w + spread - 0.5)},{num(hem - 1.2)}", fill="none", stroke=trim,
+                 stroke_width=1.1),
+            path(f"M{num(cx - w + 0.6)},{num(belt)} L{num(cx + w - 0.6)},{num(belt)}", stroke=INK,
+                 stroke_width=1.9),
+            path(f"M{num(cx - w + 0.7)},{num(belt)} L{num(cx + w - 0.7)},{num(belt)}", stroke=trim,
+                 stroke_width=1.2),
+            path(f"M{num(cx - 1.6)},{num(belt + 2)} L{num(cx - 3)},{num(hem - 2)} M{num(cx + 1.6)},"
+                 f"{num(belt + 2)} L{num(cx + 3)},{num(hem - 2)}", stroke=shade(colour, 0.55),
+                 stroke_width=0.5)]
+
+
+def lapels(lining, cx=30, top=29, hem=FOOT, x0=22.6, x1=37.4, show=(1, 1)):
+    """The mantle's front edges turned back, showing the lining."""
+    out = []
+    for s, x in ((-1, x0), (1, x1)):
+        if not show[(s + 1) // 2]:
+            continue
+        inner = cx + s * 5.2
+        out.append(path(f"M{num(inner)},{num(top)} Q{num(inner + s * 0.8)},{num(top + 20)} "
+                        f"{num(x)},{num(hem)} L{num(x + s * 2.6)},{num(hem)} "
+                        f"Q{num(inner + s * 3.6)},{num(top + 18)} {num(inner + s * 2.6)},{num(top + 0.6)} Z",
+                        fill=lining, stroke=INK, stroke_width=0.5, stroke_linejoin="round"))
+    return out
+
+
+def shoulders(colour, cx=30, y=28.4):
+    """The mantle over the shoulders, a collar round the neck."""
+    return path(f"M{num(cx - 6.4)},{num(y + 3.4)} Q{num(cx - 6)},{num(y)} {num(cx - 2)},{num(y - 0.4)} "
+                f"L{num(cx + 2)},{num(y - 0.4)} Q{num(cx + 6)},{num(y)} {num(cx + 6.4)},{num(y + 3.4)} "
+                f"Q{num(cx)},{num(y + 1.6)} {num(cx - 6.4)},{num(y + 3.4)} Z", fill=colour, stroke=INK,
+                stroke_width=0.5)
+
+
+def king_feet(cx=30, spread=2.6):
+    return [shoe(cx - spread, FOOT, -1), shoe(cx + spread, FOOT, 1)]
+
+
+def collar(fur=True):
+    if fur:
+        return ermine_band("M25.6,28.4 Q30,31.4 34.4,28.4 L33.8,27.2 Q30,29.6 26.2,27.2 Z",
+                           [(27.6, 28.9), (32.4, 28.9)])
+    return [path("M26.4,28.6 Q30,31 33.6,28.6 L33,27.4 Q30,29.4 27,27.4 Z", fill=GOLD, stroke=INK,
+                 stroke_width=0.4)]
 
 
 def re_denari(doc):
-    """Facing right in a pointed crown and a blue cloak, holding the coin at
-    his chest in both hands."""
-    robe = shade_lr(doc, RED, 0.55)
-    cloak = shade_lr(doc, BLUE, 0.5)
-    p = [ground(doc)]
-    p.append(path("M23.4,31 Q15,56 14.6,88.6 Q22,91 31,89.6 L36,89.6 Q43,91 46.8,88.4 "
-                  "Q46,56 38.6,31 Z", fill=cloak, stroke=INK, stroke_width=0.7))
-    p += feet((26.4, 90.6), (35.8, 90.6))
-    p.append(path("M24.6,33 L37.6,33 Q42.4,60 44.6,89 Q31,91.6 17.6,89 Q20,60 24.6,33 Z",
-                  fill=robe, stroke=INK, stroke_width=0.7))
-    p += ermine_band("M17.8,85.6 Q31,88.6 44.4,85.6 L44.6,89 Q31,91.6 17.6,89 Z",
-                     [(21, 87.6), (26, 88.6), (31, 89), (36, 88.6), (41, 87.6)])
-    p.append(path("M31,52 L31,86", stroke=GOLD, stroke_width=1.3))
-    p.append(rect(22.6, 52, 17, 2.6, fill=GOLD, stroke=INK, stroke_width=0.4))
-    p += ermine_band("M22.4,33.6 Q31,38.6 39.6,33.6 Q38.6,30.4 31,30.8 Q23.4,30.4 22.4,33.6 Z",
-                     [(25.6, 33.4), (31, 35.2), (36.4, 33.4)])
-    p += face(31, 22.5, 1, HAIR_BROWN, "king", beard=HAIR_BROWN)
-    p += crown(doc, 31.4, 17.2, 11, 7, "points")
-    p.append(suit_sign(doc, DENARI, 32.6, 43.4, 0.82))
-    p += arm([(24.2, 35), (21.6, 42.6), (24.4, 45.6)], RED, 3.8, GOLD, hand_angle=-20)
-    p += arm([(38.2, 35), (42.4, 42), (40.4, 45.4)], RED, 3.8, GOLD, hand_angle=200)
+    """Frontal and beardless under a gold crown, the coin floating at the
+    top right; a thin sword slanting down from the right hand, the left on
+    the hip. Blue tunic, blue mantle lined red, flaring to the ground."""
+    p = [slab(DENARI, 12.4, 46.2)]
+    p += mantle(shade(BLUE, 0.78),
+                f"M24.6,28.6 Q21.4,30 21.2,36 Q20.8,46 20.2,54 Q16.4,70 13.4,{F} Q22,{F1} 30,{F} "
+                f"Q38,{F1} 45.6,{F} Q42.6,70 39.8,54 Q39.2,46 38.8,36 Q38.6,30 35.4,28.6 Z",
+                [f"M18.4,66 Q17,76 16.6,84.6", f"M42,66 Q43.2,76 43.4,84.6"])
+    p += lapels(RED, x0=22.2, x1=37.8)
+    p += king_feet()
+    p += tunic(BLUE, GOLD, spread=3.0)
+    p += sleeve([(35.4, 31), (41.2, 38.4), (36.4, 44.4)], BLUE, 3.0, GOLD)
+    p += fist(35.8, 44.8, 1.3)
+    p += long_sword(24.4, 43.4, 7.4, 61.4, 1.1, 3.6)
+    p += sleeve([(24.6, 31), (21.8, 38), (22.8, 44)], BLUE, 3.0, GOLD)
+    p += fist(23.2, 44.6, 1.35)
+    p.append(neck(30, 23.6, 28.4))
+    p.append(shoulders(shade(BLUE, 0.78)))
+    p += collar()
+    p += head(30, 20.6, "young", HAIR_BROWN)
+    p += suit_crown(30, 18, CROWN[DENARI], 7.8, 5.6, 5)
+    p.append(suit_sign(doc, DENARI, 44.6, 13.6, 0.52))
     return p
 
 
 def re_coppe(doc):
-    """Facing left, old and grey-bearded under a lily crown, raising the cup
-    high in his right hand, the left on his belt."""
-    robe = shade_lr(doc, GREEN, 0.55)
-    cloak = shade_lr(doc, RED, 0.5)
-    p = [ground(doc)]
-    p.append(path("M24,30.4 Q12,50 15,70 Q11,80 13.6,88.6 Q24,90.6 30,89 Z", fill=cloak,
-                  stroke=INK, stroke_width=0.7))
-    p += feet((27.4, 90.6), (36, 90.6))
-    p.append(path("M25,33 L37.4,33 Q39,60 43,88.8 Q31,91.2 19.4,88.8 Q23,60 25,33 Z",
-                  fill=robe, stroke=INK, stroke_width=0.7))
-    for x0, x1 in ((28.6, 25.4), (34, 37.6)):
-        p.append(path(f"M{x0},56 L{x1},88", stroke=shade(GREEN, 0.5), stroke_width=0.55))
-    p.append(path("M19.6,85.8 Q31,88.6 42.8,85.8", fill="none", stroke=GOLD, stroke_width=1.5))
-    p.append(rect(23.8, 50.6, 15.6, 2.8, fill=GOLD, stroke=INK, stroke_width=0.4))
-    p += arm([(25.2, 35), (21.6, 44), (26.2, 51.4)], GREEN, 4.6, GOLD, hand_angle=10)
-    p.append(path("M23.4,33.8 Q31,37 39,33.6 L38.4,31.4 Q31,29.6 24,31.6 Z", fill=GOLD,
-                  stroke=INK, stroke_width=0.5))
-    p += face(31, 22.5, 1, HAIR_GREY, "king", beard=HAIR_GREY)
-    p.append(path("M27.6,27.4 Q28.6,33.6 31.8,34.8 Q33.6,31.6 34.8,28.6 Z", fill=HAIR_GREY,
-                  stroke=INK, stroke_width=0.4))
-    p += crown(doc, 31.2, 17.2, 11.6, 7.4, "fleur")
-    p.append(suit_sign(doc, COPPE, 44.2, 22.4, 0.74))
-    p += arm([(37.4, 35), (43.4, 35.2), (44.4, 31.6)], GREEN, 4.6, GOLD, hand_angle=-90)
-    return facing_left(p)
+    """Three-quarters to the viewer's right, full-bearded under a red crown,
+    a short gold sceptre in his right hand and the cup floating at the top
+    left. Blue tunic, red mantle lined green, swept back behind him."""
+    p = [slab(COPPE, 10.8, 42.6)]
+    p += mantle(RED, f"M29.4,28.4 Q18.4,29 13.8,40 Q9.6,56 11.6,{F} Q24,{F1} 33,{F} L39.4,{F} "
+                     f"L38.8,40 Q38,30 35.4,28.4 Z",
+                [f"M21.6,40 Q16.6,58 16.8,84.6", f"M25.6,42 Q22.4,62 22.4,84.6",
+                 f"M28.6,46 Q27.4,66 28,84.6"])
+    p += king_feet(33, 2.4)
+    p += tunic(BLUE, GOLD, cx=33, w=4.8, spread=1.2)
+    p.append(path(f"M35.8,29.4 Q37.6,42 37.4,{F} L40,{F} Q40,56 38.2,29.4 Z", fill=GREEN,
+                  stroke=INK, stroke_width=0.5, stroke_linejoin="round"))
+    p += sleeve([(28.8, 31), (27.4, 38.6), (31, 43.4)], BLUE, 3.0, GOLD)
+    p += fist(31.6, 43.8, 1.3)
+    p.append(neck(32.8, 23.6, 28.4))
+    p.append(shoulders(RED, 32.8))
+    p += [group(collar(False), transform="translate(2.8,0)")]
+    p += head(33, 20.6, "beard", HAIR_GREY, turn=0.75)
+    p += suit_crown(33, 18, CROWN[COPPE], 7.6, 5.6, 3)
+    p.append(limb([(39.8, 45.4), (41.4, 32)], 1.2, GOLD, ow=0.4))
+    p.append(circle(41.5, 31, 1.5, fill=GOLD, stroke=INK, stroke_width=0.4))
+    p.append(path("M40.5,29.9 L41.5,27.6 L42.5,29.9", fill=GOLD, stroke=INK, stroke_width=0.35))
+    p += sleeve([(36, 31), (40.6, 36.2), (40.6, 41)], BLUE, 3.0, GOLD)
+    p += fist(40.6, 41.6, 1.35)
+    p.append(suit_sign(doc, COPPE, 17.2, 22.4, 0.4))
+    return p
 
 
 def re_bastoni(doc):
-    """Facing right under a closed crown, in a short tunic and hose, leaning
-    on the club set on the ground, his other fist on his hip."""
-    tunic = shade_lr(doc, BLUE, 0.55)
-    cloak = shade_lr(doc, YELLOW, 0.6)
-    p = [ground(doc)]
-    p.append(path("M24,31 Q17,46 15.4,72 Q20,75 25,72 L26,40 Z", fill=cloak, stroke=INK,
-                  stroke_width=0.7))
-    for x0, x1, x2 in ((28.6, 27.6, 27.6), (33.6, 35.6, 37)):
-        p.append(limb([(x0, 66), (x1, 78), (x2, 88.4)], 3.6, RED))
-    p += feet((27.2, 90.2), (38, 90.2))
-    p.append(path("M24.4,33 L37.6,33 Q40.6,52 42.4,69.4 Q31,72.6 19.8,69.4 Q22,52 24.4,33 Z",
-                  fill=tunic, stroke=INK, stroke_width=0.7))
-    p += ermine_band("M20,66.6 Q31,69.6 42.2,66.6 L42.4,69.4 Q31,72.6 19.8,69.4 Z",
-                     [(24, 68.6), (31, 69.8), (38, 68.6)])
-    p.append(rect(22.8, 49.4, 16.8, 2.8, fill=GOLD, stroke=INK, stroke_width=0.4))
-    p += arm([(24.4, 35), (19.6, 42.4), (23.4, 49.6)], BLUE, 4.2, GOLD, hand_angle=30)
-    p += ermine_band("M22.8,34 Q31,37.6 39.4,34 Q38.4,31 31,31.2 Q23.6,31 22.8,34 Z",
-                     [(26, 33.6), (31, 34.8), (36, 33.6)])
-    p += face(31, 22.5, 1, HAIR_DARK, "king", beard=HAIR_DARK)
-    p += crown(doc, 31.4, 17.4, 11, 8, "arched")
-    p.append(in_hand(doc, BASTONI, (43.4, 55), 1.0, 3, -15))
-    p += arm([(37.8, 35), (43.4, 44), (42.6, 53.4)], BLUE, 4.2, GOLD, hand_angle=10)
+    """Frontal with a moustache under a green crown, leaning on the club
+    that stands upright at his side, the other fist on his hip. Green tunic,
+    red mantle falling straight."""
+    p = [slab(BASTONI, 18.4, 42)]
+    p += mantle(RED, f"M24.8,28.6 Q22.6,30 22.4,38 L22.6,{F} Q30,{F1} 37.2,{F} L37.4,38 "
+                     f"Q37.4,30 35.2,28.6 Z",
+                [f"M23.2,50 L22.8,84.6", f"M36.8,50 L37.2,84.6"])
+    p += king_feet(30, 2.2)
+    p += tunic(GREEN, GOLD, spread=0.4)
+    p.append(in_hand(doc, BASTONI, (45.6, 56), 0.84, 3, 13))
+    p += sleeve([(35.2, 31), (41.4, 42), (45, 55.2)], GREEN, 3.0, GOLD)
+    p += fist(45.6, 56, 1.5)
+    p += sleeve([(24.8, 31), (18.2, 38.4), (24.2, 44.2)], GREEN, 3.0, GOLD)
+    p += fist(25, 44.6, 1.3)
+    p.append(neck(30, 23.6, 28.4))
+    p.append(shoulders(RED))
+    p += collar()
+    p += head(30, 20.6, "moustache", HAIR_DARK)
+    p += suit_crown(30, 18, CROWN[BASTONI], 7.8, 5.2, 3)
     return p
 
 
 def re_spade(doc):
-    """Facing left in armour under a tall crown, red-bearded, the sword
-    resting on his shoulder."""
-    cloak = shade_lr(doc, RED, 0.5)
-    steel = doc.linear([(0, STEEL_LIGHT), (0.5, STEEL_GREY), (1, STEEL_DARK)], 0, 0, 1, 0)
-    p = [ground(doc)]
-    p.append(path("M25,31 Q12,56 14.6,88.4 Q21,90.4 28,88.6 L30,40 Z", fill=cloak, stroke=INK,
-                  stroke_width=0.7))
-    for x0, x1, x2 in ((28, 26.6, 26.8), (34, 35.6, 36.8)):
-        p.append(limb([(x0, 64), (x1, 77), (x2, 88.4)], 3.8, YELLOW))
-        p.append(ellipse(x1, 77, 2.2, 1.6, fill=steel, stroke=INK, stroke_width=0.4))
-    p += feet((26.4, 90.2), (37.6, 90.2))
-    p.append(path("M25,32.4 L37,32.4 Q39.4,44 38.4,54 L24,54 Q22.6,44 25,32.4 Z", fill=steel,
-                  stroke=INK, stroke_width=0.7))
-    p.append(path("M31,34 L31,52.6 M26,42 Q31,44.6 36.4,42", fill="none", stroke=STEEL_DARK,
-                  stroke_width=0.5))
-    for k in range(4):
-        x = 22.4 + k * 4.4
-        p.append(path(f"M{x},53.6 L{x + 4.4},53.6 L{x + 4.6 + (k - 1.5) * 0.6},66.4 "
-                      f"L{x - 0.2 + (k - 1.5) * 0.6},66.4 Z", fill=BLUE, stroke=INK,
-                      stroke_width=0.5))
-    p.append(rect(23.4, 52, 15.6, 2.6, fill=GOLD, stroke=INK, stroke_width=0.4))
-    p += arm([(25.4, 35), (23.4, 44), (27.6, 52)], RED, 4, GOLD, hand_angle=30)
-    p.append(path("M23.6,34.4 Q25,30.4 30,31 L29.4,36 Z", fill=steel, stroke=INK,
-                  stroke_width=0.45))
-    p += face(31, 22.5, 1, HAIR_RED, "king", beard=HAIR_RED)
-    p += crown(doc, 31.4, 17.2, 10.6, 8, "tall")
-    p.append(in_hand(doc, SPADE, (37.6, 47.4), 0.96, 12, 13.6))
-    p += arm([(37, 35), (41.8, 42.6), (37.8, 46.4)], RED, 4, GOLD, hand_angle=170)
-    return facing_left(p)
+    """Frontal and bearded under a blue crown, a face medallion on his
+    chest, the sword held up in his right hand and the left hand open, the
+    green mantle spread on his arms."""
+    p = [slab(SPADE, 18.4, 41.6)]
+    p += mantle(GREEN, f"M24.8,28.6 Q17,29.6 13.4,35.6 Q13.6,44 17.6,52 Q22.4,66 23.2,{F} Q30,{F1} 36.8,{F} "
+                       f"Q37.6,66 42.4,52 Q46.4,44 46.6,35.6 Q43,29.6 35.2,28.6 Z",
+                [f"M18.4,44 Q21.6,60 23.6,84.6", f"M41.6,44 Q38.4,60 36.4,84.6"])
+    p += lapels(YELLOW, x0=25.2, x1=34.8)
+    p += king_feet()
+    p += tunic(RED, GOLD, spread=1.4)
+    p.append(circle(30, 36.2, 2.6, fill=GOLD, stroke=INK, stroke_width=0.45))
+    p.append(circle(30, 36.2, 1.5, fill=SKIN, stroke=GOLD_DARK, stroke_width=0.3))
+    p.append(path("M29.3,35.9 L29.6,35.9 M30.4,35.9 L30.7,35.9 M29.5,37 L30.5,37", stroke=INK,
+                  stroke_width=0.35))
+    p.append(in_hand(doc, SPADE, (16.4, 27.4), 0.62, 0, 14.4))
+    p += sleeve([(24.8, 31), (17.4, 34.4), (16.4, 28.4)], GREEN, 3.0, GOLD)
+    p += fist(16.4, 27.6, 1.45)
+    p += sleeve([(35.2, 31), (43, 34.4), (45.4, 29.6)], GREEN, 3.0, GOLD)
+    p.append(open_hand(45.8, 27.8, -80, 1.1))
+    p.append(neck(30, 23.6, 28.4))
+    p.append(shoulders(GREEN))
+    p += collar()
+    p += head(30, 20.6, "beard", HAIR_BROWN)
+    p += suit_crown(30, 18, CROWN[SPADE], 8.2, 5.6, 5)
+    return p
 
 
 def figure_group(parts):
-    """Figures stand a little smaller than the card so the values stay clear."""
-    return [group(parts, transform="translate(31,52) scale(0.96) translate(-31,-52)")]
+    """The figure as drawn: placed on the card so the corner values stay clear."""
+    return [group(parts)]
 
 
 FIGURES = {
