@@ -50,39 +50,66 @@ def card_frame():
                 stroke="#000000", stroke_width=1)
 
 
-# The corner value: centred on x = 8.5 with its baseline on y = 11 at the top
-# left, and the same drawing moved by whole units to the bottom right, so that
-# both read upright (the figures are single-ended) and render alike.
-NUMERAL_X, NUMERAL_BASE, NUMERAL_SIZE = 8.5, 11, 10.5
+# The corner value, drawn for the corner on whole pixels: digits 6 units wide
+# and 9 high with strokes 2 units thick, their upright stems and their bars
+# on whole units, so that at 1x and 2x they are crisp and all of one weight.
+# The top-left value stands in x 3..14, y 3..12; the same drawing moved by
+# whole units stands in the bottom-right corner, upright (the figures are
+# single-ended).
+NUMERAL_X, NUMERAL_TOP = 5, 3
 NUMERAL_SHIFT = (45, 85)
 
+# Each digit as polygons in its 6 x 9 box (y down); a second polygon is a
+# hole (even-odd fill).
+DIGITS = {
+    "0": [[(1.5, 0), (4.5, 0), (6, 1.5), (6, 7.5), (4.5, 9), (1.5, 9), (0, 7.5), (0, 1.5)],
+          [(2, 2), (4, 2), (4, 7), (2, 7)]],
+    "1": [[(3, 0), (5, 0), (5, 9), (3, 9), (3, 3.4), (0.8, 4.4), (0.8, 2.4)]],
+    "2": [[(0, 2.6), (0, 1.5), (1.5, 0), (4.5, 0), (6, 1.5), (6, 3.6), (5.3, 4.7), (3, 7),
+           (6, 7), (6, 9), (0, 9), (0, 7.2), (3.7, 3.7), (4, 3.2), (4, 2.3), (3.7, 2),
+           (2.3, 2), (2, 2.6)]],
+    "3": [[(0, 0), (4.5, 0), (6, 1.5), (6, 3.2), (5.3, 4), (6, 4.8), (6, 7.5), (4.5, 9),
+           (0, 9), (0, 7), (4, 7), (4, 5), (1.5, 5), (1.5, 3), (4, 3), (4, 2), (0, 2)]],
+    "4": [[(1, 0), (3, 0), (2, 5), (4, 5), (4, 0), (6, 0), (6, 9), (4, 9), (4, 7), (0, 7),
+           (0, 5)]],
+    "5": [[(0, 0), (6, 0), (6, 2), (2, 2), (2, 3), (4.5, 3), (6, 4.5), (6, 7.5), (4.5, 9),
+           (0, 9), (0, 7), (4, 7), (4, 5), (0, 5)]],
+    "6": [[(1.5, 0), (6, 0), (6, 2), (2, 2), (2, 3), (4.5, 3), (6, 4.5), (6, 7.5), (4.5, 9),
+           (1.5, 9), (0, 7.5), (0, 1.5)],
+          [(2, 5), (4, 5), (4, 7), (2, 7)]],
+    "7": [[(0, 0), (6, 0), (6, 2), (3.6, 9), (1.5, 9), (3.9, 2), (0, 2)]],
+    "8": [[(1.5, 0), (4.5, 0), (6, 1.5), (6, 3.2), (5.3, 4), (6, 4.8), (6, 7.5), (4.5, 9),
+           (1.5, 9), (0, 7.5), (0, 4.8), (0.7, 4), (0, 3.2), (0, 1.5)],
+          [(2, 2), (4, 2), (4, 3), (2, 3)], [(2, 5), (4, 5), (4, 7), (2, 7)]],
+}
+# The 9 is the 6 turned half round.
+DIGITS["9"] = [[(6 - x, 9 - y) for x, y in poly] for poly in DIGITS["6"]]
 
-def ten_numeral_d(cx, base):
-    """A "10" drawn for the corner: a slim 1 with a flag and a narrow oval 0,
-    as tall as the other numerals and not much wider than a single one."""
-    top = base - 7.65
-    one_x = cx - 2.75              # the 1's stem, 1.7 wide
-    one = (f"M{num(one_x - 0.85)},{num(base)} L{num(one_x - 0.85)},{num(top + 2.3)} "
-           f"L{num(one_x - 2.5)},{num(top + 3.1)} L{num(one_x - 2.5)},{num(top + 1.6)} "
-           f"L{num(one_x - 0.6)},{num(top)} L{num(one_x + 0.85)},{num(top)} "
-           f"L{num(one_x + 0.85)},{num(base)} Z")
-    ox, oy = cx + 2.45, (top + base) / 2
-    rx, ry = 2.55, 3.83
-    ix, iy = 1.0, 2.65
 
-    def oval(a, b):
-        return (f"M{num(ox - a)},{num(oy)} A{num(a)},{num(b)} 0 1 1 {num(ox + a)},{num(oy)} "
-                f"A{num(a)},{num(b)} 0 1 1 {num(ox - a)},{num(oy)} Z")
-    return one + " " + oval(rx, ry) + " " + oval(ix, iy)
+def digits_d(text, x, y):
+    """The path of `text` in corner digits, the first box's top left at
+    (x, y), boxes 7 units apart."""
+    out = []
+    for k, ch in enumerate(text):
+        for poly in DIGITS[ch]:
+            out.append(poly_d([(x + 7 * k + px, y + py) for px, py in poly]))
+    return " ".join(out)
+
+
+def ten_numeral_d(x, y):
+    """The "10": the 1 with a shorter flag, close to a full-size 0, the pair
+    11 units wide from x + 0.5."""
+    one = [(3, 0), (5, 0), (5, 9), (3, 9), (3, 3.2), (1.5, 3.9), (1.5, 2)]
+    return (poly_d([(x - 1 + px, y + py) for px, py in one]) + " " +
+            " ".join(poly_d([(x + 5 + px, y + py) for px, py in poly]) for poly in DIGITS["0"]))
 
 
 def corner_numerals(suit, rank):
     """The value, upright, in the top-left and the bottom-right corners."""
     if rank == 10:
-        d = ten_numeral_d(NUMERAL_X, NUMERAL_BASE)
+        d = ten_numeral_d(NUMERAL_X - 2, NUMERAL_TOP)
     else:
-        d = outline_d(str(rank), NUMERAL_X, NUMERAL_BASE, NUMERAL_SIZE, "sans-bold",
-                      anchor="middle")
+        d = digits_d(str(rank), NUMERAL_X, NUMERAL_TOP)
     label = path(d, fill=NUMERAL_INK[suit], fill_rule="evenodd")
     dx, dy = NUMERAL_SHIFT
     return [label, group([label], transform=f"translate({dx},{dy})")]

@@ -1,0 +1,107 @@
+"""Where the signs stand on the pip cards 2 to 7, after the Neapolitan
+layouts: coins and cups in rows, clubs and swords apart from one another,
+with the ornaments of the special cards."""
+
+from svg_kit import *  # noqa: F401,F403
+from sign_shapes import SYMBOLS, baton, sword
+import special_cards as special
+
+# Coins (radius 10 at scale 1): centres and scale per rank.
+COIN_PIPS = {
+    2: ([(31, 28), (31, 72)], 1.5),
+    3: ([(40, 25), (22, 50), (40, 75)], 1.2),
+    4: ([(19, 25), (43, 25), (19, 75), (43, 75)], 1.0),
+    5: ([(19, 25), (43, 25), (19, 75), (43, 75)], 0.9),
+    6: ([(20, 24), (42, 24), (20, 50), (42, 50), (20, 76), (42, 76)], 0.75),
+    7: ([(20.5, 20), (41.5, 20), (31, 38.5), (20.5, 59), (41.5, 59), (20.5, 80), (41.5, 80)],
+        0.64),
+}
+# The 5's middle coin is the large one.
+COIN_CENTRE_5 = ((31, 50), 1.2)
+
+# Cups (24 high, 20 wide at scale 1): centres and scale (or x, y scales).
+CUP_PIPS = {
+    2: ([(31, 29), (31, 71)], (1.55, 1.12)),
+    3: ([(21, 25), (41, 50), (21, 75)], 0.92),
+    4: ([(19, 27), (43, 27), (19, 73), (43, 73)], 0.9),
+    5: ([(19, 26), (43, 26), (31, 50), (19, 74), (43, 74)], 0.86),
+    6: ([(20, 24), (42, 24), (20, 50), (42, 50), (20, 76), (42, 76)], 0.72),
+    7: ([(20.5, 22), (41.5, 22), (31, 40), (20.5, 60), (41.5, 60), (20.5, 80), (41.5, 80)],
+        0.62),
+}
+
+# Clubs and swords: (x, y, length, girth, angle, mirrored); the sign's head
+# or point is "up" at angle 0, angles turn it clockwise.
+CLUB_PIPS = {
+    2: [(21, 50, 70, 1.15, 0, True), (41, 50, 70, 1.15, 0, False)],
+    4: [(19, 31, 32, 0.9, 0, True), (43, 31, 32, 0.9, 0, False),
+        (19, 69, 32, 0.9, 180, False), (43, 69, 32, 0.9, 180, True)],
+    5: [(18, 26, 28, 0.85, 180, False), (44, 26, 28, 0.85, 180, True),
+        (31, 50, 40, 0.8, 90, False),
+        (18, 74, 28, 0.85, 0, True), (44, 74, 28, 0.85, 0, False)],
+    6: [(16, 31, 32, 0.72, 0, True), (31, 31, 32, 0.72, 0, False), (46, 31, 32, 0.72, 0, False),
+        (16, 69, 32, 0.72, 180, False), (31, 69, 32, 0.72, 180, False),
+        (46, 69, 32, 0.72, 180, True)],
+    7: [(16.5, 29, 26, 0.7, 0, True), (31, 29, 26, 0.7, 0, False), (45.5, 29, 26, 0.7, 0, False),
+        (31, 49.5, 40, 0.66, 90, False),
+        (16.5, 71, 26, 0.7, 180, False), (31, 71, 26, 0.7, 180, False),
+        (45.5, 71, 26, 0.7, 180, True)],
+}
+
+SWORD_PIPS = {
+    2: [(22, 50, 70, 1.2, 0, False), (40, 50, 70, 1.2, 180, False)],
+    3: [(18, 50, 64, 0.95, 0, False), (31, 50, 64, 0.95, 180, False),
+        (44, 50, 64, 0.95, 0, False)],
+    4: [(18.9, 30.5, 34, 0.9, 147, False), (43.1, 30.5, 34, 0.9, -147, False),
+        (18.9, 69.5, 34, 0.9, 33, False), (43.1, 69.5, 34, 0.9, -33, False)],
+    5: [(19, 26, 28, 0.7, 0, False), (43, 26, 28, 0.7, 0, False),
+        (31, 50, 40, 0.8, 90, False),
+        (19, 74, 28, 0.7, 180, False), (43, 74, 28, 0.7, 180, False)],
+    6: [(16, 32, 32, 0.72, 180, False), (31, 32, 32, 0.72, 180, False),
+        (46, 32, 32, 0.72, 180, False),
+        (16, 68, 32, 0.72, 0, False), (31, 68, 32, 0.72, 0, False), (46, 68, 32, 0.72, 0, False)],
+    7: [(17, 26, 28, 0.64, 0, False), (31, 26, 28, 0.64, 0, False), (45, 26, 28, 0.64, 0, False),
+        (31, 50, 40, 0.72, -90, False),
+        (17, 74, 28, 0.64, 180, False), (31, 74, 28, 0.64, 180, False),
+        (45, 74, 28, 0.64, 180, False)],
+}
+
+
+def place(sign, x, y, length, girth, angle, mirrored):
+    """A long sign (40 units at scale 1) scaled to `length` along its axis."""
+    s = length / 40
+    return group([sign], transform=tr(x, y, (-girth if mirrored else girth, s), angle))
+
+
+def pips(doc, suit, rank):
+    """The signs of the pip card `rank` (2 to 7) of `suit`, with the card's
+    ornaments."""
+    out = []
+    if suit == DENARI:
+        centres, s = COIN_PIPS[rank]
+        if rank == 4:
+            out += special.denari_emblem(doc, 31, 50)
+        for x, y in centres:
+            out.append(group([SYMBOLS[DENARI](doc)], transform=tr(x, y, s)))
+        if rank == 5:
+            (x, y), s = COIN_CENTRE_5
+            out.append(group([SYMBOLS[DENARI](doc, ornate=True)], transform=tr(x, y, s)))
+    elif suit == COPPE:
+        centres, s = CUP_PIPS[rank]
+        for x, y in centres:
+            out.append(group([SYMBOLS[COPPE](doc)], transform=tr(x, y, s)))
+    elif suit == BASTONI:
+        if rank == 3:
+            return special.three_of_clubs(doc)
+        for spec in CLUB_PIPS[rank]:
+            out.append(place(baton(doc), *spec))
+    else:
+        for spec in SWORD_PIPS[rank]:
+            out.append(place(sword(doc), *spec))
+        if rank in (2, 3):
+            out += special.sword_ribbon(doc, rank)
+        elif rank == 4:
+            out += special.flowers(doc)
+        elif rank == 5:
+            out += special.digger(doc, 31, 24) + special.digger(doc, 31, 76, upside_down=True)
+    return out

@@ -1,0 +1,178 @@
+"""The four Neapolitan suit signs, each drawn around the origin in flat
+colours with one dark outline: the coin, the goblet, the cudgel and the
+short straight sword."""
+
+import math
+
+from svg_kit import *  # noqa: F401,F403
+
+# Flat colours of the signs (golden yellow, ochre, red, green, blue).
+YELLOW = "#fdc21a"
+OCHRE = "#d49a0a"
+SIGN_RED = "#e2231a"
+SIGN_GREEN = "#3a7d2a"
+SIGN_BLUE = "#2f74c8"
+RIDGE = "#123f7e"
+CUT = "#f7dd8a"
+
+
+def coin(doc, ornate=False):
+    """A coin 20 units across (radius 10): a yellow sunburst of ochre and red
+    rays in a black ring; `ornate` puts a sun face in its middle."""
+    parts = [circle(0, 0, 10, fill=INK),
+             circle(0, 0, 8.4, fill=YELLOW)]
+    rays = 12
+    for i in range(rays):
+        a = math.radians(360 * (i + 0.5) / rays)
+        reach = 8.1 if i % 2 == 0 else 6.9
+        w = math.radians(360 / rays * 0.36)
+        tip = (math.sin(a) * reach, -math.cos(a) * reach)
+        left = (math.sin(a - w) * 3.6, -math.cos(a - w) * 3.6)
+        right = (math.sin(a + w) * 3.6, -math.cos(a + w) * 3.6)
+        parts.append(polygon([left, tip, right], fill=SIGN_RED if i % 2 == 0 else OCHRE))
+    parts.append(circle(0, 0, 4.1, fill=YELLOW, stroke=INK, stroke_width=0.7))
+    if ornate:
+        parts += [
+            path("M-2.3,-1.5 Q-1.5,-2.2 -0.7,-1.5 M0.7,-1.5 Q1.5,-2.2 2.3,-1.5", fill="none",
+                 stroke=INK, stroke_width=0.45, stroke_linecap="round"),
+            circle(-1.5, -0.9, 0.42, fill=INK), circle(1.5, -0.9, 0.42, fill=INK),
+            path("M0,-1 L-0.6,0.9 L0.4,0.9", fill="none", stroke=INK, stroke_width=0.4,
+                 stroke_linejoin="round"),
+            path("M-1.6,1.9 Q0,3 1.6,1.9", fill="none", stroke=SIGN_RED, stroke_width=0.6,
+                 stroke_linecap="round"),
+        ]
+    else:
+        parts.append(circle(0, 0, 1.5, fill=SIGN_RED))
+    return group(parts)
+
+
+def cup(doc, ornate=False):
+    """A two-handled goblet 24 units high (y -12..12), 20 wide at the
+    handles: red mouth, yellow bowl with a red band, green fluted base on a
+    red foot."""
+    ow = 0.8
+    parts = [
+        # handles: thick yellow loops from the rim to the waist of the bowl
+        path("M-7.2,-9.2 Q-10.8,-9.6 -10,-5.6 Q-9.2,-2.8 -5.6,-3.4", fill="none", stroke=INK,
+             stroke_width=2.8, stroke_linecap="round"),
+        path("M7.2,-9.2 Q10.8,-9.6 10,-5.6 Q9.2,-2.8 5.6,-3.4", fill="none", stroke=INK,
+             stroke_width=2.8, stroke_linecap="round"),
+        path("M-7.2,-9.2 Q-10.8,-9.6 -10,-5.6 Q-9.2,-2.8 -5.6,-3.4", fill="none",
+             stroke=YELLOW, stroke_width=1.5, stroke_linecap="round"),
+        path("M7.2,-9.2 Q10.8,-9.6 10,-5.6 Q9.2,-2.8 5.6,-3.4", fill="none",
+             stroke=YELLOW, stroke_width=1.5, stroke_linecap="round"),
+        # red foot
+        path("M-7.4,11.8 L-6.6,9.2 L6.6,9.2 L7.4,11.8 Z", fill=SIGN_RED, stroke=INK,
+             stroke_width=ow, stroke_linejoin="round"),
+        # green fluted base
+        path("M-6.2,9.4 Q-2.6,6.6 -1.8,2 L1.8,2 Q2.6,6.6 6.2,9.4 Z", fill=SIGN_GREEN,
+             stroke=INK, stroke_width=ow, stroke_linejoin="round"),
+        path("M-1.4,8.8 L-0.7,3.2 M1.4,8.8 L0.7,3.2", fill="none", stroke="#1c4a14",
+             stroke_width=0.6),
+        # knop
+        ellipse(0, 1.4, 2.8, 1.4, fill=YELLOW, stroke=INK, stroke_width=ow),
+        # bowl
+        path("M-8,-9.8 C-8,-4 -4.6,-0.6 0,-0.2 C4.6,-0.6 8,-4 8,-9.8 Z", fill=YELLOW,
+             stroke=INK, stroke_width=ow, stroke_linejoin="round"),
+        path("M-7.6,-6.4 Q0,-4.4 7.6,-6.4 L6.9,-4.2 Q0,-2.4 -6.9,-4.2 Z", fill=SIGN_RED,
+             stroke=INK, stroke_width=0.45),
+        # mouth
+        ellipse(0, -9.8, 8, 2.0, fill=SIGN_RED, stroke=INK, stroke_width=ow),
+        ellipse(0, -9.6, 5.8, 1.0, fill="#8c0c0c"),
+    ]
+    if ornate:
+        parts.insert(-2, path("M-5,-2.2 Q0,-0.9 5,-2.2", fill="none", stroke=OCHRE,
+                              stroke_width=0.6))
+    return group(parts)
+
+
+# Knobs as (y, side, size) standing out of the cudgel's stick.
+CLUB_KNOBS = ((-4, 1, 1.7), (0.5, -1, 1.8), (6, 1, 1.6), (11, -1, 1.5), (15.5, 1, 1.2))
+HEAD_Y, HEAD_R = -13.6, 6.3
+
+
+def club_half(y):
+    """Half-width of the stick at height y, from under the head (y -8) to
+    the cut end (y 20)."""
+    return 3.7 - 1.3 * (y + 8) / 28
+
+
+def club_outline():
+    """Points round the cudgel, clockwise from the cut end's right corner:
+    a knobbly stick from the cut end at y 20 up to a round head of radius
+    6.3 about y -13.6 (its top at y -19.9)."""
+    def bump(y, side):
+        return sum(s * math.exp(-((y - ky) / 1.4) ** 2) for ky, ks, s in CLUB_KNOBS if ks == side)
+    ys = [20 - k * 1.0 for k in range(28)]      # 20 .. -7
+    right = [(club_half(y) + bump(y, 1), y) for y in ys]
+    head = [(HEAD_R * math.sin(math.radians(a)), HEAD_Y - HEAD_R * math.cos(math.radians(a)))
+            for a in range(130, -131, -13)]
+    left = [(-club_half(y) - bump(y, -1), y) for y in reversed(ys)]
+    return right + head + left
+
+
+def baton(doc, leaves=True):
+    """A knobbly cudgel 40 units long (round head at y -20, cut end at y 20),
+    red on its left half and green on its right, with a small yellow leaf
+    spray springing from the head's right side."""
+    pts = club_outline()
+    d = smooth_d(pts + [pts[0]]) + " Z"
+    # the left half: the outline's points left of the axis closed along it
+    left = [p for p in pts if p[0] <= 0]
+    left_d = poly_d(left + [(0, 20), (0, -20)])
+    parts = []
+    if leaves:
+        parts += leaf_spray()
+    parts += [
+        path(d, fill=SIGN_GREEN),
+        path(left_d, fill=SIGN_RED),
+        path(d, fill="none", stroke=INK, stroke_width=1.0, stroke_linejoin="round"),
+        ellipse(0, 19.6, 2.3, 0.9, fill=CUT, stroke=INK, stroke_width=0.6),
+    ]
+    # a dark eye in each knob
+    for y, side, size in CLUB_KNOBS:
+        x = side * (club_half(y) + size * 0.15)
+        parts.append(ellipse(x, y, size * 0.45, size * 0.6, fill=INK))
+    return group(parts)
+
+
+def leaf_spray():
+    """Three yellow leaves on a short twig springing from the stick's right
+    side just under the head."""
+    out = [path("M3.2,-5.6 Q6,-6 7.4,-8.6", fill="none", stroke=INK, stroke_width=0.9,
+                stroke_linecap="round")]
+    for (x, y, rot) in ((8.2, -10.6, 25), (9.4, -6.8, 80), (5.8, -9.8, -20)):
+        out.append(ellipse(x, y, 1.2, 2.3, fill=YELLOW, stroke=INK, stroke_width=0.6,
+                           transform=f"rotate({rot} {num(x)} {num(y)})"))
+    return out
+
+
+def sword(doc, ornate=False):
+    """A short straight sword 40 units long (point at y -20, pommel at
+    y 20): a blue blade with a dark ridge, a golden trefoil guard, a twisted
+    grip and a round pommel."""
+    ow = 0.8
+    parts = [
+        path("M0,-20 L2.4,-15 L2.4,7 L-2.4,7 L-2.4,-15 Z", fill=SIGN_BLUE, stroke=INK,
+             stroke_width=ow, stroke_linejoin="round"),
+        path("M0,-18 L0,6.4", stroke=RIDGE, stroke_width=1.0),
+        # twisted grip
+        rect(-1.5, 9, 3, 7.6, fill=YELLOW, stroke=INK, stroke_width=ow),
+        path("M-1.5,10.8 L1.5,9.4 M-1.5,13 L1.5,11.6 M-1.5,15.2 L1.5,13.8", fill="none",
+             stroke=OCHRE if not ornate else SIGN_RED, stroke_width=0.8),
+        # guard: a bar ending in trefoils
+        rect(-5.6, 7, 11.2, 2.2, fill=YELLOW, stroke=INK, stroke_width=ow),
+    ]
+    for side in (-1, 1):
+        x = side * 6.6
+        parts += [circle(x, 6.9, 1.25, fill=YELLOW, stroke=INK, stroke_width=0.6),
+                  circle(x, 9.3, 1.25, fill=YELLOW, stroke=INK, stroke_width=0.6),
+                  circle(x + side * 1.2, 8.1, 1.25, fill=YELLOW, stroke=INK, stroke_width=0.6)]
+    parts.append(rect(-5.6, 7.5, 11.2, 1.2, fill=YELLOW))
+    parts.append(circle(0, 18.2, 2.1, fill=YELLOW, stroke=INK, stroke_width=ow))
+    if ornate:
+        parts.append(circle(0, 8.1, 0.8, fill=SIGN_RED))
+    return group(parts)
+
+
+SYMBOLS = {DENARI: coin, COPPE: cup, BASTONI: baton, SPADE: sword}

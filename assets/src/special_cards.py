@@ -1,0 +1,167 @@
+"""The ornaments of the special pip cards: the maker's emblem on the 4 of
+Denari, the mask behind the crossed 3 of Bastoni, the ribbons of the 2 and 3
+of Spade, the flowers of the 4 and the small scene of the 5 of Spade."""
+
+import math
+
+from svg_kit import *  # noqa: F401,F403
+from sign_shapes import (YELLOW, OCHRE, SIGN_RED, SIGN_GREEN, SIGN_BLUE, baton)
+from lettering import outline_d
+
+RIBBON_RED, RIBBON_DARK = "#d81e1e", "#7a0a0a"
+
+
+def denari_emblem(doc, cx, cy):
+    """The maker's emblem: a blue shield with a yellow rosette under a
+    small crown of leaves, and a scroll lettered with the maker's name."""
+    out = []
+    # the shield
+    top, h, w = cy - 11, 17, 13
+    d = (f"M{num(cx - w / 2)},{num(top)} L{num(cx + w / 2)},{num(top)} "
+         f"L{num(cx + w / 2)},{num(top + h * 0.55)} Q{num(cx + w / 2)},{num(top + h * 0.9)} "
+         f"{num(cx)},{num(top + h)} Q{num(cx - w / 2)},{num(top + h * 0.9)} "
+         f"{num(cx - w / 2)},{num(top + h * 0.55)} Z")
+    out.append(path(d, fill=SIGN_BLUE, stroke=INK, stroke_width=0.8, stroke_linejoin="round"))
+    # rosette: eight yellow petals round a red heart
+    rx, ry = cx, top + h * 0.44
+    for k in range(8):
+        a = 45 * k
+        out.append(ellipse(rx, ry - 2.6, 1.25, 2.3, fill=YELLOW, stroke=INK, stroke_width=0.35,
+                           transform=f"rotate({a} {num(rx)} {num(ry)})"))
+    out.append(circle(rx, ry, 1.5, fill=SIGN_RED, stroke=INK, stroke_width=0.4))
+    # two green sprays above the shield
+    for side in (-1, 1):
+        for k, (dx, dy, rot) in enumerate(((2.2, -1.8, 30), (4.6, -2.2, 60), (6.6, -1.2, 85))):
+            x, y = cx + side * dx, top + dy
+            out.append(ellipse(x, y, 0.9, 1.9, fill=SIGN_GREEN, stroke=INK, stroke_width=0.3,
+                               transform=f"rotate({side * rot} {num(x)} {num(y)})"))
+    out.append(circle(cx, top - 2.2, 1.3, fill=SIGN_RED, stroke=INK, stroke_width=0.4))
+    # the scroll with the motto across the shield's point
+    sy = cy + 7.5
+    scroll = (f"M{num(cx - 13)},{num(sy - 2.2)} Q{num(cx)},{num(sy - 0.6)} {num(cx + 13)},{num(sy - 2.2)} "
+              f"L{num(cx + 12.4)},{num(sy + 2.6)} Q{num(cx)},{num(sy + 4.2)} {num(cx - 12.4)},{num(sy + 2.6)} Z")
+    for side in (-1, 1):
+        out.append(path(f"M{num(cx + side * 12.4)},{num(sy - 1.6)} l{num(side * 2.4)},{num(-1.2)} "
+                        f"l{num(-side * 0.8)},{num(2.6)} l{num(side * 0.8)},{num(2.4)} "
+                        f"l{num(-side * 2.6)},{num(-0.4)} Z", fill=YELLOW, stroke=INK,
+                        stroke_width=0.5, stroke_linejoin="round"))
+    out.append(path(scroll, fill=YELLOW, stroke=INK, stroke_width=0.6, stroke_linejoin="round"))
+    out.append(path(outline_d("BRIVANDI", cx, sy + 2.4, 3.9, "sans-bold", anchor="middle"),
+                    fill=SIGN_RED))
+    return out
+
+
+def mask(doc, cx, cy):
+    """A golden grotesque face about 20 across: frowning brows, staring
+    eyes, a heavy nose, a drooping moustache over bared teeth, and a ruff
+    of leaves round it."""
+    out = []
+    for k in range(12):
+        a = 360 * k / 12
+        out.append(ellipse(cx, cy - 9.4, 2.4, 3.4, fill=OCHRE, stroke=INK, stroke_width=0.6,
+                           transform=f"rotate({num(a)} {num(cx)} {num(cy)})"))
+    out.append(ellipse(cx, cy, 8.6, 9.2, fill=YELLOW, stroke=INK, stroke_width=0.8))
+    # brows knitted in a frown
+    out.append(path(f"M{num(cx - 6.6)},{num(cy - 5.6)} Q{num(cx - 3.4)},{num(cy - 6)} "
+                    f"{num(cx - 0.6)},{num(cy - 3.2)} M{num(cx + 6.6)},{num(cy - 5.6)} "
+                    f"Q{num(cx + 3.4)},{num(cy - 6)} {num(cx + 0.6)},{num(cy - 3.2)}",
+                    fill="none", stroke=INK, stroke_width=1.3, stroke_linecap="round"))
+    for side in (-1, 1):
+        out.append(ellipse(cx + side * 3.4, cy - 2.4, 1.7, 1.1, fill=WHITE, stroke=INK,
+                           stroke_width=0.5))
+        out.append(circle(cx + side * 3.2, cy - 2.3, 0.7, fill=INK))
+    # nose
+    out.append(path(f"M{num(cx - 0.8)},{num(cy - 3)} L{num(cx - 2)},{num(cy + 1.6)} "
+                    f"Q{num(cx)},{num(cy + 2.8)} {num(cx + 2)},{num(cy + 1.6)} L{num(cx + 0.8)},{num(cy - 3)}",
+                    fill=OCHRE, stroke=INK, stroke_width=0.6, stroke_linejoin="round"))
+    # mouth with bared teeth
+    out.append(path(f"M{num(cx - 3.6)},{num(cy + 4)} Q{num(cx)},{num(cy + 3)} {num(cx + 3.6)},{num(cy + 4)} "
+                    f"Q{num(cx)},{num(cy + 7.4)} {num(cx - 3.6)},{num(cy + 4)} Z", fill=WHITE,
+                    stroke=INK, stroke_width=0.6))
+    out.append(path(f"M{num(cx - 1.8)},{num(cy + 3.7)} L{num(cx - 1.8)},{num(cy + 5.6)} "
+                    f"M{num(cx)},{num(cy + 3.5)} L{num(cx)},{num(cy + 6)} "
+                    f"M{num(cx + 1.8)},{num(cy + 3.7)} L{num(cx + 1.8)},{num(cy + 5.6)}",
+                    fill="none", stroke=INK, stroke_width=0.45))
+    # drooping moustache
+    out.append(path(f"M{num(cx)},{num(cy + 2.4)} Q{num(cx - 3.6)},{num(cy + 1.6)} {num(cx - 5.6)},{num(cy + 4.4)} "
+                    f"Q{num(cx - 6.4)},{num(cy + 7.2)} {num(cx - 5.2)},{num(cy + 8.2)} "
+                    f"Q{num(cx - 4.4)},{num(cy + 4.2)} {num(cx)},{num(cy + 3.8)} "
+                    f"Q{num(cx + 4.4)},{num(cy + 4.2)} {num(cx + 5.2)},{num(cy + 8.2)} "
+                    f"Q{num(cx + 6.4)},{num(cy + 7.2)} {num(cx + 5.6)},{num(cy + 4.4)} "
+                    f"Q{num(cx + 3.6)},{num(cy + 1.6)} {num(cx)},{num(cy + 2.4)} Z",
+                    fill="#6b3a10", stroke=INK, stroke_width=0.5, stroke_linejoin="round"))
+    return out
+
+
+def three_of_clubs(doc):
+    """Three clubs fanned out, heads up, crossing behind the mask."""
+    out = []
+    for angle, mirrored in ((-24, True), (0, False), (24, False)):
+        s = 74 / 40
+        out.append(group([baton(doc)], transform=tr(31, 51, (-1.05 if mirrored else 1.05, s),
+                                                     angle)))
+    out += mask(doc, 31, 51)
+    return out
+
+
+def sword_ribbon(doc, rank):
+    """A red ribbon bound across the swords at mid-height, tied in a bow."""
+    y = 50
+    left, right = (15, 47) if rank == 2 else (11, 51)
+    out = []
+    # the trailing ends of the bow
+    for side in (-1, 1):
+        out.append(path(f"M{num(31 + side * 1)},{num(y + 1)} Q{num(31 + side * 5)},{num(y + 8)} "
+                        f"{num(31 + side * 3)},{num(y + 13)} L{num(31 + side * 6.5)},{num(y + 11.5)} "
+                        f"Q{num(31 + side * 8)},{num(y + 6)} {num(31 + side * 2.4)},{num(y)} Z",
+                        fill=RIBBON_RED, stroke=RIBBON_DARK, stroke_width=0.6,
+                        stroke_linejoin="round"))
+    # the band across
+    out.append(path(f"M{num(left)},{num(y - 2)} Q{num((left + 31) / 2)},{num(y - 3.6)} 31,{num(y - 2)} "
+                    f"Q{num((right + 31) / 2)},{num(y - 0.4)} {num(right)},{num(y - 2)} "
+                    f"L{num(right)},{num(y + 1.6)} Q{num((right + 31) / 2)},{num(y + 3.2)} 31,{num(y + 1.6)} "
+                    f"Q{num((left + 31) / 2)},{num(y)} {num(left)},{num(y + 1.6)} Z",
+                    fill=RIBBON_RED, stroke=RIBBON_DARK, stroke_width=0.6))
+    # the bow's loops and knot
+    for side in (-1, 1):
+        out.append(path(f"M31,{num(y)} Q{num(31 + side * 7)},{num(y - 8)} {num(31 + side * 8.5)},{num(y - 3)} "
+                        f"Q{num(31 + side * 8)},{num(y + 1.5)} 31,{num(y)} Z", fill=RIBBON_RED,
+                        stroke=RIBBON_DARK, stroke_width=0.6, stroke_linejoin="round"))
+    out.append(ellipse(31, y - 0.4, 2.0, 2.2, fill=RIBBON_RED, stroke=RIBBON_DARK, stroke_width=0.6))
+    return out
+
+
+def flower(x, y, r=3.6):
+    """A small yellow flower of five petals with a red heart."""
+    out = []
+    for k in range(5):
+        out.append(ellipse(x, y - r * 0.55, r * 0.38, r * 0.55, fill=YELLOW, stroke=INK,
+                           stroke_width=0.5, transform=f"rotate({72 * k} {num(x)} {num(y)})"))
+    out.append(circle(x, y, r * 0.3, fill=SIGN_RED, stroke=INK, stroke_width=0.4))
+    return out
+
+
+def flowers(doc):
+    """Three yellow flowers across the middle of the 4 of Spade."""
+    out = []
+    for x in (12, 31, 50):
+        out += flower(x, 50)
+    return out
+
+
+def digger(doc, cx, cy, upside_down=False):
+    """A small black silhouette, about 8 wide and 11 high, of a man bent
+    over a hoe."""
+    body = [
+        circle(-0.6, -4.2, 1.25),
+        # back bent forward, arms down to the hoe handle
+        path("M-1.6,-2.9 Q-3.2,-1 -2.6,1.8 L-1.2,1.8 Q-1.4,-0.4 0.4,-2.6 Z"),
+        path("M-0.4,-2.6 L2.2,-0.2 L1.8,0.6 L-1,-1.4 Z"),
+        # legs apart
+        path("M-2.6,1.4 L-3.8,5.6 L-2.8,5.6 L-1.6,2.4 L-0.6,5.6 L0.4,5.6 L-1.2,1.4 Z"),
+        # the hoe: handle and blade
+        path("M-1.4,-3.4 L3.4,4.2", stroke="#000000", stroke_width=0.7, fill="none"),
+        path("M2.6,4 L4.6,3.4 L4.8,4.4 L3,5.2 Z"),
+    ]
+    g = group(body, fill="#000000", transform=tr(cx, cy, 1.0, 180 if upside_down else 0))
+    return [g]
