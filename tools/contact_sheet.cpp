@@ -14,7 +14,10 @@
 // the spot's address, the table keeps its tier geometry and stays readable
 // under the text the game prints on it, the cursor's hot spot lies on the
 // hand, both corner values of every card read upright, and the back's weave
-// is crisp black and white. Exit status 1 if anything fails.
+// is crisp black and white; and the pack reads at a glance (pack_checks.h):
+// countable signs, slabs in the suits' colours, courts of a rank with outlines
+// of their own (every pair's overlap printed), crisp stems of the 1s. Exit
+// status 1 if anything fails.
 // Run with QT_QPA_PLATFORM=offscreen when there is no display.
 
 #include <QColor>
@@ -33,6 +36,7 @@
 #include <vector>
 
 #include "geometry.h"
+#include "pack_checks.h"
 #include "zelora_assets.h"
 
 namespace {
@@ -381,6 +385,7 @@ int main(int argc, char** argv) {
                 QStringLiteral("splash as shown"));
   }
 
+  std::vector<QImage> faces1x(cards.size()), faces2x(cards.size());
   for (qreal scale : {1.0, 1.5, 2.0}) {
     sheet.heading(QStringLiteral("Cards at %1x").arg(scale));
     for (std::size_t i = 0; i < cards.size(); ++i) {
@@ -392,6 +397,8 @@ int main(int argc, char** argv) {
         checkNoLiveText(cards[i], svg, site);
       }
       if (check && (scale == 1.0 || scale == 2.0)) checkCornerValues(cards[i], img, int(scale));
+      if (scale == 1.0) faces1x[i] = img;
+      if (scale == 2.0) faces2x[i] = img;
       sheet.add(img, cards[i].label);
       if (!eachDir.isEmpty() && (scale == 1.0 || scale == 2.0)) {
         const QString stem =
@@ -400,6 +407,11 @@ int main(int argc, char** argv) {
         if (scale == 1.0) img.scaled(img.size() * 4).save(stem + QStringLiteral("-zoom4.png"));
       }
     }
+  }
+
+  if (check) {
+    QTextStream log(stdout);
+    for (const QString& fault : packcheck::checkPack(faces1x, faces2x, log)) fail(fault);
   }
 
   const QImage out = sheet.paint();
