@@ -12,6 +12,22 @@ OW = 0.8          # outline width of the aces
 RIBBON = "#f03c32"
 
 
+def feather(x0, y0, x1, y1, root, tip, colour):
+    """A feather from (x0, y0) to a rounded tip at (x1, y1), `root` and
+    `tip` its half-widths there."""
+    length = math.hypot(x1 - x0, y1 - y0)
+    ux, uy = (x1 - x0) / length, (y1 - y0) / length
+    nx, ny = -uy, ux
+    return path(f"M{num(x0 - nx * root)},{num(y0 - ny * root)} "
+                f"L{num(x1 - nx * tip - ux * tip)},{num(y1 - ny * tip - uy * tip)} "
+                f"Q{num(x1 - nx * tip + ux * tip * 0.6)},{num(y1 - ny * tip + uy * tip * 0.6)} "
+                f"{num(x1 + ux * tip * 0.6)},{num(y1 + uy * tip * 0.6)} "
+                f"Q{num(x1 + nx * tip + ux * tip * 0.6)},{num(y1 + ny * tip + uy * tip * 0.6)} "
+                f"{num(x1 + nx * tip - ux * tip)},{num(y1 + ny * tip - uy * tip)} "
+                f"L{num(x0 + nx * root)},{num(y0 + ny * root)} Z",
+                fill=colour, stroke=INK, stroke_width=OW, stroke_linejoin="round")
+
+
 def ace_denari(doc):
     """A double-headed eagle, uncrowned: yellow heads turned outward, wings
     of red and green feathers, a large blank white disc on its breast and
@@ -24,69 +40,62 @@ def ace_denari(doc):
         sx, sy = cx + side * 5, 42
         wx, wy = cx + side * 21, 21
         # tips on an arc from below the shoulder out to the wing's corner
-        tips = ((12, 58), (16.5, 55.5), (20.5, 51.5), (23.6, 46), (25.6, 39.5), (26.4, 32))
+        tips = ((12, 58), (16.5, 55.5), (20.5, 51.5), (23.4, 46), (25, 39.5), (25.6, 32))
         for k, (tx, ty) in enumerate(tips):
             t = 0.1 + 0.16 * k
             x0, y0 = sx + (wx - sx) * t, sy + (wy - sy) * t
             x1, y1 = cx + side * tx, ty
             length = math.hypot(x1 - x0, y1 - y0)
             ux, uy = (x1 - x0) / length, (y1 - y0) / length
-            nx, ny = -uy * 2.6, ux * 2.6
             colour = SIGN_RED if k % 2 else SIGN_GREEN
-            out.append(path(f"M{num(x0 - nx)},{num(y0 - ny)} L{num(x1 - nx - ux * 2)},{num(y1 - ny - uy * 2)} "
-                            f"Q{num(x1 + ux)},{num(y1 + uy)} "
-                            f"{num(x1 + nx - ux * 2)},{num(y1 + ny - uy * 2)} L{num(x0 + nx)},{num(y0 + ny)} Z",
-                            fill=colour, stroke=INK, stroke_width=OW, stroke_linejoin="round"))
+            out.append(feather(x0, y0, x1, y1, 2.9, 1.7, colour))
         out.append(path(f"M{num(sx)},{num(sy + 4)} Q{num(cx + side * 12)},{num(30)} {num(wx)},{num(wy - 2.6)} "
                         f"Q{num(wx + side * 2.6)},{num(wy + 1)} {num(wx - side * 0.6)},{num(wy + 2.6)} "
                         f"Q{num(cx + side * 13)},{num(37)} {num(sx + side * 1)},{num(sy + 8)} Z",
                         fill=YELLOW, stroke=INK, stroke_width=OW, stroke_linejoin="round"))
-    # tail: three feathers down between the legs
-    for k, (dx, colour) in enumerate(((-4, SIGN_GREEN), (4, SIGN_GREEN), (0, SIGN_RED))):
-        out.append(path(f"M{num(cx + dx * 0.4 - 2.4)},58 L{num(cx + dx - 2.6)},71 "
-                        f"Q{num(cx + dx)},73.5 {num(cx + dx + 2.6)},71 L{num(cx + dx * 0.4 + 2.4)},58 Z",
-                        fill=colour, stroke=INK, stroke_width=OW, stroke_linejoin="round"))
-    # legs and the ring in the talons
+    # tail: five feathers fanned out below the body
+    for k in range(5):
+        a = math.radians(-36 + 18 * k)
+        x1, y1 = cx + math.sin(a) * 14, 56 + math.cos(a) * 12
+        out.append(feather(cx + math.sin(a) * 3, 56, x1, y1, 2.6, 2.0,
+                           SIGN_RED if k % 2 else SIGN_GREEN))
+    # legs, talons on the ring, and the ring's tassels
     for side in (-1, 1):
-        out.append(path(f"M{num(cx + side * 4)},58 L{num(cx + side * 7.5)},70", fill="none",
-                        stroke=INK, stroke_width=3.2, stroke_linecap="round"))
-        out.append(path(f"M{num(cx + side * 4)},58 L{num(cx + side * 7.5)},70", fill="none",
-                        stroke=YELLOW, stroke_width=1.6, stroke_linecap="round"))
-    out.append(ellipse(cx, 75, 9, 3.2, fill="none", stroke=INK, stroke_width=3.2))
-    out.append(ellipse(cx, 75, 9, 3.2, fill="none", stroke=YELLOW, stroke_width=1.6))
-    for side in (-1, 1):
-        x = cx + side * 7.5
-        out.append(path(f"M{num(x - 2)},70.6 l-0.6,2.2 M{num(x)},71 l0,2.4 M{num(x + 2)},70.6 l0.6,2.2",
-                        fill="none", stroke=INK, stroke_width=1.0, stroke_linecap="round"))
-    # tassels hanging from the ring
-    for x in (cx - 6, cx, cx + 6):
-        y = 77.8 if x != cx else 78.2
-        out.append(line(x, y, x, y + 2.6, stroke=INK, stroke_width=0.7))
-        out.append(path(f"M{num(x)},{num(y + 2.2)} L{num(x - 1.8)},{num(y + 7.2)} "
-                        f"L{num(x + 1.8)},{num(y + 7.2)} Z", fill=SIGN_RED, stroke=INK,
+        d = f"M{num(cx + side * 5)},58 L{num(cx + side * 10)},70"
+        out.append(path(d, fill="none", stroke=INK, stroke_width=4.2, stroke_linecap="round"))
+        out.append(path(d, fill="none", stroke=YELLOW, stroke_width=2.6, stroke_linecap="round"))
+    for x in (cx - 6.5, cx, cx + 6.5):
+        out.append(line(x, 76.4, x, 79.6, stroke=INK, stroke_width=0.8))
+        out.append(path(f"M{num(x)},{num(79)} L{num(x - 2)},{num(84.6)} Q{num(x)},{num(85.6)} "
+                        f"{num(x + 2)},{num(84.6)} Z", fill=SIGN_RED, stroke=INK,
                         stroke_width=0.6, stroke_linejoin="round"))
+    out.append(ellipse(cx, 73.2, 10.4, 3.2, fill="none", stroke=INK, stroke_width=3.4))
+    out.append(ellipse(cx, 73.2, 10.4, 3.2, fill="none", stroke=YELLOW, stroke_width=1.8))
+    for side in (-1, 1):
+        x = cx + side * 10
+        out.append(path(f"M{num(x - 2.2)},68.8 q-0.6,1.4 0.4,3 M{num(x)},69.2 l0,3 "
+                        f"M{num(x + 2.2)},68.8 q0.6,1.4 -0.4,3", fill="none", stroke=INK,
+                        stroke_width=1.1, stroke_linecap="round"))
     # body, necks and the two heads turned outward
-    out.append(path(f"M{num(cx - 7)},44 Q{num(cx - 9)},56 {num(cx)},61 Q{num(cx + 9)},56 "
-                    f"{num(cx + 7)},44 Q{num(cx)},38 {num(cx - 7)},44 Z", fill=YELLOW, stroke=INK,
-                    stroke_width=OW))
+    out.append(ellipse(cx, 49, 8.6, 12, fill=YELLOW, stroke=INK, stroke_width=OW))
     for side in (-1, 1):
-        hx, hy = cx + side * 8.5, 26
-        out.append(path(f"M{num(cx + side * 1)},42 Q{num(cx + side * 1.5)},32 {num(hx - side * 1.6)},{num(hy + 2.4)} "
-                        f"L{num(hx + side * 1.4)},{num(hy + 3.4)} Q{num(cx + side * 5.2)},33 "
-                        f"{num(cx + side * 6)},42 Z", fill=YELLOW, stroke=INK, stroke_width=OW,
+        hx, hy = cx + side * 9, 26.5
+        out.append(path(f"M{num(cx + side * 0.6)},40 Q{num(cx + side * 1)},31 {num(hx - side * 2)},{num(hy + 2.4)} "
+                        f"L{num(hx + side * 1.6)},{num(hy + 3.6)} Q{num(cx + side * 5.6)},33 "
+                        f"{num(cx + side * 6.4)},40 Z", fill=YELLOW, stroke=INK, stroke_width=OW,
                         stroke_linejoin="round"))
-        out.append(circle(hx, hy, 3.6, fill=YELLOW, stroke=INK, stroke_width=OW))
-        # hooked beak with a red tongue, turned outward
-        out.append(path(f"M{num(hx + side * 3.4)},{num(hy + 1.4)} L{num(hx + side * 7.4)},{num(hy + 2.6)} "
-                        f"L{num(hx + side * 4)},{num(hy + 3.2)} Z", fill=SIGN_RED, stroke=INK,
+        out.append(circle(hx, hy, 4.2, fill=YELLOW, stroke=INK, stroke_width=OW))
+        # hooked beak, open on a red tongue, turned outward
+        out.append(path(f"M{num(hx + side * 3.6)},{num(hy + 1.4)} L{num(hx + side * 8)},{num(hy + 3)} "
+                        f"L{num(hx + side * 4.2)},{num(hy + 3.6)} Z", fill=SIGN_RED, stroke=INK,
                         stroke_width=0.5, stroke_linejoin="round"))
-        out.append(path(f"M{num(hx + side * 2.8)},{num(hy - 1.2)} Q{num(hx + side * 7.6)},{num(hy - 1.6)} "
-                        f"{num(hx + side * 7.2)},{num(hy + 2.2)} Q{num(hx + side * 5.4)},{num(hy + 0.6)} "
-                        f"{num(hx + side * 3.2)},{num(hy + 1.4)} Z", fill=OCHRE, stroke=INK,
+        out.append(path(f"M{num(hx + side * 3)},{num(hy - 1.6)} Q{num(hx + side * 8.4)},{num(hy - 2)} "
+                        f"{num(hx + side * 8)},{num(hy + 2.6)} Q{num(hx + side * 6)},{num(hy + 0.8)} "
+                        f"{num(hx + side * 3.4)},{num(hy + 1.4)} Z", fill=OCHRE, stroke=INK,
                         stroke_width=0.6, stroke_linejoin="round"))
-        out.append(circle(hx + side * 1.2, hy - 0.8, 0.8, fill=INK))
+        out.append(circle(hx + side * 1.4, hy - 1, 0.9, fill=INK))
     # the blank white disc on the breast
-    out.append(circle(cx, 50, 7.6, fill=WHITE, stroke=INK, stroke_width=1.0))
+    out.append(circle(cx, 48.5, 7.4, fill=WHITE, stroke=INK, stroke_width=1.0))
     return out
 
 

@@ -94,13 +94,15 @@ def mask(doc, cx, cy):
 
 
 def three_of_clubs(doc):
-    """Three clubs fanned out, heads up, crossing behind the mask."""
+    """Three clubs fanned out, heads up, cut ends splayed below, crossing
+    behind the mask."""
     out = []
-    for angle, mirrored in ((-24, True), (0, False), (24, False)):
-        s = 74 / 40
-        out.append(group([baton(doc)], transform=tr(31, 51, (-1.05 if mirrored else 1.05, s),
-                                                     angle)))
-    out += mask(doc, 31, 51)
+    for x, angle, mirrored in ((29.6, -26.5, True), (31, 0, False), (32.4, 26.5, False)):
+        length = 72 if angle == 0 else 71
+        out.append(group([baton(doc)], transform=tr(x, 50.5 if angle == 0 else 51.5,
+                                                    (-0.9 if mirrored else 0.9, length / 40),
+                                                    angle)))
+    out += mask(doc, 31, 53)
     return out
 
 
@@ -150,18 +152,17 @@ def flowers(doc):
 
 
 def digger(doc, cx, cy, upside_down=False):
-    """A small black silhouette, about 8 wide and 11 high, of a man bent
-    over a hoe."""
+    """A small black silhouette, about 8 wide and 11 high, of a man in a
+    hat bent over a hoe, its blade in the ground before him."""
+    ink = dict(fill="none", stroke="#000000", stroke_linecap="round", stroke_linejoin="round")
     body = [
-        circle(-0.6, -4.2, 1.25),
-        # back bent forward, arms down to the hoe handle
-        path("M-1.6,-2.9 Q-3.2,-1 -2.6,1.8 L-1.2,1.8 Q-1.4,-0.4 0.4,-2.6 Z"),
-        path("M-0.4,-2.6 L2.2,-0.2 L1.8,0.6 L-1,-1.4 Z"),
-        # legs apart
-        path("M-2.6,1.4 L-3.8,5.6 L-2.8,5.6 L-1.6,2.4 L-0.6,5.6 L0.4,5.6 L-1.2,1.4 Z"),
-        # the hoe: handle and blade
-        path("M-1.4,-3.4 L3.4,4.2", stroke="#000000", stroke_width=0.7, fill="none"),
-        path("M2.6,4 L4.6,3.4 L4.8,4.4 L3,5.2 Z"),
+        path("M-1,1 L-2.4,5.4 M0.2,1 L1.2,5.4", stroke_width=1.3, **ink),
+        path("M-0.6,1 L0.8,-2.6", stroke_width=2.6, **ink),
+        path("M0.8,-2.2 L2.8,-0.4", stroke_width=1.0, **ink),
+        path("M1.2,-3.6 L4.2,4.4", stroke_width=0.7, **ink),
+        path("M3.2,5.2 L5.2,3.8", stroke_width=1.3, **ink),
+        circle(1.7, -4.1, 1.3, fill="#000000"),
+        path("M0,-5.1 L3.4,-5.1", stroke_width=0.7, **ink),
     ]
-    g = group(body, fill="#000000", transform=tr(cx, cy, 1.0, 180 if upside_down else 0))
-    return [g]
+    return [group([group(body, transform="translate(-1.5,0)")],
+                  transform=tr(cx, cy, 1.0, 180 if upside_down else 0))]
