@@ -203,9 +203,9 @@ std::vector<Shape> shapes(const QImage& face, int scale) {
 // as large and the count falls short; an ornament of another size is not
 // counted, so it neither makes up for a missing sign nor fails a sound card,
 // and one the size of a sign is one sign too many. With `oneLarger` (a layout
-// with one big sign, the centre coin of the 5 of Denari) the largest shape
-// counts as well when it is larger than the others. No shape at all may
-// touch the edge.
+// with one sign apart that may be drawn larger: the centre coin of the 5 of
+// Denari, the lying club or sword of the 7s) the largest shape counts as well
+// when it is larger than the others. No shape at all may touch the edge.
 QStringList signFaults(const QImage& face1x, int rank, bool oneLarger) {
   const std::vector<Shape> all = shapes(face1x, 1);  // largest first
   if (all.empty()) return {QStringLiteral("no ink at all")};
@@ -380,11 +380,13 @@ QStringList checkPack(const std::vector<QImage>& faces1x, const std::vector<QIma
     for (const QString& f : found)
       faults << QStringLiteral("%1 (card%2): %3").arg(cardName(id)).arg(id, 2, 10, QLatin1Char('0')).arg(f);
   };
-  // The pip cards whose signs stand apart, by suit.
+  // The pip cards whose signs stand apart, by suit, and those among them with
+  // one sign apart that may be larger than the rest.
   static const std::vector<int> countable[] = {{2, 3, 4, 5, 6, 7}, {2, 3, 4, 5, 6, 7}, {2, 4, 6, 7}, {4, 6, 7}};
+  static const int oneLarger[] = {5, 0, 7, 7};
   for (int suit = 0; suit < 4; ++suit) {
     for (int rank : countable[suit])
-      add(10 * suit + rank, signFaults(faces1x[10 * suit + rank - 1], rank, suit == kDenari && rank == 5));
+      add(10 * suit + rank, signFaults(faces1x[10 * suit + rank - 1], rank, rank == oneLarger[suit]));
     for (int rank = 8; rank <= 10; ++rank) add(10 * suit + rank, slabFaults(faces2x[10 * suit + rank - 1], Suit(suit)));
     for (int rank : {1, 10}) add(10 * suit + rank, stemFaults(faces1x[10 * suit + rank - 1]));
   }
