@@ -147,7 +147,7 @@ class Horse:
     HIP = (15.0, 63.0)
 
     def __init__(self, coat, mane, tilt=0.0, poll=(48.6, 40.6), head_angle=58.0,
-                 legs=None, tail=None, shift=0.0):
+                 legs=None, tail=None, shift=0.0, rise=0.0):
         self.coat, self.mane = coat, mane
         self.shade = shade(coat, 0.8)
         self.far = shade(coat, 0.72)
@@ -157,13 +157,21 @@ class Horse:
         self.legs = legs
         self.tail = tail
         self.shift = shift
+        self.rise = rise
         self.head_size = 1.12
 
     # --- landmarks -------------------------------------------------------
     def t(self, p):
         """A point of the body frame on the card."""
-        q = (p[0] + self.shift, p[1])
-        return _rot(q, self.tilt, (self.HIP[0] + self.shift, self.HIP[1])) if self.tilt else q
+        q = (p[0] + self.shift, p[1] - self.rise)
+        hip = (self.HIP[0] + self.shift, self.HIP[1] - self.rise)
+        return _rot(q, self.tilt, hip) if self.tilt else q
+
+    def frame(self, parts):
+        """Parts drawn in the body frame (the rider), placed on the card."""
+        hx, hy = self.HIP[0] + self.shift, self.HIP[1] - self.rise
+        return [group(parts, transform=f"rotate({num(self.tilt)} {num(hx)} {num(hy)}) "
+                                       f"translate({num(self.shift)},{num(-self.rise)})")]
 
     def head_local(self, u, v):
         """A point of the head in the body frame: `u` along the face from the
@@ -213,7 +221,8 @@ class Horse:
         spec = self.legs[name]
         tops = {"nf": (40.6, 64.5), "ff": (38.4, 64.5), "nh": (14.8, 64.2), "fh": (17.6, 64.2)}
         top = self.t(tops[name])
-        l1, l2 = (10.4, 7.2) if fore else (10.2, 8.0)
+        k = 1 + self.rise / 17.5
+        l1, l2 = (10.4 * k, 7.2 * k) if fore else (10.2 * k, 8.0 * k)
         if spec[0] == "ground":
             gy = GROUND_NEAR if near else GROUND_FAR
             toe = spec[1] + self.shift
@@ -295,12 +304,13 @@ class Horse:
                         line_d([h(7.6, -1.6), h(7.8, 0.8), h(7.8, 2.6)]) + " " +
                         line_d([h(1.8, 1.2), h(4.8, 1.3), h(7.8, 0.9)]),
                         fill="none", stroke=trim, stroke_width=0.6, stroke_linecap="round"))
-        b = self.bit()
+        b = self.t(self.bit())
         out.append(circle(b[0], b[1], 0.55, fill="none", stroke=GOLD_DARK, stroke_width=0.4))
         return out
 
     def bit(self):
-        return self.head_pt(10.0, 2.1)
+        """Where the reins meet the mouth, in the body frame."""
+        return self.head_local(10.0, 2.1)
 
     def crest(self, steps):
         """Points down the crest from the poll to the withers, each with the
@@ -525,34 +535,41 @@ def seated_rider(doc, horse, dress, skin=lambda parts: parts):
     return out
 
 
-def finish(suit, figure, left, dx=0.0):
+def lean(parts, degrees, about=WAIST):
+    """Turn the rider about his seat: positive leans him forward."""
+    return [group(parts, transform=f"rotate({num(degrees)} {num(about[0])} {num(about[1])})")]
+
+
+def finish(suit, figure, left, dx=0.0, slab=(0.0, 0.0)):
     """The horseman on the slab; facing left, the whole is mirrored and the
-    slab kept clear of the bottom-right corner."""
-    if left:
-        fig = [group(figure, transform=f"translate({num(dx)},0)")] if dx else figure
-        return facing_left(horse_slab(suit, 16.4, 47.2) + fig)
+    slab kept clear of the bottom-right corner. `slab` lengthens the slab
+    behind and before the horse."""
     fig = [group(figure, transform=f"translate({num(dx)},0)")] if dx else figure
-    return horse_slab(suit, 12.4, 43.2) + fig
+    if left:
+        return facing_left(horse_slab(suit, 16.4 - slab[0], 47.2 + slab[1]) + fig)
+    return horse_slab(suit, 12.4 - slab[0], 43.2 + slab[1]) + fig
 
 
 def cavallo_denari(doc):
-    """The horse walks (to the viewer's left), a foreleg lifted low; the rider
-    in a yellow turban-cap and a ruff, green and red, lifts the coin high."""
-    h = Horse("#a98260", "#4a3222", poll=(47.6, 37.6), head_angle=64,
-              legs={"nf": ("lift", 66, 116, 130), "ff": ("ground", 42.0),
-                    "nh": ("ground", 17.8), "fh": ("ground", 24.2)},
+    """The horse walks (to the viewer's left), a foreleg lifted low, head
+    down; the rider in a yellow turban-cap and a ruff, green and red, lifts
+    the coin high."""
+    h = Horse("#a98260", "#4a3222", poll=(49.4, 39.0), head_angle=62, rise=-2.5,
+              legs={"nf": ("lift", 72, 118, 130), "ff": ("ground", 42.0),
+                    "nh": ("ground", 25.0), "fh": ("ground", 14.6)},
               tail=[(11.4, 56.2), (8.6, 60), (7.4, 66), (7.6, 73.4), (9.2, 78.4),
                     (10.6, 73.4), (10.8, 66.6), (12.6, 60.6)])
     p = h.draw(RED, RED, GOLD)
-    p += seated_rider(doc, h, dict(hose=RED, boot=YELLOW, rein_sleeve=RED, cuff=GOLD,
-                                   body=GREEN, skirt=RED, trim=GOLD))
-    p += rider_head(*HEAD, HAIR_BROWN)
-    p += ruff(HEAD[0] - 0.4, HEAD[1] + 6.4, 4.4)
-    p += turban(HEAD[0] - 0.2, HEAD[1] - 8.4, YELLOW, RED, GREEN, 0.9)
-    p += rider_arm([NEAR_SHOULDER, (40.2, 41.4), (42.2, 33.4)], RED, GOLD)
-    p.append(suit_sign(doc, DENARI, 43.2, 25.4, 0.62))
-    p += fist(42.4, 32.4)
-    return finish(DENARI, p, True, 2.5)
+    r = seated_rider(doc, h, dict(hose=RED, boot=YELLOW, rein_sleeve=RED, cuff=GOLD,
+                                  body=GREEN, skirt=RED, trim=GOLD))
+    r += rider_head(*HEAD, HAIR_BROWN)
+    r += ruff(HEAD[0] - 0.4, HEAD[1] + 6.4, 4.4)
+    r += turban(HEAD[0] - 0.2, HEAD[1] - 8.4, YELLOW, RED, GREEN, 0.9)
+    r += rider_arm([NEAR_SHOULDER, (40.4, 41.0), (43.6, 33.8)], RED, GOLD)
+    r.append(suit_sign(doc, DENARI, 44.8, 26.6, 0.62))
+    r += fist(44.0, 33.2)
+    p += h.frame(r)
+    return finish(DENARI, p, True, 1.6)
 
 
 def cavallo_coppe(doc):
@@ -565,50 +582,54 @@ def cavallo_coppe(doc):
               tail=[(11.2, 56.0), (7.4, 56.4), (3.6, 59), (1.8, 64.6), (4.8, 62.6),
                     (7.8, 61.4), (11.8, 60.2)])
     p = h.draw(RED, GREEN, GOLD)
-    rider = seated_rider(doc, h, dict(hose=GREEN, boot=INK, rein_sleeve=GREEN, cuff=RED,
-                                      body=YELLOW, skirt=GREEN, trim=RED))
-    rider += rider_head(*HEAD, HAIR_DARK)
-    rider += soft_cap(HEAD[0] - 0.2, HEAD[1] - 7.8, RED, shade(RED, 0.7), GREEN)
-    rider.append(suit_sign(doc, COPPE, 44.8, 29.8, 0.6))
-    rider += rider_arm([NEAR_SHOULDER, (40.4, 44.2), (43.4, 38.6)], GREEN, RED)
-    rider += fist(43.6, 37.6)
-    p.append(group(rider, transform=f"rotate(-10 {num(Horse.HIP[0])} {num(Horse.HIP[1])})"))
+    r = seated_rider(doc, h, dict(hose=GREEN, boot=INK, rein_sleeve=GREEN, cuff=RED,
+                                  body=YELLOW, skirt=GREEN, trim=RED))
+    r += rider_head(*HEAD, HAIR_DARK)
+    r += soft_cap(HEAD[0] - 0.2, HEAD[1] - 7.8, RED, shade(RED, 0.7), GREEN)
+    r.append(suit_sign(doc, COPPE, 44.8, 29.8, 0.6))
+    r += rider_arm([NEAR_SHOULDER, (40.4, 44.2), (43.4, 38.6)], GREEN, RED)
+    r += fist(43.6, 37.6)
+    p += h.frame(lean(r, 6))
     return finish(COPPE, p, False)
 
 
 def cavallo_bastoni(doc):
-    """The horse steps out to the viewer's left, foreleg up, head bowed; the
-    rider in a green cap and a yellow doublet shoulders the club."""
-    h = Horse("#8c6a50", "#2e2118", poll=(51.4, 44.6), head_angle=84,
-              legs={"nf": ("lift", 48, 94, 128), "ff": ("ground", 41.4),
+    """The horse paws the ground (to the viewer's left), foreleg up, neck
+    arched; the rider in a green cap and a yellow doublet shoulders the
+    club."""
+    h = Horse("#8c6a50", "#2e2118", poll=(52.4, 48.6), head_angle=84,
+              legs={"nf": ("lift", 4, 92, 128), "ff": ("ground", 41.4),
                     "nh": ("ground", 18.2), "fh": ("ground", 21.0)},
-              tail=[(11.4, 56.2), (8.4, 60.6), (6.6, 68), (5.8, 76.2), (7.8, 81.6),
-                    (9.0, 75.2), (10.4, 67.4), (12.8, 60.6)])
+              tail=[(11.4, 56.2), (7.6, 58), (4.6, 63.4), (3.4, 70.4), (2.6, 75.4),
+                    (5.6, 72), (7.6, 66), (12.6, 60.4)])
     p = h.draw(GOLD, RED, GREEN)
-    p += seated_rider(doc, h, dict(hose=RED, boot=INK, rein_sleeve=RED, cuff=GOLD,
-                                   body=YELLOW, skirt=RED, trim=GREEN))
-    p += rider_head(*HEAD, HAIR_RED)
-    p += soft_cap(HEAD[0] - 0.2, HEAD[1] - 8.0, GREEN, shade(GREEN, 0.7), None)
-    p += rider_arm([NEAR_SHOULDER, (38.6, 48.2), (36.4, 48.8)], RED, GOLD)
-    p.append(in_hand(doc, BASTONI, (35.8, 48.6), 0.64, -40, 14))
-    p += fist(35.8, 48.6)
+    r = seated_rider(doc, h, dict(hose=RED, boot=INK, rein_sleeve=RED, cuff=GOLD,
+                                  body=YELLOW, skirt=RED, trim=GREEN))
+    r += rider_head(*HEAD, HAIR_RED)
+    r += soft_cap(HEAD[0] - 0.2, HEAD[1] - 8.0, GREEN, shade(GREEN, 0.7), None)
+    r += rider_arm([NEAR_SHOULDER, (38.4, 49.2), (36.6, 50.2)], RED, GOLD)
+    r.append(in_hand(doc, BASTONI, (36.0, 50.0), 0.66, -52, 17))
+    r += fist(36.0, 50.0)
+    p += h.frame(r)
     return finish(BASTONI, p, True, 2.5)
 
 
 def cavallo_spade(doc):
-    """The Moor in a blue turban on a horse stepping to the viewer's right,
-    foreleg up, head low; he raises the scimitar."""
-    h = Horse("#b09880", "#3e3530", poll=(51.0, 44.0), head_angle=56,
-              legs={"nf": ("lift", 26, 98, 126), "ff": ("ground", 38.0),
-                    "nh": ("ground", 14.0), "fh": ("ground", 26.0)},
-              tail=[(11.4, 56.2), (8, 56.8), (4.4, 60), (3.0, 66.4), (5.2, 64.8),
-                    (7.6, 64.6), (12.4, 60.4)])
+    """The Moor in a blue turban on a long-legged horse stepping out to the
+    viewer's right, foreleg up, head low; he leans forward and raises the
+    scimitar."""
+    h = Horse("#b09880", "#3e3530", poll=(53.0, 49.0), head_angle=74, rise=3.0,
+              legs={"nf": ("lift", 26, 98, 126), "ff": ("ground", 38.4),
+                    "nh": ("ground", 14.4), "fh": ("ground", 25.4)},
+              tail=[(11.4, 56.2), (7.6, 55.2), (3.6, 55.6), (1.0, 58.6), (4.4, 58.8),
+                    (7.0, 60.4), (12.4, 60.4)])
     p = h.draw(RED, GOLD, RED)
-    p += seated_rider(doc, h, dict(hose=GREEN, boot=RED, rein_sleeve=RED, cuff=GOLD,
-                                   body=RED, skirt=RED, trim=GOLD), moor)
-    p += moor(rider_head(*HEAD, HAIR_DARK, "beard"))
-    p += turban(HEAD[0] - 0.2, HEAD[1] - 9.0, BLUE, WHITE, RED, 1.1)
-    p += scimitar(38.6, 32.4, -70, 20)
-    p += rider_arm([NEAR_SHOULDER, (39.4, 40.4), (38.8, 33.6)], RED, GOLD)
-    p += moor(fist(38.6, 32.4))
+    r = seated_rider(doc, h, dict(hose=GREEN, boot=RED, rein_sleeve=RED, cuff=GOLD,
+                                  body=RED, skirt=RED, trim=GOLD), moor)
+    r += moor(rider_head(*HEAD, HAIR_DARK, "beard"))
+    r += turban(HEAD[0] - 0.2, HEAD[1] - 9.0, BLUE, WHITE, RED, 1.1)
+    r += scimitar(36.6, 27.4, -100, 20)
+    r += rider_arm([NEAR_SHOULDER, (38.4, 37.4), (36.8, 28.6)], RED, GOLD)
+    r += moor(fist(36.6, 27.4))
+    p += h.frame(lean(r, 8))
     return finish(SPADE, p, False)
