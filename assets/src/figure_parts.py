@@ -452,11 +452,33 @@ def open_hand(x, y, angle=-90.0, size=1.0):
                 transform=f"translate({num(x)},{num(y)}) rotate({num(angle + 90)}) scale({num(s)})")
 
 
-def leg(hip, knee, ankle, hose, thigh=3.8, calf=3.1):
-    """A leg in hose: a thigh and a calf, thinner at the ankle."""
-    mx, my = (knee[0] + ankle[0]) / 2, (knee[1] + ankle[1]) / 2
-    return [limb([hip, knee], thigh, hose, ow=0.5), limb([knee, (mx, my)], calf + 0.2, hose, ow=0.5),
-            limb([(mx, my), ankle], calf - 0.5, hose, ow=0.5)]
+def tapered_d(points, widths):
+    """A closed outline round a bent tube through `points`, `widths` wide at
+    each of them, its sides rounded with quadratic curves."""
+    n = len(points)
+    left, right = [], []
+    for i, ((x, y), w) in enumerate(zip(points, widths)):
+        (ax, ay) = points[max(0, i - 1)]
+        (bx, by) = points[min(n - 1, i + 1)]
+        dx, dy = bx - ax, by - ay
+        d = math.hypot(dx, dy) or 1
+        nx, ny = -dy / d * w / 2, dx / d * w / 2
+        left.append((x + nx, y + ny))
+        right.append((x - nx, y - ny))
+    side = smooth_d(left)
+    back = smooth_d(right[::-1])
+    return side + " L" + back[1:] + " Z"
+
+
+def leg(hip, knee, ankle, hose, thigh=4.4, calf=3.7):
+    """A leg in hose from hip through knee to ankle: a full thigh, a slimmer
+    knee, the calf's swell and a narrow ankle, in one outline."""
+    (kx, ky), (ax, ay) = knee, ankle
+    calf_at = (kx + (ax - kx) * 0.3, ky + (ay - ky) * 0.3)
+    d = tapered_d([hip, knee, calf_at, ankle], [thigh, calf * 0.86, calf, calf * 0.6])
+    return [path(d, fill=hose, stroke=INK, stroke_width=0.5, stroke_linejoin="round"),
+            path(f"M{num(kx - 0.7)},{num(ky + 0.3)} Q{num(kx)},{num(ky + 0.9)} {num(kx + 0.7)},{num(ky + 0.3)}",
+                 fill="none", stroke=shade(hose, 0.6), stroke_width=0.4)]
 
 
 def shoe(x, y, toe=1.0):

@@ -15,6 +15,18 @@ FOOT = SLAB_TOP + 0.3        # where the soles stand
 F, F1 = num(FOOT), num(FOOT + 0.9)
 
 
+def puffs(colour, trim, cx=30, y=31, dx=5.9):
+    """Puffed sleeve heads on both shoulders, slashed with the trim colour."""
+    out = []
+    for s in (-1, 1):
+        x = cx + s * dx
+        out.append(ellipse(x, y, 2.3, 2.0, fill=colour, stroke=INK, stroke_width=0.5))
+        out.append(path(f"M{num(x - 0.6)},{num(y - 1.6)} Q{num(x - 0.9)},{num(y)} {num(x - 0.5)},{num(y + 1.6)} "
+                        f"M{num(x + 0.7)},{num(y - 1.6)} Q{num(x + 1)},{num(y)} {num(x + 0.6)},{num(y + 1.6)}",
+                        fill="none", stroke=trim, stroke_width=0.55))
+    return out
+
+
 def legs(left, right, hose, toes=(-1, 1)):
     """Two legs in hose from hip through knee to ankle, with shoes."""
     out = []
@@ -24,7 +36,7 @@ def legs(left, right, hose, toes=(-1, 1)):
     return out
 
 
-def breeches(colour, top=45.5, bottom=58.4, x0=23.6, x1=36.4, slit=30, stripes=None):
+def breeches(colour, top=46, bottom=59.6, x0=23.2, x1=36.8, slit=30, stripes=None):
     """Full breeches from the waist to above the knee, parted between the
     legs, with darker panes."""
     m = slit
@@ -40,7 +52,7 @@ def breeches(colour, top=45.5, bottom=58.4, x0=23.6, x1=36.4, slit=30, stripes=N
     return out
 
 
-def doublet(colour, trim, cx=30, top=28.6, waist=44.6, hem=48.6, w=5.6, buttons=True):
+def doublet(colour, trim, cx=30, top=28.6, waist=45, hem=49.4, w=6.2, buttons=True):
     """A fitted doublet from the shoulders to a short flared skirt."""
     d = (f"M{num(cx - w)},{num(top + 0.8)} Q{num(cx)},{num(top - 0.8)} {num(cx + w)},{num(top + 0.8)} "
          f"L{num(cx + w - 0.2)},{num(top + 4)} Q{num(cx + w - 1.2)},{num(waist - 4)} {num(cx + w - 1.6)},{num(waist)} "
@@ -71,19 +83,20 @@ def fante_denari(doc):
     """Frontal, head turned to the viewer's left towards the coin raised
     high in the right hand; a purse in the left. Red-and-yellow cap, blue
     doublet, green breeches, red hose."""
-    p = [slab(DENARI, 17, 43)]
-    p += legs(((27.6, 55), (27.4, 69.4), (27.6, 83)), ((32.4, 55), (33.6, 69.4), (34.2, 83)), RED)
+    p = [slab(DENARI, 18.6, 41.4)]
+    p += legs(((27.4, 57), (27.2, 70.4), (27.6, 83)), ((32.6, 57), (33.8, 70.4), (34.2, 83)), RED)
     p += breeches(GREEN)
-    p += sleeve([(35.2, 30.6), (37.6, 38.4), (38.2, 45)], BLUE, 2.8, GOLD)
+    p += sleeve([(35.8, 31), (37.6, 38.4), (38.2, 45)], BLUE, 2.8, GOLD)
     p += purse(38.4, 47.6, RED)
     p += fist(38.4, 46.4)
     p += doublet(BLUE, GOLD)
     p.append(neck(30, 23.6, 28.6))
     p.append(path("M26.6,28.6 Q30,31 33.4,28.6 L33,27.6 Q30,29.4 27,27.6 Z", fill=GOLD, stroke=INK,
                   stroke_width=0.4))
-    p += sleeve([(24.8, 30.6), (20.6, 24.2), (19.4, 17)], BLUE, 2.8, GOLD)
-    p.append(suit_sign(doc, DENARI, 19.3, 10.8, 0.44))
-    p += fist(19.3, 15.8, 1.45)
+    p += sleeve([(24.2, 31), (20.6, 24.4), (20.4, 16.6)], BLUE, 2.8, GOLD)
+    p.append(suit_sign(doc, DENARI, 20.4, 9.8, 0.5))
+    p += fist(20.5, 15.2, 1.45)
+    p += puffs(BLUE, GOLD)
     p += head(30, 20.6, "young", HAIR_FAIR, turn=-0.7)
     p += flat_cap(30, 13.2, RED, GOLD, None, stripes=GOLD, side=1)
     return p
@@ -93,19 +106,20 @@ def fante_coppe(doc):
     """Frontal, the cup on the raised left palm, the right hand on the hilt
     of a short sword. Green beret with a red plume, red doublet, yellow
     breeches, blue hose."""
-    p = [slab(COPPE, 14, 45)]
-    p += long_sword(24.8, 44.6, 17.4, 60.6, 1.3, 3.8)
-    p += legs(((27.4, 55), (25.4, 69.2), (23.6, 83)), ((32.6, 55), (35.6, 69.2), (37.8, 83)), BLUE)
-    p += breeches(YELLOW)
-    p += doublet(RED, GOLD)
+    p = [slab(COPPE, 13.4, 46)]
+    p += long_sword(24.8, 44.8, 12.8, 54.6, 1.3, 3.8)
+    p += legs(((27, 57), (23.8, 70.2), (20.8, 83)), ((33, 57), (37.2, 70.2), (40.2, 83)), BLUE)
+    p += breeches(YELLOW, 46, 61, 21.2, 38.8)
+    p += doublet(RED, GOLD, hem=51.6)
     p.append(neck(30, 23.6, 28.6))
     p.append(path("M26.6,28.6 Q30,31 33.4,28.6 L33,27.6 Q30,29.4 27,27.6 Z", fill=WHITE, stroke=INK,
                   stroke_width=0.4))
-    p += sleeve([(24.8, 30.6), (22.2, 38), (23.8, 44.2)], RED, 2.8, GOLD)
+    p += sleeve([(24.2, 31), (22.2, 38), (23.8, 44.2)], RED, 2.8, GOLD)
     p += fist(24.4, 45.2)
-    p += sleeve([(35.2, 30.6), (40.2, 36.8), (41.2, 30.4)], RED, 2.8, GOLD)
-    p.append(suit_sign(doc, COPPE, 41.4, 22.8, 0.4))
-    p.append(open_hand(41.2, 28.6, -90, 0.95))
+    p += sleeve([(35.8, 31), (41.4, 35.6), (44.6, 31.4)], RED, 2.8, GOLD)
+    p.append(suit_sign(doc, COPPE, 45.4, 23.2, 0.46))
+    p.append(open_hand(45, 29.8, -90, 0.95))
+    p += puffs(RED, GOLD)
     p += head(30, 20.6, "young", HAIR_BROWN, turn=0.4)
     p += flat_cap(29.6, 13.2, GREEN, GREEN_DARK, RED, side=-1)
     return p
@@ -115,10 +129,10 @@ def fante_bastoni(doc):
     """In profile facing left and half turned away, striding, the club held
     upright before him in the right hand. Green plumed beret, white ruff,
     yellow doublet, blue breeches, red hose."""
-    p = [slab(BASTONI, 15, 44.6)]
+    p = [slab(BASTONI, 16.6, 43.4)]
     p += sleeve([(34.6, 31.4), (37, 38.4), (36.8, 44.6)], shade(YELLOW, 0.8), 2.8, GREEN)
     p += fist(36.8, 45.6)
-    p += legs(((33, 55), (36.2, 68.8), (39.2, 82.6)), ((29.2, 55), (24.8, 68.4), (21.2, 83)), RED,
+    p += legs(((33, 56), (35.2, 69.4), (37, 82.8)), ((29.2, 56), (26.4, 69.4), (24, 83)), RED,
               toes=(-1, -1))
     p += breeches(BLUE, 45.6, 58.2, 26.6, 35.8, 31)
     back = ("M26.4,30.2 Q31,28.4 35.2,30.4 L35.6,34 Q35,40 34.8,44.6 L36.4,48.6 L25.8,48.6 "
@@ -131,9 +145,9 @@ def fante_bastoni(doc):
     p.append(path("M27.3,44.6 L34.7,44.6", stroke=GREEN, stroke_width=1.1))
     p.append(neck(30.2, 24, 28.6, 2.4))
     p += ruff(30.6, 28.8, 4.6)
-    p.append(in_hand(doc, BASTONI, (19.4, 45), 0.64, -3, 14))
-    p += sleeve([(27, 31.4), (23.8, 39.6), (20.2, 44.6)], YELLOW, 2.8, GREEN)
-    p += fist(19.4, 45, 1.45)
+    p.append(in_hand(doc, BASTONI, (17.8, 49.6), 0.64, -3, 14))
+    p += sleeve([(27, 31.4), (24.2, 41.4), (18.8, 49.2)], YELLOW, 2.8, GREEN)
+    p += fist(17.8, 49.6, 1.45)
     p += profile_head(30, 20.6, HAIR_BROWN)
     p.append(group(beret(30.2, 12.6, GREEN, YELLOW, RED), transform="translate(60.4,0) scale(-1,1)"))
     return p
@@ -143,20 +157,21 @@ def fante_spade(doc):
     """Frontal with long hair, a branch raised in the right hand, the left
     hand on the pommel of a long sword standing point-down. Yellow hat with a
     blue plume, red doublet, green breeches, yellow hose."""
-    p = [slab(SPADE, 16, 45)]
+    p = [slab(SPADE, 19.4, 44.4)]
     p += head(30, 20.6, "young", HAIR_DARK, long_hair=True)[:1]
-    p += legs(((27.4, 55), (26.6, 69.4), (26.4, 83)), ((32.6, 55), (33.4, 69.4), (33.6, 83)), YELLOW)
-    p += breeches(GREEN)
-    p += long_sword(39.8, 44.2, 40.8, 84.2, 1.6, 4.6)
+    p += legs(((27.2, 57), (26.4, 70.4), (26.2, 83)), ((32.8, 57), (33.6, 70.4), (33.8, 83)), YELLOW)
+    p += breeches(GREEN, 46, 64, 24.4, 35.6)
+    p += long_sword(39.8, 44.2, 41, 82, 1.6, 4.6)
     p += doublet(RED, GOLD)
     p.append(neck(30, 23.6, 28.6))
     p.append(path("M26.6,28.6 Q30,31 33.4,28.6 L33,27.6 Q30,29.4 27,27.6 Z", fill=WHITE, stroke=INK,
                   stroke_width=0.4))
-    p += sleeve([(35.2, 30.6), (38.6, 37.6), (39.6, 43.6)], RED, 2.8, GOLD)
+    p += sleeve([(35.8, 31), (38.6, 37.6), (39.6, 43.6)], RED, 2.8, GOLD)
     p += fist(39.8, 44.8)
     p += branch(19.4, 35.4, 12.6, 21.4, 6)
-    p += sleeve([(24.8, 30.6), (20.4, 39.4), (19.6, 36.4)], RED, 2.8, GOLD)
+    p += sleeve([(24.2, 31), (20.4, 39.4), (19.6, 36.4)], RED, 2.8, GOLD)
     p += fist(19.5, 35.2)
+    p += puffs(RED, GOLD)
     p += head(30, 20.6, "young", HAIR_DARK, long_hair=True)[1:]
     p += wide_hat(30, 11.8, YELLOW, RED, BLUE)
     return p
@@ -250,7 +265,7 @@ def re_denari(doc):
     p += collar()
     p += head(30, 20.6, "young", HAIR_BROWN)
     p += suit_crown(30, 18, CROWN[DENARI], 7.8, 5.6, 5)
-    p.append(suit_sign(doc, DENARI, 44.6, 13.6, 0.52))
+    p.append(suit_sign(doc, DENARI, 44.4, 14, 0.6))
     return p
 
 
@@ -279,7 +294,7 @@ def re_coppe(doc):
     p.append(path("M40.5,29.9 L41.5,27.6 L42.5,29.9", fill=GOLD, stroke=INK, stroke_width=0.35))
     p += sleeve([(36, 31), (40.6, 36.2), (40.6, 41)], BLUE, 3.0, GOLD)
     p += fist(40.6, 41.6, 1.35)
-    p.append(suit_sign(doc, COPPE, 17.2, 22.4, 0.4))
+    p.append(suit_sign(doc, COPPE, 17.6, 22.6, 0.5))
     return p
 
 
@@ -293,9 +308,9 @@ def re_bastoni(doc):
                 [f"M23.2,50 L22.8,84.6", f"M36.8,50 L37.2,84.6"])
     p += king_feet(30, 2.2)
     p += tunic(GREEN, GOLD, spread=0.4)
-    p.append(in_hand(doc, BASTONI, (45.6, 56), 0.84, 3, 13))
-    p += sleeve([(35.2, 31), (41.4, 42), (45, 55.2)], GREEN, 3.0, GOLD)
-    p += fist(45.6, 56, 1.5)
+    p.append(in_hand(doc, BASTONI, (45.2, 51.4), 0.86, 3, 13.6))
+    p += sleeve([(35.2, 31), (41.6, 40.6), (44.6, 50.4)], GREEN, 3.0, GOLD)
+    p += fist(45.2, 51.4, 1.5)
     p += sleeve([(24.8, 31), (18.2, 38.4), (24.2, 44.2)], GREEN, 3.0, GOLD)
     p += fist(25, 44.6, 1.3)
     p.append(neck(30, 23.6, 28.4))
@@ -321,9 +336,9 @@ def re_spade(doc):
     p.append(circle(30, 36.2, 1.5, fill=SKIN, stroke=GOLD_DARK, stroke_width=0.3))
     p.append(path("M29.3,35.9 L29.6,35.9 M30.4,35.9 L30.7,35.9 M29.5,37 L30.5,37", stroke=INK,
                   stroke_width=0.35))
-    p.append(in_hand(doc, SPADE, (16.4, 27.4), 0.62, 0, 14.4))
-    p += sleeve([(24.8, 31), (17.4, 34.4), (16.4, 28.4)], GREEN, 3.0, GOLD)
-    p += fist(16.4, 27.6, 1.45)
+    p.append(in_hand(doc, SPADE, (17.4, 28.6), 0.62, 0, 14.4))
+    p += sleeve([(24.8, 31), (17.8, 35.2), (17.4, 29.6)], GREEN, 3.0, GOLD)
+    p += fist(17.4, 28.8, 1.45)
     p += sleeve([(35.2, 31), (43, 34.4), (45.4, 29.6)], GREEN, 3.0, GOLD)
     p.append(open_hand(45.8, 27.8, -80, 1.1))
     p.append(neck(30, 23.6, 28.4))
