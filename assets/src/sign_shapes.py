@@ -22,23 +22,25 @@ def coin(doc, ornate=False):
     parts = [circle(0, 0, 10, fill=INK),
              circle(0, 0, 8.4, fill=YELLOW)]
     rays = 12
+    inner = 4.8 if ornate else 4.1
     for i in range(rays):
         a = math.radians(360 * (i + 0.5) / rays)
-        reach = 8.1 if i % 2 == 0 else 6.9
-        w = math.radians(360 / rays * 0.36)
+        reach = 8.2 if i % 2 == 0 else 7.0
+        w = math.radians(13 if i % 2 == 0 else 11)
         tip = (math.sin(a) * reach, -math.cos(a) * reach)
-        left = (math.sin(a - w) * 3.6, -math.cos(a - w) * 3.6)
-        right = (math.sin(a + w) * 3.6, -math.cos(a + w) * 3.6)
+        left = (math.sin(a - w) * (inner - 0.3), -math.cos(a - w) * (inner - 0.3))
+        right = (math.sin(a + w) * (inner - 0.3), -math.cos(a + w) * (inner - 0.3))
         parts.append(polygon([left, tip, right], fill=SIGN_RED if i % 2 == 0 else OCHRE))
-    parts.append(circle(0, 0, 4.1, fill=YELLOW, stroke=INK, stroke_width=0.7))
+    parts.append(circle(0, 0, inner, fill=YELLOW, stroke=INK, stroke_width=0.7))
     if ornate:
         parts += [
-            path("M-2.3,-1.5 Q-1.5,-2.2 -0.7,-1.5 M0.7,-1.5 Q1.5,-2.2 2.3,-1.5", fill="none",
-                 stroke=INK, stroke_width=0.45, stroke_linecap="round"),
-            circle(-1.5, -0.9, 0.42, fill=INK), circle(1.5, -0.9, 0.42, fill=INK),
-            path("M0,-1 L-0.6,0.9 L0.4,0.9", fill="none", stroke=INK, stroke_width=0.4,
+            path("M-2.8,-1.9 Q-1.8,-2.7 -0.8,-1.9 M0.8,-1.9 Q1.8,-2.7 2.8,-1.9", fill="none",
+                 stroke=INK, stroke_width=0.5, stroke_linecap="round"),
+            circle(-1.8, -1.1, 0.5, fill=INK), circle(1.8, -1.1, 0.5, fill=INK),
+            path("M0,-1.2 L-0.7,1.1 L0.5,1.1", fill="none", stroke=INK, stroke_width=0.45,
                  stroke_linejoin="round"),
-            path("M-1.6,1.9 Q0,3 1.6,1.9", fill="none", stroke=SIGN_RED, stroke_width=0.6,
+            circle(-2.6, 1.2, 0.8, fill="#f08a5a"), circle(2.6, 1.2, 0.8, fill="#f08a5a"),
+            path("M-1.9,2.3 Q0,3.6 1.9,2.3", fill="none", stroke=SIGN_RED, stroke_width=0.7,
                  stroke_linecap="round"),
         ]
     else:

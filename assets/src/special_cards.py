@@ -133,7 +133,7 @@ def sword_ribbon(doc, rank):
     return out
 
 
-def flower(x, y, r=3.6):
+def flower(x, y, r=3.3):
     """A small yellow flower of five petals with a red heart."""
     out = []
     for k in range(5):
