@@ -353,23 +353,26 @@ QStringList stemFaults(const QImage& face1x) {
       continue;
     }
     // Mean coverage of each column over the stem rows.
-    std::array<double, 64> sum{};
-    std::array<int, 64> rows{};
+    std::vector<double> sum(img.width());
+    std::vector<int> rows(img.width());
     for (int y = corner.zone.top(); y <= corner.zone.bottom(); ++y) {
       const auto [from, to] = runs[y];
       if (from < 0 || to - from + 1 != stem) continue;
       for (int x = from; x <= to; ++x) sum[x] += cover(x, y), ++rows[x];
     }
-    for (int x = 0; x < img.width() && x < int(sum.size()); ++x) {
+    QStringList grey;
+    int stemRows = 0;
+    for (int x = 0; x < img.width(); ++x) {
       if (rows[x] == 0) continue;
+      stemRows = std::max(stemRows, rows[x]);
       const double c = sum[x] / rows[x];
-      if (c > kEmpty && c < kFull)
-        faults << QStringLiteral("%1 value: the stem of the 1 has a grey column at x %2 (%3 % ink over %4 rows)")
-                      .arg(QLatin1String(corner.name))
-                      .arg(x)
-                      .arg(int(std::lround(100 * c)))
-                      .arg(rows[x]);
+      if (c > kEmpty && c < kFull) grey << QStringLiteral("x %1 (%2 % ink)").arg(x).arg(int(std::lround(100 * c)));
     }
+    if (!grey.isEmpty())
+      faults << QStringLiteral("%1 value: grey column(s) beside the stem of the 1 over its %2 rows: %3")
+                    .arg(QLatin1String(corner.name))
+                    .arg(stemRows)
+                    .arg(grey.join(QStringLiteral(", ")));
   }
   return faults;
 }

@@ -218,10 +218,11 @@ TEST(Stems, OnWholePixelsTheyPass) {
 
 TEST(Stems, BetweenPixelsEachCornerFails) {
   const QStringList faults = stemFaults(value(4.5, true));
-  ASSERT_EQ(faults.size(), 4) << faults.join('\n').toStdString();  // a grey column each side, in both corners
-  EXPECT_TRUE(faults[0].startsWith(QLatin1String("top-left value: the stem of the 1 has a grey column at x 4")))
-      << faults[0].toStdString();
-  EXPECT_TRUE(faults[3].startsWith(QLatin1String("bottom-right value"))) << faults[3].toStdString();
+  ASSERT_EQ(faults.size(), 2) << faults.join('\n').toStdString();
+  EXPECT_EQ(faults[0].toStdString(),
+            std::string("top-left value: grey column(s) beside the stem of the 1 over its 5 rows: "
+                        "x 4 (50 % ink), x 6 (50 % ink)"));
+  EXPECT_TRUE(faults[1].startsWith(QLatin1String("bottom-right value"))) << faults[1].toStdString();
 }
 
 TEST(Names, OfPipsAcesAndCourts) {
