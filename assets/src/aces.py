@@ -5,8 +5,8 @@ sheathed sword of Spade with its belt."""
 import math
 
 from svg_kit import *  # noqa: F401,F403
-from sign_shapes import (YELLOW, OCHRE, SIGN_RED, SIGN_GREEN, SIGN_BLUE, CUT, club_outline,
-                         leaf_spray)
+from sign_shapes import (YELLOW, OCHRE, SIGN_RED, SIGN_GREEN, SIGN_BLUE, CUT, CLUB_KNOBS,
+                         club_half, club_outline, leaf_spray)
 
 OW = 0.8          # outline width of the aces
 RIBBON = "#f03c32"
@@ -165,7 +165,7 @@ def ace_bastoni(doc):
 
     def bend(p):
         x, y = p
-        return (x + 0.012 * (y * y - 400), y)
+        return (x + 0.016 * (y * y - 400), y)
     curved = [bend(p) for p in pts]
     d = smooth_d(curved + [curved[0]]) + " Z"
     left = [bend(p) for p in pts if p[0] <= 0]
@@ -173,14 +173,17 @@ def ace_bastoni(doc):
     body = [path(d, fill=SIGN_GREEN), path(left_d, fill=SIGN_RED),
             path(d, fill="none", stroke=INK, stroke_width=0.55, stroke_linejoin="round"),
             ellipse(bend((0, 19.6))[0], 19.6, 2.2, 0.9, fill=CUT, stroke=INK, stroke_width=0.4)]
+    for y, side, size in CLUB_KNOBS:
+        x = bend((side * (club_half(y) + size * 0.15), y))[0]
+        body.append(ellipse(x, y, size * 0.4, size * 0.55, fill=INK))
     # leaf sprays on either side
     sprays = []
-    for y, side in ((0, 1), (9, -1), (-3, -1)):
+    for y, side in ((0, 1), (7, -1), (13.5, 1), (-2, -1)):
         x = bend((0, -5.6 + y))[0]
         sprays.append(group(leaf_spray(), transform=f"translate({num(x)},{num(y)}) scale({side},1)"))
     # the ribbon wound round: bands across the club, with loose ends
     bands = []
-    for y in (-6, 2, 10):
+    for y in (-7, 0, 7):
         x = bend((0, y))[0]
         hw = 3.6
         bands.append(path(f"M{num(x - hw - 0.6)},{num(y + 1.4)} L{num(x + hw + 0.6)},{num(y - 1.4)} "
@@ -188,17 +191,17 @@ def ace_bastoni(doc):
                           fill=RIBBON, stroke=INK, stroke_width=0.4, stroke_linejoin="round"))
         bands.append(path(f"M{num(x - hw - 0.4)},{num(y + 2.6)} L{num(x + hw + 0.4)},{num(y - 0.2)}",
                           stroke=YELLOW, stroke_width=0.45))
-    x = bend((0, 10))[0]
-    bands.append(path(f"M{num(x + 4)},{num(9.8)} Q{num(x + 9)},{num(11)} {num(x + 8)},{num(17)} "
-                      f"L{num(x + 6.6)},{num(15.6)} L{num(x + 5.4)},{num(17.4)} Q{num(x + 6.4)},{num(13)} "
-                      f"{num(x + 3.6)},{num(11.6)} Z", fill=RIBBON, stroke=INK, stroke_width=0.4,
+    x = bend((0, 7))[0]
+    bands.append(path(f"M{num(x + 3.4)},{num(6.8)} Q{num(x + 8)},{num(8)} {num(x + 8.4)},{num(13.4)} "
+                      f"L{num(x + 7)},{num(12.2)} L{num(x + 5.8)},{num(14)} Q{num(x + 6)},{num(10)} "
+                      f"{num(x + 3.2)},{num(8.6)} Z", fill=RIBBON, stroke=INK, stroke_width=0.4,
                       stroke_linejoin="round"))
-    x = bend((0, -6))[0]
+    x = bend((0, -7))[0]
     bands.append(path(f"M{num(x - 4)},{num(-4.6)} Q{num(x - 9)},{num(-4)} {num(x - 9.4)},{num(1.6)} "
                       f"L{num(x - 8)},{num(0.6)} L{num(x - 7)},{num(2.6)} Q{num(x - 6.6)},{num(-2.6)} "
                       f"{num(x - 4)},{num(-3)} Z", fill=RIBBON, stroke=INK, stroke_width=0.4,
                       stroke_linejoin="round"))
-    return [group(sprays + body + bands, transform=tr(32, 51, 1.62, 8))]
+    return [group(sprays + body + bands, transform=tr(31, 51, (1.45, 1.9), 12))]
 
 
 def bezier_points(segments, steps=12):
