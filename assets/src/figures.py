@@ -83,8 +83,8 @@ def fante_denari(doc):
     """Frontal, head turned to the viewer's left towards the coin raised
     high in the right hand; a purse in the left. Red-and-yellow cap, blue
     doublet, green breeches, red hose."""
-    p = [slab(DENARI, 18.6, 41.4)]
-    p += legs(((27.4, 57), (27.2, 70.4), (27.6, 83)), ((32.6, 57), (33.8, 70.4), (34.2, 83)), RED)
+    p = [slab(DENARI, 19.4, 41)]
+    p += legs(((27.6, 57), (27.4, 70.4), (27.8, 83)), ((32.4, 57), (33, 70.4), (33.2, 83)), RED)
     p += breeches(GREEN)
     p += sleeve([(35.8, 31), (37.6, 38.4), (38.2, 45)], BLUE, 2.8, GOLD)
     p += purse(38.4, 47.6, RED)
@@ -168,7 +168,7 @@ def fante_spade(doc):
                   stroke_width=0.4))
     p += sleeve([(35.8, 31), (38.6, 37.6), (39.6, 43.6)], RED, 2.8, GOLD)
     p += fist(39.8, 44.8)
-    p += branch(19.4, 35.4, 12.6, 21.4, 6)
+    p += branch(19.4, 35.4, 9.8, 27, 6)
     p += sleeve([(24.2, 31), (20.4, 39.4), (19.6, 36.4)], RED, 2.8, GOLD)
     p += fist(19.5, 35.2)
     p += puffs(RED, GOLD)
@@ -247,11 +247,11 @@ def re_denari(doc):
     """Frontal and beardless under a gold crown, the coin floating at the
     top right; a thin sword slanting down from the right hand, the left on
     the hip. Blue tunic, blue mantle lined red, flaring to the ground."""
-    p = [slab(DENARI, 12.4, 46.2)]
+    p = [slab(DENARI, 14.6, 46.2)]
     p += mantle(shade(BLUE, 0.78),
-                f"M24.6,28.6 Q21.4,30 21.2,36 Q20.8,46 20.2,54 Q16.4,70 13.4,{F} Q22,{F1} 30,{F} "
+                f"M24.6,28.6 Q21.4,30 21.2,36 Q20.8,46 20.4,54 Q18.4,70 16.4,{F} Q23,{F1} 30,{F} "
                 f"Q38,{F1} 45.6,{F} Q42.6,70 39.8,54 Q39.2,46 38.8,36 Q38.6,30 35.4,28.6 Z",
-                [f"M18.4,66 Q17,76 16.6,84.6", f"M42,66 Q43.2,76 43.4,84.6"])
+                [f"M19.6,66 Q18.8,76 18.8,84.6", f"M42,66 Q43.2,76 43.4,84.6"])
     p += lapels(RED, x0=22.2, x1=37.8)
     p += king_feet()
     p += tunic(BLUE, GOLD, spread=3.0)
@@ -311,8 +311,8 @@ def re_bastoni(doc):
     p.append(in_hand(doc, BASTONI, (45.2, 51.4), 0.86, 3, 13.6))
     p += sleeve([(35.2, 31), (41.6, 40.6), (44.6, 50.4)], GREEN, 3.0, GOLD)
     p += fist(45.2, 51.4, 1.5)
-    p += sleeve([(24.8, 31), (18.2, 38.4), (24.2, 44.2)], GREEN, 3.0, GOLD)
-    p += fist(25, 44.6, 1.3)
+    p += sleeve([(24.8, 31), (22.6, 38.4), (25.6, 44.4)], GREEN, 3.0, GOLD)
+    p += fist(26.4, 44.6, 1.3)
     p.append(neck(30, 23.6, 28.4))
     p.append(shoulders(RED))
     p += collar()
@@ -326,8 +326,8 @@ def re_spade(doc):
     chest, the sword held up in his right hand and the left hand open, the
     green mantle spread on his arms."""
     p = [slab(SPADE, 18.4, 41.6)]
-    p += mantle(GREEN, f"M24.8,28.6 Q17,29.6 13.4,35.6 Q13.6,44 17.6,52 Q22.4,66 23.2,{F} Q30,{F1} 36.8,{F} "
-                       f"Q37.6,66 42.4,52 Q46.4,44 46.6,35.6 Q43,29.6 35.2,28.6 Z",
+    p += mantle(GREEN, f"M24.8,28.6 Q16,29.4 12.4,35.2 Q12.2,45 16.8,53 Q22.6,66 23.4,{F} Q30,{F1} 36.6,{F} "
+                       f"Q37.4,66 43.2,53 Q47.8,45 47.6,35.2 Q44,29.4 35.2,28.6 Z",
                 [f"M18.4,44 Q21.6,60 23.6,84.6", f"M41.6,44 Q38.4,60 36.4,84.6"])
     p += lapels(YELLOW, x0=25.2, x1=34.8)
     p += king_feet()
