@@ -66,12 +66,12 @@ bool inValueZone(int x, int y, int scale) {
 
 bool leftOut(int x, int y, QSize size, int scale) { return inEdgeRing(x, y, size, scale) || inValueZone(x, y, scale); }
 
-// Flood fill over the pixels where `in` holds, 8-connected, from (x, y);
-// calls `visit` on each and marks it in `seen`.
-template <class In, class Visit>
-void flood(int x, int y, QSize size, std::vector<unsigned char>& seen, In in, Visit visit) {
+// Flood fill over the ink of `m`, 8-connected, from (x, y); calls `visit` on
+// each pixel and marks it in `seen`.
+template <class Visit>
+void flood(const Mask& m, int x, int y, std::vector<unsigned char>& seen, Visit visit) {
   std::vector<QPoint> todo{{x, y}};
-  seen[std::size_t(y) * size.width() + x] = 1;
+  seen[std::size_t(y) * m.width + x] = 1;
   while (!todo.empty()) {
     const QPoint p = todo.back();
     todo.pop_back();
@@ -79,20 +79,16 @@ void flood(int x, int y, QSize size, std::vector<unsigned char>& seen, In in, Vi
     for (int dy = -1; dy <= 1; ++dy)
       for (int dx = -1; dx <= 1; ++dx) {
         const int nx = p.x() + dx, ny = p.y() + dy;
-        if (nx < 0 || ny < 0 || nx >= size.width() || ny >= size.height()) continue;
-        unsigned char& s = seen[std::size_t(ny) * size.width() + nx];
-        if (s || !in(nx, ny)) continue;
+        if (nx < 0 || ny < 0 || nx >= m.width || ny >= m.height) continue;
+        unsigned char& s = seen[std::size_t(ny) * m.width + nx];
+        if (s || !m.at(nx, ny)) continue;
         s = 1;
         todo.push_back({nx, ny});
       }
   }
 }
 
-double hueOf(QRgb px) {
-  float h, s, v;
-  QColor(px).getHsvF(&h, &s, &v);
-  return h < 0 ? -1 : 360.0 * h;
-}
+double hueOf(QRgb px) { return 360.0 * std::max(0.0f, QColor(px).hsvHueF()); }
 
 bool saturated(QRgb px) {
   float h, s, v;
@@ -179,15 +175,13 @@ std::vector<Shape> shapes(const QImage& face, int scale) {
     for (int x = 0; x < m.width; ++x) {
       if (!m.at(x, y) || seen[std::size_t(y) * m.width + x]) continue;
       Shape s;
-      flood(
-          x, y, size, seen, [&](int px, int py) { return m.at(px, py); },
-          [&](QPoint p) {
-            ++s.size;
-            s.box |= QRect(p, QSize(1, 1));
-            for (int dy = -1; dy <= 1; ++dy)
-              for (int dx = -1; dx <= 1; ++dx)
-                if (inEdgeRing(p.x() + dx, p.y() + dy, size, scale)) s.touchesEdge = true;
-          });
+      flood(m, x, y, seen, [&](QPoint p) {
+        ++s.size;
+        s.box |= QRect(p, QSize(1, 1));
+        for (int dy = -1; dy <= 1; ++dy)
+          for (int dx = -1; dx <= 1; ++dx)
+            if (inEdgeRing(p.x() + dx, p.y() + dy, size, scale)) s.touchesEdge = true;
+      });
       out.push_back(s);
     }
   std::sort(out.begin(), out.end(), [](const Shape& a, const Shape& b) { return a.size > b.size; });
