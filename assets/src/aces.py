@@ -37,21 +37,19 @@ def ace_denari(doc):
     # wings raised: a yellow arm from the shoulder up to the wrist, and
     # feathers of red and green hanging from it, outward and down
     for side in (-1, 1):
-        sx, sy = cx + side * 5, 42
-        wx, wy = cx + side * 21, 21
+        sx, sy = cx + side * 6.5, 41
+        wx, wy = cx + side * 21.5, 21.5
         # tips on an arc from below the shoulder out to the wing's corner
         tips = ((12, 58), (16.5, 55.5), (20.5, 51.5), (23.4, 46), (25, 39.5), (25.6, 32))
         for k, (tx, ty) in enumerate(tips):
             t = 0.1 + 0.16 * k
             x0, y0 = sx + (wx - sx) * t, sy + (wy - sy) * t
             x1, y1 = cx + side * tx, ty
-            length = math.hypot(x1 - x0, y1 - y0)
-            ux, uy = (x1 - x0) / length, (y1 - y0) / length
             colour = SIGN_RED if k % 2 else SIGN_GREEN
             out.append(feather(x0, y0, x1, y1, 2.9, 1.7, colour))
-        out.append(path(f"M{num(sx)},{num(sy + 4)} Q{num(cx + side * 12)},{num(30)} {num(wx)},{num(wy - 2.6)} "
+        out.append(path(f"M{num(sx - side * 1.5)},{num(sy + 2)} Q{num(cx + side * 13)},{num(31)} {num(wx)},{num(wy - 2.6)} "
                         f"Q{num(wx + side * 2.6)},{num(wy + 1)} {num(wx - side * 0.6)},{num(wy + 2.6)} "
-                        f"Q{num(cx + side * 13)},{num(37)} {num(sx + side * 1)},{num(sy + 8)} Z",
+                        f"Q{num(cx + side * 14)},{num(37)} {num(sx + side * 0.5)},{num(sy + 8)} Z",
                         fill=YELLOW, stroke=INK, stroke_width=OW, stroke_linejoin="round"))
     # tail: five feathers fanned out below the body
     for k in range(5):

@@ -2,8 +2,6 @@
 Denari, the mask behind the crossed 3 of Bastoni, the ribbons of the 2 and 3
 of Spade, the flowers of the 4 and the small scene of the 5 of Spade."""
 
-import math
-
 from svg_kit import *  # noqa: F401,F403
 from sign_shapes import (YELLOW, OCHRE, SIGN_RED, SIGN_GREEN, SIGN_BLUE, baton)
 from lettering import outline_d
@@ -31,7 +29,7 @@ def denari_emblem(doc, cx, cy):
     out.append(circle(rx, ry, 1.5, fill=SIGN_RED, stroke=INK, stroke_width=0.4))
     # two green sprays above the shield
     for side in (-1, 1):
-        for k, (dx, dy, rot) in enumerate(((2.2, -1.8, 30), (4.6, -2.2, 60), (6.6, -1.2, 85))):
+        for dx, dy, rot in ((2.2, -1.8, 30), (4.6, -2.2, 60), (6.6, -1.2, 85)):
             x, y = cx + side * dx, top + dy
             out.append(ellipse(x, y, 0.9, 1.9, fill=SIGN_GREEN, stroke=INK, stroke_width=0.3,
                                transform=f"rotate({side * rot} {num(x)} {num(y)})"))
@@ -133,7 +131,7 @@ def sword_ribbon(doc, rank):
     return out
 
 
-def flower(x, y, r=3.3):
+def flower(x, y, r=3.6):
     """A small yellow flower of five petals with a red heart."""
     out = []
     for k in range(5):
