@@ -448,8 +448,10 @@ def open_hand(x, y, angle=-90.0, size=1.0):
     s = size
     d = (f"M-1.2,0.9 L-1.4,-1.6 Q-1.3,-3.4 0,-3.6 Q1.4,-3.5 1.4,-1.6 L1.3,-0.4 "
          f"L2.5,-1.6 Q3.1,-1.4 2.6,-0.6 L1.2,1.4 Q0,2 -1.2,0.9 Z")
-    return path(d, fill=SKIN, stroke=INK, stroke_width=0.4, stroke_linejoin="round",
-                transform=f"translate({num(x)},{num(y)}) rotate({num(angle + 90)}) scale({num(s)})")
+    t = f"translate({num(x)},{num(y)}) rotate({num(angle + 90)}) scale({num(s)})"
+    return group([path(d, fill=SKIN, stroke=INK, stroke_width=0.4, stroke_linejoin="round"),
+                  path("M-0.45,-3.2 L-0.45,-1.2 M0.5,-3.2 L0.5,-1.2", stroke=SKIN_SHADE,
+                       stroke_width=0.3)], transform=t)
 
 
 def tapered_d(points, widths):

@@ -161,7 +161,7 @@ def fante_spade(doc):
     p += head(30, 20.6, "young", HAIR_DARK, long_hair=True)[:1]
     p += legs(((27.2, 57), (26.4, 70.4), (26.2, 83)), ((32.8, 57), (33.6, 70.4), (33.8, 83)), YELLOW)
     p += breeches(GREEN, 46, 64, 24.4, 35.6)
-    p += long_sword(39.8, 44.2, 41, 82, 1.6, 4.6)
+    p += long_sword(39.8, 44.2, 41, 82, 1.9, 4.8)
     p += doublet(RED, GOLD)
     p.append(neck(30, 23.6, 28.6))
     p.append(path("M26.6,28.6 Q30,31 33.4,28.6 L33,27.6 Q30,29.4 27,27.6 Z", fill=WHITE, stroke=INK,
@@ -303,11 +303,11 @@ def re_bastoni(doc):
     that stands upright at his side, the other fist on his hip. Green tunic,
     red mantle falling straight."""
     p = [slab(BASTONI, 18.4, 42)]
-    p += mantle(RED, f"M24.8,28.6 Q22.6,30 22.4,38 L22.6,{F} Q30,{F1} 37.2,{F} L37.4,38 "
+    p += mantle(RED, f"M24.8,28.6 Q22.6,30 22.4,38 L22.6,{F} Q30,{F1} 37.4,{F} L37.6,38 "
                      f"Q37.4,30 35.2,28.6 Z",
-                [f"M23.2,50 L22.8,84.6", f"M36.8,50 L37.2,84.6"])
+                [f"M23.6,48 L23.6,84.6", f"M36.4,48 L36.4,84.6"])
     p += king_feet(30, 2.2)
-    p += tunic(GREEN, GOLD, spread=0.4)
+    p += tunic(GREEN, GOLD, w=4.4, spread=-0.2)
     p.append(in_hand(doc, BASTONI, (45.2, 51.4), 0.86, 3, 13.6))
     p += sleeve([(35.2, 31), (41.6, 40.6), (44.6, 50.4)], GREEN, 3.0, GOLD)
     p += fist(45.2, 51.4, 1.5)
