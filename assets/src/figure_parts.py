@@ -311,7 +311,7 @@ def slab(suit, x0=13, x1=46, top=SLAB_TOP, bottom=SLAB_BOTTOM):
 
 
 def head(cx, cy, kind="young", hair=HAIR_BROWN, turn=0.0, long_hair=False, beard=None,
-         w=3.15, h=3.85):
+         w=3.3, h=4.0):
     """A head about six units wide seen from the front (`turn` -1..1 moves the
     features towards the viewer's left or right). kind: "young" (beardless,
     rosy), "moustache" or "beard" (a full beard in `beard`, default `hair`).
@@ -353,8 +353,10 @@ def head(cx, cy, kind="young", hair=HAIR_BROWN, turn=0.0, long_hair=False, beard
     # the eye line: two short dark strokes under thin brows
     for s in (-1, 1):
         ex = fx + s * 1.2 * (1 - s * turn * 0.2)
-        out.append(path(f"M{num(ex - 0.55)},{num(cy - 0.3)} L{num(ex + 0.55)},{num(cy - 0.3)}",
-                        stroke=INK, stroke_width=0.62, stroke_linecap="round"))
+        out.append(path(f"M{num(ex - 0.5)},{num(cy - 0.25)} Q{num(ex)},{num(cy - 0.6)} {num(ex + 0.5)},{num(cy - 0.25)}",
+                        fill="none", stroke=INK, stroke_width=0.72, stroke_linecap="round"))
+        out.append(path(f"M{num(ex - 0.7)},{num(cy - 1.25)} Q{num(ex)},{num(cy - 1.75)} {num(ex + 0.7)},{num(cy - 1.3)}",
+                        fill="none", stroke=shade(hair, 0.7), stroke_width=0.35, stroke_linecap="round"))
     out.append(path(f"M{num(fx + turn * 0.2)},{num(cy - 0.1)} L{num(fx + turn * 0.6 + 0.25)},{num(cy + 1.2)} "
                     f"L{num(fx - 0.3)},{num(cy + 1.35)}", fill="none", stroke=SKIN_SHADE,
                     stroke_width=0.45, stroke_linejoin="round"))
@@ -472,7 +474,7 @@ def tapered_d(points, widths):
     return side + " L" + back[1:] + " Z"
 
 
-def leg(hip, knee, ankle, hose, thigh=4.4, calf=3.7):
+def leg(hip, knee, ankle, hose, thigh=4.6, calf=4.0):
     """A leg in hose from hip through knee to ankle: a full thigh, a slimmer
     knee, the calf's swell and a narrow ankle, in one outline."""
     (kx, ky), (ax, ay) = knee, ankle

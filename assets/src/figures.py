@@ -15,7 +15,7 @@ FOOT = SLAB_TOP + 0.3        # where the soles stand
 F, F1 = num(FOOT), num(FOOT + 0.9)
 
 
-def puffs(colour, trim, cx=30, y=31, dx=5.9):
+def puffs(colour, trim, cx=30, y=31, dx=6.2):
     """Puffed sleeve heads on both shoulders, slashed with the trim colour."""
     out = []
     for s in (-1, 1):
@@ -52,7 +52,7 @@ def breeches(colour, top=46, bottom=59.6, x0=23.2, x1=36.8, slit=30, stripes=Non
     return out
 
 
-def doublet(colour, trim, cx=30, top=28.6, waist=45, hem=49.4, w=6.2, buttons=True):
+def doublet(colour, trim, cx=30, top=28.6, waist=45, hem=49.4, w=6.6, buttons=True):
     """A fitted doublet from the shoulders to a short flared skirt."""
     d = (f"M{num(cx - w)},{num(top + 0.8)} Q{num(cx)},{num(top - 0.8)} {num(cx + w)},{num(top + 0.8)} "
          f"L{num(cx + w - 0.2)},{num(top + 4)} Q{num(cx + w - 1.2)},{num(waist - 4)} {num(cx + w - 1.6)},{num(waist)} "
@@ -83,19 +83,19 @@ def fante_denari(doc):
     """Frontal, head turned to the viewer's left towards the coin raised
     high in the right hand; a purse in the left. Red-and-yellow cap, blue
     doublet, green breeches, red hose."""
-    p = [slab(DENARI, 19.4, 41)]
+    p = [slab(DENARI, 20.6, 40)]
     p += legs(((27.6, 57), (27.4, 70.4), (27.8, 83)), ((32.4, 57), (33, 70.4), (33.2, 83)), RED)
     p += breeches(GREEN)
-    p += sleeve([(35.8, 31), (37.6, 38.4), (38.2, 45)], BLUE, 2.8, GOLD)
+    p += sleeve([(36.2, 31), (37.6, 38.4), (38.2, 45)], BLUE, 3.1, GOLD)
     p += purse(38.4, 47.6, RED)
     p += fist(38.4, 46.4)
     p += doublet(BLUE, GOLD)
     p.append(neck(30, 23.6, 28.6))
     p.append(path("M26.6,28.6 Q30,31 33.4,28.6 L33,27.6 Q30,29.4 27,27.6 Z", fill=GOLD, stroke=INK,
                   stroke_width=0.4))
-    p += sleeve([(24.2, 31), (20.6, 24.4), (20.4, 16.6)], BLUE, 2.8, GOLD)
-    p.append(suit_sign(doc, DENARI, 20.4, 9.8, 0.5))
-    p += fist(20.5, 15.2, 1.45)
+    p += sleeve([(23.8, 31), (20.8, 24.4), (20.8, 16.8)], BLUE, 3.1, GOLD)
+    p.append(suit_sign(doc, DENARI, 21, 9.4, 0.56))
+    p += fist(20.9, 15.6, 1.45)
     p += puffs(BLUE, GOLD)
     p += head(30, 20.6, "young", HAIR_FAIR, turn=-0.7)
     p += flat_cap(30, 13.2, RED, GOLD, None, stripes=GOLD, side=1)
@@ -114,9 +114,9 @@ def fante_coppe(doc):
     p.append(neck(30, 23.6, 28.6))
     p.append(path("M26.6,28.6 Q30,31 33.4,28.6 L33,27.6 Q30,29.4 27,27.6 Z", fill=WHITE, stroke=INK,
                   stroke_width=0.4))
-    p += sleeve([(24.2, 31), (22.2, 38), (23.8, 44.2)], RED, 2.8, GOLD)
+    p += sleeve([(23.8, 31), (22.2, 38), (23.8, 44.2)], RED, 3.1, GOLD)
     p += fist(24.4, 45.2)
-    p += sleeve([(35.8, 31), (41.4, 35.6), (44.6, 31.4)], RED, 2.8, GOLD)
+    p += sleeve([(36.2, 31), (41.4, 35.6), (44.6, 31.4)], RED, 3.1, GOLD)
     p.append(suit_sign(doc, COPPE, 45.4, 23.2, 0.46))
     p.append(open_hand(45, 29.8, -90, 0.95))
     p += puffs(RED, GOLD)
@@ -130,7 +130,7 @@ def fante_bastoni(doc):
     upright before him in the right hand. Green plumed beret, white ruff,
     yellow doublet, blue breeches, red hose."""
     p = [slab(BASTONI, 16.6, 43.4)]
-    p += sleeve([(34.6, 31.4), (37, 38.4), (36.8, 44.6)], shade(YELLOW, 0.8), 2.8, GREEN)
+    p += sleeve([(34.6, 31.4), (37, 38.4), (36.8, 44.6)], shade(YELLOW, 0.8), 3.1, GREEN)
     p += fist(36.8, 45.6)
     p += legs(((33, 56), (35.2, 69.4), (37, 82.8)), ((29.2, 56), (26.4, 69.4), (24, 83)), RED,
               toes=(-1, -1))
@@ -146,7 +146,7 @@ def fante_bastoni(doc):
     p.append(neck(30.2, 24, 28.6, 2.4))
     p += ruff(30.6, 28.8, 4.6)
     p.append(in_hand(doc, BASTONI, (17.8, 49.6), 0.64, -3, 14))
-    p += sleeve([(27, 31.4), (24.2, 41.4), (18.8, 49.2)], YELLOW, 2.8, GREEN)
+    p += sleeve([(27, 31.4), (24.2, 41.4), (18.8, 49.2)], YELLOW, 3.1, GREEN)
     p += fist(17.8, 49.6, 1.45)
     p += profile_head(30, 20.6, HAIR_BROWN)
     p.append(group(beret(30.2, 12.6, GREEN, YELLOW, RED), transform="translate(60.4,0) scale(-1,1)"))
@@ -157,7 +157,7 @@ def fante_spade(doc):
     """Frontal with long hair, a branch raised in the right hand, the left
     hand on the pommel of a long sword standing point-down. Yellow hat with a
     blue plume, red doublet, green breeches, yellow hose."""
-    p = [slab(SPADE, 19.4, 44.4)]
+    p = [slab(SPADE, 19.4, 44.2)]
     p += head(30, 20.6, "young", HAIR_DARK, long_hair=True)[:1]
     p += legs(((27.2, 57), (26.4, 70.4), (26.2, 83)), ((32.8, 57), (33.6, 70.4), (33.8, 83)), YELLOW)
     p += breeches(GREEN, 46, 64, 24.4, 35.6)
@@ -166,10 +166,10 @@ def fante_spade(doc):
     p.append(neck(30, 23.6, 28.6))
     p.append(path("M26.6,28.6 Q30,31 33.4,28.6 L33,27.6 Q30,29.4 27,27.6 Z", fill=WHITE, stroke=INK,
                   stroke_width=0.4))
-    p += sleeve([(35.8, 31), (38.6, 37.6), (39.6, 43.6)], RED, 2.8, GOLD)
+    p += sleeve([(36.2, 31), (38.6, 37.6), (39.6, 43.6)], RED, 3.1, GOLD)
     p += fist(39.8, 44.8)
     p += branch(19.4, 35.4, 9.8, 27, 6)
-    p += sleeve([(24.2, 31), (20.4, 39.4), (19.6, 36.4)], RED, 2.8, GOLD)
+    p += sleeve([(23.8, 31), (20.4, 39.4), (19.6, 36.4)], RED, 3.1, GOLD)
     p += fist(19.5, 35.2)
     p += puffs(RED, GOLD)
     p += head(30, 20.6, "young", HAIR_DARK, long_hair=True)[1:]
