@@ -18,8 +18,9 @@ constexpr double kInnerRadius = 3.0;
 // A pixel is paper when every channel is at least this light.
 constexpr int kPaper = 215;
 
-// Shapes of one size: within this factor of each other. A candidate for the
-// signs' size is at least this share of the largest shape.
+// Shapes of one size: their areas, and the sides of their boxes (give or take
+// a pixel, and either way round), within this factor of each other. A
+// candidate for the signs' size is at least this share of the largest shape.
 constexpr double kSameSize = 1.3;
 constexpr double kCandidateShare = 0.2;
 
@@ -190,13 +191,14 @@ std::vector<Shape> shapes(const QImage& face, int scale) {
 
 // The signs must be counted at a glance: each a shape of ink of its own, apart
 // from the others and from the card's edge. The signs of a card are copies of
-// one drawing, so they are the shapes of one size (within kSameSize): the size
-// that the most shapes share, among shapes of at least kCandidateShare of the
-// largest, so that the crumbs of an ornament never set it. Exactly `rank`
-// shapes must have that size. Two signs that touch make one shape about twice
-// as large and the count falls short; an ornament of another size is not
-// counted, so it neither makes up for a missing sign nor fails a sound card,
-// and one the size of a sign is one sign too many. With `oneLarger` (a layout
+// one drawing, so they are the shapes of one size (area and box, within
+// kSameSize): the size that the most shapes share, among shapes of at least
+// kCandidateShare of the largest, so that the crumbs of an ornament never set
+// it. Exactly `rank` shapes must have that size. Two signs that touch make one
+// shape about twice as large and the count falls short; an ornament of another
+// size or outline (an emblem, flowers) is not counted, so it neither makes up
+// for a missing sign nor fails a sound card, and one the size and outline of a
+// sign is one sign too many. With `oneLarger` (a layout
 // with one sign apart that may be drawn larger: the centre coin of the 5 of
 // Denari, the lying club or sword of the 7s) the largest shape counts as well
 // when it is larger than the others. No shape at all may touch the edge.
@@ -204,11 +206,15 @@ QStringList signFaults(const QImage& face1x, int rank, bool oneLarger) {
   const std::vector<Shape> all = shapes(face1x, 1);  // largest first
   if (all.empty()) return {QStringLiteral("no ink at all")};
   QStringList faults;
-  auto alike = [](int a, int b) { return a <= b * kSameSize && b <= a * kSameSize; };
+  auto near = [](double a, double b, double slack) { return a <= b * kSameSize + slack && b <= a * kSameSize + slack; };
+  auto alike = [&](const Shape& a, const Shape& b) {
+    const int aw = a.box.width(), ah = a.box.height(), bw = b.box.width(), bh = b.box.height();
+    return near(a.size, b.size, 0) && ((near(aw, bw, 1) && near(ah, bh, 1)) || (near(aw, bh, 1) && near(ah, bw, 1)));
+  };
   int sign = 0, most = 0;
   for (const Shape& s : all) {
     if (s.size < kCandidateShare * all.front().size) break;
-    const auto n = std::count_if(all.begin(), all.end(), [&](const Shape& t) { return alike(s.size, t.size); });
+    const auto n = std::count_if(all.begin(), all.end(), [&](const Shape& t) { return alike(s, t); });
     if (n > most) most = int(n), sign = s.size;
   }
   const bool bigOne = oneLarger && all.front().size > sign * kSameSize;
