@@ -535,9 +535,15 @@ def seated_rider(doc, horse, dress, skin=lambda parts: parts):
     return out
 
 
-def lean(parts, degrees, about=WAIST):
-    """Turn the rider about his seat: positive leans him forward."""
-    return [group(parts, transform=f"rotate({num(degrees)} {num(about[0])} {num(about[1])})")]
+RIDER_SCALE = 1.1
+
+
+def lean(parts, degrees=0.0, about=WAIST):
+    """Seat the rider, drawn a little small, at his size, turned about his
+    seat: positive `degrees` lean him forward."""
+    x, y = about
+    return [group(parts, transform=f"translate({num(x)},{num(y)}) rotate({num(degrees)}) "
+                                   f"scale({num(RIDER_SCALE)}) translate({num(-x)},{num(-y)})")]
 
 
 def finish(suit, figure, left, dx=0.0, slab=(0.0, 0.0)):
@@ -554,7 +560,7 @@ def cavallo_denari(doc):
     """The horse walks (to the viewer's left), a foreleg lifted low, head
     down; the rider in a yellow turban-cap and a ruff, green and red, lifts
     the coin high."""
-    h = Horse("#a98260", "#4a3222", poll=(49.4, 39.0), head_angle=62, rise=-2.5,
+    h = Horse("#a98260", "#4a3222", poll=(49.4, 39.0), head_angle=62, rise=-1.5,
               legs={"nf": ("lift", 72, 118, 130), "ff": ("ground", 42.0),
                     "nh": ("ground", 25.0), "fh": ("ground", 14.6)},
               tail=[(11.4, 56.2), (8.6, 60), (7.4, 66), (7.6, 73.4), (9.2, 78.4),
@@ -565,10 +571,10 @@ def cavallo_denari(doc):
     r += rider_head(*HEAD, HAIR_BROWN)
     r += ruff(HEAD[0] - 0.4, HEAD[1] + 6.4, 4.4)
     r += turban(HEAD[0] - 0.2, HEAD[1] - 8.4, YELLOW, RED, GREEN, 0.9)
-    r += rider_arm([NEAR_SHOULDER, (40.4, 41.0), (43.6, 33.8)], RED, GOLD)
-    r.append(suit_sign(doc, DENARI, 44.8, 26.6, 0.62))
-    r += fist(44.0, 33.2)
-    p += h.frame(r)
+    r += rider_arm([NEAR_SHOULDER, (40.0, 44.6), (43.6, 39.6)], RED, GOLD)
+    r.append(suit_sign(doc, DENARI, 45.2, 32.6, 0.62))
+    r += fist(44.0, 38.8)
+    p += h.frame(lean(r))
     return finish(DENARI, p, True, 1.6)
 
 
@@ -576,7 +582,7 @@ def cavallo_coppe(doc):
     """The horse prances to the viewer's right, the near foreleg high, head
     up; the rider in a red cap with a green plume, yellow and green, raises
     the cup."""
-    h = Horse("#9e7f66", "#3a2a20", tilt=-10, poll=(50.4, 41.0), head_angle=60,
+    h = Horse("#9e7f66", "#3a2a20", tilt=-10, poll=(50.4, 41.0), head_angle=60, rise=3.0,
               legs={"nf": ("lift", -6, 88, 128), "ff": ("lift", 40, 110, 130),
                     "nh": ("ground", 21.6), "fh": ("ground", 16.0)},
               tail=[(11.2, 56.0), (7.4, 56.4), (3.6, 59), (1.8, 64.6), (4.8, 62.6),
@@ -597,9 +603,9 @@ def cavallo_bastoni(doc):
     """The horse paws the ground (to the viewer's left), foreleg up, neck
     arched; the rider in a green cap and a yellow doublet shoulders the
     club."""
-    h = Horse("#8c6a50", "#2e2118", poll=(52.4, 48.6), head_angle=84,
-              legs={"nf": ("lift", 4, 92, 128), "ff": ("ground", 41.4),
-                    "nh": ("ground", 18.2), "fh": ("ground", 21.0)},
+    h = Horse("#8c6a50", "#2e2118", poll=(52.4, 48.6), head_angle=84, rise=2.5,
+              legs={"nf": ("lift", 4, 92, 128), "ff": ("ground", 37.6),
+                    "nh": ("ground", 22.4), "fh": ("ground", 25.0)},
               tail=[(11.4, 56.2), (7.6, 58), (4.6, 63.4), (3.4, 70.4), (2.6, 75.4),
                     (5.6, 72), (7.6, 66), (12.6, 60.4)])
     p = h.draw(GOLD, RED, GREEN)
@@ -607,10 +613,10 @@ def cavallo_bastoni(doc):
                                   body=YELLOW, skirt=RED, trim=GREEN))
     r += rider_head(*HEAD, HAIR_RED)
     r += soft_cap(HEAD[0] - 0.2, HEAD[1] - 8.0, GREEN, shade(GREEN, 0.7), None)
-    r += rider_arm([NEAR_SHOULDER, (38.4, 49.2), (36.6, 50.2)], RED, GOLD)
-    r.append(in_hand(doc, BASTONI, (36.0, 50.0), 0.66, -52, 17))
-    r += fist(36.0, 50.0)
-    p += h.frame(r)
+    r.append(in_hand(doc, BASTONI, (38.6, 53.4), 0.62, 8, 16))
+    r += rider_arm([NEAR_SHOULDER, (36.8, 49.6), (38.4, 54.2)], RED, GOLD)
+    r += fist(38.6, 53.4)
+    p += h.frame(lean(r, -7))
     return finish(BASTONI, p, True, 2.5)
 
 
@@ -618,9 +624,9 @@ def cavallo_spade(doc):
     """The Moor in a blue turban on a long-legged horse stepping out to the
     viewer's right, foreleg up, head low; he leans forward and raises the
     scimitar."""
-    h = Horse("#b09880", "#3e3530", poll=(53.0, 49.0), head_angle=74, rise=3.0,
-              legs={"nf": ("lift", 26, 98, 126), "ff": ("ground", 38.4),
-                    "nh": ("ground", 14.4), "fh": ("ground", 25.4)},
+    h = Horse("#b09880", "#3e3530", poll=(53.0, 49.0), head_angle=74, rise=6.0,
+              legs={"nf": ("lift", 26, 98, 126), "ff": ("ground", 45.0),
+                    "nh": ("ground", 12.4), "fh": ("ground", 24.4)},
               tail=[(11.4, 56.2), (7.6, 55.2), (3.6, 55.6), (1.0, 58.6), (4.4, 58.8),
                     (7.0, 60.4), (12.4, 60.4)])
     p = h.draw(RED, GOLD, RED)
@@ -628,8 +634,8 @@ def cavallo_spade(doc):
                                   body=RED, skirt=RED, trim=GOLD), moor)
     r += moor(rider_head(*HEAD, HAIR_DARK, "beard"))
     r += turban(HEAD[0] - 0.2, HEAD[1] - 9.0, BLUE, WHITE, RED, 1.1)
-    r += scimitar(36.6, 27.4, -100, 20)
-    r += rider_arm([NEAR_SHOULDER, (38.4, 37.4), (36.8, 28.6)], RED, GOLD)
-    r += moor(fist(36.6, 27.4))
+    r += scimitar(35.0, 25.6, -148, 17)
+    r += rider_arm([NEAR_SHOULDER, (39.0, 35.0), (35.8, 26.6)], RED, GOLD)
+    r += moor(fist(35.0, 25.6))
     p += h.frame(lean(r, 8))
     return finish(SPADE, p, False)
