@@ -314,7 +314,8 @@ def head(cx, cy, kind="young", hair=HAIR_BROWN, turn=0.0, long_hair=False, beard
          w=3.3, h=4.0):
     """A head about six units wide seen from the front (`turn` -1..1 moves the
     features towards the viewer's left or right). kind: "young" (beardless,
-    rosy), "moustache" or "beard" (a full beard in `beard`, default `hair`).
+    rosy), "moustache", "goatee" (moustache and a pointed chin tuft) or
+    "beard" (a full beard); `beard` is their colour, `hair` unless told.
     One dark line for the eyes, a nose, a red mouth."""
     out = []
     beard = beard or hair
@@ -376,13 +377,18 @@ def head(cx, cy, kind="young", hair=HAIR_BROWN, turn=0.0, long_hair=False, beard
         out.append(path(f"M{num(fx - 0.65)},{num(cy + 2.2)} Q{num(fx)},{num(cy + 2.6)} "
                         f"{num(fx + 0.65)},{num(cy + 2.2)}", fill="none", stroke=LIPS,
                         stroke_width=0.6, stroke_linecap="round"))
-    if kind in ("moustache", "beard"):
+    if kind == "goatee":
+        out.append(path(f"M{num(fx - 1.3)},{num(cy + 2.9)} Q{num(fx - 1.1)},{num(cy + h + 1)} "
+                        f"{num(fx)},{num(cy + h + 1.9)} Q{num(fx + 1.1)},{num(cy + h + 1)} "
+                        f"{num(fx + 1.3)},{num(cy + 2.9)} Q{num(fx)},{num(cy + 3.5)} {num(fx - 1.3)},{num(cy + 2.9)} Z",
+                        fill=beard, stroke=INK, stroke_width=0.35, stroke_linejoin="round"))
+    if kind in ("moustache", "beard", "goatee"):
         out.append(path(f"M{num(fx - 2.1)},{num(cy + 2.3)} Q{num(fx - 1.2)},{num(cy + 1.1)} "
                         f"{num(fx)},{num(cy + 1.6)} Q{num(fx + 1.2)},{num(cy + 1.1)} "
                         f"{num(fx + 2.1)},{num(cy + 2.3)} Q{num(fx + 1)},{num(cy + 1.9)} "
                         f"{num(fx)},{num(cy + 2.1)} Q{num(fx - 1)},{num(cy + 1.9)} "
                         f"{num(fx - 2.1)},{num(cy + 2.3)} Z",
-                        fill=HAIR_DARK if kind == "moustache" else shade(beard, 0.8),
+                        fill=shade(beard, 0.8) if kind == "beard" else beard,
                         stroke=INK, stroke_width=0.3))
     return out
 

@@ -244,7 +244,7 @@ def collar(fur=True):
 
 
 def re_denari(doc):
-    """Frontal and beardless under a gold crown, the coin floating at the
+    """Frontal, moustached and goateed under a gold crown, the coin floating at the
     top right; a thin sword slanting down from the right hand, the left on
     the hip. Blue tunic, blue mantle lined red, flaring to the ground."""
     p = [slab(DENARI, 14.6, 46.2)]
@@ -263,7 +263,7 @@ def re_denari(doc):
     p.append(neck(30, 23.6, 28.4))
     p.append(shoulders(shade(BLUE, 0.78)))
     p += collar()
-    p += head(30, 20.6, "young", HAIR_BROWN)
+    p += head(30, 20.6, "goatee", HAIR_BROWN)
     p += suit_crown(30, 18, CROWN[DENARI], 7.8, 5.6, 5)
     p.append(suit_sign(doc, DENARI, 44.4, 14, 0.6))
     return p
@@ -316,7 +316,7 @@ def re_bastoni(doc):
     p.append(neck(30, 23.6, 28.4))
     p.append(shoulders(RED))
     p += collar()
-    p += head(30, 20.6, "moustache", HAIR_DARK)
+    p += head(30, 20.6, "moustache", HAIR_DARK, beard=HAIR_DARK)
     p += suit_crown(30, 18, CROWN[BASTONI], 7.8, 5.2, 3)
     return p
 
