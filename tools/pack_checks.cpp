@@ -402,12 +402,14 @@ QStringList checkPack(const std::vector<QImage>& faces1x, const std::vector<QIma
       for (int b = a + 1; b < 4; ++b) {
         const int ida = 10 * a + rank, idb = 10 * b + rank;
         const double o = bestOverlap(silhouette(faces1x[ida - 1], 1), silhouette(faces1x[idb - 1], 1), 4);
-        log << QStringLiteral("outline overlap %1 / %2: %3").arg(cardName(ida), cardName(idb)).arg(o, 0, 'f', 2)
+        log << QStringLiteral("outline overlap %1 / %2: %3").arg(cardName(ida), cardName(idb)).arg(o, 0, 'f', 3)
             << Qt::endl;
         if (o >= kMaxOverlap)
-          faults << QStringLiteral("%1 and %2: outlines overlap %3 (at most %4 over shifts of 4 px and a mirror)")
+          faults << QStringLiteral(
+                        "%1 and %2: outlines overlap %3, best over shifts of 4 px and a mirror "
+                        "(must be below %4)")
                         .arg(cardName(ida), cardName(idb))
-                        .arg(o, 0, 'f', 2)
+                        .arg(o, 0, 'f', 3)
                         .arg(kMaxOverlap, 0, 'f', 2);
       }
   return faults;
