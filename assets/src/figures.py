@@ -84,7 +84,7 @@ def fante_denari(doc):
     high in the right hand; a purse in the left. Red-and-yellow cap, blue
     doublet, green breeches, red hose."""
     p = [slab(DENARI, 20.6, 40)]
-    p += legs(((27.6, 57), (27.4, 70.4), (27.8, 83)), ((32.4, 57), (33, 70.4), (33.2, 83)), RED)
+    p += legs(((27.4, 57), (26.8, 70.4), (27, 83)), ((32.6, 57), (33.4, 70.4), (33.8, 83)), RED)
     p += breeches(GREEN)
     p += sleeve([(36.2, 31), (37.6, 38.4), (38.2, 45)], BLUE, 3.1, GOLD)
     p += purse(38.4, 47.6, RED)
@@ -161,14 +161,14 @@ def fante_spade(doc):
     p += head(30, 20.6, "young", HAIR_DARK, long_hair=True)[:1]
     p += legs(((27.2, 57), (26.4, 70.4), (26.2, 83)), ((32.8, 57), (33.6, 70.4), (33.8, 83)), YELLOW)
     p += breeches(GREEN, 46, 64, 24.4, 35.6)
-    p += long_sword(39.8, 44.2, 41, 82, 1.9, 4.8)
+    p += long_sword(40.2, 44.2, 41.8, 82, 2.3, 5.4)
     p += doublet(RED, GOLD)
     p.append(neck(30, 23.6, 28.6))
     p.append(path("M26.6,28.6 Q30,31 33.4,28.6 L33,27.6 Q30,29.4 27,27.6 Z", fill=WHITE, stroke=INK,
                   stroke_width=0.4))
     p += sleeve([(36.2, 31), (38.6, 37.6), (39.6, 43.6)], RED, 3.1, GOLD)
-    p += fist(39.8, 44.8)
-    p += branch(19.4, 35.4, 9.8, 27, 6)
+    p += fist(40.2, 44.8)
+    p += branch(19.4, 35.4, 9.4, 26.6, 7)
     p += sleeve([(23.8, 31), (20.4, 39.4), (19.6, 36.4)], RED, 3.1, GOLD)
     p += fist(19.5, 35.2)
     p += puffs(RED, GOLD)
