@@ -83,7 +83,7 @@ def fante_denari(doc):
     """Frontal, head turned to the viewer's left towards the coin raised
     high in the right hand; a purse in the left. Red-and-yellow cap, blue
     doublet, green breeches, red hose."""
-    p = [slab(DENARI, 18.4, 41.8)]
+    p = [slab(DENARI, 20.6, 40)]
     p += legs(((27.4, 57), (26.8, 70.4), (27, 83)), ((32.6, 57), (33.4, 70.4), (33.8, 83)), RED)
     p += breeches(GREEN)
     p += sleeve([(36.2, 31), (37.6, 38.4), (38.2, 45)], BLUE, 3.1, GOLD)
