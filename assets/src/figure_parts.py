@@ -313,7 +313,8 @@ def slab(suit, x0=13, x1=46, top=SLAB_TOP, bottom=SLAB_BOTTOM):
 def head(cx, cy, kind="young", hair=HAIR_BROWN, turn=0.0, long_hair=False, beard=None,
          w=3.3, h=4.0):
     """A head about six units wide seen from the front (`turn` -1..1 moves the
-    features towards the viewer's left or right). kind: "young" (beardless,
+    features towards the viewer's left or right; `long_hair` True falls to
+    the shoulders, "bob" to the jaw). kind: "young" (beardless,
     rosy), "moustache", "goatee" (moustache and a pointed chin tuft) or
     "beard" (a full beard); `beard` is their colour, `hair` unless told.
     One dark line for the eyes, a nose, a red mouth."""
@@ -321,10 +322,11 @@ def head(cx, cy, kind="young", hair=HAIR_BROWN, turn=0.0, long_hair=False, beard
     beard = beard or hair
     fx = cx + turn * w * 0.32
     if long_hair:
-        out.append(path(f"M{num(cx - w - 0.4)},{num(cy - 1.5)} Q{num(cx - w - 1.6)},{num(cy + 4)} "
-                        f"{num(cx - w - 1.8)},{num(cy + 7.6)} L{num(cx - w + 1.4)},{num(cy + 7)} "
-                        f"L{num(cx + w - 1.4)},{num(cy + 7)} L{num(cx + w + 1.8)},{num(cy + 7.6)} "
-                        f"Q{num(cx + w + 1.6)},{num(cy + 4)} {num(cx + w + 0.4)},{num(cy - 1.5)} Z",
+        low = 3.8 if long_hair == "bob" else 7.6
+        out.append(path(f"M{num(cx - w - 0.4)},{num(cy - 1.5)} Q{num(cx - w - 1.5)},{num(cy + low * 0.5)} "
+                        f"{num(cx - w - 1.7)},{num(cy + low)} L{num(cx - w + 1.4)},{num(cy + low - 0.6)} "
+                        f"L{num(cx + w - 1.4)},{num(cy + low - 0.6)} L{num(cx + w + 1.7)},{num(cy + low)} "
+                        f"Q{num(cx + w + 1.5)},{num(cy + low * 0.5)} {num(cx + w + 0.4)},{num(cy - 1.5)} Z",
                         fill=hair, stroke=INK, stroke_width=0.45, stroke_linejoin="round"))
     elif kind != "young":
         out.append(path(f"M{num(cx - w - 0.3)},{num(cy - 1.4)} L{num(cx - w - 0.9)},{num(cy + 2.4)} "
@@ -480,23 +482,30 @@ def tapered_d(points, widths):
     return side + " L" + back[1:] + " Z"
 
 
-def leg(hip, knee, ankle, hose, thigh=4.6, calf=4.0):
+def leg(hip, knee, ankle, hose, thigh=4.6, calf=4.0, garter=None):
     """A leg in hose from hip through knee to ankle: a full thigh, a slimmer
-    knee, the calf's swell and a narrow ankle, in one outline."""
+    knee, the calf's swell and a narrow ankle, in one outline; `garter` ties
+    a band of that colour under the knee."""
     (kx, ky), (ax, ay) = knee, ankle
     calf_at = (kx + (ax - kx) * 0.3, ky + (ay - ky) * 0.3)
     d = tapered_d([hip, knee, calf_at, ankle], [thigh, calf * 0.86, calf, calf * 0.6])
-    return [path(d, fill=hose, stroke=INK, stroke_width=0.5, stroke_linejoin="round"),
+    out = [path(d, fill=hose, stroke=INK, stroke_width=0.5, stroke_linejoin="round"),
             path(f"M{num(kx - 0.7)},{num(ky + 0.3)} Q{num(kx)},{num(ky + 0.9)} {num(kx + 0.7)},{num(ky + 0.3)}",
                  fill="none", stroke=shade(hose, 0.6), stroke_width=0.4)]
+    if garter:
+        gx, gy = kx + (ax - kx) * 0.1, ky + (ay - ky) * 0.1
+        w = calf * 0.5
+        out.append(path(f"M{num(gx - w)},{num(gy)} Q{num(gx)},{num(gy + 0.7)} {num(gx + w)},{num(gy)}",
+                        fill="none", stroke=garter, stroke_width=0.9))
+    return out
 
 
 def shoe(x, y, toe=1.0):
     """A dark flat shoe with its sole on y, the toe to the side `toe`."""
     t = toe
-    return path(f"M{num(x - 1.3 * t)},{num(y)} L{num(x - 1.2 * t)},{num(y - 1.5)} "
-                f"Q{num(x + 0.4 * t)},{num(y - 2)} {num(x + 1.4 * t)},{num(y - 1.2)} "
-                f"Q{num(x + 2.8 * t)},{num(y - 0.8)} {num(x + 3 * t)},{num(y)} Z",
+    return path(f"M{num(x - 1.5 * t)},{num(y)} L{num(x - 1.4 * t)},{num(y - 1.7)} "
+                f"Q{num(x + 0.4 * t)},{num(y - 2.3)} {num(x + 1.5 * t)},{num(y - 1.3)} "
+                f"Q{num(x + 3.2 * t)},{num(y - 0.9)} {num(x + 3.5 * t)},{num(y)} Z",
                 fill=INK, stroke=INK, stroke_width=0.3, stroke_linejoin="round")
 
 

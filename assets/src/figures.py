@@ -27,11 +27,11 @@ def puffs(colour, trim, cx=30, y=31, dx=6.2):
     return out
 
 
-def legs(left, right, hose, toes=(-1, 1)):
+def legs(left, right, hose, toes=(-1, 1), garter=None):
     """Two legs in hose from hip through knee to ankle, with shoes."""
     out = []
     for (hip, knee, ankle), toe in zip((left, right), toes):
-        out += leg(hip, knee, ankle, hose)
+        out += leg(hip, knee, ankle, hose, garter=garter)
         out.append(shoe(ankle[0], FOOT, toe))
     return out
 
@@ -84,7 +84,8 @@ def fante_denari(doc):
     high in the right hand; a purse in the left. Red-and-yellow cap, blue
     doublet, green breeches, red hose."""
     p = [slab(DENARI, 20.6, 40)]
-    p += legs(((27.4, 57), (26.8, 70.4), (27, 83)), ((32.6, 57), (33.4, 70.4), (33.8, 83)), RED)
+    p += legs(((27.4, 57), (26.8, 70.4), (27, 83)), ((32.6, 57), (33.4, 70.4), (33.8, 83)), RED,
+              garter=GOLD)
     p += breeches(GREEN)
     p += sleeve([(36.2, 31), (37.6, 38.4), (38.2, 45)], BLUE, 3.1, GOLD)
     p += purse(38.4, 47.6, RED)
@@ -97,7 +98,7 @@ def fante_denari(doc):
     p.append(suit_sign(doc, DENARI, 21, 9.4, 0.56))
     p += fist(20.9, 15.6, 1.45)
     p += puffs(BLUE, GOLD)
-    p += head(30, 20.6, "young", HAIR_FAIR, turn=-0.7)
+    p += head(30, 20.6, "young", HAIR_FAIR, turn=-0.7, long_hair="bob")
     p += flat_cap(30, 13.2, RED, GOLD, None, stripes=GOLD, side=1)
     return p
 
@@ -108,7 +109,8 @@ def fante_coppe(doc):
     breeches, blue hose."""
     p = [slab(COPPE, 13.4, 46)]
     p += long_sword(24.8, 44.8, 12.8, 54.6, 1.3, 3.8)
-    p += legs(((27, 57), (23.8, 70.2), (20.8, 83)), ((33, 57), (37.2, 70.2), (40.2, 83)), BLUE)
+    p += legs(((27, 57), (23.8, 70.2), (20.8, 83)), ((33, 57), (37.2, 70.2), (40.2, 83)), BLUE,
+              garter=RED)
     p += breeches(YELLOW, 46, 61, 21.2, 38.8)
     p += doublet(RED, GOLD, hem=51.6)
     p.append(neck(30, 23.6, 28.6))
@@ -120,7 +122,7 @@ def fante_coppe(doc):
     p.append(suit_sign(doc, COPPE, 45.4, 23.2, 0.46))
     p.append(open_hand(45, 29.8, -90, 0.95))
     p += puffs(RED, GOLD)
-    p += head(30, 20.6, "young", HAIR_BROWN, turn=0.4)
+    p += head(30, 20.6, "young", HAIR_BROWN, turn=0.4, long_hair="bob")
     p += flat_cap(29.6, 13.2, GREEN, GREEN_DARK, RED, side=-1)
     return p
 
@@ -133,7 +135,7 @@ def fante_bastoni(doc):
     p += sleeve([(34.6, 31.4), (37, 38.4), (36.8, 44.6)], shade(YELLOW, 0.8), 3.1, GREEN)
     p += fist(36.8, 45.6)
     p += legs(((33, 56), (35.2, 69.4), (37, 82.8)), ((29.2, 56), (26.4, 69.4), (24, 83)), RED,
-              toes=(-1, -1))
+              toes=(-1, -1), garter=YELLOW)
     p += breeches(BLUE, 45.6, 58.2, 26.6, 35.8, 31)
     back = ("M26.4,30.2 Q31,28.4 35.2,30.4 L35.6,34 Q35,40 34.8,44.6 L36.4,48.6 L25.8,48.6 "
             "L27.2,44.6 Q26.8,40 25.8,34 Z")
@@ -159,7 +161,8 @@ def fante_spade(doc):
     blue plume, red doublet, green breeches, yellow hose."""
     p = [slab(SPADE, 19.4, 44.2)]
     p += head(30, 20.6, "young", HAIR_DARK, long_hair=True)[:1]
-    p += legs(((27.2, 57), (26.4, 70.4), (26.2, 83)), ((32.8, 57), (33.6, 70.4), (33.8, 83)), YELLOW)
+    p += legs(((27.2, 57), (26.4, 70.4), (26.2, 83)), ((32.8, 57), (33.6, 70.4), (33.8, 83)), YELLOW,
+              garter=RED)
     p += breeches(GREEN, 46, 64, 24.4, 35.6)
     p += long_sword(40.2, 44.2, 41.8, 82, 2.3, 5.4)
     p += doublet(RED, GOLD)
