@@ -340,9 +340,9 @@ def re_spade(doc):
     p.append(path("M29.3,35.9 L29.6,35.9 M30.4,35.9 L30.7,35.9 M29.5,37 L30.5,37", stroke=INK,
                   stroke_width=0.35))
     p.append(in_hand(doc, SPADE, (17.4, 28.6), 0.62, 0, 14.4))
-    p += sleeve([(24.8, 31), (17.8, 35.2), (17.4, 29.6)], GREEN, 3.0, GOLD)
+    p += sleeve([(24.8, 31), (17.8, 35.2), (17.4, 29.6)], RED, 3.0, GOLD)
     p += fist(17.4, 28.8, 1.45)
-    p += sleeve([(35.2, 31), (43, 34.4), (45.4, 29.6)], GREEN, 3.0, GOLD)
+    p += sleeve([(35.2, 31), (43, 34.4), (45.4, 29.6)], RED, 3.0, GOLD)
     p.append(open_hand(45.8, 27.8, -80, 1.1))
     p.append(neck(30, 23.6, 28.4))
     p.append(shoulders(GREEN))
