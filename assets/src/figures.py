@@ -130,9 +130,9 @@ def fante_coppe(doc):
 def fante_bastoni(doc):
     """In profile facing left and half turned away, striding, the club held
     upright before him in the right hand. Green plumed beret, white ruff,
-    yellow doublet, blue breeches, red hose."""
+    yellow doublet with green sleeves, blue breeches, red hose."""
     p = [slab(BASTONI, 16.6, 43.4)]
-    p += sleeve([(34.6, 31.4), (37, 38.4), (36.8, 44.6)], shade(YELLOW, 0.8), 3.1, GREEN)
+    p += sleeve([(34.6, 31.4), (37, 38.4), (36.8, 44.6)], GREEN_DARK, 3.1, YELLOW)
     p += fist(36.8, 45.6)
     p += legs(((33, 56), (35.2, 69.4), (37, 82.8)), ((29.2, 56), (26.4, 69.4), (24, 83)), RED,
               toes=(-1, -1), garter=YELLOW)
@@ -148,7 +148,7 @@ def fante_bastoni(doc):
     p.append(neck(30.2, 24, 28.6, 2.4))
     p += ruff(30.6, 28.8, 4.6)
     p.append(in_hand(doc, BASTONI, (17.8, 49.6), 0.64, -3, 14))
-    p += sleeve([(27, 31.4), (24.2, 41.4), (18.8, 49.2)], YELLOW, 3.1, GREEN)
+    p += sleeve([(27, 31.4), (24.2, 41.4), (18.8, 49.2)], GREEN, 3.1, YELLOW)
     p += fist(17.8, 49.6, 1.45)
     p += profile_head(30, 20.6, HAIR_BROWN)
     p.append(group(beret(30.2, 12.6, GREEN, YELLOW, RED), transform="translate(60.4,0) scale(-1,1)"))
