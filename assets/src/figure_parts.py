@@ -1,10 +1,11 @@
-"""Reusable parts of the court figures: faces, hands, arms, crowns, hats and the
-suit sign held in a hand.
+"""Reusable parts of the court figures: the suit-coloured slab, heads (young,
+moustached, goateed, bearded, in profile), necks, sleeves, hands that grip or
+open, legs in hose, shoes, crowns in the suit colour, caps and hats, and the
+things held: the suit sign, a long sword, a branch, a purse.
 
-Figures are drawn facing right on the 62 x 100 card; a figure that faces left
-is mirrored as a whole (see `facing_left`). Every part takes its own place and
-proportions, so that the twelve figures share one hand and one palette but
-not one outline.
+Every part takes its own place and proportions, so that the figures share
+one hand and one palette but not one outline. A figure drawn facing right
+may be mirrored as a whole (see `facing_left`).
 """
 
 import math
@@ -20,22 +21,12 @@ HAIR_GREY = "#d6d0c4"
 ERMINE = "#fbf8f0"
 LIPS = "#c02828"
 CHEEK = "#f2a0a0"
-STEEL_GREY = "#aab4c0"
-
-GOLD_FILL = [(0, GOLD_LIGHT), (0.5, GOLD), (1, GOLD_DARK)]
+YELLOW = "#e8ad17"
 
 
 def facing_left(parts):
     """Mirror a figure drawn facing right about the card's upright axis."""
     return [group(parts, transform=f"translate({CARD_W},0) scale(-1,1)")]
-
-
-def ground(doc, x0=15, x1=47, y=91):
-    grass = doc.linear([(0, "#8cc85a"), (1, "#4c8a2a")])
-    mid = (x0 + x1) / 2
-    return path(f"M{x0},{y + 0.5} Q{mid},{y - 3.5} {x1},{y + 0.5} L{x1},{y + 2.5} "
-                f"Q{mid},{y + 4.5} {x0},{y + 2.5} Z", fill=grass, stroke=GREEN_DARK,
-                stroke_width=0.4)
 
 
 def face(cx, cy, turn=1.0, hair=HAIR_BROWN, kind="youth", beard=None, rx=4.3, ry=5.2):
@@ -140,56 +131,6 @@ def suit_sign(doc, suit, x, y, size=1.0, angle=0.0):
     return group([sign], transform=tr(x, y, size, angle))
 
 
-def crown(doc, cx, base, width=13, height=8, style="points"):
-    """A golden crown standing on `base`: "points" (spikes tipped with
-    pearls), "fleur" (three lilies), "arched" (closed, with an orb) or "tall"
-    (a high spiked diadem)."""
-    gold = doc.linear(GOLD_FILL, 0, 0, 1, 0)
-    h, w = height, width / 2
-    if style == "points":
-        d = (f"M{num(cx - w)},{num(base)} L{num(cx - w - 1)},{num(base - h)} L{num(cx - w / 2)},{num(base - h * 0.55)} "
-             f"L{num(cx)},{num(base - h * 1.1)} L{num(cx + w / 2)},{num(base - h * 0.55)} "
-             f"L{num(cx + w + 1)},{num(base - h)} L{num(cx + w)},{num(base)} Z")
-        tips = [(cx - w - 1, base - h), (cx, base - h * 1.1), (cx + w + 1, base - h)]
-    elif style == "tall":
-        d = (f"M{num(cx - w)},{num(base)} L{num(cx - w)},{num(base - h * 0.7)} "
-             + " ".join(f"L{num(cx - w + k * w / 3)},{num(base - (h * 1.2 if k % 2 else h * 0.7))}"
-                        for k in range(1, 7))
-             + f" L{num(cx + w)},{num(base)} Z")
-        tips = [(cx - w + k * w / 3, base - h * 1.2) for k in (1, 3, 5)]
-    elif style == "fleur":
-        d = f"M{num(cx - w)},{num(base)} L{num(cx - w)},{num(base - h * 0.45)} "
-        for k, lx in enumerate((cx - w * 0.66, cx, cx + w * 0.66)):
-            top = base - h * (1.15 if k == 1 else 0.95)
-            d += (f"L{num(lx - 1.4)},{num(base - h * 0.45)} Q{num(lx - 2.4)},{num(top + 1.6)} "
-                  f"{num(lx)},{num(top)} Q{num(lx + 2.4)},{num(top + 1.6)} "
-                  f"{num(lx + 1.4)},{num(base - h * 0.45)} ")
-        d += f"L{num(cx + w)},{num(base - h * 0.45)} L{num(cx + w)},{num(base)} Z"
-        tips = []
-    else:   # arched
-        d = (f"M{num(cx - w)},{num(base)} L{num(cx - w)},{num(base - h * 0.4)} "
-             f"Q{num(cx - w)},{num(base - h * 1.05)} {num(cx)},{num(base - h)} "
-             f"Q{num(cx + w)},{num(base - h * 1.05)} {num(cx + w)},{num(base - h * 0.4)} "
-             f"L{num(cx + w)},{num(base)} Z")
-        tips = []
-    out = [path(d, fill=gold, stroke=INK, stroke_width=0.55, stroke_linejoin="round")]
-    if style == "arched":
-        out.append(ellipse(cx, base - h * 0.55, w * 0.55, h * 0.42, fill=RED, stroke=INK,
-                           stroke_width=0.35))
-        out.append(path(f"M{num(cx)},{num(base - h)} L{num(cx)},{num(base)}", stroke=GOLD_DARK,
-                        stroke_width=0.8))
-        out.append(circle(cx, base - h - 1.3, 1.3, fill=gold, stroke=INK, stroke_width=0.4))
-        out.append(path(f"M{num(cx)},{num(base - h - 2.6)} l0,-1.8 M{num(cx - 0.9)},{num(base - h - 3.6)} l1.8,0",
-                        stroke=INK, stroke_width=0.5))
-    for x, y in tips:
-        out.append(circle(x, y, 0.85, fill=ERMINE, stroke=INK, stroke_width=0.3))
-    # the band with its stones
-    out.append(rect(cx - w, base - 2, 2 * w, 2, fill=gold, stroke=INK, stroke_width=0.45))
-    for k, c in enumerate((RED, BLUE, RED)):
-        out.append(circle(cx + (k - 1) * w * 0.6, base - 1, 0.6, fill=c))
-    return out
-
-
 def plume(x, y, colour, length=7, lean=35):
     """A curling feather rising from (x, y), leaning back by `lean` degrees."""
     a = math.radians(lean)
@@ -212,67 +153,12 @@ def beret(cx, top, colour, band, feather):
     ]
 
 
-def brimmed_hat(cx, top, colour, band):
-    """A round hat with a wide brim turned up at the back."""
-    return [
-        path(f"M{num(cx - 4)},{num(top + 5)} Q{num(cx - 4.4)},{num(top)} {num(cx + 0.6)},{num(top)} "
-             f"Q{num(cx + 4.6)},{num(top + 0.2)} {num(cx + 4)},{num(top + 5)} Z", fill=colour,
-             stroke=INK, stroke_width=0.5),
-        rect(cx - 4, top + 3.6, 8, 1.4, fill=band),
-        path(f"M{num(cx - 8)},{num(top + 3.6)} Q{num(cx - 6)},{num(top + 6.4)} {num(cx + 1)},{num(top + 5.8)} "
-             f"Q{num(cx + 7.6)},{num(top + 5.6)} {num(cx + 8.4)},{num(top + 6.4)} "
-             f"Q{num(cx + 6)},{num(top + 4.4)} {num(cx + 1)},{num(top + 4.6)} "
-             f"Q{num(cx - 5)},{num(top + 4.8)} {num(cx - 8)},{num(top + 3.6)} Z", fill=colour,
-             stroke=INK, stroke_width=0.5),
-    ]
-
-
-def helmet(doc, cx, top, crest):
-    """A round steel helmet with a peak and a crest of plumes."""
-    steel = doc.linear([(0, STEEL_LIGHT), (0.5, STEEL), (1, STEEL_DARK)], 0, 0, 1, 0)
-    return [
-        plume(cx - 1.5, top + 1, crest, 8, 60),
-        plume(cx, top + 0.6, WHITE, 7, 40),
-        path(f"M{num(cx - 5)},{num(top + 6.4)} Q{num(cx - 5.4)},{num(top)} {num(cx + 0.4)},{num(top)} "
-             f"Q{num(cx + 5.4)},{num(top + 0.4)} {num(cx + 5)},{num(top + 5.6)} "
-             f"L{num(cx + 7.2)},{num(top + 6.4)} L{num(cx + 4.6)},{num(top + 7)} "
-             f"L{num(cx - 5)},{num(top + 7)} Z", fill=steel, stroke=INK, stroke_width=0.5),
-        path(f"M{num(cx - 5)},{num(top + 5.2)} L{num(cx + 5)},{num(top + 5.2)}", stroke=GOLD,
-             stroke_width=0.9),
-    ]
-
-
-def veil(cx, top, colour, band):
-    """A kerchief over the hair, falling behind the shoulders."""
-    return [
-        path(f"M{num(cx - 5.2)},{num(top + 6)} Q{num(cx - 5)},{num(top)} {num(cx + 0.6)},{num(top - 0.2)} "
-             f"Q{num(cx + 5.4)},{num(top + 0.4)} {num(cx + 4.8)},{num(top + 4.4)} "
-             f"Q{num(cx + 0.6)},{num(top + 2.8)} {num(cx - 2.4)},{num(top + 5)} "
-             f"Q{num(cx - 4)},{num(top + 11)} {num(cx - 2.6)},{num(top + 17)} "
-             f"L{num(cx - 7.4)},{num(top + 16)} Q{num(cx - 7.6)},{num(top + 10)} "
-             f"{num(cx - 5.2)},{num(top + 6)} Z", fill=colour, stroke=INK, stroke_width=0.5),
-        path(f"M{num(cx - 5)},{num(top + 2.8)} Q{num(cx)},{num(top + 0.8)} {num(cx + 5)},{num(top + 3)}",
-             fill="none", stroke=band, stroke_width=0.9),
-    ]
-
-
 def ermine_band(d, spots):
     """White fur along the path `d`, with its black tails at `spots`."""
     out = [path(d, fill=ERMINE, stroke=INK, stroke_width=0.45)]
     for x, y in spots:
         out.append(path(f"M{num(x)},{num(y - 0.6)} l0.55,1.5 l-1.1,0 Z", fill=INK))
     return out
-
-
-# ---------------------------------------------------------------------------
-# The horse
-# ---------------------------------------------------------------------------
-
-# Leg poses, as (near fore, far fore, near hind, far hind) polylines from the
-# body down to the hoof; the horse faces right.
-
-
-YELLOW = "#e8ad17"
 
 
 def in_hand(doc, suit, hand_at, size, angle, grip):
@@ -356,9 +242,11 @@ def head(cx, cy, kind="young", hair=HAIR_BROWN, turn=0.0, long_hair=False, beard
     # the eye line: two short dark strokes under thin brows
     for s in (-1, 1):
         ex = fx + s * 1.2 * (1 - s * turn * 0.2)
-        out.append(path(f"M{num(ex - 0.5)},{num(cy - 0.25)} Q{num(ex)},{num(cy - 0.6)} {num(ex + 0.5)},{num(cy - 0.25)}",
+        out.append(path(f"M{num(ex - 0.5)},{num(cy - 0.25)} Q{num(ex)},{num(cy - 0.6)} "
+                        f"{num(ex + 0.5)},{num(cy - 0.25)}",
                         fill="none", stroke=INK, stroke_width=0.72, stroke_linecap="round"))
-        out.append(path(f"M{num(ex - 0.7)},{num(cy - 1.25)} Q{num(ex)},{num(cy - 1.75)} {num(ex + 0.7)},{num(cy - 1.3)}",
+        out.append(path(f"M{num(ex - 0.7)},{num(cy - 1.25)} Q{num(ex)},{num(cy - 1.75)} "
+                        f"{num(ex + 0.7)},{num(cy - 1.3)}",
                         fill="none", stroke=shade(hair, 0.7), stroke_width=0.35, stroke_linecap="round"))
     out.append(path(f"M{num(fx + turn * 0.2)},{num(cy - 0.1)} L{num(fx + turn * 0.6 + 0.25)},{num(cy + 1.2)} "
                     f"L{num(fx - 0.3)},{num(cy + 1.35)}", fill="none", stroke=SKIN_SHADE,
@@ -382,7 +270,8 @@ def head(cx, cy, kind="young", hair=HAIR_BROWN, turn=0.0, long_hair=False, beard
     if kind == "goatee":
         out.append(path(f"M{num(fx - 1.3)},{num(cy + 2.9)} Q{num(fx - 1.1)},{num(cy + h + 1)} "
                         f"{num(fx)},{num(cy + h + 1.9)} Q{num(fx + 1.1)},{num(cy + h + 1)} "
-                        f"{num(fx + 1.3)},{num(cy + 2.9)} Q{num(fx)},{num(cy + 3.5)} {num(fx - 1.3)},{num(cy + 2.9)} Z",
+                        f"{num(fx + 1.3)},{num(cy + 2.9)} Q{num(fx)},{num(cy + 3.5)} "
+                        f"{num(fx - 1.3)},{num(cy + 2.9)} Z",
                         fill=beard, stroke=INK, stroke_width=0.35, stroke_linejoin="round"))
     if kind in ("moustache", "beard", "goatee"):
         out.append(path(f"M{num(fx - 2.1)},{num(cy + 2.3)} Q{num(fx - 1.2)},{num(cy + 1.1)} "
@@ -395,7 +284,7 @@ def head(cx, cy, kind="young", hair=HAIR_BROWN, turn=0.0, long_hair=False, beard
     return out
 
 
-def profile_head(cx, cy, hair=HAIR_BROWN, w=3.0, h=3.7):
+def profile_head(cx, cy, hair=HAIR_BROWN, w=3.2, h=3.9):
     """A beardless head in profile looking to the viewer's left, the hair
     falling to the nape."""
     return [
@@ -456,8 +345,8 @@ def open_hand(x, y, angle=-90.0, size=1.0):
     """A hand held open, fingers together towards `angle` (degrees, -90 =
     up), the thumb spread: a palm that things can rest on."""
     s = size
-    d = (f"M-1.2,0.9 L-1.4,-1.6 Q-1.3,-3.4 0,-3.6 Q1.4,-3.5 1.4,-1.6 L1.3,-0.4 "
-         f"L2.5,-1.6 Q3.1,-1.4 2.6,-0.6 L1.2,1.4 Q0,2 -1.2,0.9 Z")
+    d = ("M-1.2,0.9 L-1.4,-1.6 Q-1.3,-3.4 0,-3.6 Q1.4,-3.5 1.4,-1.6 L1.3,-0.4 "
+         "L2.5,-1.6 Q3.1,-1.4 2.6,-0.6 L1.2,1.4 Q0,2 -1.2,0.9 Z")
     t = f"translate({num(x)},{num(y)}) rotate({num(angle + 90)}) scale({num(s)})"
     return group([path(d, fill=SKIN, stroke=INK, stroke_width=0.4, stroke_linejoin="round"),
                   path("M-0.45,-3.2 L-0.45,-1.2 M0.5,-3.2 L0.5,-1.2", stroke=SKIN_SHADE,

@@ -55,7 +55,8 @@ def breeches(colour, top=46, bottom=59.6, x0=23.2, x1=36.8, slit=30, stripes=Non
 def doublet(colour, trim, cx=30, top=28.6, waist=45, hem=49.4, w=6.6, buttons=True):
     """A fitted doublet from the shoulders to a short flared skirt."""
     d = (f"M{num(cx - w)},{num(top + 0.8)} Q{num(cx)},{num(top - 0.8)} {num(cx + w)},{num(top + 0.8)} "
-         f"L{num(cx + w - 0.2)},{num(top + 4)} Q{num(cx + w - 1.2)},{num(waist - 4)} {num(cx + w - 1.6)},{num(waist)} "
+         f"L{num(cx + w - 0.2)},{num(top + 4)} Q{num(cx + w - 1.2)},{num(waist - 4)} "
+         f"{num(cx + w - 1.6)},{num(waist)} "
          f"L{num(cx + w + 0.6)},{num(hem)} L{num(cx - w - 0.6)},{num(hem)} L{num(cx - w + 1.6)},{num(waist)} "
          f"Q{num(cx - w + 1.2)},{num(waist - 4)} {num(cx - w + 0.2)},{num(top + 4)} Z")
     out = [path(d, fill=colour, stroke=INK, stroke_width=0.6, stroke_linejoin="round"),
@@ -254,7 +255,7 @@ def re_denari(doc):
     p += mantle(shade(BLUE, 0.78),
                 f"M24.6,28.6 Q21.4,30 21.2,36 Q20.8,46 20.4,54 Q18.4,70 16.4,{F} Q23,{F1} 30,{F} "
                 f"Q38,{F1} 45.6,{F} Q42.6,70 39.8,54 Q39.2,46 38.8,36 Q38.6,30 35.4,28.6 Z",
-                [f"M19.6,66 Q18.8,76 18.8,84.6", f"M42,66 Q43.2,76 43.4,84.6"])
+                ["M19.6,66 Q18.8,76 18.8,84.6", "M42,66 Q43.2,76 43.4,84.6"])
     p += lapels(RED, x0=22.2, x1=37.8)
     p += king_feet()
     p += tunic(BLUE, GOLD, spread=3.0)
@@ -278,9 +279,9 @@ def re_coppe(doc):
     left. Blue tunic, red mantle lined green, swept back behind him."""
     p = [slab(COPPE, 10.8, 42.6)]
     p += mantle(RED, f"M29.4,28.4 Q18.4,29 13.8,40 Q9.6,56 11.6,{F} Q24,{F1} 33,{F} L39.4,{F} "
-                     f"L38.8,40 Q38,30 35.4,28.4 Z",
-                [f"M21.6,40 Q16.6,58 16.8,84.6", f"M25.6,42 Q22.4,62 22.4,84.6",
-                 f"M28.6,46 Q27.4,66 28,84.6"])
+                     "L38.8,40 Q38,30 35.4,28.4 Z",
+                ["M21.6,40 Q16.6,58 16.8,84.6", "M25.6,42 Q22.4,62 22.4,84.6",
+                 "M28.6,46 Q27.4,66 28,84.6"])
     p += king_feet(33, 2.4)
     p += tunic(BLUE, GOLD, cx=33, w=4.8, spread=1.2)
     p.append(path(f"M35.8,29.4 Q37.6,42 37.4,{F} L40,{F} Q40,56 38.2,29.4 Z", fill=GREEN,
@@ -307,8 +308,8 @@ def re_bastoni(doc):
     red mantle falling straight."""
     p = [slab(BASTONI, 18.4, 42)]
     p += mantle(RED, f"M24.8,28.6 Q22.6,30 22.4,38 L22.6,{F} Q30,{F1} 37.4,{F} L37.6,38 "
-                     f"Q37.4,30 35.2,28.6 Z",
-                [f"M23.6,48 L23.6,84.6", f"M36.4,48 L36.4,84.6"])
+                     "Q37.4,30 35.2,28.6 Z",
+                ["M23.6,48 L23.6,84.6", "M36.4,48 L36.4,84.6"])
     p += king_feet(30, 2.2)
     p += tunic(GREEN, GOLD, w=4.4, spread=-0.2)
     p.append(in_hand(doc, BASTONI, (45.2, 51.4), 0.86, 3, 13.6))
@@ -330,8 +331,8 @@ def re_spade(doc):
     green mantle spread on his arms."""
     p = [slab(SPADE, 18.4, 41.6)]
     p += mantle(GREEN, f"M24.8,28.6 Q16,29.4 12.4,35.2 Q12.2,45 16.8,53 Q22.6,66 23.4,{F} Q30,{F1} 36.6,{F} "
-                       f"Q37.4,66 43.2,53 Q47.8,45 47.6,35.2 Q44,29.4 35.2,28.6 Z",
-                [f"M18.4,44 Q21.6,60 23.6,84.6", f"M41.6,44 Q38.4,60 36.4,84.6"])
+                       "Q37.4,66 43.2,53 Q47.8,45 47.6,35.2 Q44,29.4 35.2,28.6 Z",
+                ["M18.4,44 Q21.6,60 23.6,84.6", "M41.6,44 Q38.4,60 36.4,84.6"])
     p += lapels(YELLOW, x0=25.2, x1=34.8)
     p += king_feet()
     p += tunic(RED, GOLD, spread=1.4)
