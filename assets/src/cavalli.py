@@ -145,9 +145,10 @@ class Horse:
     head about the hip while the standing legs keep to the ground."""
 
     HIP = (15.0, 63.0)
+    XC = 30.0
 
-    def __init__(self, coat, mane, tilt=0.0, poll=(48.6, 40.6), head_angle=58.0,
-                 legs=None, tail=None, shift=0.0, rise=0.0):
+    def __init__(self, coat, mane, tilt=0.0, poll=(46.9, 40.6), head_angle=58.0,
+                 legs=None, tail=None, shift=0.0, rise=0.0, length=0.9):
         self.coat, self.mane = coat, mane
         self.shade = shade(coat, 0.8)
         self.far = shade(coat, 0.72)
@@ -158,6 +159,7 @@ class Horse:
         self.tail = tail
         self.shift = shift
         self.rise = rise
+        self.length = length
         self.head_size = 1.12
 
     # --- landmarks -------------------------------------------------------
@@ -166,6 +168,13 @@ class Horse:
         q = (p[0] + self.shift, p[1] - self.rise)
         hip = (self.HIP[0] + self.shift, self.HIP[1] - self.rise)
         return _rot(q, self.tilt, hip) if self.tilt else q
+
+    def b(self, p):
+        """A fixed landmark of the body, the body drawn `length` long."""
+        return (self.XC + (p[0] - self.XC) * self.length, p[1])
+
+    def s(self, p):
+        return self.t(self.b(p))
 
     def frame(self, parts):
         """Parts drawn in the body frame (the rider), placed on the card."""
@@ -190,25 +199,28 @@ class Horse:
         tl = self.head_local(1.8, 3.8)     # throatlatch
         pl = self.head_local(-0.4, 0.2)
         wx, wy = 38.2, 50.2
-        crest_mid = ((wx + px) / 2 - 1.4, (wy + py) / 2 - 2.2)
-        throat = ((46.8 + tl[0]) / 2 + 1.0, (58.4 + tl[1]) / 2 + 0.2)
-        return [(36.4, 53.4), (31, 55.6), (24, 55.2), (18.6, 53.4), (13.6, 54.8),
-                (10.6, 58.2), (9.6, 62.8), (10.6, 67.4), (13.4, 70.2), (18, 70.6),
-                (24, 72.2), (31, 72.6), (37, 71.6), (40.8, 70), (44.8, 66.6), (46.6, 62),
-                (46.8, 58.4), throat, tl, pl, crest_mid, (wx, wy)]
+        crest_mid = ((self.b((wx, 0))[0] + px) / 2 - 1.4, (wy + py) / 2 - 2.2)
+        nx = self.b((46.8, 0))[0]
+        throat = ((nx + tl[0]) / 2 + 1.0, (58.4 + tl[1]) / 2 + 0.2)
+        torso = [self.b(p) for p in (
+            (36.4, 53.4), (31, 55.6), (24, 55.2), (18.6, 53.4), (13.6, 54.8),
+            (10.6, 58.2), (9.6, 62.8), (10.6, 67.4), (13.4, 70.2), (18, 70.6),
+            (24, 72.2), (31, 72.6), (37, 71.6), (40.8, 70), (44.8, 66.6), (46.6, 62),
+            (46.8, 58.4))]
+        return torso + [throat, tl, pl, crest_mid, self.b((wx, wy))]
 
     # --- parts ---------------------------------------------------------------
     def leg_spine(self, kind, top, joints, hoof_on_ground):
         """Spine points with half-widths for a fore or hind leg."""
         if kind == "fore":
             knee, fet, cor = joints
-            ws = [(top, 3.0), (_add(top, _unit(top, knee), _dist(top, knee) * 0.55), 2.2),
-                  (knee, 1.65), (_add(knee, _unit(knee, fet), 1.5), 1.15),
+            ws = [(top, 3.2), (_add(top, _unit(top, knee), _dist(top, knee) * 0.55), 2.3),
+                  (knee, 1.7), (_add(knee, _unit(knee, fet), 1.5), 1.15),
                   (_add(fet, _unit(fet, knee), 1.2), 1.1), (fet, 1.45), (cor, 1.1)]
         else:
             hock, fet, cor = joints
-            ws = [(top, 4.2), (_add(top, _unit(top, hock), _dist(top, hock) * 0.5), 2.6),
-                  (hock, 1.75), (_add(hock, _unit(hock, fet), 1.4), 1.2),
+            ws = [(top, 4.6), (_add(top, _unit(top, hock), _dist(top, hock) * 0.5), 2.9),
+                  (hock, 1.85), (_add(hock, _unit(hock, fet), 1.4), 1.2),
                   (_add(fet, _unit(fet, hock), 1.2), 1.1), (fet, 1.45), (cor, 1.1)]
         return ws
 
@@ -220,12 +232,12 @@ class Horse:
         near = name in ("nf", "nh")
         spec = self.legs[name]
         tops = {"nf": (40.6, 64.5), "ff": (38.4, 64.5), "nh": (14.8, 64.2), "fh": (17.6, 64.2)}
-        top = self.t(tops[name])
+        top = self.s(tops[name])
         k = 1 + self.rise / 17.5
         l1, l2 = (10.4 * k, 7.2 * k) if fore else (10.2 * k, 8.0 * k)
         if spec[0] == "ground":
             gy = GROUND_NEAR if near else GROUND_FAR
-            toe = spec[1] + self.shift
+            toe = self.b((spec[1], 0))[0] + self.shift
             cor = (toe - 1.9, gy - 2.3)
             fet = (cor[0] - 1.5, cor[1] - 2.2)
             mid = _ik(top, fet, l1, l2, -1 if fore else 1)
@@ -263,7 +275,7 @@ class Horse:
                 shape(pts, fill, sharp=(0, n - 1, n, 2 * n - 1))]
 
     def draw_tail(self):
-        pts = [self.t(p) for p in self.tail]
+        pts = [self.s(p) for p in self.tail]
         return [shape(pts, self.mane, width=0.55),
                 path(line_d([_add(pts[0], (0, 0)), pts[len(pts) // 4 + 1]]), fill="none",
                      stroke=shade(self.mane, 1.5), stroke_width=0.45)]
@@ -354,12 +366,12 @@ class Horse:
             out += self.draw_leg(name, self.coat)
         out.append(self.body_path(fill=self.coat))
         # shade under the belly, the shoulder and the thigh
-        out.append(path(curve_d([self.t(p) for p in ((19, 70.2), (27, 71.5), (35, 71.4),
+        out.append(path(curve_d([self.s(p) for p in ((19, 70.2), (27, 71.5), (35, 71.4),
                                                       (30, 69.2), (23, 69.2))]),
                         fill=self.shade))
-        out.append(path(line_d([self.t(p) for p in ((40.4, 56.4), (42.6, 62), (41, 68))]),
+        out.append(path(line_d([self.s(p) for p in ((40.4, 56.4), (42.6, 62), (41, 68))]),
                         fill="none", stroke=self.shade, stroke_width=0.6, stroke_linecap="round"))
-        out.append(path(line_d([self.t(p) for p in ((13.6, 57.2), (18.6, 61.6), (18.2, 68.8))]),
+        out.append(path(line_d([self.s(p) for p in ((13.6, 57.2), (18.6, 61.6), (18.2, 68.8))]),
                         fill="none", stroke=self.shade, stroke_width=0.6, stroke_linecap="round"))
         out += self.draw_head(trim)
         out += self.draw_mane()
@@ -413,19 +425,32 @@ def stirrup_leather(top, foot):
                 stroke=BROWN, stroke_width=0.7)
 
 
-def doublet(doc, waist, colour, skirt, trim, lean=0.0):
-    """The torso from the shoulders to a short skirt over the saddle."""
+def doublet(doc, waist, colour, skirt, trim, sleeve_colour=None):
+    """The torso from the shoulders to a short skirt over the saddle: a
+    fitted doublet with a round neck and buttons down the front, puffed
+    sleeve heads in `sleeve_colour`."""
     x, y = waist
-    l = lean
-    body = [(x - 4.6 + l, y - 12.2), (x + l, y - 13.0), (x + 4.6 + l, y - 12.2),
-            (x + 3.8, y - 5), (x + 3.4, y), (x - 3.6, y), (x - 4.0, y - 5)]
+    body = [(x - 5.0, y - 11.2), (x - 3.8, y - 12.8), (x + 0.4, y - 13.3), (x + 4.4, y - 12.8),
+            (x + 5.4, y - 11.0), (x + 4.6, y - 6.4), (x + 3.6, y), (x - 3.6, y), (x - 4.4, y - 6.4)]
     sk = [(x - 3.8, y - 0.6), (x + 3.6, y - 0.6), (x + 6.2, y + 5.2), (x + 1, y + 6.4),
           (x - 4.2, y + 5.6), (x - 5.4, y + 4.4)]
-    return [shape(sk, skirt, sharp=(0, 1, 2, 5)),
-            path(line_d([(x - 5.2, y + 4.2), (x + 0.6, y + 5.6), (x + 6.0, y + 4.8)]),
-                 fill="none", stroke=trim, stroke_width=0.9),
-            shape(body, shade_lr(doc, colour), sharp=(3, 4, 5, 6)),
-            rect(x - 3.8, y - 1.6, 7.4, 1.8, fill=trim, stroke=INK, stroke_width=0.4)]
+    out = [shape(sk, skirt, sharp=(0, 1, 2, 5)),
+           path(line_d([(x - 5.2, y + 4.2), (x + 0.6, y + 5.6), (x + 6.0, y + 4.8)]),
+                fill="none", stroke=trim, stroke_width=0.9),
+           shape(body, shade_lr(doc, colour), sharp=(6, 7))]
+    out.append(path(line_d([(x - 1.8, y - 13.0), (x + 0.7, y - 11.2), (x + 3.0, y - 12.9)]),
+                    fill="none", stroke=trim, stroke_width=0.9, stroke_linecap="round"))
+    out.append(path(f"M{num(x + 0.7)},{num(y - 11)} L{num(x + 0.6)},{num(y - 1.6)}",
+                    stroke=shade(colour, 0.6), stroke_width=0.45))
+    for k in range(3):
+        out.append(circle(x + 0.7, y - 9.2 + k * 2.6, 0.45, fill=trim, stroke=INK,
+                          stroke_width=0.2))
+    if sleeve_colour:
+        for sx, a in ((x - 4.4, -12), (x + 4.6, 12)):
+            out.append(ellipse(sx, y - 11.4, 1.9, 1.6, fill=sleeve_colour, stroke=INK,
+                               stroke_width=0.45, transform=f"rotate({a} {num(sx)} {num(y - 11.4)})"))
+    out.append(rect(x - 3.8, y - 1.6, 7.4, 1.8, fill=trim, stroke=INK, stroke_width=0.4))
+    return out
 
 
 def rider_arm(points, sleeve_colour, cuff, width=2.8):
@@ -528,7 +553,7 @@ def seated_rider(doc, horse, dress, skin=lambda parts: parts):
     out += boot_leg(hip, knee, ankle, d["hose"], d["boot"])
     out += rider_arm([FAR_SHOULDER, (27.4, 49.6), (REIN_HAND[0] - 1.2, REIN_HAND[1] - 0.2)],
                      d["rein_sleeve"], d["cuff"])
-    out += doublet(doc, WAIST, d["body"], d["skirt"], d["trim"])
+    out += doublet(doc, WAIST, d["body"], d["skirt"], d["trim"], d.get("puff"))
     out.append(path(line_d([horse.bit(), (REIN_HAND[0] + 6, REIN_HAND[1] + 2.6), REIN_HAND]),
                     fill="none", stroke=INK, stroke_width=0.5))
     out += skin(fist(*REIN_HAND))
@@ -556,15 +581,45 @@ def finish(suit, figure, left, dx=0.0, slab=(0.0, 0.0)):
     return horse_slab(suit, 12.4 - slab[0], 43.2 + slab[1]) + fig
 
 
+# The four horses: coat and mane, gait, carriage of the head and neck, build.
+# Legs are ("ground", x of the toe) or ("lift", forearm/gaskin, cannon and
+# pastern directions in degrees, 0 pointing forward and 90 down).
+HORSES = {
+    DENARI: dict(coat="#a98260", mane="#4a3222", poll=(46.4, 39.0), head_angle=62, rise=-1.5,
+                 length=0.82,
+                 legs={"nf": ("lift", 72, 118, 130), "ff": ("ground", 42.0),
+                       "nh": ("ground", 25.0), "fh": ("ground", 14.6)},
+                 tail=[(11.4, 56.2), (8.6, 60), (7.4, 66), (7.6, 73.4), (9.2, 78.4),
+                       (10.6, 73.4), (10.8, 66.6), (12.6, 60.6)]),
+    COPPE: dict(coat="#9e7f66", mane="#3a2a20", tilt=-10, poll=(48.7, 41.0), head_angle=60,
+                rise=3.0,
+                legs={"nf": ("lift", -6, 88, 128), "ff": ("lift", 40, 110, 130),
+                      "nh": ("ground", 21.6), "fh": ("ground", 16.0)},
+                tail=[(11.2, 56.0), (7.4, 56.4), (3.6, 59), (1.8, 64.6), (4.8, 62.6),
+                      (7.8, 61.4), (11.8, 60.2)]),
+    BASTONI: dict(coat="#8c6a50", mane="#2e2118", poll=(50.5, 43.0), head_angle=48, rise=4.0,
+                  legs={"nf": ("lift", 4, 92, 128), "ff": ("ground", 37.6),
+                        "nh": ("ground", 22.4), "fh": ("ground", 25.0)},
+                  tail=[(11.4, 56.2), (8.2, 59.0), (6.4, 65.4), (5.6, 72.4), (5.8, 79.0),
+                        (8.2, 74.0), (9.6, 66.4), (12.6, 60.4)]),
+    SPADE: dict(coat="#b09880", mane="#3e3530", poll=(50.0, 47.0), head_angle=78, rise=4.5,
+                length=0.96,
+                legs={"nf": ("lift", 26, 98, 126), "ff": ("ground", 45.0),
+                      "nh": ("ground", 12.4), "fh": ("ground", 24.4)},
+                tail=[(11.4, 56.2), (8.2, 54.2), (4.8, 54.8), (2.8, 58.8), (5.6, 58.2),
+                      (8.4, 60.0), (12.4, 60.4)]),
+}
+# How each rider sits (degrees leaning forward) and where the horseman stands
+# across the card.
+LEANS = {DENARI: 0.0, COPPE: 6.0, BASTONI: -12.0, SPADE: 8.0}
+PLACES = {DENARI: 1.6, COPPE: 0.0, BASTONI: 2.5, SPADE: 0.0}
+
+
 def cavallo_denari(doc):
     """The horse walks (to the viewer's left), a foreleg lifted low, head
     down; the rider in a yellow turban-cap and a ruff, green and red, lifts
     the coin high."""
-    h = Horse("#a98260", "#4a3222", poll=(49.4, 39.0), head_angle=62, rise=-1.5,
-              legs={"nf": ("lift", 72, 118, 130), "ff": ("ground", 42.0),
-                    "nh": ("ground", 25.0), "fh": ("ground", 14.6)},
-              tail=[(11.4, 56.2), (8.6, 60), (7.4, 66), (7.6, 73.4), (9.2, 78.4),
-                    (10.6, 73.4), (10.8, 66.6), (12.6, 60.6)])
+    h = Horse(**HORSES[DENARI])
     p = h.draw(RED, RED, GOLD)
     r = seated_rider(doc, h, dict(hose=RED, boot=YELLOW, rein_sleeve=RED, cuff=GOLD,
                                   body=GREEN, skirt=RED, trim=GOLD))
@@ -574,19 +629,15 @@ def cavallo_denari(doc):
     r += rider_arm([NEAR_SHOULDER, (40.0, 44.6), (43.6, 39.6)], RED, GOLD)
     r.append(suit_sign(doc, DENARI, 45.2, 32.6, 0.62))
     r += fist(44.0, 38.8)
-    p += h.frame(lean(r))
-    return finish(DENARI, p, True, 1.6)
+    p += h.frame(lean(r, LEANS[DENARI]))
+    return finish(DENARI, p, True, PLACES[DENARI])
 
 
 def cavallo_coppe(doc):
     """The horse prances to the viewer's right, the near foreleg high, head
     up; the rider in a red cap with a green plume, yellow and green, raises
     the cup."""
-    h = Horse("#9e7f66", "#3a2a20", tilt=-10, poll=(50.4, 41.0), head_angle=60, rise=3.0,
-              legs={"nf": ("lift", -6, 88, 128), "ff": ("lift", 40, 110, 130),
-                    "nh": ("ground", 21.6), "fh": ("ground", 16.0)},
-              tail=[(11.2, 56.0), (7.4, 56.4), (3.6, 59), (1.8, 64.6), (4.8, 62.6),
-                    (7.8, 61.4), (11.8, 60.2)])
+    h = Horse(**HORSES[COPPE])
     p = h.draw(RED, GREEN, GOLD)
     r = seated_rider(doc, h, dict(hose=GREEN, boot=INK, rein_sleeve=GREEN, cuff=RED,
                                   body=YELLOW, skirt=GREEN, trim=RED))
@@ -595,19 +646,15 @@ def cavallo_coppe(doc):
     r.append(suit_sign(doc, COPPE, 44.8, 29.8, 0.6))
     r += rider_arm([NEAR_SHOULDER, (40.4, 44.2), (43.4, 38.6)], GREEN, RED)
     r += fist(43.6, 37.6)
-    p += h.frame(lean(r, 6))
-    return finish(COPPE, p, False)
+    p += h.frame(lean(r, LEANS[COPPE]))
+    return finish(COPPE, p, False, PLACES[COPPE])
 
 
 def cavallo_bastoni(doc):
     """The horse paws the ground (to the viewer's left), foreleg up, neck
     arched; the rider in a green cap and a yellow doublet shoulders the
     club."""
-    h = Horse("#8c6a50", "#2e2118", poll=(52.4, 48.6), head_angle=84, rise=2.5,
-              legs={"nf": ("lift", 4, 92, 128), "ff": ("ground", 37.6),
-                    "nh": ("ground", 22.4), "fh": ("ground", 25.0)},
-              tail=[(11.4, 56.2), (7.6, 58), (4.6, 63.4), (3.4, 70.4), (2.6, 75.4),
-                    (5.6, 72), (7.6, 66), (12.6, 60.4)])
+    h = Horse(**HORSES[BASTONI])
     p = h.draw(GOLD, RED, GREEN)
     r = seated_rider(doc, h, dict(hose=RED, boot=INK, rein_sleeve=RED, cuff=GOLD,
                                   body=YELLOW, skirt=RED, trim=GREEN))
@@ -616,26 +663,22 @@ def cavallo_bastoni(doc):
     r.append(in_hand(doc, BASTONI, (38.6, 53.4), 0.62, 8, 16))
     r += rider_arm([NEAR_SHOULDER, (36.8, 49.6), (38.4, 54.2)], RED, GOLD)
     r += fist(38.6, 53.4)
-    p += h.frame(lean(r, -7))
-    return finish(BASTONI, p, True, 2.5)
+    p += h.frame(lean(r, LEANS[BASTONI]))
+    return finish(BASTONI, p, True, PLACES[BASTONI])
 
 
 def cavallo_spade(doc):
     """The Moor in a blue turban on a long-legged horse stepping out to the
     viewer's right, foreleg up, head low; he leans forward and raises the
     scimitar."""
-    h = Horse("#b09880", "#3e3530", poll=(53.0, 49.0), head_angle=74, rise=6.0,
-              legs={"nf": ("lift", 26, 98, 126), "ff": ("ground", 45.0),
-                    "nh": ("ground", 12.4), "fh": ("ground", 24.4)},
-              tail=[(11.4, 56.2), (7.6, 55.2), (3.6, 55.6), (1.0, 58.6), (4.4, 58.8),
-                    (7.0, 60.4), (12.4, 60.4)])
+    h = Horse(**HORSES[SPADE])
     p = h.draw(RED, GOLD, RED)
     r = seated_rider(doc, h, dict(hose=GREEN, boot=RED, rein_sleeve=RED, cuff=GOLD,
                                   body=RED, skirt=RED, trim=GOLD), moor)
     r += moor(rider_head(*HEAD, HAIR_DARK, "beard"))
     r += turban(HEAD[0] - 0.2, HEAD[1] - 9.0, BLUE, WHITE, RED, 1.1)
-    r += scimitar(35.0, 25.6, -148, 17)
-    r += rider_arm([NEAR_SHOULDER, (39.0, 35.0), (35.8, 26.6)], RED, GOLD)
-    r += moor(fist(35.0, 25.6))
-    p += h.frame(lean(r, 8))
-    return finish(SPADE, p, False)
+    r += scimitar(34.6, 26.4, -162, 17)
+    r += rider_arm([NEAR_SHOULDER, (39.0, 35.6), (35.4, 27.4)], RED, GOLD)
+    r += moor(fist(34.6, 26.4))
+    p += h.frame(lean(r, LEANS[SPADE]))
+    return finish(SPADE, p, False, PLACES[SPADE])
