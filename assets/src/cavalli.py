@@ -425,18 +425,23 @@ def stirrup_leather(top, foot):
                 stroke=BROWN, stroke_width=0.7)
 
 
-def doublet(doc, waist, colour, skirt, trim, sleeve_colour=None):
+def doublet(doc, waist, colour, skirt, trim, sleeve_colour=None, robe=False):
     """The torso from the shoulders to a short skirt over the saddle: a
     fitted doublet with a round neck and buttons down the front, puffed
-    sleeve heads in `sleeve_colour`."""
+    sleeve heads in `sleeve_colour`; a `robe` falls to the knee instead."""
     x, y = waist
     body = [(x - 5.0, y - 11.2), (x - 3.8, y - 12.8), (x + 0.4, y - 13.3), (x + 4.4, y - 12.8),
             (x + 5.4, y - 11.0), (x + 4.6, y - 6.4), (x + 3.6, y), (x - 3.6, y), (x - 4.4, y - 6.4)]
-    sk = [(x - 3.8, y - 0.6), (x + 3.6, y - 0.6), (x + 6.2, y + 5.2), (x + 1, y + 6.4),
-          (x - 4.2, y + 5.6), (x - 5.4, y + 4.4)]
+    if robe:
+        sk = [(x - 3.8, y - 0.6), (x + 3.6, y - 0.6), (x + 9.2, y + 8.4), (x + 3.4, y + 10.2),
+              (x - 3.8, y + 9.2), (x - 5.8, y + 6.4)]
+        hem = [(x - 5.6, y + 6.4), (x - 3.6, y + 8.6), (x + 3.4, y + 9.6), (x + 8.8, y + 8.0)]
+    else:
+        sk = [(x - 3.8, y - 0.6), (x + 3.6, y - 0.6), (x + 6.2, y + 5.2), (x + 1, y + 6.4),
+              (x - 4.2, y + 5.6), (x - 5.4, y + 4.4)]
+        hem = [(x - 5.2, y + 4.2), (x + 0.6, y + 5.6), (x + 6.0, y + 4.8)]
     out = [shape(sk, skirt, sharp=(0, 1, 2, 5)),
-           path(line_d([(x - 5.2, y + 4.2), (x + 0.6, y + 5.6), (x + 6.0, y + 4.8)]),
-                fill="none", stroke=trim, stroke_width=0.9),
+           path(line_d(hem), fill="none", stroke=trim, stroke_width=0.9),
            shape(body, shade_lr(doc, colour), sharp=(6, 7))]
     out.append(path(line_d([(x - 1.8, y - 13.0), (x + 0.7, y - 11.2), (x + 3.0, y - 12.9)]),
                     fill="none", stroke=trim, stroke_width=0.9, stroke_linecap="round"))
@@ -457,21 +462,29 @@ def rider_arm(points, sleeve_colour, cuff, width=2.8):
     return sleeve(points, sleeve_colour, width, cuff)
 
 
-def turban(cx, top, colour, band, jewel=RED, tall=1.0):
-    """A wound turban: a swelling crown with the folds of the cloth."""
+def turban(cx, top, colour, band, jewel=RED, tall=1.0, knob=None):
+    """A wound turban: a swelling crown of cloth wrapped in twisted folds
+    over a rolled band, a jewel at the front and, with `knob`, a little
+    finial on top."""
     t = top
-    h = 6.2 * tall
-    edge = shade(colour, 0.62)
-    out = [shape([(cx - 4.4, t + h), (cx - 5.0, t + h * 0.55), (cx - 3.2, t + 0.8), (cx, t),
-                  (cx + 3.4, t + 0.8), (cx + 5.0, t + h * 0.55), (cx + 4.2, t + h),
-                  (cx, t + h + 0.4)], colour, sharp=(0, 6))]
-    for k, f in enumerate((0.32, 0.6)):
-        out.append(path(line_d([(cx - 4.6, t + h * (f + 0.18)), (cx, t + h * f - 0.6),
-                                (cx + 4.7, t + h * (f + 0.12))]), fill="none", stroke=edge,
-                        stroke_width=0.5))
-    out.append(path(line_d([(cx - 4.3, t + h - 0.3), (cx, t + h - 0.2), (cx + 4.2, t + h - 0.4)]),
-                    fill="none", stroke=band, stroke_width=1.1))
-    out.append(circle(cx + 0.8, t + h * 0.45, 0.8, fill=jewel, stroke=INK, stroke_width=0.35))
+    h = 6.4 * tall
+    edge = shade(colour, 0.6)
+    out = []
+    if knob:
+        out.append(circle(cx + 0.3, t - 0.4, 1.1, fill=knob, stroke=INK, stroke_width=0.4))
+    out.append(shape([(cx - 4.5, t + h - 0.2), (cx - 5.7, t + h * 0.5), (cx - 4.0, t + 1.0),
+                      (cx + 0.2, t - 0.2), (cx + 4.2, t + 0.9), (cx + 5.8, t + h * 0.5),
+                      (cx + 4.6, t + h - 0.2)], colour, sharp=(0, 6)))
+    # the twisted folds, slanting round the crown
+    for k in range(3):
+        y0 = t + h * (0.78 - 0.22 * k)
+        out.append(path(line_d([(cx - 4.8 + k * 0.8, y0), (cx - 0.4, y0 - 2.2),
+                                (cx + 3.6 - k * 0.6, y0 - 3.8)]), fill="none", stroke=edge,
+                        stroke_width=0.5, stroke_linecap="round"))
+    out.append(shape([(cx - 4.8, t + h - 1.2), (cx, t + h - 0.6), (cx + 4.9, t + h - 1.2),
+                      (cx + 4.8, t + h + 0.6), (cx, t + h + 1.2), (cx - 4.7, t + h + 0.6)],
+                     band, sharp=(0, 2, 3, 5), width=0.5))
+    out.append(circle(cx + 1.2, t + h - 0.3, 0.85, fill=jewel, stroke=INK, stroke_width=0.35))
     return out
 
 
@@ -489,35 +502,35 @@ def soft_cap(cx, top, colour, band, feather=None, lean=1):
     return out
 
 
-def scimitar(x, y, angle, length=22.0):
-    """A curved sabre gripped at (x, y), the blade rising at `angle` degrees
-    from the grip and bending back, wider towards the point."""
+def scimitar(x, y, angle, length=22.0, bend=1):
+    """A curved sabre gripped at (x, y), the blade leaving the hilt at `angle`
+    degrees and curving towards its left (`bend` 1) or right (-1), the edge
+    on the outer side widening towards the point."""
+    ux, uy = math.cos(math.radians(angle)), math.sin(math.radians(angle))
+    px, py = -uy * bend, ux * bend
+    k = 0.24 * length
+
     def at(s, off=0.0):
-        # along the blade's spine: a gentle arc
-        a = math.radians(angle + 28 * s * s)
-        ux, uy = math.cos(math.radians(angle)), math.sin(math.radians(angle))
-        px, py = -uy, ux
-        return (x + ux * s * length + px * (length * 0.22 * s * s) + math.cos(a + math.pi / 2) * off,
-                y + uy * s * length + py * (length * 0.22 * s * s) + math.sin(a + math.pi / 2) * off)
+        tx, ty = ux * length + px * 2 * k * s, uy * length + py * 2 * k * s
+        t = math.hypot(tx, ty)
+        nx, ny = -ty / t * bend, tx / t * bend      # towards the inside of the curve
+        return (x + ux * s * length + px * k * s * s + nx * off,
+                y + uy * s * length + py * k * s * s + ny * off)
     start = 0.14
-    spine = [at(s / 8 * (1 - start) + start) for s in range(9)]
-    edge_w = [0.75, 0.8, 0.9, 1.0, 1.15, 1.3, 1.45, 1.4, 0.0]
-    back = [at(s / 8 * (1 - start) + start, -0.7) for s in range(8)]
-    front = [at(s / 8 * (1 - start) + start, edge_w[s]) for s in range(8)]
-    tip = at(1.03, -0.5)
-    blade = back + [tip] + front[::-1]
+    ts = [start + (1 - start) * i / 8 for i in range(8)]
+    widths = [0.85, 0.9, 1.0, 1.15, 1.3, 1.5, 1.7, 1.6]
+    back = [at(t, 0.55) for t in ts]
+    edge = [at(t, -w) for t, w in zip(ts, widths)]
+    tip = at(1.04, 0.3)
     g = at(start)
-    ga = math.radians(angle)
-    gx, gy = -math.sin(ga), math.cos(ga)
-    grip0 = at(-0.06)
-    pommel = at(-0.1)
+    gx, gy = -uy, ux
     return [
-        shape(blade, STEEL_LIGHT, sharp=(0, 8, 16), width=0.5),
-        path(line_d([at(s / 6 * 0.8 + start + 0.02, 0.0) for s in range(7)]), fill="none",
-             stroke=STEEL, stroke_width=0.5),
-        limb([grip0, g], 1.2, "#8a2a12", ow=0.4),
+        shape(back + [tip] + edge[::-1], STEEL_LIGHT, sharp=(0, 8, 16), width=0.5),
+        path(line_d([at(t, -0.1) for t in ts[1:-1]]), fill="none", stroke=STEEL,
+             stroke_width=0.45),
+        limb([at(-0.06), g], 1.2, "#8a2a12", ow=0.4),
         limb([_add(g, (gx, gy), -2.4), _add(g, (gx, gy), 2.4)], 0.9, GOLD, ow=0.4),
-        circle(pommel[0], pommel[1], 0.95, fill=GOLD, stroke=INK, stroke_width=0.4),
+        circle(*at(-0.1), 0.95, fill=GOLD, stroke=INK, stroke_width=0.4),
     ]
 
 
@@ -553,7 +566,7 @@ def seated_rider(doc, horse, dress, skin=lambda parts: parts):
     out += boot_leg(hip, knee, ankle, d["hose"], d["boot"])
     out += rider_arm([FAR_SHOULDER, (27.4, 49.6), (REIN_HAND[0] - 1.2, REIN_HAND[1] - 0.2)],
                      d["rein_sleeve"], d["cuff"])
-    out += doublet(doc, WAIST, d["body"], d["skirt"], d["trim"], d.get("puff"))
+    out += doublet(doc, WAIST, d["body"], d["skirt"], d["trim"], d.get("puff"), d.get("robe"))
     out.append(path(line_d([horse.bit(), (REIN_HAND[0] + 6, REIN_HAND[1] + 2.6), REIN_HAND]),
                     fill="none", stroke=INK, stroke_width=0.5))
     out += skin(fist(*REIN_HAND))
@@ -625,7 +638,7 @@ def cavallo_denari(doc):
                                   body=GREEN, skirt=RED, trim=GOLD))
     r += rider_head(*HEAD, HAIR_BROWN)
     r += ruff(HEAD[0] - 0.4, HEAD[1] + 6.4, 4.4)
-    r += turban(HEAD[0] - 0.2, HEAD[1] - 8.4, YELLOW, RED, GREEN, 0.9)
+    r += turban(HEAD[0] - 0.2, HEAD[1] - 8.6, YELLOW, RED, GREEN, 0.9, RED)
     r += rider_arm([NEAR_SHOULDER, (40.0, 44.6), (43.6, 39.6)], RED, GOLD)
     r.append(suit_sign(doc, DENARI, 45.2, 32.6, 0.62))
     r += fist(44.0, 38.8)
@@ -674,11 +687,11 @@ def cavallo_spade(doc):
     h = Horse(**HORSES[SPADE])
     p = h.draw(RED, GOLD, RED)
     r = seated_rider(doc, h, dict(hose=GREEN, boot=RED, rein_sleeve=RED, cuff=GOLD,
-                                  body=RED, skirt=RED, trim=GOLD), moor)
+                                  body=RED, skirt=RED, trim=GOLD, robe=True), moor)
     r += moor(rider_head(*HEAD, HAIR_DARK, "beard"))
-    r += turban(HEAD[0] - 0.2, HEAD[1] - 9.0, BLUE, WHITE, RED, 1.1)
-    r += scimitar(34.6, 26.4, -162, 17)
-    r += rider_arm([NEAR_SHOULDER, (39.0, 35.6), (35.4, 27.4)], RED, GOLD)
-    r += moor(fist(34.6, 26.4))
+    r += turban(HEAD[0] - 0.2, HEAD[1] - 9.4, BLUE, WHITE, RED, 1.15)
+    r += scimitar(38.2, 28.6, -128, 16, -1)
+    r += rider_arm([NEAR_SHOULDER, (40.6, 37.0), (38.6, 29.8)], RED, GOLD)
+    r += moor(fist(38.2, 28.6))
     p += h.frame(lean(r, LEANS[SPADE]))
     return finish(SPADE, p, False, PLACES[SPADE])
