@@ -344,11 +344,15 @@ class Horse:
     def draw_mane(self):
         """Locks along the crest from the poll to the withers."""
         crest = self.crest(10)
-        outer = [_add(p, n, -0.6) for p, n in crest]
-        inner = [_add(p, n, (3.2 if k % 2 else 1.9) * (0.75 + 0.25 * k / 10))
+        outer = [_add(p, n, -0.9 if 0 < k < 10 else -0.3) for k, (p, n) in enumerate(crest)]
+        inner = [_add(p, n, (3.8 if k % 2 else 2.2) * (0.75 + 0.25 * k / 10))
                  for k, (p, n) in enumerate(crest)][1:-1]
+        locks = [path(line_d([_add(p, n, 0.2), _add(p, n, 2.2 * (0.75 + 0.25 * k / 10))]),
+                      fill="none", stroke=shade(self.mane, 1.6), stroke_width=0.4,
+                      stroke_linecap="round")
+                 for k, (p, n) in enumerate(crest) if k % 2 == 0 and 0 < k < 10]
         return [shape(outer + inner[::-1], self.mane, width=0.45,
-                      sharp=(0, len(outer) - 1))]
+                      sharp=(0, len(outer) - 1))] + locks
 
     def body_path(self, **kw):
         pts = [self.t(p) for p in self.body_points()]
@@ -608,24 +612,26 @@ HORSES = {
                 rise=3.0,
                 legs={"nf": ("lift", -6, 88, 128), "ff": ("lift", 40, 110, 130),
                       "nh": ("ground", 21.6), "fh": ("ground", 16.0)},
-                tail=[(11.2, 56.0), (7.4, 56.4), (3.6, 59), (1.8, 64.6), (4.8, 62.6),
-                      (7.8, 61.4), (11.8, 60.2)]),
-    BASTONI: dict(coat="#8c6a50", mane="#2e2118", poll=(50.5, 43.0), head_angle=48, rise=4.0,
+                tail=[(11.2, 56.0), (8.0, 56.6), (5.0, 59.4), (3.6, 65.4), (6.2, 63.0),
+                      (8.4, 61.6), (11.8, 60.2)]),
+    BASTONI: dict(coat="#8c6a50", mane="#2e2118", poll=(49.0, 42.5), head_angle=52, rise=4.0,
                   legs={"nf": ("lift", 4, 92, 128), "ff": ("ground", 37.6),
                         "nh": ("ground", 22.4), "fh": ("ground", 25.0)},
-                  tail=[(11.4, 56.2), (8.2, 59.0), (6.4, 65.4), (5.6, 72.4), (5.8, 79.0),
-                        (8.2, 74.0), (9.6, 66.4), (12.6, 60.4)]),
-    SPADE: dict(coat="#b09880", mane="#3e3530", poll=(50.0, 47.0), head_angle=78, rise=4.5,
+                  tail=[(11.4, 56.2), (9.0, 59.0), (7.6, 65.4), (7.0, 72.4), (7.4, 79.0),
+                        (9.4, 74.0), (10.6, 66.4), (12.6, 60.4)]),
+    SPADE: dict(coat="#b09880", mane="#3e3530", poll=(49.2, 46.6), head_angle=78, rise=4.5,
                 length=0.96,
                 legs={"nf": ("lift", 26, 98, 126), "ff": ("ground", 45.0),
                       "nh": ("ground", 12.4), "fh": ("ground", 24.4)},
-                tail=[(11.4, 56.2), (8.2, 54.2), (4.8, 54.8), (2.8, 58.8), (5.6, 58.2),
-                      (8.4, 60.0), (12.4, 60.4)]),
+                tail=[(11.4, 56.2), (8.6, 54.4), (5.8, 55.0), (4.2, 59.2), (6.8, 58.4),
+                      (9.0, 60.0), (12.4, 60.4)]),
 }
 # How each rider sits (degrees leaning forward) and where the horseman stands
 # across the card.
 LEANS = {DENARI: 0.0, COPPE: 6.0, BASTONI: -12.0, SPADE: 8.0}
-PLACES = {DENARI: 1.6, COPPE: 0.0, BASTONI: 2.5, SPADE: 0.0}
+PLACES = {DENARI: 1.6, COPPE: 0.0, BASTONI: 0.0, SPADE: 0.0}
+# How far each slab reaches beyond the standard one, behind and before.
+SLABS = {DENARI: (0.0, 0.0), COPPE: (0.0, 0.0), BASTONI: (0.0, 0.0), SPADE: (0.0, 0.0)}
 
 
 def cavallo_denari(doc):
@@ -639,11 +645,11 @@ def cavallo_denari(doc):
     r += rider_head(*HEAD, HAIR_BROWN)
     r += ruff(HEAD[0] - 0.4, HEAD[1] + 6.4, 4.4)
     r += turban(HEAD[0] - 0.2, HEAD[1] - 8.6, YELLOW, RED, GREEN, 0.9, RED)
-    r += rider_arm([NEAR_SHOULDER, (40.0, 44.6), (43.6, 39.6)], RED, GOLD)
-    r.append(suit_sign(doc, DENARI, 45.2, 32.6, 0.62))
-    r += fist(44.0, 38.8)
+    r += rider_arm([NEAR_SHOULDER, (40.6, 42.6), (43.8, 36.6)], RED, GOLD)
+    r.append(suit_sign(doc, DENARI, 45.6, 29.2, 0.62))
+    r += fist(44.2, 35.8)
     p += h.frame(lean(r, LEANS[DENARI]))
-    return finish(DENARI, p, True, PLACES[DENARI])
+    return finish(DENARI, p, True, PLACES[DENARI], SLABS[DENARI])
 
 
 def cavallo_coppe(doc):
@@ -651,16 +657,16 @@ def cavallo_coppe(doc):
     up; the rider in a red cap with a green plume, yellow and green, raises
     the cup."""
     h = Horse(**HORSES[COPPE])
-    p = h.draw(RED, GREEN, GOLD)
+    p = h.draw(RED, RED, GOLD)
     r = seated_rider(doc, h, dict(hose=GREEN, boot=INK, rein_sleeve=GREEN, cuff=RED,
-                                  body=YELLOW, skirt=GREEN, trim=RED))
+                                  body=YELLOW, skirt=YELLOW, trim=RED, puff=GREEN))
     r += rider_head(*HEAD, HAIR_DARK)
     r += soft_cap(HEAD[0] - 0.2, HEAD[1] - 7.8, RED, shade(RED, 0.7), GREEN)
     r.append(suit_sign(doc, COPPE, 44.8, 29.8, 0.6))
     r += rider_arm([NEAR_SHOULDER, (40.4, 44.2), (43.4, 38.6)], GREEN, RED)
     r += fist(43.6, 37.6)
     p += h.frame(lean(r, LEANS[COPPE]))
-    return finish(COPPE, p, False, PLACES[COPPE])
+    return finish(COPPE, p, False, PLACES[COPPE], SLABS[COPPE])
 
 
 def cavallo_bastoni(doc):
@@ -677,7 +683,7 @@ def cavallo_bastoni(doc):
     r += rider_arm([NEAR_SHOULDER, (36.8, 49.6), (38.4, 54.2)], RED, GOLD)
     r += fist(38.6, 53.4)
     p += h.frame(lean(r, LEANS[BASTONI]))
-    return finish(BASTONI, p, True, PLACES[BASTONI])
+    return finish(BASTONI, p, True, PLACES[BASTONI], SLABS[BASTONI])
 
 
 def cavallo_spade(doc):
@@ -694,4 +700,4 @@ def cavallo_spade(doc):
     r += rider_arm([NEAR_SHOULDER, (40.6, 37.0), (38.6, 29.8)], RED, GOLD)
     r += moor(fist(38.2, 28.6))
     p += h.frame(lean(r, LEANS[SPADE]))
-    return finish(SPADE, p, False, PLACES[SPADE])
+    return finish(SPADE, p, False, PLACES[SPADE], SLABS[SPADE])
