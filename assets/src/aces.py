@@ -12,88 +12,119 @@ OW = 0.8          # outline width of the aces
 RIBBON = "#f03c32"
 
 
-def feather(x0, y0, x1, y1, root, tip, colour):
-    """A feather from (x0, y0) to a rounded tip at (x1, y1), `root` and
-    `tip` its half-widths there."""
-    length = math.hypot(x1 - x0, y1 - y0)
-    ux, uy = (x1 - x0) / length, (y1 - y0) / length
-    nx, ny = -uy, ux
-    return path(f"M{num(x0 - nx * root)},{num(y0 - ny * root)} "
-                f"L{num(x1 - nx * tip - ux * tip)},{num(y1 - ny * tip - uy * tip)} "
-                f"Q{num(x1 - nx * tip + ux * tip * 0.6)},{num(y1 - ny * tip + uy * tip * 0.6)} "
-                f"{num(x1 + ux * tip * 0.6)},{num(y1 + uy * tip * 0.6)} "
-                f"Q{num(x1 + nx * tip + ux * tip * 0.6)},{num(y1 + ny * tip + uy * tip * 0.6)} "
-                f"{num(x1 + nx * tip - ux * tip)},{num(y1 + ny * tip - uy * tip)} "
-                f"L{num(x0 + nx * root)},{num(y0 + ny * root)} Z",
-                fill=colour, stroke=INK, stroke_width=OW, stroke_linejoin="round")
+def fan(cx, cy, side, angles, radius, notch=0.8, colour=YELLOW, sx=1.0, seams=True):
+    """Feathers fanned out from (cx, cy) as one filled shape: a feather's
+    rounded tip in each direction of `angles` (degrees from straight up,
+    turning outward to `side`), `radius(a)` long, with notches between
+    them at `notch` of the length, and dark seams from the notches inward.
+    `sx` squeezes the fan across."""
+    def at(a, r):
+        t = math.radians(a)
+        return cx + side * sx * r * math.sin(t), cy - r * math.cos(t)
+    step = angles[1] - angles[0]
+    notches = [at(a - step / 2, radius(a - step / 2) * notch) for a in angles]
+    notches.append(at(angles[-1] + step / 2, radius(angles[-1] + step / 2) * notch))
+    d = f"M{num(cx)},{num(cy)} L{num(notches[0][0])},{num(notches[0][1])}"
+    for k, a in enumerate(angles):
+        tip = at(a, radius(a) * 1.06)
+        (x0, y0), (x1, y1) = notches[k], notches[k + 1]
+        c = (2 * tip[0] - (x0 + x1) / 2, 2 * tip[1] - (y0 + y1) / 2)
+        d += f" Q{num(c[0])},{num(c[1])} {num(x1)},{num(y1)}"
+    out = [path(d + " Z", fill=colour, stroke=INK, stroke_width=OW, stroke_linejoin="round")]
+    if seams:
+        seam = ""
+        for k, a in enumerate(angles[:-1]):
+            a2 = a + step / 2
+            x0, y0 = notches[k + 1]
+            x1, y1 = at(a2, radius(a2) * notch * 0.55)
+            seam += f"M{num(x0)},{num(y0)} L{num(x1)},{num(y1)} "
+        out.append(path(seam, fill="none", stroke=INK, stroke_width=0.55, stroke_linecap="round"))
+    return out
 
 
 def ace_denari(doc):
-    """A double-headed eagle, uncrowned: yellow heads turned outward, wings
-    of red and green feathers, a large blank white disc on its breast and
-    its talons on a yellow ring hung with tassels."""
+    """A double-headed eagle displayed, uncrowned: yellow heads turned
+    outward on long necks, raised wings of green and red feathers under
+    yellow coverts, a yellow breast with a large blank white disc, feathered
+    thighs, a fanned tail, and talons gripping a yellow ring hung with red
+    tassels."""
     cx = 31
     out = []
-    # wings raised: a yellow arm from the shoulder up to the wrist, and
-    # feathers of red and green hanging from it, outward and down
-    for side in (-1, 1):
-        sx, sy = cx + side * 6.5, 41
-        wx, wy = cx + side * 21.5, 21.5
-        # tips on an arc from below the shoulder out to the wing's corner
-        tips = ((12, 58), (16.5, 55.5), (20.5, 51.5), (23.4, 46), (25, 39.5), (25.6, 32))
-        for k, (tx, ty) in enumerate(tips):
-            t = 0.1 + 0.16 * k
-            x0, y0 = sx + (wx - sx) * t, sy + (wy - sy) * t
-            x1, y1 = cx + side * tx, ty
-            colour = SIGN_RED if k % 2 else SIGN_GREEN
-            out.append(feather(x0, y0, x1, y1, 2.9, 1.7, colour))
-        out.append(path(f"M{num(sx - side * 1.5)},{num(sy + 2)} Q{num(cx + side * 13)},{num(31)} {num(wx)},{num(wy - 2.6)} "
-                        f"Q{num(wx + side * 2.6)},{num(wy + 1)} {num(wx - side * 0.6)},{num(wy + 2.6)} "
-                        f"Q{num(cx + side * 14)},{num(37)} {num(sx + side * 0.5)},{num(sy + 8)} Z",
-                        fill=YELLOW, stroke=INK, stroke_width=OW, stroke_linejoin="round"))
-    # tail: five feathers fanned out below the body
-    for k in range(5):
-        a = math.radians(-36 + 18 * k)
-        x1, y1 = cx + math.sin(a) * 14, 56 + math.cos(a) * 12
-        out.append(feather(cx + math.sin(a) * 3, 56, x1, y1, 2.6, 2.0,
-                           SIGN_RED if k % 2 else SIGN_GREEN))
-    # legs, talons on the ring, and the ring's tassels
-    for side in (-1, 1):
-        d = f"M{num(cx + side * 5)},58 L{num(cx + side * 10)},70"
-        out.append(path(d, fill="none", stroke=INK, stroke_width=4.2, stroke_linecap="round"))
-        out.append(path(d, fill="none", stroke=YELLOW, stroke_width=2.6, stroke_linecap="round"))
+    # the tassels hanging from the ring
+    ry = 76
     for x in (cx - 6.5, cx, cx + 6.5):
-        out.append(line(x, 76.4, x, 79.6, stroke=INK, stroke_width=0.8))
-        out.append(path(f"M{num(x)},{num(79)} L{num(x - 2)},{num(84.6)} Q{num(x)},{num(85.6)} "
-                        f"{num(x + 2)},{num(84.6)} Z", fill=SIGN_RED, stroke=INK,
-                        stroke_width=0.6, stroke_linejoin="round"))
-    out.append(ellipse(cx, 73.2, 10.4, 3.2, fill="none", stroke=INK, stroke_width=3.4))
-    out.append(ellipse(cx, 73.2, 10.4, 3.2, fill="none", stroke=YELLOW, stroke_width=1.8))
+        out.append(line(x, ry + 2, x, ry + 4.6, stroke=INK, stroke_width=0.8))
+        out.append(path(f"M{num(x)},{num(ry + 4)} L{num(x - 2)},{num(ry + 9.4)} "
+                        f"Q{num(x)},{num(ry + 10.6)} {num(x + 2)},{num(ry + 9.4)} Z",
+                        fill=SIGN_RED, stroke=INK, stroke_width=0.6, stroke_linejoin="round"))
+    # the tail, fanned below the body between the legs
+    out += fan(cx, 56, 1, [180 + 15 * k for k in range(-2, 3)], lambda a: 21.5, notch=0.86,
+               colour=SIGN_GREEN)
+    out += fan(cx, 56, 1, [180 + 15 * k for k in (-1.5, -0.5, 0.5, 1.5)], lambda a: 17,
+               notch=0.8, colour=SIGN_RED, seams=False)
+    out.append(ellipse(cx, ry, 10, 2.6, fill="none", stroke=INK, stroke_width=3.4))
+    out.append(ellipse(cx, ry, 10, 2.6, fill="none", stroke=YELLOW, stroke_width=1.8))
+    # wings raised: long green flight feathers, red ones over them, yellow
+    # coverts at the shoulder
     for side in (-1, 1):
-        x = cx + side * 10
-        out.append(path(f"M{num(x - 2.2)},68.8 q-0.6,1.4 0.4,3 M{num(x)},69.2 l0,3 "
-                        f"M{num(x + 2.2)},68.8 q0.6,1.4 -0.4,3", fill="none", stroke=INK,
-                        stroke_width=1.1, stroke_linecap="round"))
-    # body, necks and the two heads turned outward
-    out.append(ellipse(cx, 49, 8.6, 12, fill=YELLOW, stroke=INK, stroke_width=OW))
+        sx_, sy_ = cx + side * 6.5, 41
+
+        def long_r(a):
+            return 27 if a < 28 else 27 - 13 * ((a - 28) / 112) ** 1.1
+        angles = [8 + 19 * k for k in range(8)]
+        out += fan(sx_, sy_, side, angles, long_r, notch=0.84, colour=SIGN_GREEN)
+        out += fan(sx_, sy_, side, [a + 9.5 for a in angles[:-1]],
+                   lambda a: long_r(a) * 0.72, notch=0.8, colour=SIGN_RED)
+        out += fan(sx_, sy_ + 1, side, [14 + 18 * k for k in range(8)],
+                   lambda a: long_r(a) * 0.42, notch=0.78, colour=YELLOW, seams=False)
+    # legs: feathered thighs, scaled shanks, talons round the ring
     for side in (-1, 1):
-        hx, hy = cx + side * 9, 26.5
-        out.append(path(f"M{num(cx + side * 0.6)},40 Q{num(cx + side * 1)},31 {num(hx - side * 2)},{num(hy + 2.4)} "
-                        f"L{num(hx + side * 1.6)},{num(hy + 3.6)} Q{num(cx + side * 5.6)},33 "
-                        f"{num(cx + side * 6.4)},40 Z", fill=YELLOW, stroke=INK, stroke_width=OW,
+        x = cx + side * 6.6
+        out.append(path(f"M{num(x - side * 3)},{num(ry - 3)} L{num(x + side * 1.2)},{num(ry - 3.6)} "
+                        f"L{num(x + side * 1.2)},{num(ry - 9)} L{num(x - side * 1.4)},{num(ry - 9)} Z",
+                        fill=YELLOW, stroke=INK, stroke_width=0.7, stroke_linejoin="round"))
+        for k in (-1, 0, 1):
+            tx = x + side * 0.4 + k * 1.5
+            out.append(path(f"M{num(tx - 0.6)},{num(ry - 3.4)} Q{num(tx + 0.4)},{num(ry - 2.6)} "
+                            f"{num(tx)},{num(ry - 0.2)}", fill="none", stroke=INK,
+                            stroke_width=1.1, stroke_linecap="round"))
+        out.append(path(f"M{num(x - side * 4.6)},{num(ry - 14)} Q{num(x + side * 4.8)},{num(ry - 16)} "
+                        f"{num(x + side * 3.6)},{num(ry - 10)} L{num(x + side * 2.6)},{num(ry - 7.6)} "
+                        f"L{num(x + side * 1.2)},{num(ry - 9.2)} L{num(x)},{num(ry - 7.4)} "
+                        f"L{num(x - side * 1.4)},{num(ry - 9)} L{num(x - side * 2.6)},{num(ry - 7.8)} "
+                        f"Q{num(x - side * 4)},{num(ry - 10)} {num(x - side * 4.6)},{num(ry - 14)} Z",
+                        fill=YELLOW, stroke=INK, stroke_width=OW, stroke_linejoin="round"))
+    # the body, with scale feathers below the disc
+    out.append(path(f"M{num(cx - 6)},33 Q{num(cx - 10.6)},40 {num(cx - 9.6)},50 "
+                    f"Q{num(cx - 8.6)},59 {num(cx)},64 Q{num(cx + 8.6)},59 {num(cx + 9.6)},50 "
+                    f"Q{num(cx + 10.6)},40 {num(cx + 6)},33 Z", fill=YELLOW, stroke=INK,
+                    stroke_width=OW, stroke_linejoin="round"))
+    scales = ""
+    for x, y in ((cx - 4, 57.5), (cx, 57.5), (cx + 4, 57.5), (cx - 2, 60.6), (cx + 2, 60.6)):
+        scales += f"M{num(x - 1.8)},{num(y - 1)} Q{num(x)},{num(y + 1.6)} {num(x + 1.8)},{num(y - 1)} "
+    out.append(path(scales, fill="none", stroke=OCHRE, stroke_width=0.8, stroke_linecap="round"))
+    # two necks parting from the shoulders, the heads turned outward
+    for side in (-1, 1):
+        hx, hy = cx + side * 10, 21.5
+        out.append(path(f"M{num(cx - side * 1.4)},37 Q{num(cx + side * 1.2)},28 {num(hx - side * 2.6)},{num(hy + 1.6)} "
+                        f"L{num(hx + side * 1.8)},{num(hy + 3.4)} Q{num(cx + side * 6.2)},30 "
+                        f"{num(cx + side * 7.4)},37 Z", fill=YELLOW, stroke=INK, stroke_width=OW,
                         stroke_linejoin="round"))
-        out.append(circle(hx, hy, 4.2, fill=YELLOW, stroke=INK, stroke_width=OW))
-        # hooked beak, open on a red tongue, turned outward
-        out.append(path(f"M{num(hx + side * 3.6)},{num(hy + 1.4)} L{num(hx + side * 8)},{num(hy + 3)} "
-                        f"L{num(hx + side * 4.2)},{num(hy + 3.6)} Z", fill=SIGN_RED, stroke=INK,
+        out.append(path(f"M{num(cx + side * 3.4)},31.6 l{num(side * 1.6)},0.8 "
+                        f"M{num(cx + side * 3.2)},34.4 l{num(side * 1.8)},0.8",
+                        fill="none", stroke=OCHRE, stroke_width=0.8, stroke_linecap="round"))
+        out.append(circle(hx, hy, 3.9, fill=YELLOW, stroke=INK, stroke_width=OW))
+        # hooked beak, open on a red tongue
+        out.append(path(f"M{num(hx + side * 3.2)},{num(hy + 0.8)} L{num(hx + side * 7)},{num(hy + 2.6)} "
+                        f"L{num(hx + side * 3.4)},{num(hy + 3)} Z", fill=SIGN_RED, stroke=INK,
                         stroke_width=0.5, stroke_linejoin="round"))
-        out.append(path(f"M{num(hx + side * 3)},{num(hy - 1.6)} Q{num(hx + side * 8.4)},{num(hy - 2)} "
-                        f"{num(hx + side * 8)},{num(hy + 2.6)} Q{num(hx + side * 6)},{num(hy + 0.8)} "
-                        f"{num(hx + side * 3.4)},{num(hy + 1.4)} Z", fill=OCHRE, stroke=INK,
+        out.append(path(f"M{num(hx + side * 2.6)},{num(hy - 2)} Q{num(hx + side * 7.6)},{num(hy - 2.4)} "
+                        f"{num(hx + side * 7.4)},{num(hy + 2.4)} Q{num(hx + side * 5.6)},{num(hy + 0.4)} "
+                        f"{num(hx + side * 3.2)},{num(hy + 0.9)} Z", fill=OCHRE, stroke=INK,
                         stroke_width=0.6, stroke_linejoin="round"))
-        out.append(circle(hx + side * 1.4, hy - 1, 0.9, fill=INK))
+        out.append(circle(hx + side * 1.2, hy - 1, 0.95, fill=INK))
     # the blank white disc on the breast
-    out.append(circle(cx, 48.5, 7.4, fill=WHITE, stroke=INK, stroke_width=1.0))
+    out.append(circle(cx, 47, 6.6, fill=WHITE, stroke=INK, stroke_width=1.0))
     return out
 
 
