@@ -148,7 +148,8 @@ class Horse:
     XC = 30.0
 
     def __init__(self, coat, mane, tilt=0.0, poll=(46.9, 40.6), head_angle=58.0,
-                 legs=None, tail=None, shift=0.0, rise=0.0, length=0.9):
+                 legs=None, tail=None, shift=0.0, rise=0.0, length=0.9, marking=None,
+                 socks=()):
         self.coat, self.mane = coat, mane
         self.shade = shade(coat, 0.8)
         self.far = shade(coat, 0.72)
@@ -160,7 +161,9 @@ class Horse:
         self.shift = shift
         self.rise = rise
         self.length = length
-        self.head_size = 1.12
+        self.marking = marking
+        self.socks = socks
+        self.head_size = 1.16
 
     # --- landmarks -------------------------------------------------------
     def t(self, p):
@@ -271,8 +274,14 @@ class Horse:
         right, left = ribbon(spine)
         pts = right + left[::-1]
         n = len(right)
-        return [self.hoof(joints[2], axis, on_ground),
-                shape(pts, fill, sharp=(0, n - 1, n, 2 * n - 1))]
+        out = [self.hoof(joints[2], axis, on_ground),
+               shape(pts, fill, sharp=(0, n - 1, n, 2 * n - 1))]
+        if name in self.socks:
+            knee, fet, cor = joints
+            up = _add(fet, _unit(fet, knee), 1.4)
+            r2, l2 = ribbon([(up, 1.0), (fet, 1.25), (cor, 0.95)])
+            out.append(path(curve_d(r2 + l2[::-1], sharp=(0, 2, 3, 5)), fill=WHITE))
+        return out
 
     def draw_tail(self):
         pts = [self.s(p) for p in self.tail]
@@ -296,6 +305,13 @@ class Horse:
                                  h(11.7, 1.6), h(11.0, 2.0), h(11.1, 2.5), h(10.4, 2.9),
                                  h(9.4, 2.5), h(9.2, 0.8)]),
                         fill=self.far))
+        if self.marking == "blaze":
+            out.append(path(curve_d([h(2.0, -1.75), h(4.6, -2.05), h(7.6, -1.6), h(10.4, -0.95),
+                                     h(10.2, -0.1), h(7.4, -0.5), h(4.6, -0.9), h(2.6, -0.7)]),
+                            fill=WHITE))
+        elif self.marking == "star":
+            out.append(path(curve_d([h(2.0, -1.3), h(3.0, -1.95), h(4.0, -1.3), h(3.0, -0.7)],
+                                    sharp=(0, 1, 2, 3)), fill=WHITE))
         out.append(path(curve_d(head), fill="none", stroke=INK, stroke_width=OUTLINE))
         # forelock between the ears
         out.append(shape([h(0.8, -1.9), h(-0.8, -3.6), h(1.4, -2.8), h(3.0, -1.6), h(1.8, -0.9)],
@@ -609,6 +625,7 @@ HORSES = {
                  tail=[(11.4, 56.2), (8.6, 60), (7.4, 66), (7.6, 73.4), (9.2, 78.4),
                        (10.6, 73.4), (10.8, 66.6), (12.6, 60.6)]),
     COPPE: dict(coat="#9e7f66", mane="#3a2a20", tilt=-10, poll=(48.7, 41.0), head_angle=60,
+                marking="blaze",
                 rise=3.0,
                 legs={"nf": ("lift", -6, 88, 128), "ff": ("lift", 40, 110, 130),
                       "nh": ("ground", 21.6), "fh": ("ground", 16.0)},
@@ -620,6 +637,7 @@ HORSES = {
                   tail=[(11.4, 56.2), (9.0, 59.0), (7.6, 65.4), (7.0, 72.4), (7.4, 79.0),
                         (9.4, 74.0), (10.6, 66.4), (12.6, 60.4)]),
     SPADE: dict(coat="#b09880", mane="#3e3530", poll=(49.2, 46.6), head_angle=78, rise=4.5,
+                marking="star", socks=("nh",),
                 length=0.96,
                 legs={"nf": ("lift", 26, 98, 126), "ff": ("ground", 45.0),
                       "nh": ("ground", 12.4), "fh": ("ground", 24.4)},
@@ -662,9 +680,9 @@ def cavallo_coppe(doc):
                                   body=YELLOW, skirt=YELLOW, trim=RED, puff=GREEN))
     r += rider_head(*HEAD, HAIR_DARK)
     r += soft_cap(HEAD[0] - 0.2, HEAD[1] - 7.8, RED, shade(RED, 0.7), GREEN)
-    r.append(suit_sign(doc, COPPE, 44.8, 29.8, 0.6))
-    r += rider_arm([NEAR_SHOULDER, (40.4, 44.2), (43.4, 38.6)], GREEN, RED)
-    r += fist(43.6, 37.6)
+    r.append(suit_sign(doc, COPPE, 43.0, 26.0, 0.6))
+    r += rider_arm([NEAR_SHOULDER, (41.0, 41.4), (42.0, 35.2)], GREEN, RED)
+    r += fist(42.2, 34.2)
     p += h.frame(lean(r, LEANS[COPPE]))
     return finish(COPPE, p, False, PLACES[COPPE], SLABS[COPPE])
 
