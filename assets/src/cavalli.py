@@ -622,8 +622,8 @@ HORSES = {
                  length=0.82,
                  legs={"nf": ("lift", 72, 118, 130), "ff": ("ground", 42.0),
                        "nh": ("ground", 25.0), "fh": ("ground", 14.6)},
-                 tail=[(11.4, 56.2), (8.6, 60), (7.4, 66), (7.6, 73.4), (9.2, 78.4),
-                       (10.6, 73.4), (10.8, 66.6), (12.6, 60.6)]),
+                 tail=[(11.4, 56.2), (8.0, 59.0), (4.6, 64.6), (3.0, 71.0), (3.6, 76.4),
+                       (5.8, 72.0), (8.2, 66.0), (12.6, 60.6)]),
     COPPE: dict(coat="#9e7f66", mane="#3a2a20", tilt=-10, poll=(48.7, 41.0), head_angle=60,
                 marking="blaze",
                 rise=3.0,
@@ -647,7 +647,7 @@ HORSES = {
 # How each rider sits (degrees leaning forward) and where the horseman stands
 # across the card.
 LEANS = {DENARI: 0.0, COPPE: 6.0, BASTONI: -12.0, SPADE: 8.0}
-PLACES = {DENARI: 1.6, COPPE: 0.0, BASTONI: 0.0, SPADE: 0.0}
+PLACES = {DENARI: 1.6, COPPE: 0.0, BASTONI: -1.2, SPADE: 0.0}
 # How far each slab reaches beyond the standard one, behind and before.
 SLABS = {DENARI: (0.0, 0.0), COPPE: (0.0, 0.0), BASTONI: (0.0, 0.0), SPADE: (0.0, 0.0)}
 
@@ -680,7 +680,7 @@ def cavallo_coppe(doc):
                                   body=YELLOW, skirt=YELLOW, trim=RED, puff=GREEN))
     r += rider_head(*HEAD, HAIR_DARK)
     r += soft_cap(HEAD[0] - 0.2, HEAD[1] - 7.8, RED, shade(RED, 0.7), GREEN)
-    r.append(suit_sign(doc, COPPE, 43.0, 26.0, 0.6))
+    r.append(suit_sign(doc, COPPE, 43.0, 27.2, 0.6))
     r += rider_arm([NEAR_SHOULDER, (41.0, 41.4), (42.0, 35.2)], GREEN, RED)
     r += fist(42.2, 34.2)
     p += h.frame(lean(r, LEANS[COPPE]))
