@@ -148,8 +148,7 @@ class Horse:
     XC = 30.0
 
     def __init__(self, coat, mane, tilt=0.0, poll=(46.9, 40.6), head_angle=58.0,
-                 legs=None, tail=None, shift=0.0, rise=0.0, length=0.9, marking=None,
-                 socks=()):
+                 legs=None, tail=None, rise=0.0, length=0.9, marking=None):
         self.coat, self.mane = coat, mane
         self.shade = shade(coat, 0.8)
         self.far = shade(coat, 0.72)
@@ -158,18 +157,16 @@ class Horse:
         self.head_angle = head_angle
         self.legs = legs
         self.tail = tail
-        self.shift = shift
         self.rise = rise
         self.length = length
         self.marking = marking
-        self.socks = socks
         self.head_size = 1.16
 
     # --- landmarks -------------------------------------------------------
     def t(self, p):
         """A point of the body frame on the card."""
-        q = (p[0] + self.shift, p[1] - self.rise)
-        hip = (self.HIP[0] + self.shift, self.HIP[1] - self.rise)
+        q = (p[0], p[1] - self.rise)
+        hip = (self.HIP[0], self.HIP[1] - self.rise)
         return _rot(q, self.tilt, hip) if self.tilt else q
 
     def b(self, p):
@@ -181,9 +178,9 @@ class Horse:
 
     def frame(self, parts):
         """Parts drawn in the body frame (the rider), placed on the card."""
-        hx, hy = self.HIP[0] + self.shift, self.HIP[1] - self.rise
+        hx, hy = self.HIP[0], self.HIP[1] - self.rise
         return [group(parts, transform=f"rotate({num(self.tilt)} {num(hx)} {num(hy)}) "
-                                       f"translate({num(self.shift)},{num(-self.rise)})")]
+                                       f"translate(0,{num(-self.rise)})")]
 
     def head_local(self, u, v):
         """A point of the head in the body frame: `u` along the face from the
@@ -213,7 +210,7 @@ class Horse:
         return torso + [throat, tl, pl, crest_mid, self.b((wx, wy))]
 
     # --- parts ---------------------------------------------------------------
-    def leg_spine(self, kind, top, joints, hoof_on_ground):
+    def leg_spine(self, kind, top, joints):
         """Spine points with half-widths for a fore or hind leg."""
         if kind == "fore":
             knee, fet, cor = joints
@@ -240,14 +237,14 @@ class Horse:
         l1, l2 = (10.4 * k, 7.2 * k) if fore else (10.2 * k, 8.0 * k)
         if spec[0] == "ground":
             gy = GROUND_NEAR if near else GROUND_FAR
-            toe = self.b((spec[1], 0))[0] + self.shift
+            toe = self.b((spec[1], 0))[0]
             cor = (toe - 1.9, gy - 2.3)
             fet = (cor[0] - 1.5, cor[1] - 2.2)
             mid = _ik(top, fet, l1, l2, -1 if fore else 1)
             axis = 90.0
         else:
             a1, a2, a3 = spec[1:4]
-            mid = _polar(top, a1 - self.tilt * 0, l1)
+            mid = _polar(top, a1, l1)
             fet = _polar(mid, a2, l2)
             cor = _polar(fet, a3, 2.6)
             axis = a3 + 12
@@ -270,24 +267,25 @@ class Horse:
 
     def draw_leg(self, name, fill):
         fore, near, top, joints, axis, on_ground = self.leg(name)
-        spine = self.leg_spine("fore" if fore else "hind", top, joints, on_ground)
+        spine = self.leg_spine("fore" if fore else "hind", top, joints)
         right, left = ribbon(spine)
         pts = right + left[::-1]
         n = len(right)
-        out = [self.hoof(joints[2], axis, on_ground),
-               shape(pts, fill, sharp=(0, n - 1, n, 2 * n - 1))]
-        if name in self.socks:
-            knee, fet, cor = joints
-            up = _add(fet, _unit(fet, knee), 1.4)
-            r2, l2 = ribbon([(up, 1.0), (fet, 1.25), (cor, 0.95)])
-            out.append(path(curve_d(r2 + l2[::-1], sharp=(0, 2, 3, 5)), fill=WHITE))
-        return out
+        return [self.hoof(joints[2], axis, on_ground),
+                shape(pts, fill, sharp=(0, n - 1, n, 2 * n - 1))]
 
     def draw_tail(self):
+        """The tail from its root, the first point, round its tip and back;
+        a lighter lock runs down its middle."""
         pts = [self.s(p) for p in self.tail]
+        n = len(pts)
+        tip = max(pts, key=lambda q: _dist(q, pts[0]))
+        mid = [((pts[k][0] + pts[n - k][0]) / 2, (pts[k][1] + pts[n - k][1]) / 2)
+               for k in range(1, n // 2)]
+        lock = [pts[0]] + mid + [_add(tip, _unit(tip, mid[-1]), 1.2)]
         return [shape(pts, self.mane, width=0.55),
-                path(line_d([_add(pts[0], (0, 0)), pts[len(pts) // 4 + 1]]), fill="none",
-                     stroke=shade(self.mane, 1.5), stroke_width=0.45)]
+                path(line_d(lock), fill="none", stroke=shade(self.mane, 1.5), stroke_width=0.45,
+                     stroke_linecap="round")]
 
     def draw_head(self, trim):
         h = self.head_pt
@@ -375,8 +373,8 @@ class Horse:
         return path(curve_d(pts, True, sharp=()), stroke_linejoin="round", **kw)
 
     def draw(self, trim, cloth, cloth_trim):
-        """Everything of the horse; returns (under the rider, over the rider's
-        leg) lists."""
+        """The horse, far legs first, with its bridle in `trim` and a saddle
+        on a `cloth` edged in `cloth_trim`."""
         out = []
         for name in ("ff", "fh"):
             out += self.draw_leg(name, self.far)
@@ -508,7 +506,7 @@ def turban(cx, top, colour, band, jewel=RED, tall=1.0, knob=None):
     return out
 
 
-def soft_cap(cx, top, colour, band, feather=None, lean=1):
+def soft_cap(cx, top, colour, band, feather=None):
     """A round soft cap with a rolled brim and a feather curling back."""
     out = []
     if feather:
@@ -575,10 +573,11 @@ NEAR_SHOULDER, FAR_SHOULDER = (34.4, 43.2), (26.2, 42.8)
 REIN_HAND = (35.6, 52.2)
 
 
-def seated_rider(doc, horse, dress, skin=lambda parts: parts):
-    """The rider astride: near leg with boot and stirrup, the near arm
+def seated_rider(doc, dress, skin=lambda parts: parts):
+    """The rider astride: near leg with boot and stirrup, the far arm
     holding the reins, the torso. `dress` names the colours: hose, boot,
-    rein_sleeve, cuff, body, skirt, trim."""
+    rein_sleeve, cuff, body, skirt, trim; puff (sleeve heads) and robe are
+    optional."""
     d = dress
     wx, wy = WAIST
     hip, knee, ankle = (wx, wy + 2.6), (wx + 7.2, wy + 8.0), (wx + 5.4, wy + 16.2)
@@ -587,8 +586,6 @@ def seated_rider(doc, horse, dress, skin=lambda parts: parts):
     out += rider_arm([FAR_SHOULDER, (27.4, 49.6), (REIN_HAND[0] - 1.2, REIN_HAND[1] - 0.2)],
                      d["rein_sleeve"], d["cuff"])
     out += doublet(doc, WAIST, d["body"], d["skirt"], d["trim"], d.get("puff"), d.get("robe"))
-    out.append(path(line_d([horse.bit(), (REIN_HAND[0] + 6, REIN_HAND[1] + 2.6), REIN_HAND]),
-                    fill="none", stroke=INK, stroke_width=0.5))
     out += skin(fist(*REIN_HAND))
     return out
 
@@ -602,6 +599,21 @@ def lean(parts, degrees=0.0, about=WAIST):
     x, y = about
     return [group(parts, transform=f"translate({num(x)},{num(y)}) rotate({num(degrees)}) "
                                    f"scale({num(RIDER_SCALE)}) translate({num(-x)},{num(-y)})")]
+
+
+def leaning(p, degrees=0.0, about=WAIST):
+    """Where the point `p` of the rider goes when he is seated by `lean`."""
+    x, y = about
+    q = (x + (p[0] - x) * RIDER_SCALE, y + (p[1] - y) * RIDER_SCALE)
+    return _rot(q, degrees, about)
+
+
+def mounted(horse, rider, degrees):
+    """The rider seated on the horse, the reins from the bit to his hand."""
+    hand = leaning(REIN_HAND, degrees)
+    reins = path(line_d([horse.bit(), (hand[0] + 6, hand[1] + 2.4), hand]), fill="none",
+                 stroke=INK, stroke_width=0.5)
+    return horse.frame([reins] + lean(rider, degrees))
 
 
 def finish(suit, figure, left, dx=0.0, slab=(0.0, 0.0)):
@@ -637,7 +649,7 @@ HORSES = {
                   tail=[(11.4, 56.2), (9.0, 59.0), (7.6, 65.4), (7.0, 72.4), (7.4, 79.0),
                         (9.4, 74.0), (10.6, 66.4), (12.6, 60.4)]),
     SPADE: dict(coat="#b09880", mane="#3e3530", poll=(49.2, 46.6), head_angle=78, rise=4.5,
-                marking="star", socks=("nh",),
+                marking="star",
                 length=0.96,
                 legs={"nf": ("lift", 26, 98, 126), "ff": ("ground", 45.0),
                       "nh": ("ground", 12.4), "fh": ("ground", 24.4)},
@@ -658,7 +670,7 @@ def cavallo_denari(doc):
     the coin high."""
     h = Horse(**HORSES[DENARI])
     p = h.draw(RED, RED, GOLD)
-    r = seated_rider(doc, h, dict(hose=RED, boot=YELLOW, rein_sleeve=RED, cuff=GOLD,
+    r = seated_rider(doc, dict(hose=RED, boot=YELLOW, rein_sleeve=RED, cuff=GOLD,
                                   body=GREEN, skirt=RED, trim=GOLD))
     r += rider_head(*HEAD, HAIR_BROWN)
     r += ruff(HEAD[0] - 0.4, HEAD[1] + 6.4, 4.4)
@@ -666,7 +678,7 @@ def cavallo_denari(doc):
     r += rider_arm([NEAR_SHOULDER, (40.6, 42.6), (43.8, 36.6)], RED, GOLD)
     r.append(suit_sign(doc, DENARI, 45.6, 29.2, 0.62))
     r += fist(44.2, 35.8)
-    p += h.frame(lean(r, LEANS[DENARI]))
+    p += mounted(h, r, LEANS[DENARI])
     return finish(DENARI, p, True, PLACES[DENARI], SLABS[DENARI])
 
 
@@ -676,14 +688,14 @@ def cavallo_coppe(doc):
     the cup."""
     h = Horse(**HORSES[COPPE])
     p = h.draw(RED, RED, GOLD)
-    r = seated_rider(doc, h, dict(hose=GREEN, boot=INK, rein_sleeve=GREEN, cuff=RED,
+    r = seated_rider(doc, dict(hose=GREEN, boot=INK, rein_sleeve=GREEN, cuff=RED,
                                   body=YELLOW, skirt=YELLOW, trim=RED, puff=GREEN))
     r += rider_head(*HEAD, HAIR_DARK)
     r += soft_cap(HEAD[0] - 0.2, HEAD[1] - 7.8, RED, shade(RED, 0.7), GREEN)
     r.append(suit_sign(doc, COPPE, 43.0, 27.2, 0.6))
     r += rider_arm([NEAR_SHOULDER, (41.0, 41.4), (42.0, 35.2)], GREEN, RED)
     r += fist(42.2, 34.2)
-    p += h.frame(lean(r, LEANS[COPPE]))
+    p += mounted(h, r, LEANS[COPPE])
     return finish(COPPE, p, False, PLACES[COPPE], SLABS[COPPE])
 
 
@@ -693,14 +705,14 @@ def cavallo_bastoni(doc):
     club."""
     h = Horse(**HORSES[BASTONI])
     p = h.draw(GOLD, RED, GREEN)
-    r = seated_rider(doc, h, dict(hose=RED, boot=INK, rein_sleeve=RED, cuff=GOLD,
+    r = seated_rider(doc, dict(hose=RED, boot=INK, rein_sleeve=RED, cuff=GOLD,
                                   body=YELLOW, skirt=RED, trim=GREEN))
     r += rider_head(*HEAD, HAIR_RED)
     r += soft_cap(HEAD[0] - 0.2, HEAD[1] - 8.0, GREEN, shade(GREEN, 0.7), None)
     r.append(in_hand(doc, BASTONI, (38.6, 53.4), 0.62, 8, 16))
     r += rider_arm([NEAR_SHOULDER, (36.8, 49.6), (38.4, 54.2)], RED, GOLD)
     r += fist(38.6, 53.4)
-    p += h.frame(lean(r, LEANS[BASTONI]))
+    p += mounted(h, r, LEANS[BASTONI])
     return finish(BASTONI, p, True, PLACES[BASTONI], SLABS[BASTONI])
 
 
@@ -710,12 +722,12 @@ def cavallo_spade(doc):
     scimitar."""
     h = Horse(**HORSES[SPADE])
     p = h.draw(RED, GOLD, RED)
-    r = seated_rider(doc, h, dict(hose=GREEN, boot=RED, rein_sleeve=RED, cuff=GOLD,
+    r = seated_rider(doc, dict(hose=GREEN, boot=RED, rein_sleeve=RED, cuff=GOLD,
                                   body=RED, skirt=RED, trim=GOLD, robe=True), moor)
     r += moor(rider_head(*HEAD, HAIR_DARK, "beard"))
     r += turban(HEAD[0] - 0.2, HEAD[1] - 9.4, BLUE, WHITE, RED, 1.15)
     r += scimitar(38.2, 28.6, -128, 16, -1)
     r += rider_arm([NEAR_SHOULDER, (40.6, 37.0), (38.6, 29.8)], RED, GOLD)
     r += moor(fist(38.2, 28.6))
-    p += h.frame(lean(r, LEANS[SPADE]))
+    p += mounted(h, r, LEANS[SPADE])
     return finish(SPADE, p, False, PLACES[SPADE], SLABS[SPADE])
