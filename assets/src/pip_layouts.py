@@ -49,22 +49,26 @@ CLUB_PIPS = {
 }
 
 SWORD_PIPS = {
-    2: [(22, 50, 70, 1.2, 0, False), (40, 50, 70, 1.2, 180, False)],
-    3: [(18, 50, 64, 0.95, 0, False), (31, 50, 64, 0.95, 180, False),
-        (44, 50, 64, 0.95, 0, False)],
-    4: [(18.6, 30.1, 33, 0.9, 147, False), (43.4, 30.1, 33, 0.9, -147, False),
-        (18.6, 69.9, 33, 0.9, 33, False), (43.4, 69.9, 33, 0.9, -33, False)],
-    5: [(18.5, 26, 28, 0.7, 0, False), (43.5, 26, 28, 0.7, 0, False),
-        (31, 50, 40, 0.8, 90, False),
-        (18.5, 74, 28, 0.7, 180, False), (43.5, 74, 28, 0.7, 180, False)],
-    6: [(16, 32, 32, 0.66, 180, False), (31, 32, 32, 0.66, 180, False),
-        (46, 32, 32, 0.66, 180, False),
-        (16, 68, 32, 0.66, 0, False), (31, 68, 32, 0.66, 0, False), (46, 68, 32, 0.66, 0, False)],
-    7: [(17, 26, 28, 0.64, 0, False), (31, 26, 28, 0.64, 0, False), (45, 26, 28, 0.64, 0, False),
-        (31, 50, 32, 0.64, -90, False),
-        (17, 74, 28, 0.64, 180, False), (31, 74, 28, 0.64, 180, False),
-        (45, 74, 28, 0.64, 180, False)],
+    2: [(20, 50, 70, 1.25, 0, False), (42, 50, 70, 1.25, 180, False)],
+    3: [(14, 50, 64, 1.0, 0, False), (31, 50, 64, 1.0, 180, False),
+        (48, 50, 64, 1.0, 0, False)],
+    4: [(18.3, 29.6, 32, 0.95, 147, False), (43.7, 29.6, 32, 0.95, -147, False),
+        (18.3, 70.4, 32, 0.95, 33, False), (43.7, 70.4, 32, 0.95, -33, False)],
+    5: [(18, 26, 29, 0.88, 0, False), (44, 26, 29, 0.88, 0, False),
+        (31, 50, 40, 0.95, 90, False),
+        (18, 74, 29, 0.88, 180, False), (44, 74, 29, 0.88, 180, False)],
+    6: [(16, 28.5, 31, 0.84, 180, False), (31, 28.5, 31, 0.84, 180, False),
+        (46, 28.5, 31, 0.84, 180, False),
+        (16, 71.5, 31, 0.84, 0, False), (31, 71.5, 31, 0.84, 0, False), (46, 71.5, 31, 0.84, 0, False)],
+    7: [(16, 25, 28, 0.76, 0, False), (31, 25, 28, 0.76, 0, False), (46, 25, 28, 0.76, 0, False),
+        (31, 50, 34, 0.86, -90, False),
+        (16, 75, 28, 0.76, 180, False), (31, 75, 28, 0.76, 180, False),
+        (46, 75, 28, 0.76, 180, False)],
 }
+
+
+# The guards of the 6 and 7 of Spade are shorter, to keep them apart.
+SWORD_GUARD = {6: 0.78, 7: 0.8}
 
 
 def place(sign, x, y, length, girth, angle, mirrored):
@@ -98,11 +102,11 @@ def pips(doc, suit, rank):
             out.append(place(baton(doc), *spec))
     else:
         for spec in SWORD_PIPS[rank]:
-            out.append(place(sword(doc), *spec))
+            out.append(place(sword(doc, guard=SWORD_GUARD.get(rank, 1.0)), *spec))
         if rank in (2, 3):
             out += special.sword_ribbon(doc, rank)
         elif rank == 4:
             out += special.flowers(doc)
         elif rank == 5:
-            out += special.digger(doc, 31, 24) + special.digger(doc, 31, 76, upside_down=True)
+            out += special.digger(doc, 31, 20) + special.digger(doc, 31, 80, upside_down=True)
     return out

@@ -149,10 +149,11 @@ def leaf_spray():
     return out
 
 
-def sword(doc, ornate=False):
+def sword(doc, ornate=False, guard=1.0):
     """A short straight sword 40 units long (point at y -20, pommel at
-    y 20): a blue blade with a dark ridge, a golden trefoil guard, a twisted
-    grip and a round pommel."""
+    y 20): a blue blade with a dark ridge, a golden trefoil guard (its arms
+    `guard` times the usual length), a twisted grip and a round pommel."""
+    g = 5.6 * guard
     ow = 0.8
     parts = [
         path("M0,-20 L2.4,-15 L2.4,7 L-2.4,7 L-2.4,-15 Z", fill=SIGN_BLUE, stroke=INK,
@@ -163,14 +164,14 @@ def sword(doc, ornate=False):
         path("M-1.5,10.8 L1.5,9.4 M-1.5,13 L1.5,11.6 M-1.5,15.2 L1.5,13.8", fill="none",
              stroke=OCHRE if not ornate else SIGN_RED, stroke_width=0.8),
         # guard: a bar ending in trefoils
-        rect(-5.6, 7, 11.2, 2.2, fill=YELLOW, stroke=INK, stroke_width=ow),
+        rect(-g, 7, 2 * g, 2.2, fill=YELLOW, stroke=INK, stroke_width=ow),
     ]
     for side in (-1, 1):
-        x = side * 6.6
+        x = side * (g + 1)
         parts += [circle(x, 6.9, 1.25, fill=YELLOW, stroke=INK, stroke_width=0.6),
                   circle(x, 9.3, 1.25, fill=YELLOW, stroke=INK, stroke_width=0.6),
                   circle(x + side * 1.2, 8.1, 1.25, fill=YELLOW, stroke=INK, stroke_width=0.6)]
-    parts.append(rect(-5.6, 7.5, 11.2, 1.2, fill=YELLOW))
+    parts.append(rect(-g, 7.5, 2 * g, 1.2, fill=YELLOW))
     parts.append(circle(0, 18.2, 2.1, fill=YELLOW, stroke=INK, stroke_width=ow))
     if ornate:
         parts.append(circle(0, 8.1, 0.8, fill=SIGN_RED))

@@ -107,7 +107,7 @@ def three_of_clubs(doc):
 def sword_ribbon(doc, rank):
     """A red ribbon bound across the swords at mid-height, tied in a bow."""
     y = 50
-    left, right = (15, 47) if rank == 2 else (11, 51)
+    left, right = (13, 49) if rank == 2 else (7, 55)
     out = []
     # the trailing ends of the bow
     for side in (-1, 1):
@@ -144,23 +144,33 @@ def flower(x, y, r=3.6):
 def flowers(doc):
     """Three yellow flowers across the middle of the 4 of Spade."""
     out = []
-    for x in (12, 31, 50):
-        out += flower(x, 50)
+    for x, r in ((10.5, 4.6), (31, 4.4), (51.5, 4.6)):
+        out += flower(x, 50, r)
     return out
 
 
 def digger(doc, cx, cy, upside_down=False):
-    """A small black silhouette, about 8 wide and 11 high, of a man in a
-    hat bent over a hoe, its blade in the ground before him."""
+    """A black silhouette, about 11 wide and 14 high, of a man in a hat
+    striding on a strip of ground, bent over a hoe whose blade bites the
+    earth before him."""
     ink = dict(fill="none", stroke="#000000", stroke_linecap="round", stroke_linejoin="round")
     body = [
-        path("M-1,1 L-2.4,5.4 M0.2,1 L1.2,5.4", stroke_width=1.3, **ink),
-        path("M-0.6,1 L0.8,-2.6", stroke_width=2.6, **ink),
-        path("M0.8,-2.2 L2.8,-0.4", stroke_width=1.0, **ink),
-        path("M1.2,-3.6 L4.2,4.4", stroke_width=0.7, **ink),
-        path("M3.2,5.2 L5.2,3.8", stroke_width=1.3, **ink),
-        circle(1.7, -4.1, 1.3, fill="#000000"),
-        path("M0,-5.1 L3.4,-5.1", stroke_width=0.7, **ink),
+        # legs in a stride, the feet turned forward
+        path("M-0.6,0.4 L-2.6,6.6 L-1.2,6.6 M0.8,0.4 L2,3.4 L1.6,6.6 L3,6.6", stroke_width=1.4,
+             **ink),
+        # the trunk leaning into the work, shoulders forward
+        path("M-1.4,0.8 L1.2,0.8 L2.6,-3.4 Q1,-4.4 -0.6,-3.4 Z", fill="#000000",
+             stroke="#000000", stroke_width=0.6, stroke_linejoin="round"),
+        # the arm reaching to the handle
+        path("M1.8,-3 L4.6,-1.4", stroke_width=1.2, **ink),
+        # the head apart from the shoulders, under a brimmed hat
+        circle(1.4, -6, 1.45, fill="#000000"),
+        path("M-0.9,-7.3 L3.7,-7.3", stroke_width=0.9, **ink),
+        path("M0.2,-7.4 Q1.4,-9.6 2.6,-7.4 Z", fill="#000000"),
+        # the hoe: a long handle, its blade biting the ground
+        path("M3.2,-3.6 L6.8,5", stroke_width=0.9, **ink),
+        path("M5.6,5.4 L8,4.4 L7.8,7.2 L5.8,7.2 Z", fill="#000000", stroke="#000000",
+             stroke_width=0.4, stroke_linejoin="round"),
     ]
-    return [group([group(body, transform="translate(-1.5,0)")],
+    return [group([group(body, transform="translate(-2.5,0.6)")],
                   transform=tr(cx, cy, 1.0, 180 if upside_down else 0))]
