@@ -632,7 +632,7 @@ def finish(suit, figure, left, dx=0.0, slab=(0.0, 0.0)):
 HORSES = {
     DENARI: dict(coat="#a98260", mane="#4a3222", poll=(46.4, 39.0), head_angle=62, rise=-1.5,
                  length=0.82,
-                 legs={"nf": ("lift", 72, 118, 130), "ff": ("ground", 42.0),
+                 legs={"nf": ("lift", 34, 102, 128), "ff": ("ground", 42.0),
                        "nh": ("ground", 25.0), "fh": ("ground", 14.6)},
                  tail=[(11.4, 56.2), (8.0, 59.0), (4.6, 64.6), (3.0, 71.0), (3.6, 76.4),
                        (5.8, 72.0), (8.2, 66.0), (12.6, 60.6)]),
@@ -669,9 +669,9 @@ def cavallo_denari(doc):
     down; the rider in a yellow turban-cap and a ruff, green and red, lifts
     the coin high."""
     h = Horse(**HORSES[DENARI])
-    p = h.draw(RED, RED, GOLD)
+    p = h.draw(RED, BLUE, GOLD)
     r = seated_rider(doc, dict(hose=RED, boot=YELLOW, rein_sleeve=RED, cuff=GOLD,
-                                  body=GREEN, skirt=RED, trim=GOLD))
+                               body=GREEN, skirt=RED, trim=GOLD))
     r += rider_head(*HEAD, HAIR_BROWN)
     r += ruff(HEAD[0] - 0.4, HEAD[1] + 6.4, 4.4)
     r += turban(HEAD[0] - 0.2, HEAD[1] - 8.6, YELLOW, RED, GREEN, 0.9, RED)
@@ -689,7 +689,7 @@ def cavallo_coppe(doc):
     h = Horse(**HORSES[COPPE])
     p = h.draw(RED, RED, GOLD)
     r = seated_rider(doc, dict(hose=GREEN, boot=INK, rein_sleeve=GREEN, cuff=RED,
-                                  body=YELLOW, skirt=YELLOW, trim=RED, puff=GREEN))
+                               body=YELLOW, skirt=YELLOW, trim=RED, puff=GREEN))
     r += rider_head(*HEAD, HAIR_DARK)
     r += soft_cap(HEAD[0] - 0.2, HEAD[1] - 7.8, RED, shade(RED, 0.7), GREEN)
     r.append(suit_sign(doc, COPPE, 43.0, 27.2, 0.6))
@@ -705,12 +705,12 @@ def cavallo_bastoni(doc):
     club."""
     h = Horse(**HORSES[BASTONI])
     p = h.draw(GOLD, RED, GREEN)
-    r = seated_rider(doc, dict(hose=RED, boot=INK, rein_sleeve=RED, cuff=GOLD,
-                                  body=YELLOW, skirt=RED, trim=GREEN))
+    r = seated_rider(doc, dict(hose=RED, boot=INK, rein_sleeve=BLUE, cuff=GOLD,
+                               body=YELLOW, skirt=RED, trim=GREEN, puff=BLUE))
     r += rider_head(*HEAD, HAIR_RED)
     r += soft_cap(HEAD[0] - 0.2, HEAD[1] - 8.0, GREEN, shade(GREEN, 0.7), None)
     r.append(in_hand(doc, BASTONI, (38.6, 53.4), 0.62, 8, 16))
-    r += rider_arm([NEAR_SHOULDER, (36.8, 49.6), (38.4, 54.2)], RED, GOLD)
+    r += rider_arm([NEAR_SHOULDER, (36.8, 49.6), (38.4, 54.2)], BLUE, GOLD)
     r += fist(38.6, 53.4)
     p += mounted(h, r, LEANS[BASTONI])
     return finish(BASTONI, p, True, PLACES[BASTONI], SLABS[BASTONI])
@@ -723,7 +723,7 @@ def cavallo_spade(doc):
     h = Horse(**HORSES[SPADE])
     p = h.draw(RED, GOLD, RED)
     r = seated_rider(doc, dict(hose=GREEN, boot=RED, rein_sleeve=RED, cuff=GOLD,
-                                  body=RED, skirt=RED, trim=GOLD, robe=True), moor)
+                               body=RED, skirt=RED, trim=GOLD, robe=True), moor)
     r += moor(rider_head(*HEAD, HAIR_DARK, "beard"))
     r += turban(HEAD[0] - 0.2, HEAD[1] - 9.4, BLUE, WHITE, RED, 1.15)
     r += scimitar(38.2, 28.6, -128, 16, -1)
