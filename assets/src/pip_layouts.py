@@ -6,15 +6,15 @@ from svg_kit import *  # noqa: F401,F403
 from sign_shapes import SYMBOLS, baton, sword
 import special_cards as special
 
-# Coins (radius 10 at scale 1): centres and scale per rank.
+# Coins (radius 10 at scale 1): centres and scale per rank, centres on whole
+# units and radii of whole units, so that the black rings are crisp at 1x.
 COIN_PIPS = {
     2: ([(31, 28), (31, 72)], 1.5),
-    3: ([(40, 25), (22, 50), (40, 75)], 1.2),
+    3: ([(40, 24), (21, 50), (39, 75)], 1.3),
     4: ([(19, 24), (43, 24), (19, 76), (43, 76)], 1.0),
     5: ([(19, 25), (43, 25), (19, 75), (43, 75)], 0.9),
-    6: ([(20, 24), (42, 24), (20, 50), (42, 50), (20, 76), (42, 76)], 0.75),
-    7: ([(20.5, 20), (41.5, 20), (31, 38.5), (20.5, 59), (41.5, 59), (20.5, 80), (41.5, 80)],
-        0.64),
+    6: ([(20, 24), (42, 24), (20, 50), (42, 50), (20, 76), (42, 76)], 0.8),
+    7: ([(20, 20), (42, 20), (31, 39), (20, 59), (42, 59), (20, 80), (42, 80)], 0.7),
 }
 # The 5's middle coin is the large one.
 COIN_CENTRE_5 = ((31, 50), 1.2)
@@ -87,7 +87,8 @@ def pips(doc, suit, rank):
             out += special.denari_emblem(doc, 31, 50.5)
         for x, y in centres:
             # the large coins of the 2 and the 3 show the sun's face
-            out.append(group([SYMBOLS[DENARI](doc, ornate=rank <= 3)], transform=tr(x, y, s)))
+            out.append(group([SYMBOLS[DENARI](doc, ornate=rank <= 3, small=rank >= 4)],
+                             transform=tr(x, y, s)))
         if rank == 5:
             (x, y), s = COIN_CENTRE_5
             out.append(group([SYMBOLS[DENARI](doc, ornate=True)], transform=tr(x, y, s)))

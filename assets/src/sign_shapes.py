@@ -16,35 +16,38 @@ RIDGE = "#123f7e"
 CUT = "#f7dd8a"
 
 
-def coin(doc, ornate=False):
-    """A coin 20 units across (radius 10): a yellow sunburst of ochre and red
-    rays in a black ring; `ornate` puts a sun face in its middle."""
-    parts = [circle(0, 0, 10, fill=INK),
-             circle(0, 0, 8.4, fill=YELLOW)]
-    rays = 12
-    inner = 4.8 if ornate else 4.1
+def coin(doc, ornate=False, small=False):
+    """A coin 20 units across (radius 10): a yellow sunburst of red and
+    ochre rays in a black ring. `ornate` puts a sun's face in its middle,
+    two eyes and a smile, bold enough for a large coin at 1x; `small`
+    draws it for 14-16 pixels: a thicker ring round a star of eight broad
+    red rays."""
+    ring = 7.5 if small else 8.4
+    parts = [circle(0, 0, 10, fill=INK), circle(0, 0, ring, fill=YELLOW)]
+    rays = 8 if small else 12
+    inner = 4.8 if ornate else (3.6 if small else 4.1)
     for i in range(rays):
         a = math.radians(360 * (i + 0.5) / rays)
-        reach = 8.2 if i % 2 == 0 else 7.0
-        w = math.radians(13 if i % 2 == 0 else 11)
+        if small:
+            reach, w = 7.4, math.radians(19)
+        else:
+            reach = 8.2 if i % 2 == 0 else 7.0
+            w = math.radians(13 if i % 2 == 0 else 11)
         tip = (math.sin(a) * reach, -math.cos(a) * reach)
         left = (math.sin(a - w) * (inner - 0.3), -math.cos(a - w) * (inner - 0.3))
         right = (math.sin(a + w) * (inner - 0.3), -math.cos(a + w) * (inner - 0.3))
-        parts.append(polygon([left, tip, right], fill=SIGN_RED if i % 2 == 0 else OCHRE))
-    parts.append(circle(0, 0, inner, fill=YELLOW, stroke=INK, stroke_width=0.7))
+        parts.append(polygon([left, tip, right],
+                             fill=SIGN_RED if i % 2 == 0 or small else OCHRE))
+    parts.append(circle(0, 0, inner, fill=YELLOW, stroke=None if small else INK,
+                        stroke_width=None if small else 0.7))
     if ornate:
         parts += [
-            path("M-2.8,-1.9 Q-1.8,-2.7 -0.8,-1.9 M0.8,-1.9 Q1.8,-2.7 2.8,-1.9", fill="none",
-                 stroke=INK, stroke_width=0.5, stroke_linecap="round"),
-            circle(-1.8, -1.1, 0.5, fill=INK), circle(1.8, -1.1, 0.5, fill=INK),
-            path("M0,-1.2 L-0.7,1.1 L0.5,1.1", fill="none", stroke=INK, stroke_width=0.45,
-                 stroke_linejoin="round"),
-            circle(-2.6, 1.2, 0.8, fill="#f08a5a"), circle(2.6, 1.2, 0.8, fill="#f08a5a"),
-            path("M-1.9,2.3 Q0,3.6 1.9,2.3", fill="none", stroke=SIGN_RED, stroke_width=0.7,
+            circle(-1.8, -1.2, 0.85, fill=INK), circle(1.8, -1.2, 0.85, fill=INK),
+            path("M-2.2,1.5 Q0,3.4 2.2,1.5", fill="none", stroke=INK, stroke_width=0.8,
                  stroke_linecap="round"),
         ]
     else:
-        parts.append(circle(0, 0, 1.5, fill=SIGN_RED))
+        parts.append(circle(0, 0, 1.8 if small else 1.5, fill=SIGN_RED))
     return group(parts)
 
 

@@ -4,48 +4,50 @@ of Spade, the flowers of the 4 and the small scene of the 5 of Spade."""
 
 from svg_kit import *  # noqa: F401,F403
 from sign_shapes import (YELLOW, OCHRE, SIGN_RED, SIGN_GREEN, SIGN_BLUE, baton)
-from lettering import outline_d
 
 RIBBON_RED, RIBBON_DARK = "#d81e1e", "#7a0a0a"
 
 
 def denari_emblem(doc, cx, cy):
-    """The maker's emblem: a blue shield with a yellow rosette under a
-    small crown of leaves, and a scroll lettered with the maker's name."""
+    """The maker's emblem: a blue shield with a large yellow rosette under
+    a crown of green leaves, on a yellow scroll patterned with red
+    lozenges."""
     out = []
+    # the scroll behind the shield's point, its ends folded back
+    sy = cy + 8.6
+    for side in (-1, 1):
+        out.append(path(f"M{num(cx + side * 11.6)},{num(sy - 1.8)} l{num(side * 3.4)},{num(-0.8)} "
+                        f"l{num(-side * 1.2)},{num(2.8)} l{num(side * 1.2)},{num(2.6)} "
+                        f"l{num(-side * 3.6)},{num(-0.4)} Z", fill=OCHRE, stroke=INK,
+                        stroke_width=0.7, stroke_linejoin="round"))
+    out.append(path(f"M{num(cx - 12.4)},{num(sy - 2.4)} Q{num(cx)},{num(sy - 0.4)} {num(cx + 12.4)},{num(sy - 2.4)} "
+                    f"L{num(cx + 12)},{num(sy + 2.8)} Q{num(cx)},{num(sy + 4.8)} {num(cx - 12)},{num(sy + 2.8)} Z",
+                    fill=YELLOW, stroke=INK, stroke_width=0.8, stroke_linejoin="round"))
     # the shield
-    top, h, w = cy - 11, 17, 13
+    top, h, w = cy - 11.5, 19, 15
     d = (f"M{num(cx - w / 2)},{num(top)} L{num(cx + w / 2)},{num(top)} "
          f"L{num(cx + w / 2)},{num(top + h * 0.55)} Q{num(cx + w / 2)},{num(top + h * 0.9)} "
          f"{num(cx)},{num(top + h)} Q{num(cx - w / 2)},{num(top + h * 0.9)} "
          f"{num(cx - w / 2)},{num(top + h * 0.55)} Z")
-    out.append(path(d, fill=SIGN_BLUE, stroke=INK, stroke_width=0.8, stroke_linejoin="round"))
+    out.append(path(d, fill=SIGN_BLUE, stroke=INK, stroke_width=1.0, stroke_linejoin="round"))
+    # the lozenges on the scroll's two wings, clear of the shield
+    for x in (cx - 9.8, cx + 9.8):
+        y = sy + 0.5
+        out.append(path(f"M{num(x)},{num(y - 1.6)} L{num(x + 1.4)},{num(y)} L{num(x)},{num(y + 1.6)} "
+                        f"L{num(x - 1.4)},{num(y)} Z", fill=SIGN_RED))
     # rosette: eight yellow petals round a red heart
-    rx, ry = cx, top + h * 0.44
+    rx, ry = cx, top + h * 0.42
     for k in range(8):
-        a = 45 * k
-        out.append(ellipse(rx, ry - 2.6, 1.25, 2.3, fill=YELLOW, stroke=INK, stroke_width=0.35,
-                           transform=f"rotate({a} {num(rx)} {num(ry)})"))
-    out.append(circle(rx, ry, 1.5, fill=SIGN_RED, stroke=INK, stroke_width=0.4))
-    # two green sprays above the shield
+        out.append(ellipse(rx, ry - 3.1, 1.5, 2.6, fill=YELLOW, stroke=INK, stroke_width=0.45,
+                           transform=f"rotate({45 * k} {num(rx)} {num(ry)})"))
+    out.append(circle(rx, ry, 1.8, fill=SIGN_RED, stroke=INK, stroke_width=0.5))
+    # a crown of leaves above the shield, with a red bud
     for side in (-1, 1):
-        for dx, dy, rot in ((2.2, -1.8, 30), (4.6, -2.2, 60), (6.6, -1.2, 85)):
+        for dx, dy, rot in ((2.4, -1.9, 30), (5, -2.2, 62), (7.2, -1.1, 88)):
             x, y = cx + side * dx, top + dy
-            out.append(ellipse(x, y, 0.9, 1.9, fill=SIGN_GREEN, stroke=INK, stroke_width=0.3,
+            out.append(ellipse(x, y, 1.1, 2.2, fill=SIGN_GREEN, stroke=INK, stroke_width=0.4,
                                transform=f"rotate({side * rot} {num(x)} {num(y)})"))
-    out.append(circle(cx, top - 2.2, 1.3, fill=SIGN_RED, stroke=INK, stroke_width=0.4))
-    # the scroll with the motto across the shield's point
-    sy = cy + 7.5
-    scroll = (f"M{num(cx - 13)},{num(sy - 2.2)} Q{num(cx)},{num(sy - 0.6)} {num(cx + 13)},{num(sy - 2.2)} "
-              f"L{num(cx + 12.4)},{num(sy + 2.6)} Q{num(cx)},{num(sy + 4.2)} {num(cx - 12.4)},{num(sy + 2.6)} Z")
-    for side in (-1, 1):
-        out.append(path(f"M{num(cx + side * 12.4)},{num(sy - 1.6)} l{num(side * 2.4)},{num(-1.2)} "
-                        f"l{num(-side * 0.8)},{num(2.6)} l{num(side * 0.8)},{num(2.4)} "
-                        f"l{num(-side * 2.6)},{num(-0.4)} Z", fill=YELLOW, stroke=INK,
-                        stroke_width=0.5, stroke_linejoin="round"))
-    out.append(path(scroll, fill=YELLOW, stroke=INK, stroke_width=0.6, stroke_linejoin="round"))
-    out.append(path(outline_d("BRIVANDI", cx, sy + 2.4, 3.9, "sans-bold", anchor="middle"),
-                    fill=SIGN_RED))
+    out.append(circle(cx, top - 2.4, 1.5, fill=SIGN_RED, stroke=INK, stroke_width=0.5))
     return out
 
 
