@@ -152,6 +152,7 @@ class Horse:
         self.coat, self.mane = coat, mane
         self.shade = shade(coat, 0.8)
         self.far = shade(coat, 0.72)
+        self.light = shade(coat, 1.18)
         self.tilt = tilt
         self.poll = poll
         self.head_angle = head_angle
@@ -383,7 +384,11 @@ class Horse:
         for name in ("nh", "nf"):
             out += self.draw_leg(name, self.coat)
         out.append(self.body_path(fill=self.coat))
-        # shade under the belly, the shoulder and the thigh
+        # light on the croup and the back, shade under the belly, the lines of
+        # the shoulder and the thigh
+        out.append(path(curve_d([self.s(p) for p in ((12.0, 57.6), (15.4, 55.6), (20.0, 55.2),
+                                                      (25.0, 56.6), (20.6, 57.6), (15.6, 58.4))]),
+                        fill=self.light))
         out.append(path(curve_d([self.s(p) for p in ((19, 70.2), (27, 71.5), (35, 71.4),
                                                       (30, 69.2), (23, 69.2))]),
                         fill=self.shade))
