@@ -657,7 +657,7 @@ HORSES = {
                 marking="star",
                 length=0.96,
                 legs={"nf": ("lift", 26, 98, 126), "ff": ("ground", 45.0),
-                      "nh": ("ground", 12.4), "fh": ("ground", 24.4)},
+                      "nh": ("ground", 14.5), "fh": ("ground", 24.4)},
                 tail=[(11.4, 56.2), (8.6, 54.4), (5.8, 55.0), (4.2, 59.2), (6.8, 58.4),
                       (9.0, 60.0), (12.4, 60.4)]),
 }
@@ -666,7 +666,7 @@ HORSES = {
 LEANS = {DENARI: 0.0, COPPE: 6.0, BASTONI: -12.0, SPADE: 8.0}
 PLACES = {DENARI: 1.6, COPPE: 0.0, BASTONI: -1.2, SPADE: 0.0}
 # How far each slab reaches beyond the standard one, behind and before.
-SLABS = {DENARI: (0.0, 0.0), COPPE: (0.0, 0.0), BASTONI: (0.0, 0.0), SPADE: (0.0, 0.0)}
+SLABS = {DENARI: (0.0, 0.0), COPPE: (0.0, -3.0), BASTONI: (0.0, 0.0), SPADE: (1.5, 0.0)}
 
 
 def cavallo_denari(doc):
