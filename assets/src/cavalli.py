@@ -14,6 +14,7 @@ from figure_parts import *  # noqa: F401,F403
 
 OUTLINE = 0.65          # the one dark line round every part
 HOOF = "#3a302a"
+BLADE, BLADE_RIDGE = "#dbe8f7", "#5f86bd"     # bright steel, clear of a blue turban
 GROUND_NEAR, GROUND_FAR = 88.6, 86.4    # where the near and far hooves stand
 
 
@@ -541,19 +542,19 @@ def scimitar(x, y, angle, length=22.0, bend=1):
                 y + uy * s * length + py * k * s * s + ny * off)
     start = 0.14
     ts = [start + (1 - start) * i / 8 for i in range(8)]
-    widths = [0.85, 0.9, 1.0, 1.15, 1.3, 1.5, 1.7, 1.6]
-    back = [at(t, 0.55) for t in ts]
+    widths = [1.0, 1.05, 1.15, 1.3, 1.5, 1.7, 1.9, 1.8]
+    back = [at(t, 0.6) for t in ts]
     edge = [at(t, -w) for t, w in zip(ts, widths)]
     tip = at(1.04, 0.3)
     g = at(start)
     gx, gy = -uy, ux
     return [
-        shape(back + [tip] + edge[::-1], STEEL_LIGHT, sharp=(0, 8, 16), width=0.5),
-        path(line_d([at(t, -0.1) for t in ts[1:-1]]), fill="none", stroke=STEEL,
-             stroke_width=0.45),
-        limb([at(-0.06), g], 1.2, "#8a2a12", ow=0.4),
-        limb([_add(g, (gx, gy), -2.4), _add(g, (gx, gy), 2.4)], 0.9, GOLD, ow=0.4),
-        circle(*at(-0.1), 0.95, fill=GOLD, stroke=INK, stroke_width=0.4),
+        shape(back + [tip] + edge[::-1], BLADE, sharp=(0, 8, 16), width=0.55),
+        path(line_d([at(t, -0.15) for t in ts[1:-1]]), fill="none", stroke=BLADE_RIDGE,
+             stroke_width=0.5),
+        limb([at(-0.06), g], 1.2, YELLOW, ow=0.4),
+        limb([_add(g, (gx, gy), -2.4), _add(g, (gx, gy), 2.4)], 0.9, YELLOW, ow=0.4),
+        circle(*at(-0.1), 0.95, fill=YELLOW, stroke=INK, stroke_width=0.4),
     ]
 
 
@@ -731,8 +732,8 @@ def cavallo_spade(doc):
                                body=RED, skirt=RED, trim=GOLD, robe=True), moor)
     r += moor(rider_head(*HEAD, HAIR_DARK, "beard"))
     r += turban(HEAD[0] - 0.2, HEAD[1] - 9.4, BLUE, WHITE, RED, 1.15)
-    r += scimitar(38.2, 28.6, -128, 16, -1)
-    r += rider_arm([NEAR_SHOULDER, (40.6, 37.0), (38.6, 29.8)], RED, GOLD)
-    r += moor(fist(38.2, 28.6))
+    r += scimitar(38.8, 30.0, -122, 15.0, -1)
+    r += rider_arm([NEAR_SHOULDER, (41.0, 38.0), (39.2, 31.2)], RED, GOLD)
+    r += moor(fist(38.8, 30.0))
     p += mounted(h, r, LEANS[SPADE])
     return finish(SPADE, p, False, PLACES[SPADE], SLABS[SPADE])
