@@ -643,8 +643,7 @@ HORSES = {
                  tail=[(11.4, 56.2), (8.0, 59.0), (4.6, 64.6), (3.0, 71.0), (3.6, 76.4),
                        (5.8, 72.0), (8.2, 66.0), (12.6, 60.6)]),
     COPPE: dict(coat="#9e7f66", mane="#3a2a20", tilt=-10, poll=(48.7, 41.0), head_angle=60,
-                marking="blaze",
-                rise=3.0,
+                rise=3.0, marking="blaze",
                 legs={"nf": ("lift", -6, 88, 128), "ff": ("lift", 40, 110, 130),
                       "nh": ("ground", 21.6), "fh": ("ground", 16.0)},
                 tail=[(11.2, 56.0), (8.0, 56.6), (5.0, 59.4), (3.6, 65.4), (6.2, 63.0),
@@ -655,8 +654,7 @@ HORSES = {
                   tail=[(11.4, 56.2), (9.0, 59.0), (7.6, 65.4), (7.0, 72.4), (7.4, 79.0),
                         (9.4, 74.0), (10.6, 66.4), (12.6, 60.4)]),
     SPADE: dict(coat="#b09880", mane="#3e3530", poll=(49.2, 46.6), head_angle=78, rise=4.5,
-                marking="star",
-                length=0.96,
+                length=0.96, marking="star",
                 legs={"nf": ("lift", 26, 98, 126), "ff": ("ground", 45.0),
                       "nh": ("ground", 14.5), "fh": ("ground", 24.4)},
                 tail=[(11.4, 56.2), (8.6, 54.4), (5.8, 55.0), (4.2, 59.2), (6.8, 58.4),
@@ -671,9 +669,9 @@ SLABS = {DENARI: (0.0, 0.0), COPPE: (0.0, -3.0), BASTONI: (0.0, 0.0), SPADE: (1.
 
 
 def cavallo_denari(doc):
-    """The horse walks (to the viewer's left), a foreleg lifted low, head
-    down; the rider in a yellow turban-cap and a ruff, green and red, lifts
-    the coin high."""
+    """A compact horse walks to the viewer's left, a foreleg lifted, head
+    up; the rider in a yellow turban-cap and a ruff, green and red, with a
+    yellow boot, lifts the coin beside the horse's head."""
     h = Horse(**HORSES[DENARI])
     p = h.draw(RED, BLUE, GOLD)
     r = seated_rider(doc, dict(hose=RED, boot=YELLOW, rein_sleeve=RED, cuff=GOLD,
@@ -706,9 +704,9 @@ def cavallo_coppe(doc):
 
 
 def cavallo_bastoni(doc):
-    """The horse paws the ground (to the viewer's left), foreleg up, neck
-    arched; the rider in a green cap and a yellow doublet shoulders the
-    club."""
+    """The horse steps out to the viewer's left, the foreleg up high, neck
+    reaching forward; the rider in a green cap and a yellow doublet sits
+    back, the club held upright against his shoulder."""
     h = Horse(**HORSES[BASTONI])
     p = h.draw(GOLD, RED, GREEN)
     r = seated_rider(doc, dict(hose=RED, boot=INK, rein_sleeve=BLUE, cuff=GOLD,
