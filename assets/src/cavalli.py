@@ -636,7 +636,7 @@ def finish(suit, figure, left, dx=0.0, slab=(0.0, 0.0)):
 # Legs are ("ground", x of the toe) or ("lift", forearm/gaskin, cannon and
 # pastern directions in degrees, 0 pointing forward and 90 down).
 HORSES = {
-    DENARI: dict(coat="#a98260", mane="#4a3222", poll=(46.4, 39.0), head_angle=62, rise=-1.5,
+    DENARI: dict(coat="#a98260", mane="#4a3222", poll=(46.0, 37.8), head_angle=66, rise=-1.5,
                  length=0.82,
                  legs={"nf": ("lift", 34, 102, 128), "ff": ("ground", 42.0),
                        "nh": ("ground", 25.0), "fh": ("ground", 14.6)},
