@@ -5,8 +5,8 @@ sheathed sword of Spade with its belt."""
 import math
 
 from svg_kit import *  # noqa: F401,F403
-from sign_shapes import (YELLOW, OCHRE, SIGN_RED, SIGN_GREEN, SIGN_BLUE, CUT, CLUB_KNOBS,
-                         club_half, club_outline, leaf_spray)
+from sign_shapes import (YELLOW, OCHRE, SIGN_RED, SIGN_GREEN, SIGN_BLUE, CUT,
+                         club_outline, club_stubs, leaf_spray)
 
 OW = 0.8          # outline width of the aces
 RIBBON = "#f03c32"
@@ -199,12 +199,9 @@ def ace_bastoni(doc):
     d = smooth_d(curved + [curved[0]]) + " Z"
     left = [bend(p) for p in pts if p[0] <= 0]
     left_d = poly_d(left + [bend((0, y)) for y in range(20, -21, -2)])
-    body = [path(d, fill=SIGN_GREEN), path(left_d, fill=SIGN_RED),
+    body = club_stubs(bend, ow=0.55) + [path(d, fill=SIGN_GREEN), path(left_d, fill=SIGN_RED),
             path(d, fill="none", stroke=INK, stroke_width=0.55, stroke_linejoin="round"),
             ellipse(bend((0, 19.6))[0], 19.6, 2.2, 0.9, fill=CUT, stroke=INK, stroke_width=0.4)]
-    for y, side, size in CLUB_KNOBS:
-        x = bend((side * (club_half(y) + size * 0.15), y))[0]
-        body.append(ellipse(x, y, size * 0.4, size * 0.55, fill=INK))
     # leaf sprays on either side
     sprays = []
     for y, side in ((0, 1), (7, -1), (13.5, 1), (-2, -1)):

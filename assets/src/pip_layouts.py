@@ -33,19 +33,21 @@ CUP_PIPS = {
 # Clubs and swords: (x, y, length, girth, angle, mirrored); the sign's head
 # or point is "up" at angle 0, angles turn it clockwise.
 CLUB_PIPS = {
-    2: [(21, 50, 70, 1.15, 0, True), (41, 50, 70, 1.15, 0, False)],
+    2: [(19, 50, 70, 1.1, 0, True), (43, 50, 70, 1.1, 0, False)],
     4: [(19, 31, 32, 0.9, 0, True), (43, 31, 32, 0.9, 0, False),
         (19, 69, 32, 0.9, 180, False), (43, 69, 32, 0.9, 180, True)],
     5: [(18, 26, 28, 0.85, 180, False), (44, 26, 28, 0.85, 180, True),
         (31, 48.5, 38, 0.8, 90, False),
         (18, 74, 28, 0.85, 0, True), (44, 74, 28, 0.85, 0, False)],
-    6: [(16, 31, 32, 0.72, 0, True), (31, 31, 32, 0.72, 0, False), (46, 31, 32, 0.72, 0, False),
-        (16, 69, 32, 0.72, 180, False), (31, 69, 32, 0.72, 180, False),
-        (46, 69, 32, 0.72, 180, True)],
-    7: [(16.5, 29, 26, 0.7, 0, True), (31, 29, 26, 0.7, 0, False), (45.5, 29, 26, 0.7, 0, False),
-        (31, 49.5, 32, 0.7, 90, False),
-        (16.5, 71, 26, 0.7, 180, False), (31, 71, 26, 0.7, 180, False),
-        (45.5, 71, 26, 0.7, 180, True)],
+    6: [(15, 32, 32, 0.64, 0, True), (31, 32, 32, 0.64, 0, False), (47, 32, 32, 0.64, 0, False),
+        (15, 68, 32, 0.64, 180, False), (31, 68, 32, 0.64, 180, False),
+        (47, 68, 32, 0.64, 180, True)],
+    # the lying club of the 7 lies right of the middle, its leaves falling
+    # in the gap between two clubs of the lower row
+    7: [(15.5, 28, 26, 0.64, 0, True), (31, 28, 26, 0.64, 0, False), (46.5, 28, 26, 0.64, 0, False),
+        (34.5, 49.5, 32, 0.66, 90, False),
+        (15.5, 72, 26, 0.64, 180, False), (31, 72, 26, 0.64, 180, False),
+        (46.5, 72, 26, 0.64, 180, True)],
 }
 
 SWORD_PIPS = {

@@ -91,35 +91,63 @@ def cup(doc, ornate=False):
     return group(parts)
 
 
-# Knobs as (y, side, size) standing out of the cudgel's stick.
-CLUB_KNOBS = ((-4, 1, 1.7), (0.5, -1, 1.8), (6, 1, 1.6), (11, -1, 1.5), (15.5, 1, 1.2))
-HEAD_Y, HEAD_R = -13.6, 6.3
+# Lopped branches as (y, side, size) standing out of the cudgel's stick.
+CLUB_KNOBS = ((-7, 1, 1.0), (-1, -1, 1.0), (5.5, 1, 0.9), (12, -1, 0.85))
+HEAD_Y = -14          # where the rounded top starts
 
 
 def club_half(y):
-    """Half-width of the stick at height y, from under the head (y -8) to
-    the cut end (y 20)."""
-    return 3.7 - 1.3 * (y + 8) / 28
+    """Half-width of the cudgel at height y: 5.6 where its round top
+    starts (y -14), tapering to 2.7 at the cut end (y 20)."""
+    return 5.6 - 2.9 * (y - HEAD_Y) / 34
 
 
 def club_outline():
     """Points round the cudgel, clockwise from the cut end's right corner:
-    a knobbly stick from the cut end at y 20 up to a round head of radius
-    6.3 about y -13.6 (its top at y -19.9)."""
-    def bump(y, side):
-        return sum(s * math.exp(-((y - ky) / 1.4) ** 2) for ky, ks, s in CLUB_KNOBS if ks == side)
-    ys = [20 - k * 1.0 for k in range(28)]      # 20 .. -7
-    right = [(club_half(y) + bump(y, 1), y) for y in ys]
-    head = [(HEAD_R * math.sin(math.radians(a)), HEAD_Y - HEAD_R * math.cos(math.radians(a)))
-            for a in range(130, -131, -13)]
-    left = [(-club_half(y) - bump(y, -1), y) for y in reversed(ys)]
-    return right + head + left
+    a thick tapering club, its outline wavy and swelling at the knots, its
+    top rounded at y -20."""
+    def edge(y, side):
+        knots = sum(0.8 * s * math.exp(-((y - ky) / 1.7) ** 2)
+                    for ky, ks, s in CLUB_KNOBS if ks == side)
+        wave = 0.3 * math.sin(y * 0.8 + (1.7 if side > 0 else 0))
+        return side * (club_half(y) + knots + wave)
+    ys = [20 - k * 1.0 for k in range(35)]      # 20 .. -14
+    right = [(edge(y, 1), y) for y in ys]
+    top = []
+    for a in range(80, -81, -20):
+        t = math.radians(a)
+        lump = 0.4 * math.cos(3 * t)
+        top.append(((5.6 + lump) * math.sin(t), HEAD_Y - (6 + lump) * math.cos(t)))
+    left = [(edge(y, -1), y) for y in reversed(ys)]
+    return right + top + left
+
+
+def club_stubs(bend=lambda p: p, ow=1.0):
+    """The lopped branches: short stubs pointing up and out of the stick,
+    red on the left and green on the right, each with its pale cut end."""
+    out = []
+    for y, side, size in CLUB_KNOBS:
+        x0 = side * (club_half(y) - 0.6)
+        ux, uy = side * 0.72, -0.69
+        length, half = 4.2 * size, 1.4 * size
+        tx, ty = x0 + ux * length, y + uy * length
+        nx, ny = -uy, ux
+        quad = [(x0 - nx * half * 1.3, y - ny * half * 1.3), (tx - nx * half, ty - ny * half),
+                (tx + nx * half, ty + ny * half), (x0 + nx * half * 1.3, y + ny * half * 1.3)]
+        out.append(polygon([bend(p) for p in quad], fill=SIGN_RED if side < 0 else SIGN_GREEN,
+                           stroke=INK, stroke_width=ow, stroke_linejoin="round"))
+        cx, cy = bend((tx, ty))
+        angle = math.degrees(math.atan2(uy, ux)) + 90
+        out.append(ellipse(cx, cy, half * 1.05, half * 0.6, fill=CUT, stroke=INK,
+                           stroke_width=ow * 0.6,
+                           transform=f"rotate({num(angle)} {num(cx)} {num(cy)})"))
+    return out
 
 
 def baton(doc, leaves=True):
-    """A knobbly cudgel 40 units long (round head at y -20, cut end at y 20),
-    red on its left half and green on its right, with a small yellow leaf
-    spray springing from the head's right side."""
+    """A knobbly cudgel 40 units long (rounded top at y -20, cut end at
+    y 20), red on its left half and green on its right, lopped branches
+    standing out of it, and a yellow leaf spray from its right side."""
     pts = club_outline()
     d = smooth_d(pts + [pts[0]]) + " Z"
     # the left half: the outline's points left of the axis closed along it
@@ -128,26 +156,23 @@ def baton(doc, leaves=True):
     parts = []
     if leaves:
         parts += leaf_spray()
+    parts += club_stubs()
     parts += [
         path(d, fill=SIGN_GREEN),
         path(left_d, fill=SIGN_RED),
         path(d, fill="none", stroke=INK, stroke_width=1.0, stroke_linejoin="round"),
-        ellipse(0, 19.6, 2.3, 0.9, fill=CUT, stroke=INK, stroke_width=0.6),
+        ellipse(0, 19.6, 2.6, 1.0, fill=CUT, stroke=INK, stroke_width=0.6),
     ]
-    # a dark eye in each knob
-    for y, side, size in CLUB_KNOBS:
-        x = side * (club_half(y) + size * 0.15)
-        parts.append(ellipse(x, y, size * 0.45, size * 0.6, fill=INK))
     return group(parts)
 
 
 def leaf_spray():
     """Three yellow leaves on a short twig springing from the stick's right
-    side just under the head."""
-    out = [path("M3.2,-5.6 Q6,-6 7.4,-8.6", fill="none", stroke=INK, stroke_width=0.9,
+    side below the head, clear of a neighbour's head."""
+    out = [path("M4,-1.6 Q6.6,-1.6 8,-3.8", fill="none", stroke=INK, stroke_width=1.0,
                 stroke_linecap="round")]
-    for (x, y, rot) in ((8.2, -10.6, 25), (9.4, -6.8, 80), (5.8, -9.8, -20)):
-        out.append(ellipse(x, y, 1.2, 2.3, fill=YELLOW, stroke=INK, stroke_width=0.6,
+    for (x, y, rot) in ((8.6, -6, 20), (10.2, -2.6, 75), (6.2, -5.4, -25)):
+        out.append(ellipse(x, y, 1.45, 2.5, fill=YELLOW, stroke=INK, stroke_width=0.7,
                            transform=f"rotate({rot} {num(x)} {num(y)})"))
     return out
 

@@ -97,12 +97,12 @@ def three_of_clubs(doc):
     """Three clubs fanned out, heads up, cut ends splayed below, crossing
     behind the mask."""
     out = []
-    for x, angle, mirrored in ((29.6, -26.5, True), (31, 0, False), (32.4, 26.5, False)):
-        length = 72 if angle == 0 else 71
-        out.append(group([baton(doc)], transform=tr(x, 50.5 if angle == 0 else 51.5,
-                                                    (-0.9 if mirrored else 0.9, length / 40),
-                                                    angle)))
-    out += mask(doc, 31, 53)
+    # the clubs cross at a point low on their sticks (4 units below their
+    # middles), so that the heads, knots and leaves show above the mask
+    for x, angle, mirrored in ((30.2, -28, True), (31, 0, False), (31.8, 28, False)):
+        out.append(group([group([baton(doc)], transform="translate(0,-4)")],
+                         transform=tr(x, 56, (-0.95 if mirrored else 0.95, 1.5), angle)))
+    out += mask(doc, 31, 55)
     return out
 
 
