@@ -662,7 +662,7 @@ HORSES = {
 }
 # How each rider sits (degrees leaning forward) and where the horseman stands
 # across the card.
-LEANS = {DENARI: 0.0, COPPE: 6.0, BASTONI: -12.0, SPADE: 8.0}
+LEANS = {DENARI: 0.0, COPPE: 6.0, BASTONI: -8.0, SPADE: 8.0}
 PLACES = {DENARI: 1.6, COPPE: 0.0, BASTONI: -1.2, SPADE: 0.0}
 # How far each slab reaches beyond the standard one, behind and before.
 SLABS = {DENARI: (0.0, 0.0), COPPE: (0.0, -3.0), BASTONI: (0.0, 0.0), SPADE: (1.5, 0.0)}
