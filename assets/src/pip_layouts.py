@@ -22,12 +22,11 @@ COIN_CENTRE_5 = ((31, 50), 1.2)
 # Cups (24 high, 20 wide at scale 1): centres and scale (or x, y scales).
 CUP_PIPS = {
     2: ([(31, 29), (31, 71)], (1.55, 1.12)),
-    3: ([(21, 25), (41, 50), (21, 75)], 0.92),
-    4: ([(19, 27), (43, 27), (19, 73), (43, 73)], 0.9),
-    5: ([(19, 26), (43, 26), (31, 50), (19, 74), (43, 74)], 0.86),
-    6: ([(20, 24), (42, 24), (20, 50), (42, 50), (20, 76), (42, 76)], 0.72),
-    7: ([(20.5, 22), (41.5, 22), (31, 40), (20.5, 60), (41.5, 60), (20.5, 80), (41.5, 80)],
-        0.62),
+    3: ([(19, 26.5), (43, 50), (19, 73.5)], 0.98),
+    4: ([(18, 29), (44, 29), (18, 71), (44, 71)], 0.95),
+    5: ([(19, 25.5), (43, 25.5), (31, 50), (19, 74.5), (43, 74.5)], 0.84),
+    6: ([(20, 24), (42, 24), (20, 50), (42, 50), (20, 76), (42, 76)], 0.74),
+    7: ([(20, 20), (42, 20), (31, 40), (20, 60), (42, 60), (20, 80), (42, 80)], 0.66),
 }
 
 # Clubs and swords: (x, y, length, girth, angle, mirrored); the sign's head
@@ -96,8 +95,10 @@ def pips(doc, suit, rank):
             out.append(group([SYMBOLS[DENARI](doc, ornate=True)], transform=tr(x, y, s)))
     elif suit == COPPE:
         centres, s = CUP_PIPS[rank]
+        if rank == 4:
+            out += special.sprig(doc, 31, 50)
         for x, y in centres:
-            out.append(group([SYMBOLS[COPPE](doc)], transform=tr(x, y, s)))
+            out.append(group([SYMBOLS[COPPE](doc, bold=True)], transform=tr(x, y, s)))
     elif suit == BASTONI:
         if rank == 3:
             return special.three_of_clubs(doc)

@@ -51,39 +51,54 @@ def coin(doc, ornate=False, small=False):
     return group(parts)
 
 
-def cup(doc, ornate=False):
+def cup(doc, ornate=False, bold=False):
     """A two-handled goblet 24 units high (y -12..12), 20 wide at the
     handles: red mouth, yellow bowl with a red band, green fluted base on a
-    red foot."""
-    ow = 0.8
-    parts = [
+    red foot. `bold` draws it for the pip cards, where it is 14-25 pixels
+    high: heavier outlines, handles as rings with a clear hole, a broader
+    band."""
+    ow = 1.0 if bold else 0.8
+    parts = []
+    if bold:
+        # handles: yellow rings standing out of the bowl's shoulders
+        for side in (-1, 1):
+            x = side * 8.3
+            parts.append(path(f"M{num(x)},-9.6 a3,3.3 0 1 1 0,6.6 a3,3.3 0 1 1 0,-6.6 Z "
+                              f"M{num(x)},-7.6 a1.3,1.4 0 1 0 0,2.8 a1.3,1.4 0 1 0 0,-2.8 Z",
+                              fill=YELLOW, stroke=INK, stroke_width=ow, fill_rule="evenodd"))
+    else:
         # handles: thick yellow loops from the rim to the waist of the bowl
-        path("M-7.2,-9.2 Q-10.8,-9.6 -10,-5.6 Q-9.2,-2.8 -5.6,-3.4", fill="none", stroke=INK,
-             stroke_width=2.8, stroke_linecap="round"),
-        path("M7.2,-9.2 Q10.8,-9.6 10,-5.6 Q9.2,-2.8 5.6,-3.4", fill="none", stroke=INK,
-             stroke_width=2.8, stroke_linecap="round"),
-        path("M-7.2,-9.2 Q-10.8,-9.6 -10,-5.6 Q-9.2,-2.8 -5.6,-3.4", fill="none",
-             stroke=YELLOW, stroke_width=1.5, stroke_linecap="round"),
-        path("M7.2,-9.2 Q10.8,-9.6 10,-5.6 Q9.2,-2.8 5.6,-3.4", fill="none",
-             stroke=YELLOW, stroke_width=1.5, stroke_linecap="round"),
+        for colour, width in ((INK, 2.8), (YELLOW, 1.5)):
+            for side in (-1, 1):
+                parts.append(path(f"M{num(side * 7.2)},-9.2 Q{num(side * 10.8)},-9.6 {num(side * 10)},-5.6 "
+                                  f"Q{num(side * 9.2)},-2.8 {num(side * 5.6)},-3.4", fill="none",
+                                  stroke=colour, stroke_width=width, stroke_linecap="round"))
+    foot = 8.6 if bold else 9.2
+    parts += [
         # red foot
-        path("M-7.4,11.8 L-6.6,9.2 L6.6,9.2 L7.4,11.8 Z", fill=SIGN_RED, stroke=INK,
+        path(f"M-7.4,11.8 L-6.6,{foot} L6.6,{foot} L7.4,11.8 Z", fill=SIGN_RED, stroke=INK,
              stroke_width=ow, stroke_linejoin="round"),
         # green fluted base
         path("M-6.2,9.4 Q-2.6,6.6 -1.8,2 L1.8,2 Q2.6,6.6 6.2,9.4 Z", fill=SIGN_GREEN,
              stroke=INK, stroke_width=ow, stroke_linejoin="round"),
-        path("M-1.4,8.8 L-0.7,3.2 M1.4,8.8 L0.7,3.2", fill="none", stroke="#1c4a14",
-             stroke_width=0.6),
+        path("M0,8.8 L0,3.2" if bold else "M-1.4,8.8 L-0.7,3.2 M1.4,8.8 L0.7,3.2", fill="none",
+             stroke="#1c4a14", stroke_width=0.6),
         # knop
         ellipse(0, 1.4, 2.8, 1.4, fill=YELLOW, stroke=INK, stroke_width=ow),
         # bowl
         path("M-8,-9.8 C-8,-4 -4.6,-0.6 0,-0.2 C4.6,-0.6 8,-4 8,-9.8 Z", fill=YELLOW,
              stroke=INK, stroke_width=ow, stroke_linejoin="round"),
-        path("M-7.6,-6.4 Q0,-4.4 7.6,-6.4 L6.9,-4.2 Q0,-2.4 -6.9,-4.2 Z", fill=SIGN_RED,
-             stroke=INK, stroke_width=0.45),
+    ]
+    if bold:
+        parts.append(path("M-6.6,-4.6 Q0,-2.6 6.6,-4.6 L5.6,-2.8 Q0,-0.9 -5.6,-2.8 Z",
+                          fill=SIGN_RED, stroke=INK, stroke_width=0.5))
+    else:
+        parts.append(path("M-7.6,-6.4 Q0,-4.4 7.6,-6.4 L6.9,-4.2 Q0,-2.4 -6.9,-4.2 Z",
+                          fill=SIGN_RED, stroke=INK, stroke_width=0.45))
+    parts += [
         # mouth
-        ellipse(0, -9.8, 8, 2.0, fill=SIGN_RED, stroke=INK, stroke_width=ow),
-        ellipse(0, -9.6, 5.8, 1.0, fill="#8c0c0c"),
+        ellipse(0, -9.8, 8, 1.8 if bold else 2.0, fill=SIGN_RED, stroke=INK, stroke_width=ow),
+        ellipse(0, -9.6, 5.8, 0.9 if bold else 1.0, fill="#8c0c0c"),
     ]
     if ornate:
         parts.insert(-2, path("M-5,-2.2 Q0,-0.9 5,-2.2", fill="none", stroke=OCHRE,

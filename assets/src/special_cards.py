@@ -143,6 +143,17 @@ def flower(x, y, r=3.6):
     return out
 
 
+def sprig(doc, cx, cy):
+    """A small ornament for the middle of the 4 of Coppe: a flower between
+    two green leaves."""
+    out = []
+    for side in (-1, 1):
+        x = cx + side * 5.4
+        out.append(ellipse(x, cy, 3.6, 1.5, fill=SIGN_GREEN, stroke=INK, stroke_width=0.5,
+                           transform=f"rotate({side * -14} {num(x)} {num(cy)})"))
+    return out + flower(cx, cy, 4.2)
+
+
 def flowers(doc):
     """Three yellow flowers across the middle of the 4 of Spade."""
     out = []
