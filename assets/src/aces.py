@@ -128,18 +128,29 @@ def ace_denari(doc):
     return out
 
 
+def volute(x, y, r, side):
+    """A scroll's curled end: a yellow disc with a spiral turning in."""
+    return [circle(x, y, r, fill=YELLOW, stroke=INK, stroke_width=OW),
+            path(f"M{num(x - side * r * 0.55)},{num(y)} A{num(r * 0.55)},{num(r * 0.55)} 0 1 1 "
+                 f"{num(x + side * r * 0.3)},{num(y + r * 0.4)}", fill="none", stroke=INK,
+                 stroke_width=0.6, stroke_linecap="round")]
+
+
 def ace_coppe(doc):
-    """A large lidded urn: finial, domed lid, scroll handles, blue and red
-    bands, a woman's mask on the belly, on a red plinth."""
+    """A large lidded urn: finial, domed lid, scroll handles curling at
+    both ends, blue and red bands, a woman's face framed in her hair on the
+    belly between two sprigs, on a red plinth."""
     cx = 31
     out = []
-    # scroll handles
+    # scroll handles: an S from the shoulder out and down to the belly,
+    # curled at both ends
     for side in (-1, 1):
-        d = (f"M{num(cx + side * 12)},36 Q{num(cx + side * 22)},33 {num(cx + side * 21)},45 "
-             f"Q{num(cx + side * 20)},52 {num(cx + side * 14)},56")
-        out.append(path(d, fill="none", stroke=INK, stroke_width=4.6, stroke_linecap="round"))
-        out.append(path(d, fill="none", stroke=YELLOW, stroke_width=2.6, stroke_linecap="round"))
-        out.append(circle(cx + side * 17.6, 36.4, 2.0, fill=YELLOW, stroke=INK, stroke_width=OW))
+        d = (f"M{num(cx + side * 12)},37 Q{num(cx + side * 19)},34.5 {num(cx + side * 20.6)},41 "
+             f"Q{num(cx + side * 21.6)},50 {num(cx + side * 15)},55.4")
+        out.append(path(d, fill="none", stroke=INK, stroke_width=4.8, stroke_linecap="round"))
+        out.append(path(d, fill="none", stroke=YELLOW, stroke_width=2.8, stroke_linecap="round"))
+        out += volute(cx + side * 18.2, 35.8, 2.5, side)
+        out += volute(cx + side * 15.4, 56.6, 2.0, -side)
     # plinth and foot
     out.append(rect(cx - 13, 82, 26, 6, fill=SIGN_RED, stroke=INK, stroke_width=OW))
     out.append(rect(cx - 10.5, 79, 21, 3.4, fill=YELLOW, stroke=INK, stroke_width=OW))
@@ -149,30 +160,44 @@ def ace_coppe(doc):
     out.append(path(f"M{num(cx - 3)},78.6 L{num(cx - 1.4)},70 M{num(cx + 3)},78.6 L{num(cx + 1.4)},70 "
                     f"M{num(cx)},78.8 L{num(cx)},70", fill="none", stroke="#1c4a14", stroke_width=0.7))
     out.append(ellipse(cx, 68, 5, 2, fill=YELLOW, stroke=INK, stroke_width=OW))
-    # the urn's body
-    body = (f"M{num(cx - 12)},33 C{num(cx - 19)},44 {num(cx - 16)},60 {num(cx - 4)},66.5 "
-            f"L{num(cx + 4)},66.5 C{num(cx + 16)},60 {num(cx + 19)},44 {num(cx + 12)},33 Z")
+    # the urn's body: a neck under the rim, broad shoulders, tapering down
+    body = (f"M{num(cx - 11)},33 C{num(cx - 12)},37 {num(cx - 17.5)},38 {num(cx - 17)},47 "
+            f"C{num(cx - 16.5)},57 {num(cx - 9)},63.5 {num(cx - 4)},66.5 L{num(cx + 4)},66.5 "
+            f"C{num(cx + 9)},63.5 {num(cx + 16.5)},57 {num(cx + 17)},47 "
+            f"C{num(cx + 17.5)},38 {num(cx + 12)},37 {num(cx + 11)},33 Z")
     out.append(path(body, fill=YELLOW, stroke=INK, stroke_width=OW))
-    out.append(path(f"M{num(cx - 14.2)},38.5 Q{num(cx)},41.5 {num(cx + 14.2)},38.5 L{num(cx + 15.2)},42 "
-                    f"Q{num(cx)},45 {num(cx - 15.2)},42 Z", fill=SIGN_BLUE, stroke=INK,
+    out.append(path(f"M{num(cx - 13.4)},36.4 Q{num(cx)},39.4 {num(cx + 13.4)},36.4 L{num(cx + 15.4)},39.6 "
+                    f"Q{num(cx)},42.8 {num(cx - 15.4)},39.6 Z", fill=SIGN_BLUE, stroke=INK,
                     stroke_width=0.6))
-    out.append(path(f"M{num(cx - 13)},58 Q{num(cx)},61.5 {num(cx + 13)},58 L{num(cx + 10.4)},61.6 "
-                    f"Q{num(cx)},64.4 {num(cx - 10.4)},61.6 Z", fill=SIGN_RED, stroke=INK,
+    out.append(path(f"M{num(cx - 13.6)},58.6 Q{num(cx)},62 {num(cx + 13.6)},58.6 L{num(cx + 11)},62 "
+                    f"Q{num(cx)},64.8 {num(cx - 11)},62 Z", fill=SIGN_RED, stroke=INK,
                     stroke_width=0.6))
-    # a woman's mask on the belly
-    my = 50.5
-    out.append(ellipse(cx, my, 4.6, 5.4, fill="#f3bc84", stroke=INK, stroke_width=0.6))
-    out.append(path(f"M{num(cx - 4.6)},{num(my - 1)} Q{num(cx - 5)},{num(my - 6.6)} {num(cx)},{num(my - 6)} "
-                    f"Q{num(cx + 5)},{num(my - 6.6)} {num(cx + 4.6)},{num(my - 1)} "
-                    f"Q{num(cx + 2.6)},{num(my - 4.4)} {num(cx)},{num(my - 4.2)} "
-                    f"Q{num(cx - 2.6)},{num(my - 4.4)} {num(cx - 4.6)},{num(my - 1)} Z",
-                    fill=OCHRE, stroke=INK, stroke_width=0.5))
+    # two green sprigs beside the face
     for side in (-1, 1):
-        out.append(path(f"M{num(cx + side * 2.6)},{num(my - 1)} l{num(side * 1.4)},0", stroke=INK,
-                        stroke_width=0.6, fill="none"))
-    out.append(path(f"M{num(cx)},{num(my - 1)} L{num(cx - 0.6)},{num(my + 1.4)} L{num(cx + 0.4)},{num(my + 1.4)}",
-                    fill="none", stroke=INK, stroke_width=0.4))
-    out.append(ellipse(cx, my + 3, 1.2, 0.6, fill=SIGN_RED))
+        for dy, rot in ((-3.2, 30), (0, 60), (3.2, 95)):
+            x, y = cx + side * 10.6, 50.6 + dy
+            out.append(ellipse(x, y, 1.1, 2.3, fill=SIGN_GREEN, stroke=INK, stroke_width=0.45,
+                               transform=f"rotate({side * rot} {num(x)} {num(y)})"))
+    # a woman's face on the belly, framed in her hair
+    my = 50.6
+    out.append(path(f"M{num(cx)},{num(my - 7.6)} Q{num(cx - 8)},{num(my - 7.4)} {num(cx - 7.4)},{num(my + 1)} "
+                    f"Q{num(cx - 7)},{num(my + 5)} {num(cx - 5.2)},{num(my + 6.8)} L{num(cx + 5.2)},{num(my + 6.8)} "
+                    f"Q{num(cx + 7)},{num(my + 5)} {num(cx + 7.4)},{num(my + 1)} "
+                    f"Q{num(cx + 8)},{num(my - 7.4)} {num(cx)},{num(my - 7.6)} Z",
+                    fill="#a0581c", stroke=INK, stroke_width=0.6))
+    out.append(ellipse(cx, my + 0.4, 4.6, 5.8, fill="#f3bc84", stroke=INK, stroke_width=0.6))
+    out.append(path(f"M{num(cx - 4.8)},{num(my - 1.6)} Q{num(cx - 4)},{num(my - 6.2)} {num(cx)},{num(my - 5.8)} "
+                    f"Q{num(cx + 4)},{num(my - 6.2)} {num(cx + 4.8)},{num(my - 1.6)} "
+                    f"Q{num(cx + 2.8)},{num(my - 4.6)} {num(cx)},{num(my - 3.6)} "
+                    f"Q{num(cx - 2.8)},{num(my - 4.6)} {num(cx - 4.8)},{num(my - 1.6)} Z",
+                    fill="#a0581c", stroke=INK, stroke_width=0.5))
+    for side in (-1, 1):
+        out.append(ellipse(cx + side * 1.9, my - 0.6, 0.95, 0.65, fill=INK))
+        out.append(path(f"M{num(cx + side * 0.9)},{num(my - 2.1)} q{num(side * 1.1)},-0.6 {num(side * 2.2)},0",
+                        fill="none", stroke=INK, stroke_width=0.45))
+    out.append(path(f"M{num(cx)},{num(my - 0.4)} L{num(cx - 0.5)},{num(my + 2)} L{num(cx + 0.4)},{num(my + 2.1)}",
+                    fill="none", stroke="#a0581c", stroke_width=0.5, stroke_linejoin="round"))
+    out.append(ellipse(cx, my + 3.6, 1.5, 0.75, fill=SIGN_RED))
     # rim, lid and finial
     out.append(ellipse(cx, 33, 12.6, 2.6, fill=SIGN_RED, stroke=INK, stroke_width=OW))
     out.append(path(f"M{num(cx - 11)},31.6 Q{num(cx - 10)},20 {num(cx)},19 Q{num(cx + 10)},20 "
