@@ -269,10 +269,10 @@ def bezier_points(segments, steps=12):
 
 
 # The belt's course round the upright sword: S-bends crossing the scabbard.
-BELT = (((-7, -27), (-16, -20), (10, -16), (12, -8)),
-        ((12, -8), (14, 0), (-14, 0), (-12, 8)),
-        ((-12, 8), (-10, 16), (13, 14), (12, 23)),
-        ((12, 23), (11, 30), (-6, 28), (-8, 35)))
+BELT = (((-10, -14), (-4, -19), (12, -14), (12, -6)),
+        ((12, -6), (12, 2), (-13, 1), (-12, 9)),
+        ((-12, 9), (-11, 17), (13, 15), (12, 23)),
+        ((12, 23), (11, 30), (-1, 28), (-5.5, 31)))
 
 
 def belt_strip(points):
@@ -305,10 +305,14 @@ def ace_spade(doc):
         path("M-10,-25.4 Q-6,-23 0,-23.8 Q6,-23 10,-25.4 L10.6,-22.4 Q6,-20.2 0,-21 Q-6,-20.2 -10.6,-22.4 Z",
              fill=YELLOW, stroke=INK, stroke_width=OW, stroke_linejoin="round"),
     ]
+    # each end of the guard a trefoil: three round lobes about a knot
     for side in (-1, 1):
-        hilt += [circle(side * 10.8, -25.4, 1.5, fill=YELLOW, stroke=INK, stroke_width=0.6),
-                 circle(side * 12, -23.4, 1.5, fill=YELLOW, stroke=INK, stroke_width=0.6),
-                 circle(side * 10.8, -21.6, 1.5, fill=YELLOW, stroke=INK, stroke_width=0.6)]
+        kx, ky = side * 11.6, -23.6
+        for a in (-60, 0, 60):
+            t = math.radians(a)
+            hilt.append(circle(kx + side * 1.7 * math.cos(t), ky + 1.9 * math.sin(t), 1.6,
+                               fill=YELLOW, stroke=INK, stroke_width=0.6))
+        hilt.append(circle(kx, ky, 1.3, fill=YELLOW))
     pts = bezier_points(BELT)
     # the pieces of the belt crossing in front: round the first and third
     # crossings of the scabbard (x = 0)
@@ -317,11 +321,22 @@ def ace_spade(doc):
     for k, i in enumerate(crossings):
         if k % 2 == 0:
             front += belt_strip(pts[max(0, i - 4):i + 4])
-    buckle = [rect(-9.6, -29.6, 5.2, 5.2, rx=1, fill="none", stroke=INK, stroke_width=2.4,
-                   transform="rotate(-30 -7 -27)"),
-              rect(-9.6, -29.6, 5.2, 5.2, rx=1, fill="none", stroke=YELLOW, stroke_width=1.0,
-                   transform="rotate(-30 -7 -27)")]
-    parts = belt_strip(pts) + buckle + scabbard + hilt + front
+    bx, by = BELT[0][0]
+    buckle = [rect(bx - 2.8, by - 2.8, 5.6, 5.6, rx=1, fill="none", stroke=INK, stroke_width=2.4,
+                   transform=f"rotate(-40 {num(bx)} {num(by)})"),
+              rect(bx - 2.8, by - 2.8, 5.6, 5.6, rx=1, fill="none", stroke=YELLOW,
+                   stroke_width=1.0, transform=f"rotate(-40 {num(bx)} {num(by)})"),
+              line(bx - 2.6, by + 1.2, bx + 2.6, by - 1.2, stroke=INK, stroke_width=0.8)]
+    # the belt's free end: a golden tip with a point
+    (x0, y0), (x1, y1) = pts[-2], pts[-1]
+    length = math.hypot(x1 - x0, y1 - y0)
+    ux, uy = (x1 - x0) / length, (y1 - y0) / length
+    nx, ny = -uy, ux
+    tip = [polygon([(x1 + nx * 2.5, y1 + ny * 2.5), (x1 + nx * 2.5 + ux * 2.4, y1 + ny * 2.5 + uy * 2.4),
+                    (x1 + ux * 4.8, y1 + uy * 4.8),
+                    (x1 - nx * 2.5 + ux * 2.4, y1 - ny * 2.5 + uy * 2.4), (x1 - nx * 2.5, y1 - ny * 2.5)],
+                   fill=YELLOW, stroke=INK, stroke_width=OW, stroke_linejoin="round")]
+    parts = belt_strip(pts) + tip + buckle + scabbard + hilt + front
     return [group(parts, transform=tr(31.5, 50, 1.1, 30))]
 
 
