@@ -6,10 +6,10 @@ import math
 
 from svg_kit import *  # noqa: F401,F403
 from sign_shapes import (YELLOW, OCHRE, SIGN_RED, SIGN_GREEN, SIGN_BLUE, CUT,
-                         club_outline, club_stubs, leaf_spray)
+                         club_half, club_outline, club_stubs, leaf_spray)
 
 OW = 0.8          # outline width of the aces
-RIBBON = "#f03c32"
+RIBBON, RIBBON_DARK = "#f03c32", "#9c1410"
 
 
 def fan(cx, cy, side, angles, radius, notch=0.8, colour=YELLOW, sx=1.0, seams=True):
@@ -232,27 +232,35 @@ def ace_bastoni(doc):
     for y, side in ((0, 1), (7, -1), (13.5, 1), (-2, -1)):
         x = bend((0, -5.6 + y))[0]
         sprays.append(group(leaf_spray(), transform=f"translate({num(x)},{num(y)}) scale({side},1)"))
-    # the ribbon wound round: bands across the club, with loose ends
-    bands = []
-    for y in (-7, 0, 7):
-        x = bend((0, y))[0]
-        hw = 3.6
-        bands.append(path(f"M{num(x - hw - 0.6)},{num(y + 1.4)} L{num(x + hw + 0.6)},{num(y - 1.4)} "
-                          f"L{num(x + hw + 0.6)},{num(y + 1)} L{num(x - hw - 0.6)},{num(y + 3.8)} Z",
+    # the ribbon wound round: three turns rising to the right across the
+    # front, folding round the club's edges (darker) and back, with two
+    # forked ends flying loose
+    def edge(y, side):
+        return bend((side * (club_half(y) + 0.2), y))[0]
+    bands, w = [], 2.6
+    for y0 in (-8, 0.5, 9):
+        a, b = y0, y0 - 4.6
+        xl0, xl1, xr0, xr1 = edge(a, -1), edge(a + w, -1), edge(b, 1), edge(b + w, 1)
+        mx, my = bend((0, (a + b) / 2))[0], (a + b) / 2 + 1.2
+        for x0, x1, y, dx in ((xr0, xr1, b, 1.1), (xl0, xl1, a, -1.1)):
+            bands.append(polygon([(x0, y), (x0 + dx, y + 1.1), (x1 + dx, y + w + 1.1), (x1, y + w)],
+                                 fill=RIBBON_DARK, stroke=INK, stroke_width=0.35,
+                                 stroke_linejoin="round"))
+        bands.append(path(f"M{num(xl0)},{num(a)} Q{num(mx)},{num(my)} {num(xr0)},{num(b)} "
+                          f"L{num(xr1)},{num(b + w)} Q{num(mx)},{num(my + w)} {num(xl1)},{num(a + w)} Z",
                           fill=RIBBON, stroke=INK, stroke_width=0.4, stroke_linejoin="round"))
-        bands.append(path(f"M{num(x - hw - 0.4)},{num(y + 2.6)} L{num(x + hw + 0.4)},{num(y - 0.2)}",
-                          stroke=YELLOW, stroke_width=0.45))
-    x = bend((0, 7))[0]
-    bands.append(path(f"M{num(x + 3.4)},{num(6.8)} Q{num(x + 8)},{num(8)} {num(x + 8.4)},{num(13.4)} "
-                      f"L{num(x + 7)},{num(12.2)} L{num(x + 5.8)},{num(14)} Q{num(x + 6)},{num(10)} "
-                      f"{num(x + 3.2)},{num(8.6)} Z", fill=RIBBON, stroke=INK, stroke_width=0.4,
-                      stroke_linejoin="round"))
-    x = bend((0, -7))[0]
-    bands.append(path(f"M{num(x - 4)},{num(-4.6)} Q{num(x - 9)},{num(-4)} {num(x - 9.4)},{num(1.6)} "
-                      f"L{num(x - 8)},{num(0.6)} L{num(x - 7)},{num(2.6)} Q{num(x - 6.6)},{num(-2.6)} "
-                      f"{num(x - 4)},{num(-3)} Z", fill=RIBBON, stroke=INK, stroke_width=0.4,
-                      stroke_linejoin="round"))
-    return [group(sprays + body + bands, transform=tr(31, 51, (1.45, 1.9), 12))]
+        bands.append(path(f"M{num(xl0)},{num(a + w / 2)} Q{num(mx)},{num(my + w / 2)} "
+                          f"{num(xr0)},{num(b + w / 2)}", fill="none", stroke=YELLOW,
+                          stroke_width=0.4))
+
+    def tail(x, y, side, length):
+        return path(f"M{num(x)},{num(y)} Q{num(x + side * 6)},{num(y + 1)} {num(x + side * 7)},{num(y + length)} "
+                    f"L{num(x + side * 5.4)},{num(y + length - 2.2)} L{num(x + side * 3.6)},{num(y + length + 0.2)} "
+                    f"Q{num(x + side * 4)},{num(y + 4)} {num(x)},{num(y + 2.4)} Z",
+                    fill=RIBBON, stroke=INK, stroke_width=0.4, stroke_linejoin="round")
+    bands.append(tail(edge(-12.6, 1) + 1, -11.6, 1, 9))
+    bands.append(tail(edge(9, -1) - 1, 10, -1, 8))
+    return [group(sprays + body + bands, transform=tr(33.5, 51, (1.45, 1.9), 10))]
 
 
 def bezier_points(segments, steps=12):
