@@ -42,6 +42,50 @@ def fan(cx, cy, side, angles, radius, notch=0.8, colour=YELLOW, sx=1.0, seams=Tr
     return out
 
 
+def quad_pt(p0, c, p1, t):
+    """The point at t on the quadratic Bezier p0, c, p1."""
+    u = 1 - t
+    return (u * u * p0[0] + 2 * u * t * c[0] + t * t * p1[0],
+            u * u * p0[1] + 2 * u * t * c[1] + t * t * p1[1])
+
+
+def wing_layer(arm, tips, reach, count, colour, seams=True):
+    """One layer of a raised wing: feathers hanging from the wing's arm
+    (a quadratic curve from the wrist to the shoulder) to rounded tips on
+    the curve `tips` (wrist end first), `reach` of the way from the arm to
+    those tips, drawn as one scalloped shape."""
+    def root(t):
+        return quad_pt(*arm, t)
+
+    def tip(t):
+        r, p = root(t), quad_pt(*tips, t)
+        return (r[0] + (p[0] - r[0]) * reach, r[1] + (p[1] - r[1]) * reach)
+
+    def notch(t):
+        r, p = root(t), tip(t)
+        return (r[0] + (p[0] - r[0]) * 0.8, r[1] + (p[1] - r[1]) * 0.8)
+    ts = [k / count for k in range(count + 1)]
+    top = [root(t) for t in (0, 0.25, 0.5, 0.75, 1)]
+    d = f"M{num(top[0][0])},{num(top[0][1])} " + " ".join(
+        f"L{num(x)},{num(y)}" for x, y in top[1:])
+    # back along the tips, from the shoulder to the wrist
+    n = [notch(t) for t in reversed(ts)]
+    d += f" L{num(n[0][0])},{num(n[0][1])}"
+    for k in range(count):
+        t = 1 - (k + 0.5) / count
+        (x0, y0), (x1, y1), (tx, ty) = n[k], n[k + 1], tip(t)
+        d += f" Q{num(2 * tx - (x0 + x1) / 2)},{num(2 * ty - (y0 + y1) / 2)} {num(x1)},{num(y1)}"
+    out = [path(d + " Z", fill=colour, stroke=INK, stroke_width=OW, stroke_linejoin="round")]
+    if seams:
+        seam = ""
+        for t in ts[1:-1]:
+            (x0, y0), r = notch(t), root(t)
+            seam += (f"M{num(x0)},{num(y0)} L{num(x0 + (r[0] - x0) * 0.45)},"
+                     f"{num(y0 + (r[1] - y0) * 0.45)} ")
+        out.append(path(seam, fill="none", stroke=INK, stroke_width=0.55, stroke_linecap="round"))
+    return out
+
+
 def ace_denari(doc):
     """A double-headed eagle displayed, uncrowned: yellow heads turned
     outward on long necks, raised wings of green and red feathers under
@@ -64,19 +108,15 @@ def ace_denari(doc):
                notch=0.8, colour=SIGN_RED, seams=False)
     out.append(ellipse(cx, ry, 10, 2.6, fill="none", stroke=INK, stroke_width=3.4))
     out.append(ellipse(cx, ry, 10, 2.6, fill="none", stroke=YELLOW, stroke_width=1.8))
-    # wings raised: long green flight feathers, red ones over them, yellow
-    # coverts at the shoulder
+    # wings raised: from each shoulder an arm rises to the wrist, and the
+    # feathers hang from it, long green ones under shorter red ones, under
+    # yellow coverts
     for side in (-1, 1):
-        sx_, sy_ = cx + side * 6.5, 41
-
-        def long_r(a):
-            return 27 if a < 28 else 27 - 13 * ((a - 28) / 112) ** 1.1
-        angles = [8 + 19 * k for k in range(8)]
-        out += fan(sx_, sy_, side, angles, long_r, notch=0.84, colour=SIGN_GREEN)
-        out += fan(sx_, sy_, side, [a + 9.5 for a in angles[:-1]],
-                   lambda a: long_r(a) * 0.72, notch=0.8, colour=SIGN_RED)
-        out += fan(sx_, sy_ + 1, side, [14 + 18 * k for k in range(8)],
-                   lambda a: long_r(a) * 0.42, notch=0.78, colour=YELLOW, seams=False)
+        arm = ((cx + side * 17, 16), (cx + side * 13, 26), (cx + side * 6.5, 38))
+        tips = ((cx + side * 28, 19), (cx + side * 29, 47), (cx + side * 12, 57))
+        out += wing_layer(arm, tips, 1.0, 8, SIGN_GREEN)
+        out += wing_layer(arm, tips, 0.66, 7, SIGN_RED)
+        out += wing_layer(arm, tips, 0.32, 6, YELLOW, seams=False)
     # legs: feathered thighs, scaled shanks, talons round the ring
     for side in (-1, 1):
         x = cx + side * 6.6
