@@ -533,3 +533,285 @@ def wide_hat(cx, top, colour, band, feather=None):
              fill="none", stroke=shade(colour, 0.6), stroke_width=0.5),
     ]
     return out
+
+
+# ---------------------------------------------------------------------------
+# The standing courts at full build: a head a sixth of the figure, tapered
+# arms that bend, sturdy legs, shoes of a size, and the things they hold
+# ---------------------------------------------------------------------------
+
+BROW = "#3a2418"
+NOSE = "#c8845a"
+
+
+def court_head(cx, cy, kind="young", hair=HAIR_BROWN, turn=0.0, long_hair=False, beard=None):
+    """A head about 8.4 units wide and 10.6 high (crown y cy-5.6, chin
+    cy+5), drawn to read at 1x: dark almond eyes under dark brows, a nose
+    line and a red mouth. `turn` -1 turns it three-quarters to the viewer's
+    left (nose breaking the cheek line, one ear showing), small values only
+    shift the features. `long_hair` True falls to the shoulders, "bob" to
+    the jaw. kind: "young", "moustache", "goatee" or "beard"."""
+    beard = beard or hair
+    left = turn <= -0.8
+    fx = cx - 1.7 if left else cx + turn * 1.3
+    out = []
+    if long_hair:
+        low = 4.6 if long_hair == "bob" else 9.4
+        if left:
+            out.append(path(f"M{num(cx - 2)},{num(cy - 4)} Q{num(cx + 5.6)},{num(cy - 4)} {num(cx + 5.6)},{num(cy + low * 0.5)} "
+                            f"L{num(cx + 5.4)},{num(cy + low)} L{num(cx + 0.6)},{num(cy + low - 0.6)} Z",
+                            fill=hair, stroke=INK, stroke_width=0.5, stroke_linejoin="round"))
+        else:
+            out.append(path(f"M{num(cx - 4.4)},{num(cy - 2)} Q{num(cx - 5.8)},{num(cy + low * 0.5)} "
+                            f"{num(cx - 5.6)},{num(cy + low)} L{num(cx - 2.4)},{num(cy + low - 0.8)} "
+                            f"L{num(cx + 2.4)},{num(cy + low - 0.8)} L{num(cx + 5.6)},{num(cy + low)} "
+                            f"Q{num(cx + 5.8)},{num(cy + low * 0.5)} {num(cx + 4.4)},{num(cy - 2)} Z",
+                            fill=hair, stroke=INK, stroke_width=0.5, stroke_linejoin="round"))
+    elif kind != "young":
+        out.append(path(f"M{num(cx - 4.4)},{num(cy - 1.6)} L{num(cx - 5)},{num(cy + 3)} "
+                        f"L{num(cx + 5)},{num(cy + 3)} L{num(cx + 4.4)},{num(cy - 1.6)} Z",
+                        fill=hair, stroke=INK, stroke_width=0.5))
+    if left:
+        d = (f"M{num(cx + 4.2)},{num(cy - 0.6)} C{num(cx + 4.2)},{num(cy - 6.6)} {num(cx - 4.1)},{num(cy - 6.6)} "
+             f"{num(cx - 4)},{num(cy - 1.5)} L{num(cx - 4.8)},{num(cy + 1.1)} L{num(cx - 3.8)},{num(cy + 1.7)} "
+             f"Q{num(cx - 3.5)},{num(cy + 2.4)} {num(cx - 3.9)},{num(cy + 3)} Q{num(cx - 3.4)},{num(cy + 5)} "
+             f"{num(cx - 1.5)},{num(cy + 5)} C{num(cx + 1.4)},{num(cy + 5.1)} {num(cx + 4.2)},{num(cy + 3.4)} "
+             f"{num(cx + 4.2)},{num(cy - 0.6)} Z")
+    else:
+        jaw = 2.5 if kind == "young" else 3.1
+        d = (f"M{num(cx - 4.2)},{num(cy - 0.6)} C{num(cx - 4.2)},{num(cy - 6.6)} {num(cx + 4.2)},{num(cy - 6.6)} "
+             f"{num(cx + 4.2)},{num(cy - 0.6)} C{num(cx + 4.2)},{num(cy + 2.8)} {num(cx + jaw)},{num(cy + 5)} "
+             f"{num(cx + turn * 0.6)},{num(cy + 5)} C{num(cx - jaw)},{num(cy + 5)} {num(cx - 4.2)},{num(cy + 2.8)} "
+             f"{num(cx - 4.2)},{num(cy - 0.6)} Z")
+    out.append(path(d, fill=SKIN, stroke=INK, stroke_width=0.55, stroke_linejoin="round"))
+    ears = (1,) if left else tuple(s for s in (-1, 1) if s * turn < 0.5)
+    for s in ears:
+        ex = cx + s * (2.6 if left else 4.3)
+        out.append(ellipse(ex, cy + 0.4, 0.75, 1.2, fill=SKIN, stroke=INK, stroke_width=0.4))
+    # hair over the crown, with a fringe over the brow
+    if left:
+        out.append(path(f"M{num(cx - 4.3)},{num(cy - 1.2)} C{num(cx - 4.8)},{num(cy - 7.4)} {num(cx + 5)},{num(cy - 7.2)} "
+                        f"{num(cx + 4.7)},{num(cy + (2.6 if kind == 'young' else 0.6))} "
+                        f"L{num(cx + 3.4)},{num(cy + 1.4)} Q{num(cx + 2.2)},{num(cy - 2.6)} {num(cx + 0.6)},{num(cy - 2.6)} "
+                        f"Q{num(cx - 2)},{num(cy - 3.4)} {num(cx - 4.3)},{num(cy - 1.2)} Z",
+                        fill=hair, stroke=INK, stroke_width=0.5, stroke_linejoin="round"))
+    else:
+        side = cy + (1.4 if kind == "young" else -0.6)
+        fr = cy - 2.3
+        out.append(path(f"M{num(cx - 4.6)},{num(side)} C{num(cx - 5)},{num(cy - 7.6)} {num(cx + 5)},{num(cy - 7.6)} "
+                        f"{num(cx + 4.6)},{num(side)} L{num(cx + 3.7)},{num(cy - 1)} "
+                        f"Q{num(cx + 3)},{num(fr - 0.6)} {num(cx + turn + 0.4)},{num(fr)} "
+                        f"Q{num(cx - 3)},{num(fr - 0.6)} {num(cx - 3.7)},{num(cy - 1)} Z",
+                        fill=hair, stroke=INK, stroke_width=0.5, stroke_linejoin="round"))
+    # eyes and brows: dark, so that they read as one line at 1x
+    if left:
+        eyes = ((fx - 1.4, 0.75), (fx + 1.6, 1.0))
+    else:
+        eyes = tuple((fx + s * 1.65, 1.0) for s in (-1, 1))
+    for ex, k in eyes:
+        out.append(path(f"M{num(ex - 0.75 * k)},{num(cy - 0.1)} Q{num(ex)},{num(cy - 0.75)} {num(ex + 0.75 * k)},{num(cy - 0.1)}",
+                        fill="none", stroke=INK, stroke_width=0.9, stroke_linecap="round"))
+        out.append(path(f"M{num(ex - 0.95 * k)},{num(cy - 1.45)} Q{num(ex)},{num(cy - 2.05)} {num(ex + 0.95 * k)},{num(cy - 1.5)}",
+                        fill="none", stroke=BROW if hair != HAIR_GREY else "#8a8478", stroke_width=0.55,
+                        stroke_linecap="round"))
+    if not left:
+        out.append(path(f"M{num(fx + 0.1)},{num(cy - 0.2)} L{num(fx + 0.5 + turn * 0.3)},{num(cy + 1.6)} "
+                        f"L{num(fx - 0.4)},{num(cy + 1.8)}", fill="none", stroke=NOSE, stroke_width=0.5,
+                        stroke_linejoin="round"))
+    mx = fx - (1.2 if left else 0)
+    if kind == "young":
+        for s in ((-1, 1) if not left else (1,)):
+            out.append(circle(fx + s * 2.4 + (0.4 if left else 0), cy + 2, 0.85, fill=CHEEK, fill_opacity=0.8))
+    if kind == "beard":
+        out.append(path(f"M{num(cx - 4.2)},{num(cy + 0.4)} Q{num(cx - 4.2)},{num(cy + 6.6)} {num(mx)},{num(cy + 8.4)} "
+                        f"Q{num(cx + 4.2)},{num(cy + 6.6)} {num(cx + 4.2)},{num(cy + 0.4)} "
+                        f"Q{num(cx + 3.2)},{num(cy + 3.6)} {num(mx)},{num(cy + 3.4)} "
+                        f"Q{num(cx - 3.2)},{num(cy + 3.6)} {num(cx - 4.2)},{num(cy + 0.4)} Z",
+                        fill=beard, stroke=INK, stroke_width=0.5, stroke_linejoin="round"))
+        out.append(path(f"M{num(mx - 0.8)},{num(cy + 3.3)} L{num(mx + 0.8)},{num(cy + 3.3)}",
+                        stroke=LIPS, stroke_width=0.7, stroke_linecap="round"))
+        out.append(path(f"M{num(mx - 1)},{num(cy + 5.4)} Q{num(mx)},{num(cy + 7.2)} {num(mx + 1)},{num(cy + 5.4)}",
+                        fill="none", stroke=shade(beard, 0.7), stroke_width=0.4))
+    else:
+        out.append(path(f"M{num(mx - 0.9)},{num(cy + 3.1)} Q{num(mx)},{num(cy + 3.6)} {num(mx + 0.9)},{num(cy + 3.1)}",
+                        fill="none", stroke=LIPS, stroke_width=0.8, stroke_linecap="round"))
+    if kind == "goatee":
+        out.append(path(f"M{num(mx - 1.4)},{num(cy + 4.2)} Q{num(mx - 1)},{num(cy + 6.6)} {num(mx)},{num(cy + 7.8)} "
+                        f"Q{num(mx + 1)},{num(cy + 6.6)} {num(mx + 1.4)},{num(cy + 4.2)} Q{num(mx)},{num(cy + 4.8)} "
+                        f"{num(mx - 1.4)},{num(cy + 4.2)} Z", fill=beard, stroke=INK, stroke_width=0.4,
+                        stroke_linejoin="round"))
+    if kind in ("moustache", "beard", "goatee"):
+        out.append(path(f"M{num(mx - 2.8)},{num(cy + 3.2)} Q{num(mx - 1.6)},{num(cy + 1.5)} {num(mx)},{num(cy + 2.2)} "
+                        f"Q{num(mx + 1.6)},{num(cy + 1.5)} {num(mx + 2.8)},{num(cy + 3.2)} "
+                        f"Q{num(mx + 1.4)},{num(cy + 2.7)} {num(mx)},{num(cy + 2.9)} "
+                        f"Q{num(mx - 1.4)},{num(cy + 2.7)} {num(mx - 2.8)},{num(cy + 3.2)} Z",
+                        fill=shade(beard, 0.75), stroke=INK, stroke_width=0.35))
+    return out
+
+
+def back_head(cx, cy, hair=HAIR_BROWN):
+    """A beardless head in profile looking to the viewer's left and a little
+    away, seen from behind the ear: the hair over the crown and the nape, the
+    cheek, nose and chin on the left edge, one eye."""
+    return [
+        path(f"M{num(cx + 3.8)},{num(cy - 1)} C{num(cx + 4.6)},{num(cy - 7)} {num(cx - 4)},{num(cy - 7)} "
+             f"{num(cx - 3.6)},{num(cy - 1.6)} L{num(cx - 4.6)},{num(cy + 1)} L{num(cx - 3.6)},{num(cy + 1.6)} "
+             f"Q{num(cx - 3.3)},{num(cy + 2.2)} {num(cx - 3.7)},{num(cy + 2.8)} Q{num(cx - 3.2)},{num(cy + 4.8)} "
+             f"{num(cx - 1.4)},{num(cy + 4.9)} Q{num(cx + 1.4)},{num(cy + 5)} {num(cx + 2.4)},{num(cy + 3)} Z",
+             fill=SKIN, stroke=INK, stroke_width=0.55, stroke_linejoin="round"),
+        path(f"M{num(cx - 3.9)},{num(cy - 1.4)} C{num(cx - 4.4)},{num(cy - 7.6)} {num(cx + 5.6)},{num(cy - 7.6)} "
+             f"{num(cx + 5)},{num(cy + 0.4)} Q{num(cx + 4.8)},{num(cy + 5.6)} {num(cx + 3.8)},{num(cy + 8.4)} "
+             f"L{num(cx + 0.4)},{num(cy + 7)} Q{num(cx + 1.6)},{num(cy + 3.6)} {num(cx + 0.2)},{num(cy + 0.8)} "
+             f"Q{num(cx - 0.6)},{num(cy - 2.4)} {num(cx - 3.9)},{num(cy - 1.4)} Z",
+             fill=hair, stroke=INK, stroke_width=0.5, stroke_linejoin="round"),
+        ellipse(cx - 0.2, cy + 0.9, 0.75, 1.2, fill=SKIN, stroke=INK, stroke_width=0.4),
+        path(f"M{num(cx - 3.4)},{num(cy - 0.2)} L{num(cx - 2.2)},{num(cy - 0.2)}", stroke=INK,
+             stroke_width=0.9, stroke_linecap="round"),
+        path(f"M{num(cx - 3.6)},{num(cy - 1.5)} Q{num(cx - 2.8)},{num(cy - 2)} {num(cx - 2)},{num(cy - 1.5)}",
+             fill="none", stroke=BROW, stroke_width=0.5, stroke_linecap="round"),
+        path(f"M{num(cx - 3.6)},{num(cy + 3)} L{num(cx - 2.7)},{num(cy + 2.9)}", stroke=LIPS,
+             stroke_width=0.7, stroke_linecap="round"),
+        circle(cx - 1.8, cy + 2, 0.8, fill=CHEEK, fill_opacity=0.8),
+    ]
+
+
+def court_neck(cx, top, bottom, w=3.2):
+    return path(f"M{num(cx - w / 2)},{num(top)} L{num(cx - w / 2 - 0.3)},{num(bottom)} "
+                f"L{num(cx + w / 2 + 0.3)},{num(bottom)} L{num(cx + w / 2)},{num(top)} Z",
+                fill=SKIN, stroke=INK, stroke_width=0.45)
+
+
+def court_arm(points, colour, widths=None, cuff=None):
+    """A sleeved arm from the shoulder through the elbow to the wrist, full
+    at the shoulder and narrowing to the wrist, with a cuff band there."""
+    n = len(points)
+    widths = widths or [4.4] + [3.6] * (n - 2) + [2.9]
+    out = [path(tapered_d(points, widths), fill=colour, stroke=INK, stroke_width=0.55,
+                stroke_linejoin="round")]
+    if cuff:
+        (x0, y0), (x1, y1) = points[-2], points[-1]
+        a = math.atan2(y1 - y0, x1 - x0)
+        ux, uy = math.cos(a), math.sin(a)
+        w = widths[-1] / 2 + 0.35
+        cx, cy = x1 - ux * 0.8, y1 - uy * 0.8
+        out.append(path(f"M{num(cx - uy * w)},{num(cy + ux * w)} L{num(cx + uy * w)},{num(cy - ux * w)}",
+                        stroke=INK, stroke_width=1.6))
+        out.append(path(f"M{num(cx - uy * (w - 0.3))},{num(cy + ux * (w - 0.3))} "
+                        f"L{num(cx + uy * (w - 0.3))},{num(cy - ux * (w - 0.3))}", stroke=cuff, stroke_width=0.9))
+    return out
+
+
+def grip(x, y, r=1.75, angle=0.0):
+    """A closed hand round something passing through (x, y): the fist and
+    the knuckle line, turned by `angle`."""
+    return group([ellipse(0, 0, r * 1.05, r, fill=SKIN, stroke=INK, stroke_width=0.45),
+                  path(f"M{num(-r * 0.6)},{num(-r * 0.35)} L{num(r * 0.6)},{num(-r * 0.35)}",
+                       stroke=NOSE, stroke_width=0.4)],
+                 transform=f"translate({num(x)},{num(y)}) rotate({num(angle)})")
+
+
+def palm_up(x, y, toward=1, size=1.0):
+    """An open hand held flat, palm up, fingers towards side `toward`: a
+    ledge for a cup to stand on, the thumb showing above."""
+    s = toward
+    d = (f"M{num(x - s * 1.6)},{num(y - 1.3)} Q{num(x)},{num(y - 1.1)} {num(x + s * 3.4)},{num(y - 0.9)} "
+         f"Q{num(x + s * 4.4)},{num(y - 0.2)} {num(x + s * 3.4)},{num(y + 0.6)} "
+         f"L{num(x + s * 0.4)},{num(y + 1.4)} Q{num(x - s * 1.4)},{num(y + 1.6)} {num(x - s * 1.9)},{num(y + 0.4)} Z")
+    return group([path(d, fill=SKIN, stroke=INK, stroke_width=0.45, stroke_linejoin="round"),
+                  path(f"M{num(x - s * 0.6)},{num(y - 1)} Q{num(x - s * 0.2)},{num(y - 2.8)} {num(x + s * 0.8)},{num(y - 2.4)} "
+                       f"Q{num(x + s * 1.2)},{num(y - 1.6)} {num(x + s * 0.8)},{num(y - 1)}",
+                       fill=SKIN, stroke=INK, stroke_width=0.4)],
+                 transform=f"translate({num(x)},{num(y)}) scale({num(size)}) translate({num(-x)},{num(-y)})")
+
+
+def open_palm(x, y, size=1.0):
+    """A hand raised open, palm to the viewer, fingers up and the thumb out
+    to the viewer's left."""
+    d = ("M-1.9,2.6 L-2,-1.6 Q-2.1,-3.9 -1.3,-3.9 Q-0.7,-3.9 -0.7,-2.6 Q-0.6,-4.6 0.1,-4.6 "
+         "Q0.8,-4.6 0.8,-2.8 Q1,-4.2 1.6,-4.1 Q2.2,-4 2.1,-1.8 L2.1,1.4 Q1.9,3 0,3.2 Q-1.4,3.3 -1.9,2.6 Z")
+    thumb = "M-1.9,0.8 Q-3.6,-0.4 -3.8,-1.4 Q-3.5,-2 -2.7,-1.4 L-1.9,-0.6"
+    return group([path(d, fill=SKIN, stroke=INK, stroke_width=0.45, stroke_linejoin="round"),
+                  path(thumb, fill=SKIN, stroke=INK, stroke_width=0.45, stroke_linejoin="round"),
+                  path("M-0.7,-2.4 L-0.7,-0.6 M0.8,-2.6 L0.8,-0.6", stroke=NOSE, stroke_width=0.35)],
+                 transform=tr(x, y, size))
+
+
+def court_shoe(x, y, toe=1, length=5.2):
+    """A dark shoe with its sole on y, its toe `length` units to side `toe`
+    of the heel's back."""
+    t = toe
+    return path(f"M{num(x - 1.6 * t)},{num(y)} L{num(x - 1.7 * t)},{num(y - 2.2)} "
+                f"Q{num(x)},{num(y - 2.9)} {num(x + 1.3 * t)},{num(y - 2)} "
+                f"Q{num(x + (length - 1.2) * t)},{num(y - 1.6)} {num(x + (length - 1.6) * t)},{num(y)} Z",
+                fill=INK, stroke=INK, stroke_width=0.35, stroke_linejoin="round")
+
+
+def steel_sword(x0, y0, x1, y1, width=2.2, guard=6.0, grip_len=3.6):
+    """A straight sword like the suit's: a blue blade with a dark ridge from
+    the guard to the point (x1, y1), a gold guard with knobbed ends, a
+    gold grip and round pommel at (x0, y0)."""
+    a = math.atan2(y1 - y0, x1 - x0)
+    ux, uy = math.cos(a), math.sin(a)
+    px, py = -uy, ux
+    gx, gy = x0 + ux * (grip_len + 1.2), y0 + uy * (grip_len + 1.2)
+    w, g = width / 2, guard / 2
+    tip = 2.4 * width / 2.2
+    blade = (f"M{num(gx + px * w)},{num(gy + py * w)} L{num(x1 - ux * tip + px * w)},{num(y1 - uy * tip + py * w)} "
+             f"L{num(x1)},{num(y1)} L{num(x1 - ux * tip - px * w)},{num(y1 - uy * tip - py * w)} "
+             f"L{num(gx - px * w)},{num(gy - py * w)} Z")
+    out = [path(blade, fill="#2f74c8", stroke=INK, stroke_width=0.5, stroke_linejoin="round"),
+           path(f"M{num(gx + ux)},{num(gy + uy)} L{num(x1 - ux * tip)},{num(y1 - uy * tip)}",
+                stroke="#123f7e", stroke_width=0.55),
+           limb([(x0 + ux * 0.8, y0 + uy * 0.8), (gx, gy)], 1.4, GOLD, ow=0.4),
+           limb([(gx - px * g, gy - py * g), (gx + px * g, gy + py * g)], 1.2, GOLD, ow=0.4)]
+    for s in (-1, 1):
+        out.append(circle(gx + s * px * (g + 0.5), gy + s * py * (g + 0.5), 0.8, fill=GOLD, stroke=INK,
+                          stroke_width=0.35))
+    out.append(circle(x0 + ux * 0.4, y0 + uy * 0.4, 1.2, fill=GOLD, stroke=INK, stroke_width=0.45))
+    return out
+
+
+def leafy_branch(x0, y0, x1, y1, leaves=7, size=1.0):
+    """A green branch from the hand at (x0, y0) to its tip (x1, y1), with
+    broad paired leaves that read at 1x."""
+    out = [path(f"M{num(x0)},{num(y0)} Q{num((x0 + x1) / 2 + 1.2)},{num((y0 + y1) / 2 + 0.6)} {num(x1)},{num(y1)}",
+                fill="none", stroke=INK, stroke_width=1.5, stroke_linecap="round"),
+           path(f"M{num(x0)},{num(y0)} Q{num((x0 + x1) / 2 + 1.2)},{num((y0 + y1) / 2 + 0.6)} {num(x1)},{num(y1)}",
+                fill="none", stroke=BROWN, stroke_width=0.7, stroke_linecap="round")]
+    a = math.atan2(y1 - y0, x1 - x0)
+    for k in range(leaves):
+        t = 0.28 + 0.72 * k / max(1, leaves - 1)
+        bx, by = x0 + (x1 - x0) * t, y0 + (y1 - y0) * t
+        side = -1 if k % 2 else 1
+        la = a + side * 0.75 if k < leaves - 1 else a
+        L = 4.4 * size
+        tx, ty = bx + math.cos(la) * L, by + math.sin(la) * L
+        nx, ny = -math.sin(la) * 1.3 * size, math.cos(la) * 1.3 * size
+        mx, my = (bx + tx) / 2, (by + ty) / 2
+        out.append(path(f"M{num(bx)},{num(by)} Q{num(mx + nx)},{num(my + ny)} {num(tx)},{num(ty)} "
+                        f"Q{num(mx - nx)},{num(my - ny)} {num(bx)},{num(by)} Z",
+                        fill=GREEN, stroke=INK, stroke_width=0.45, stroke_linejoin="round"))
+    return out
+
+
+def sceptre(x0, y0, x1, y1):
+    """A short gold sceptre from its butt (x0, y0) up to a fleur-de-lis on
+    an orb at (x1, y1)."""
+    a = math.atan2(y1 - y0, x1 - x0)
+    ux, uy = math.cos(a), math.sin(a)
+    ang = math.degrees(a) + 90
+    bx, by = x1 - ux * 1.4, y1 - uy * 1.4
+    lily = ("M0,-1.2 Q-0.9,-3 0,-5 Q0.9,-3 0,-1.2 Z M-0.4,-1.4 Q-2.8,-1.6 -2.6,-4 Q-1.6,-2.4 -0.2,-2.4 Z "
+            "M0.4,-1.4 Q2.8,-1.6 2.6,-4 Q1.6,-2.4 0.2,-2.4 Z")
+    return [limb([(x0, y0), (bx, by)], 1.2, GOLD, ow=0.45),
+            circle(x0, y0, 0.9, fill=GOLD, stroke=INK, stroke_width=0.4),
+            path(f"M{num(x0 + (bx - x0) * 0.45 - 1.2)},{num(y0 + (by - y0) * 0.45)} "
+                 f"L{num(x0 + (bx - x0) * 0.45 + 1.2)},{num(y0 + (by - y0) * 0.45)}",
+                 stroke=INK, stroke_width=1.7, stroke_linecap="round"),
+            path(f"M{num(x0 + (bx - x0) * 0.45 - 1.2)},{num(y0 + (by - y0) * 0.45)} "
+                 f"L{num(x0 + (bx - x0) * 0.45 + 1.2)},{num(y0 + (by - y0) * 0.45)}",
+                 stroke=GOLD, stroke_width=0.9, stroke_linecap="round"),
+            path(lily, fill=GOLD, stroke=INK, stroke_width=0.4, stroke_linejoin="round",
+                 transform=f"translate({num(x1)},{num(y1)}) rotate({num(ang)})"),
+            circle(bx, by, 1.4, fill=GOLD, stroke=INK, stroke_width=0.45),
+            circle(bx - 0.4, by - 0.4, 0.4, fill=GOLD_LIGHT)]
