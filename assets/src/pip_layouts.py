@@ -112,5 +112,5 @@ def pips(doc, suit, rank):
         elif rank == 4:
             out += special.flowers(doc)
         elif rank == 5:
-            out += special.digger(doc, 31, 20) + special.digger(doc, 31, 80, upside_down=True)
+            out += special.digger(doc, 31, 19.5) + special.digger(doc, 31, 80.5, upside_down=True)
     return out

@@ -117,7 +117,13 @@ def club_half(y):
     return 5.6 - 2.9 * (y - HEAD_Y) / 34
 
 
-def club_outline():
+def longer(y, k):
+    """Height y on a cudgel whose stick (below its rounded top) is k times
+    the usual length."""
+    return y if y <= HEAD_Y else HEAD_Y + (y - HEAD_Y) * k
+
+
+def club_outline(k=1.0):
     """Points round the cudgel, clockwise from the cut end's right corner:
     a thick tapering club, its outline wavy and swelling at the knots, its
     top rounded at y -20."""
@@ -127,22 +133,22 @@ def club_outline():
         wave = 0.3 * math.sin(y * 0.8 + (1.7 if side > 0 else 0))
         return side * (club_half(y) + knots + wave)
     ys = [20 - k * 1.0 for k in range(35)]      # 20 .. -14
-    right = [(edge(y, 1), y) for y in ys]
+    right = [(edge(y, 1), longer(y, k)) for y in ys]
     top = []
     for a in range(80, -81, -20):
         t = math.radians(a)
         lump = 0.4 * math.cos(3 * t)
         top.append(((5.6 + lump) * math.sin(t), HEAD_Y - (6 + lump) * math.cos(t)))
-    left = [(edge(y, -1), y) for y in reversed(ys)]
+    left = [(edge(y, -1), longer(y, k)) for y in reversed(ys)]
     return right + top + left
 
 
-def club_stubs(bend=lambda p: p, ow=1.0):
+def club_stubs(bend=lambda p: p, ow=1.0, k=1.0):
     """The lopped branches: short stubs pointing up and out of the stick,
     red on the left and green on the right, each with its pale cut end."""
     out = []
-    for y, side, size in CLUB_KNOBS:
-        x0 = side * (club_half(y) - 0.6)
+    for knot, side, size in CLUB_KNOBS:
+        x0, y = side * (club_half(knot) - 0.6), longer(knot, k)
         ux, uy = side * 0.72, -0.69
         length, half = 4.2 * size, 1.4 * size
         tx, ty = x0 + ux * length, y + uy * length
@@ -159,24 +165,27 @@ def club_stubs(bend=lambda p: p, ow=1.0):
     return out
 
 
-def baton(doc, leaves=True):
+def baton(doc, leaves=True, k=1.0):
     """A knobbly cudgel 40 units long (rounded top at y -20, cut end at
     y 20), red on its left half and green on its right, lopped branches
-    standing out of it, and a yellow leaf spray from its right side."""
-    pts = club_outline()
+    standing out of it, and a yellow leaf spray from its right side. `k`
+    draws the stick below the top k times longer (the cut end at
+    y -14 + 34 k)."""
+    pts = club_outline(k)
+    end = longer(20, k)
     d = smooth_d(pts + [pts[0]]) + " Z"
     # the left half: the outline's points left of the axis closed along it
     left = [p for p in pts if p[0] <= 0]
-    left_d = poly_d(left + [(0, 20), (0, -20)])
+    left_d = poly_d(left + [(0, end), (0, -20)])
     parts = []
     if leaves:
-        parts += leaf_spray()
-    parts += club_stubs()
+        parts.append(group(leaf_spray(), transform=f"translate(0,{num(longer(-4, k) + 4)})"))
+    parts += club_stubs(k=k)
     parts += [
         path(d, fill=SIGN_GREEN),
         path(left_d, fill=SIGN_RED),
         path(d, fill="none", stroke=INK, stroke_width=1.0, stroke_linejoin="round"),
-        ellipse(0, 19.6, 2.6, 1.0, fill=CUT, stroke=INK, stroke_width=0.6),
+        ellipse(0, end - 0.4, 2.6, 1.0, fill=CUT, stroke=INK, stroke_width=0.6),
     ]
     return group(parts)
 

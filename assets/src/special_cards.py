@@ -97,11 +97,12 @@ def three_of_clubs(doc):
     """Three clubs fanned out, heads up, cut ends splayed below, crossing
     behind the mask."""
     out = []
-    # the clubs cross at a point low on their sticks (4 units below their
-    # middles), so that the heads, knots and leaves show above the mask
-    for x, angle, mirrored in ((30.2, -28, True), (31, 0, False), (31.8, 28, False)):
-        out.append(group([group([baton(doc)], transform="translate(0,-4)")],
-                         transform=tr(x, 56, (-0.95 if mirrored else 0.95, 1.5), angle)))
+    # long-sticked clubs (their tops of the usual shape) crossing at a
+    # point low on their sticks, so that the tops, knots and leaves show
+    # above the mask
+    for x, angle, mirrored in ((30.2, -27, True), (31, 0, False), (31.8, 27, False)):
+        out.append(group([group([baton(doc, k=1.75)], transform="translate(0,-20)")],
+                         transform=tr(x, 57, (-1.0 if mirrored else 1.0, 1.05), angle)))
     out += mask(doc, 31, 55)
     return out
 
@@ -163,7 +164,7 @@ def flowers(doc):
 
 
 def digger(doc, cx, cy, upside_down=False):
-    """A black silhouette, about 11 wide and 14 high, of a man in a hat
+    """A black silhouette, about 13 wide and 19 high, of a man in a hat
     striding on a strip of ground, bent over a hoe whose blade bites the
     earth before him."""
     ink = dict(fill="none", stroke="#000000", stroke_linecap="round", stroke_linejoin="round")
@@ -186,4 +187,4 @@ def digger(doc, cx, cy, upside_down=False):
              stroke_width=0.4, stroke_linejoin="round"),
     ]
     return [group([group(body, transform="translate(-2.5,0.6)")],
-                  transform=tr(cx, cy, 1.0, 180 if upside_down else 0))]
+                  transform=tr(cx, cy, 1.15, 180 if upside_down else 0))]
