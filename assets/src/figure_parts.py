@@ -736,11 +736,11 @@ def open_palm(x, y, size=1.0):
                  transform=tr(x, y, size))
 
 
-def court_shoe(x, y, toe=1, length=5.2):
+def court_shoe(x, y, toe=1, length=6.0):
     """A dark shoe with its sole on y, its toe `length` units to side `toe`
     of the heel's back."""
     t = toe
-    return path(f"M{num(x - 1.6 * t)},{num(y)} L{num(x - 1.7 * t)},{num(y - 2.2)} "
+    return path(f"M{num(x - 1.9 * t)},{num(y)} L{num(x - 2 * t)},{num(y - 2.3)} "
                 f"Q{num(x)},{num(y - 2.9)} {num(x + 1.3 * t)},{num(y - 2)} "
                 f"Q{num(x + (length - 1.2) * t)},{num(y - 1.6)} {num(x + (length - 1.6) * t)},{num(y)} Z",
                 fill=INK, stroke=INK, stroke_width=0.35, stroke_linejoin="round")
@@ -801,8 +801,8 @@ def sceptre(x0, y0, x1, y1):
     ux, uy = math.cos(a), math.sin(a)
     ang = math.degrees(a) + 90
     bx, by = x1 - ux * 1.4, y1 - uy * 1.4
-    lily = ("M0,-1.2 Q-0.9,-3 0,-5 Q0.9,-3 0,-1.2 Z M-0.4,-1.4 Q-2.8,-1.6 -2.6,-4 Q-1.6,-2.4 -0.2,-2.4 Z "
-            "M0.4,-1.4 Q2.8,-1.6 2.6,-4 Q1.6,-2.4 0.2,-2.4 Z")
+    lily = ("M0,0.4 Q-1,-1.8 0,-4 Q1,-1.8 0,0.4 Z M-0.4,-0.2 Q-3,-0.4 -2.8,-3 Q-1.7,-1.3 -0.2,-1.2 Z "
+            "M0.4,-0.2 Q3,-0.4 2.8,-3 Q1.7,-1.3 0.2,-1.2 Z")
     return [limb([(x0, y0), (bx, by)], 1.2, GOLD, ow=0.45),
             circle(x0, y0, 0.9, fill=GOLD, stroke=INK, stroke_width=0.4),
             path(f"M{num(x0 + (bx - x0) * 0.45 - 1.2)},{num(y0 + (by - y0) * 0.45)} "

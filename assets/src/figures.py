@@ -173,7 +173,8 @@ def fante_bastoni(doc):
     p.append(path("M32.8,44.4 L33.8,48.2", stroke=shade(YELLOW, 0.55), stroke_width=0.55))
     p.append(path("M25.6,43.6 L36.8,43.6", stroke=INK, stroke_width=2.0))
     p.append(path("M25.7,43.6 L36.7,43.6", stroke=GREEN, stroke_width=1.3))
-    p.append(in_hand(doc, BASTONI, (17.2, 43.4), 0.8, -6, 7.6))
+    p.append(group([in_hand(doc, BASTONI, (17.2, 43.4), 0.8, 6, 7.6)],
+                   transform="translate(34.4,0) scale(-1,1)"))
     p.append(grip(17.4, 43.2, 1.9, 0))
     p += court_arm([(37.8, 31.6), (43.8, 38), (38.8, 43.2)], GREEN, cuff=YELLOW)
     p.append(grip(38.4, 43.8, 1.8, 40))
@@ -276,10 +277,10 @@ def re_denari(doc):
     p += mantle(dark, f"M25,28.4 Q20.4,28.8 20.2,33.4 Q19.8,60 19.4,{F} Q30,{F1} 40.6,{F} "
                       f"Q40.2,60 39.8,33.4 Q39.6,28.8 35,28.4 Z",
                 ["M21.6,56 Q21.2,72 21.2,84.4", "M38.4,56 Q38.8,72 38.8,84.4"])
-    p.append(lining(RED, f"M23.6,31 Q23.2,58 22.8,{F} L25.4,{F} Q25.6,58 25.6,31 Z"))
-    p.append(lining(RED, f"M36.4,31 Q36.8,58 37.2,{F} L34.6,{F} Q34.4,58 34.4,31 Z"))
+    p.append(lining(RED, f"M23.2,30.6 Q22.2,58 21.2,{F} L25.4,{F} Q25.6,58 25.8,31 Z"))
+    p.append(lining(RED, f"M36.8,30.6 Q37.8,58 38.8,{F} L34.6,{F} Q34.4,58 34.2,31 Z"))
     p += king_feet()
-    p += tunic(BLUE, GOLD, w=6.2, spread=2.4)
+    p += tunic(shade(BLUE, 1.12), GOLD, w=5.2, spread=0.6)
     p += court_arm([(37.6, 31.4), (44.2, 41.6), (39, 47.4)], BLUE, cuff=GOLD)
     p.append(grip(38.4, 48, 1.8, 40))
     p += steel_sword(25.4, 41.8, 8.6, 63.4, 1.5, 4.6, 2.8)
@@ -356,10 +357,10 @@ def re_spade(doc):
     p += mantle(GREEN, f"M25,28.4 Q20.6,28.8 20.6,33.4 Q20.8,60 21,{F} Q30,{F1} 39,{F} "
                        f"Q39.2,60 39.4,33.4 Q39.4,28.8 35,28.4 Z",
                 ["M22.6,50 Q22.4,70 22.6,84.4", "M37.4,50 Q37.6,70 37.4,84.4"])
-    p.append(lining(YELLOW, f"M24,31 Q23.8,60 23.6,{F} L25.8,{F} Q26,58 26,31 Z"))
-    p.append(lining(YELLOW, f"M36,31 Q36.2,60 36.4,{F} L34.2,{F} Q34,58 34,31 Z"))
+    p.append(lining(YELLOW, f"M23,30.6 Q22.8,60 22.6,{F} L25.6,{F} Q25.6,58 25.6,31 Z"))
+    p.append(lining(YELLOW, f"M37,30.6 Q37.2,60 37.4,{F} L34.4,{F} Q34.4,58 34.4,31 Z"))
     p += king_feet()
-    p += tunic(RED, GOLD, w=5.8, spread=0.8)
+    p += tunic(RED, GOLD, w=4.8, spread=0.2)
     p.append(circle(30, 36.4, 3.7, fill=GOLD, stroke=INK, stroke_width=0.5))
     p.append(circle(30, 36.4, 2.5, fill=SKIN, stroke=GOLD_DARK, stroke_width=0.4))
     p.append(path("M29,35.9 L29.5,35.9 M30.5,35.9 L31,35.9", stroke=INK, stroke_width=0.55,
