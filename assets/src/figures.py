@@ -37,7 +37,7 @@ def legs(left, right, hose, toes=(-1, 1), garter=None, thigh=6.2, calf=5.6):
     return out
 
 
-def breeches(colour, cx=30, top=43.6, bottom=60, w=8.2, stripes=None):
+def breeches(colour, cx=30, top=43.6, bottom=62.4, w=8.2, stripes=None):
     """Full breeches from the waist to above the knee, puffed out at the
     sides and parted between the legs, with darker panes."""
     x0, x1, m = cx - w, cx + w, cx
@@ -92,7 +92,7 @@ def fante_denari(doc):
     raises high in his right hand; a purse hangs from his left. Red cap
     striped yellow, blue doublet, green breeches, red hose."""
     p = [slab(DENARI, 21, 41)]
-    p += legs(((27, 56), (26.4, 67.4), (26, 81.8)), ((33, 56), (34, 67.4), (34.6, 81.8)), RED,
+    p += legs(((27, 56), (26.4, 69.0), (26, 81.8)), ((33, 56), (34, 69.0), (34.6, 81.8)), RED,
               garter=GOLD)
     p += breeches(GREEN)
     p += court_arm([(37.4, 31.2), (41, 38), (40.2, 44.4)], BLUE, cuff=GOLD)
@@ -117,7 +117,7 @@ def fante_coppe(doc):
     blue hose."""
     p = [slab(COPPE, 13.6, 46)]
     p += steel_sword(24.4, 42.4, 14.6, 59.6, 1.9, 4.8, 2.6)
-    p += legs(((26.6, 56), (24.2, 67.4), (21.6, 81.8)), ((33.4, 56), (36.6, 67.2), (39.8, 81.6)), BLUE,
+    p += legs(((26.6, 56), (24.2, 69.0), (21.6, 81.8)), ((33.4, 56), (36.6, 68.8), (39.8, 81.6)), BLUE,
               garter=RED)
     p += breeches(YELLOW, w=9.2)
     p += doublet(RED, GOLD)
@@ -161,7 +161,7 @@ def fante_bastoni(doc):
     hose."""
     p = [slab(BASTONI, 10.6, 40.6)]
     p += court_arm([(26.4, 32), (20.4, 38.4), (18.2, 42.4)], GREEN_DARK, cuff=YELLOW)
-    p += legs(((28.6, 56), (26.8, 67.4), (25, 81.8)), ((33.4, 56), (34.8, 67.8), (36.4, 81.8)), RED,
+    p += legs(((28.6, 56), (26.8, 69.0), (25, 81.8)), ((33.4, 56), (34.8, 69.4), (36.4, 81.8)), RED,
               toes=(-1, -1), garter=YELLOW)
     p += breeches(BLUE, 31, w=7.6)
     back = ("M23.6,31 Q29,28.2 38.8,30.6 L39.2,34.4 Q37.8,40 36.8,43.6 L39,48.4 L23.8,48.4 "
@@ -193,9 +193,9 @@ def fante_spade(doc):
     breeches, yellow hose."""
     p = [slab(SPADE, 22, 46.4)]
     p += court_head(30.2, HEAD_Y, "young", HAIR_DARK, turn=0.3, long_hair=True)[:1]
-    p += legs(((27, 56), (26.8, 67.4), (26.8, 81.8)), ((33, 56), (34.6, 67.6), (35.6, 81.8)), YELLOW,
+    p += legs(((27, 56), (26.8, 69.0), (26.8, 81.8)), ((33, 56), (34.6, 69.2), (35.6, 81.8)), YELLOW,
               garter=RED)
-    p += breeches(GREEN, bottom=61)
+    p += breeches(GREEN, bottom=63.2)
     p += steel_sword(42.4, 39.4, 44.8, 84.4, 2.5, 6.8, 3.8)
     p += doublet(RED, GOLD)
     p.append(court_neck(30, 24.6, 29.2))
