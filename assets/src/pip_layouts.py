@@ -49,27 +49,32 @@ CLUB_PIPS = {
         (46.5, 72, 26, 0.64, 180, True)],
 }
 
+# Upright and lying swords are placed so that the long edges of their blades
+# fall on whole pixels at 1x (the blade is 4.8 units wide at girth 1, its
+# outline drawn one pixel wide), so that they stay crisp and dark.
 SWORD_PIPS = {
-    2: [(20, 50, 70, 1.25, 0, False), (42, 50, 70, 1.25, 180, False)],
-    3: [(14, 50, 64, 1.0, 0, False), (31, 50, 64, 1.0, 180, False),
-        (48, 50, 64, 1.0, 0, False)],
+    2: [(20.5, 50, 70, 1.25, 0, False), (41.5, 50, 70, 1.25, 180, False)],
+    3: [(14, 50, 64, 1.04, 0, False), (31, 50, 64, 1.04, 180, False),
+        (48, 50, 64, 1.04, 0, False)],
     4: [(18.3, 29.6, 32, 0.95, 147, False), (43.7, 29.6, 32, 0.95, -147, False),
         (18.3, 70.4, 32, 0.95, 33, False), (43.7, 70.4, 32, 0.95, -33, False)],
-    5: [(18, 26, 29, 0.88, 0, False), (44, 26, 29, 0.88, 0, False),
-        (31, 50, 40, 0.95, 90, False),
-        (18, 74, 29, 0.88, 180, False), (44, 74, 29, 0.88, 180, False)],
-    6: [(16, 28.5, 31, 0.84, 180, False), (31, 28.5, 31, 0.84, 180, False),
-        (46, 28.5, 31, 0.84, 180, False),
-        (16, 71.5, 31, 0.84, 0, False), (31, 71.5, 31, 0.84, 0, False), (46, 71.5, 31, 0.84, 0, False)],
-    7: [(16, 25, 28, 0.76, 0, False), (31, 25, 28, 0.76, 0, False), (46, 25, 28, 0.76, 0, False),
-        (31, 50, 34, 0.86, -90, False),
-        (16, 75, 28, 0.76, 180, False), (31, 75, 28, 0.76, 180, False),
-        (46, 75, 28, 0.76, 180, False)],
+    5: [(18.5, 26, 29, 0.833, 0, False), (43.5, 26, 29, 0.833, 0, False),
+        (31, 50.5, 40, 0.833, 90, False),
+        (18.5, 74, 29, 0.833, 180, False), (43.5, 74, 29, 0.833, 180, False)],
+    6: [(15.5, 28.5, 31, 0.833, 180, False), (30.5, 28.5, 31, 0.833, 180, False),
+        (45.5, 28.5, 31, 0.833, 180, False),
+        (15.5, 71.5, 31, 0.833, 0, False), (30.5, 71.5, 31, 0.833, 0, False),
+        (45.5, 71.5, 31, 0.833, 0, False)],
+    7: [(15.5, 25, 28, 0.833, 0, False), (30.5, 25, 28, 0.833, 0, False),
+        (45.5, 25, 28, 0.833, 0, False),
+        (31, 50.5, 34, 0.833, -90, False),
+        (15.5, 75, 28, 0.833, 180, False), (30.5, 75, 28, 0.833, 180, False),
+        (45.5, 75, 28, 0.833, 180, False)],
 }
 
 
 # The guards of the 6 and 7 of Spade are shorter, to keep them apart.
-SWORD_GUARD = {6: 0.78, 7: 0.8}
+SWORD_GUARD = {6: 0.66, 7: 0.66}
 
 
 def place(sign, x, y, length, girth, angle, mirrored):
@@ -106,7 +111,10 @@ def pips(doc, suit, rank):
             out.append(place(baton(doc), *spec))
     else:
         for spec in SWORD_PIPS[rank]:
-            out.append(place(sword(doc, guard=SWORD_GUARD.get(rank, 1.0)), *spec))
+            x, y, length, girth, angle, mirrored = spec
+            # one-pixel outlines on the upright and lying swords
+            ow = 1 / girth if angle % 90 == 0 else 0.8
+            out.append(place(sword(doc, guard=SWORD_GUARD.get(rank, 1.0), ow=ow), *spec))
         if rank in (2, 3):
             out += special.sword_ribbon(doc, rank)
         elif rank == 4:

@@ -201,16 +201,16 @@ def leaf_spray():
     return out
 
 
-def sword(doc, ornate=False, guard=1.0):
+def sword(doc, ornate=False, guard=1.0, ow=0.8):
     """A short straight sword 40 units long (point at y -20, pommel at
-    y 20): a blue blade with a dark ridge, a golden trefoil guard (its arms
-    `guard` times the usual length), a twisted grip and a round pommel."""
+    y 20): a blue blade 4.8 wide with a dark ridge, a golden trefoil guard
+    (its arms `guard` times the usual length), a twisted grip and a round
+    pommel; `ow` is the outline's width."""
     g = 5.6 * guard
-    ow = 0.8
     parts = [
         path("M0,-20 L2.4,-15 L2.4,7 L-2.4,7 L-2.4,-15 Z", fill=SIGN_BLUE, stroke=INK,
              stroke_width=ow, stroke_linejoin="round"),
-        path("M0,-18 L0,6.4", stroke=RIDGE, stroke_width=1.0),
+        path("M0,-18 L0,6.4", stroke=RIDGE, stroke_width=ow * 1.25),
         # twisted grip
         rect(-1.5, 9, 3, 7.6, fill=YELLOW, stroke=INK, stroke_width=ow),
         path("M-1.5,10.8 L1.5,9.4 M-1.5,13 L1.5,11.6 M-1.5,15.2 L1.5,13.8", fill="none",
@@ -220,9 +220,10 @@ def sword(doc, ornate=False, guard=1.0):
     ]
     for side in (-1, 1):
         x = side * (g + 1)
-        parts += [circle(x, 6.9, 1.25, fill=YELLOW, stroke=INK, stroke_width=0.6),
-                  circle(x, 9.3, 1.25, fill=YELLOW, stroke=INK, stroke_width=0.6),
-                  circle(x + side * 1.2, 8.1, 1.25, fill=YELLOW, stroke=INK, stroke_width=0.6)]
+        parts += [circle(x, 6.9, 1.25, fill=YELLOW, stroke=INK, stroke_width=ow * 0.75),
+                  circle(x, 9.3, 1.25, fill=YELLOW, stroke=INK, stroke_width=ow * 0.75),
+                  circle(x + side * 1.2, 8.1, 1.25, fill=YELLOW, stroke=INK,
+                         stroke_width=ow * 0.75)]
     parts.append(rect(-g, 7.5, 2 * g, 1.2, fill=YELLOW))
     parts.append(circle(0, 18.2, 2.1, fill=YELLOW, stroke=INK, stroke_width=ow))
     if ornate:
