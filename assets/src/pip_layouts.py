@@ -103,12 +103,15 @@ def pips(doc, suit, rank):
         if rank == 4:
             out += special.sprig(doc, 31, 50)
         for x, y in centres:
-            out.append(group([SYMBOLS[COPPE](doc, bold=True)], transform=tr(x, y, s)))
+            # outlines of at least one pixel at 1x
+            ow = max(1.0, 1 / (s if isinstance(s, float) else min(s)))
+            out.append(group([SYMBOLS[COPPE](doc, bold=True, ow=ow)], transform=tr(x, y, s)))
     elif suit == BASTONI:
         if rank == 3:
             return special.three_of_clubs(doc)
         for spec in CLUB_PIPS[rank]:
-            out.append(place(baton(doc), *spec))
+            # outlines one pixel wide across the stick at 1x
+            out.append(place(baton(doc, ow=max(1.0, 1 / spec[3])), *spec))
     else:
         for spec in SWORD_PIPS[rank]:
             x, y, length, girth, angle, mirrored = spec

@@ -51,13 +51,13 @@ def coin(doc, ornate=False, small=False):
     return group(parts)
 
 
-def cup(doc, ornate=False, bold=False):
+def cup(doc, ornate=False, bold=False, ow=None):
     """A two-handled goblet 24 units high (y -12..12), 20 wide at the
     handles: red mouth, yellow bowl with a red band, green fluted base on a
     red foot. `bold` draws it for the pip cards, where it is 14-25 pixels
-    high: heavier outlines, handles as rings with a clear hole, a broader
-    band."""
-    ow = 1.0 if bold else 0.8
+    high: heavier outlines, handles as rings with a clear hole, a narrower
+    band low on the bowl. `ow` overrides the outline's width."""
+    ow = ow or (1.0 if bold else 0.8)
     parts = []
     if bold:
         # handles: yellow rings standing out of the bowl's shoulders
@@ -165,12 +165,12 @@ def club_stubs(bend=lambda p: p, ow=1.0, k=1.0):
     return out
 
 
-def baton(doc, leaves=True, k=1.0):
+def baton(doc, leaves=True, k=1.0, ow=1.0):
     """A knobbly cudgel 40 units long (rounded top at y -20, cut end at
     y 20), red on its left half and green on its right, lopped branches
     standing out of it, and a yellow leaf spray from its right side. `k`
     draws the stick below the top k times longer (the cut end at
-    y -14 + 34 k)."""
+    y -14 + 34 k); `ow` is the outline's width."""
     pts = club_outline(k)
     end = longer(20, k)
     d = smooth_d(pts + [pts[0]]) + " Z"
@@ -184,7 +184,7 @@ def baton(doc, leaves=True, k=1.0):
     parts += [
         path(d, fill=SIGN_GREEN),
         path(left_d, fill=SIGN_RED),
-        path(d, fill="none", stroke=INK, stroke_width=1.0, stroke_linejoin="round"),
+        path(d, fill="none", stroke=INK, stroke_width=ow, stroke_linejoin="round"),
         ellipse(0, end - 0.4, 2.6, 1.0, fill=CUT, stroke=INK, stroke_width=0.6),
     ]
     return group(parts)
