@@ -618,7 +618,7 @@ def court_head(cx, cy, kind="young", hair=HAIR_BROWN, turn=0.0, long_hair=False,
         out.append(path(f"M{num(fx + 0.1)},{num(cy - 0.2)} L{num(fx + 0.5 + turn * 0.3)},{num(cy + 1.6)} "
                         f"L{num(fx - 0.4)},{num(cy + 1.8)}", fill="none", stroke=NOSE, stroke_width=0.5,
                         stroke_linejoin="round"))
-    mx = fx - (1.2 if left else 0)
+    mx = fx - (0.7 if left else 0)
     if kind == "young":
         for s in ((-1, 1) if not left else (1,)):
             out.append(circle(fx + s * 2.4 + (0.4 if left else 0), cy + 2, 0.85, fill=CHEEK, fill_opacity=0.8))

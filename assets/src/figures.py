@@ -313,7 +313,8 @@ def re_coppe(doc):
     p.append(court_neck(33, 24.6, 29))
     p.append(shoulders(RED, 32.4, w=8.2))
     p += collar(33, fur=False)
-    p += court_head(33, HEAD_Y, "beard", HAIR_GREY, turn=0.6)
+    p.append(group(court_head(33, HEAD_Y, "beard", HAIR_GREY, turn=-1),
+                   transform="translate(66,0) scale(-1,1)"))
     p += suit_crown(33, 16.8, CROWN[COPPE], 9, 6, 3)
     p += court_arm([(26.4, 31.8), (23.4, 38.6), (27.4, 42.4)], BLUE, cuff=GOLD)
     p += sceptre(30.4, 51, 24.8, 29.4)
