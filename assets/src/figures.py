@@ -274,8 +274,8 @@ def re_denari(doc):
     shoulders and spreading to the ground."""
     p = [slab(DENARI, 12.8, 46.6)]
     dark = shade(BLUE, 0.72)
-    p += mantle(dark, f"M25,28.4 Q20.4,28.8 20.2,33.4 Q19.8,60 19.4,{F} Q30,{F1} 40.6,{F} "
-                      f"Q40.2,60 39.8,33.4 Q39.6,28.8 35,28.4 Z",
+    p += mantle(dark, f"M25,28.4 Q20.4,28.8 20.2,33.4 Q20,62 17.8,{F} Q30,{F1} 42.2,{F} "
+                      f"Q40,62 39.8,33.4 Q39.6,28.8 35,28.4 Z",
                 ["M21.6,56 Q21.2,72 21.2,84.4", "M38.4,56 Q38.8,72 38.8,84.4"])
     p.append(lining(RED, f"M23.2,30.6 Q22.2,58 21.2,{F} L25.4,{F} Q25.6,58 25.8,31 Z"))
     p.append(lining(RED, f"M36.8,30.6 Q37.8,58 38.8,{F} L34.6,{F} Q34.4,58 34.2,31 Z"))
@@ -355,8 +355,8 @@ def re_spade(doc):
     chest, the sword held upright in his right fist and the left hand open;
     the green mantle lined yellow hangs straight from his shoulders."""
     p = [slab(SPADE, 20, 40)]
-    p += mantle(GREEN, f"M25,28.4 Q20.6,28.8 20.6,33.4 Q20.8,60 21,{F} Q30,{F1} 39,{F} "
-                       f"Q39.2,60 39.4,33.4 Q39.4,28.8 35,28.4 Z",
+    p += mantle(GREEN, f"M25,28.4 Q20.6,28.8 20.6,33.4 Q20.8,64 19.8,{F} Q30,{F1} 40.2,{F} "
+                       f"Q39.2,64 39.4,33.4 Q39.4,28.8 35,28.4 Z",
                 ["M22.6,50 Q22.4,70 22.6,84.4", "M37.4,50 Q37.6,70 37.4,84.4"])
     p.append(lining(YELLOW, f"M23,30.6 Q22.8,60 22.6,{F} L25.6,{F} Q25.6,58 25.6,31 Z"))
     p.append(lining(YELLOW, f"M37,30.6 Q37.2,60 37.4,{F} L34.4,{F} Q34.4,58 34.4,31 Z"))
