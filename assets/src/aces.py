@@ -112,8 +112,8 @@ def ace_denari(doc):
     # feathers hang from it, long green ones under shorter red ones, under
     # yellow coverts
     for side in (-1, 1):
-        arm = ((cx + side * 17, 16), (cx + side * 13, 26), (cx + side * 6.5, 38))
-        tips = ((cx + side * 28, 19), (cx + side * 29, 47), (cx + side * 12, 57))
+        arm = ((cx + side * 18, 19.5), (cx + side * 13, 28), (cx + side * 6.5, 39))
+        tips = ((cx + side * 28.5, 22), (cx + side * 29, 49), (cx + side * 12, 58))
         out += wing_layer(arm, tips, 1.0, 8, SIGN_GREEN)
         out += wing_layer(arm, tips, 0.66, 7, SIGN_RED)
         out += wing_layer(arm, tips, 0.32, 6, YELLOW, seams=False)
@@ -145,7 +145,7 @@ def ace_denari(doc):
     out.append(path(scales, fill="none", stroke=OCHRE, stroke_width=0.8, stroke_linecap="round"))
     # two necks parting from the shoulders, the heads turned outward
     for side in (-1, 1):
-        hx, hy = cx + side * 10, 21.5
+        hx, hy = cx + side * 9.4, 17.8
         out.append(path(f"M{num(cx - side * 1.4)},37 Q{num(cx + side * 1.2)},28 {num(hx - side * 2.6)},{num(hy + 1.6)} "
                         f"L{num(hx + side * 1.8)},{num(hy + 3.4)} Q{num(cx + side * 6.2)},30 "
                         f"{num(cx + side * 7.4)},37 Z", fill=YELLOW, stroke=INK, stroke_width=OW,
@@ -153,16 +153,18 @@ def ace_denari(doc):
         out.append(path(f"M{num(cx + side * 3.4)},31.6 l{num(side * 1.6)},0.8 "
                         f"M{num(cx + side * 3.2)},34.4 l{num(side * 1.8)},0.8",
                         fill="none", stroke=OCHRE, stroke_width=0.8, stroke_linecap="round"))
-        out.append(circle(hx, hy, 3.9, fill=YELLOW, stroke=INK, stroke_width=OW))
-        # hooked beak, open on a red tongue
-        out.append(path(f"M{num(hx + side * 3.2)},{num(hy + 0.8)} L{num(hx + side * 7)},{num(hy + 2.6)} "
-                        f"L{num(hx + side * 3.4)},{num(hy + 3)} Z", fill=SIGN_RED, stroke=INK,
-                        stroke_width=0.5, stroke_linejoin="round"))
-        out.append(path(f"M{num(hx + side * 2.6)},{num(hy - 2)} Q{num(hx + side * 7.6)},{num(hy - 2.4)} "
-                        f"{num(hx + side * 7.4)},{num(hy + 2.4)} Q{num(hx + side * 5.6)},{num(hy + 0.4)} "
-                        f"{num(hx + side * 3.2)},{num(hy + 0.9)} Z", fill=OCHRE, stroke=INK,
-                        stroke_width=0.6, stroke_linejoin="round"))
-        out.append(circle(hx + side * 1.2, hy - 1, 0.95, fill=INK))
+        # the head, drawn about (0, 0) and enlarged: hooked beak open on a
+        # red tongue, turned outward, and a round eye
+        head = [
+            circle(0, 0, 3.9, fill=YELLOW, stroke=INK, stroke_width=OW),
+            path(f"M{num(side * 3.2)},0.8 L{num(side * 7)},2.6 L{num(side * 3.4)},3 Z",
+                 fill=SIGN_RED, stroke=INK, stroke_width=0.5, stroke_linejoin="round"),
+            path(f"M{num(side * 2.6)},-2 Q{num(side * 7.6)},-2.4 {num(side * 7.4)},2.4 "
+                 f"Q{num(side * 5.6)},0.4 {num(side * 3.2)},0.9 Z", fill=OCHRE, stroke=INK,
+                 stroke_width=0.6, stroke_linejoin="round"),
+            circle(side * 1.2, -1, 0.9, fill=INK),
+        ]
+        out.append(group(head, transform=tr(hx, hy, 1.18)))
     # the blank white disc on the breast
     out.append(circle(cx, 47, 6.6, fill=WHITE, stroke=INK, stroke_width=1.0))
     return out
