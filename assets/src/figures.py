@@ -160,7 +160,7 @@ def fante_bastoni(doc):
     plume, white ruff, yellow doublet with green sleeves, blue breeches, red
     hose."""
     p = [slab(BASTONI, 10.6, 40.6)]
-    p += court_arm([(26.4, 32), (20.4, 38.4), (18.2, 42.4)], GREEN_DARK, cuff=YELLOW)
+    p += court_arm([(26.4, 32), (21.8, 41.2), (17.6, 47.4)], GREEN_DARK, cuff=YELLOW)
     p += legs(((28.6, 56), (26.8, 69.0), (25, 81.8)), ((33.4, 56), (34.8, 69.4), (36.4, 81.8)), RED,
               toes=(-1, -1), garter=YELLOW)
     p += breeches(BLUE, 31, w=7.6)
@@ -173,9 +173,9 @@ def fante_bastoni(doc):
     p.append(path("M32.8,44.4 L33.8,48.2", stroke=shade(YELLOW, 0.55), stroke_width=0.55))
     p.append(path("M25.6,43.6 L36.8,43.6", stroke=INK, stroke_width=2.0))
     p.append(path("M25.7,43.6 L36.7,43.6", stroke=GREEN, stroke_width=1.3))
-    p.append(group([in_hand(doc, BASTONI, (17.2, 43.4), 0.8, 6, 7.6)],
-                   transform="translate(34.4,0) scale(-1,1)"))
-    p.append(grip(17.4, 43.2, 1.9, 0))
+    p.append(group([in_hand(doc, BASTONI, (15.2, 48.2), 0.8, 5, 11)],
+                   transform="translate(30.4,0) scale(-1,1)"))
+    p.append(grip(15.6, 48.2, 1.9, 0))
     p += court_arm([(37.8, 31.6), (43.8, 38), (38.8, 43.2)], GREEN, cuff=YELLOW)
     p.append(grip(38.4, 43.8, 1.8, 40))
     p.append(ellipse(37.6, 31.6, 3.0, 2.6, fill=GREEN, stroke=INK, stroke_width=0.55))
