@@ -19,7 +19,7 @@ CUT = "#f7dd8a"
 def coin(doc, ornate=False, small=False):
     """A coin 20 units across (radius 10): a yellow sunburst of red and
     ochre rays in a black ring. `ornate` puts a sun's face in its middle,
-    two eyes and a smile, bold enough for a large coin at 1x; `small`
+    two eyes, a nose and a mouth, bold enough for a large coin at 1x; `small`
     draws it for 14-16 pixels: a thicker ring round a star of eight broad
     red rays."""
     ring = 7.5 if small else 8.4
@@ -42,8 +42,10 @@ def coin(doc, ornate=False, small=False):
                         stroke_width=None if small else 0.7))
     if ornate:
         parts += [
-            circle(-1.8, -1.2, 0.85, fill=INK), circle(1.8, -1.2, 0.85, fill=INK),
-            path("M-2.2,1.5 Q0,3.4 2.2,1.5", fill="none", stroke=INK, stroke_width=0.8,
+            circle(-1.8, -1.3, 0.8, fill=INK), circle(1.8, -1.3, 0.8, fill=INK),
+            path("M0,-0.8 L0,0.8", fill="none", stroke=OCHRE, stroke_width=0.7,
+                 stroke_linecap="round"),
+            path("M-1.9,2.1 Q0,3 1.9,2.1", fill="none", stroke=INK, stroke_width=0.7,
                  stroke_linecap="round"),
         ]
     else:
