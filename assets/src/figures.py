@@ -325,21 +325,21 @@ def re_coppe(doc):
 
 def re_bastoni(doc):
     """Frontal with a moustache under a green crown, his right fist on the
-    belt, elbow out, the left hand on the head of the club that stands
-    upright on the ground at his side. Green tunic edged with gold, a red
-    mantle falling straight from the shoulders to the ground."""
+    belt, the club held upright at his left side, its head above his
+    shoulder. Green tunic edged with gold, a wide red mantle from the
+    shoulders to the ground."""
     p = [slab(BASTONI, 14.6, 46.4)]
     p += mantle(RED, f"M25,28.4 Q20,28.8 19.6,33.4 Q18.6,56 15.6,{F} Q30,{F1} 44.4,{F} "
                      f"Q41.4,56 40.4,33.4 Q40,28.8 35,28.4 Z",
                 ["M19.6,52 Q18.4,70 18.2,84.4", "M40.4,52 Q41.6,70 41.8,84.4",
                  "M22.4,60 Q21.8,74 21.6,84.4"])
-    p.append(in_hand(doc, BASTONI, (46, 50.6), 0.96, 6, 7.4))
     p += king_feet(30, 2.2)
     p += tunic(GREEN, GOLD, w=4.6, spread=0.2)
     p.append(path(f"M30,31 L30,{num(FOOT - 2.4)}", stroke=INK, stroke_width=1.9))
     p.append(path(f"M30,31 L30,{num(FOOT - 2.4)}", stroke=GOLD, stroke_width=1.2))
-    p += court_arm([(37.8, 31.4), (44, 40.4), (45.6, 48)], GREEN, cuff=GOLD)
-    p.append(grip(46, 49.6, 1.9, 0))
+    p += court_arm([(37.8, 31.4), (43.8, 40.2), (44.8, 46.4)], GREEN, cuff=GOLD)
+    p.append(in_hand(doc, BASTONI, (45.6, 47.6), 0.9, 7, 11.6))
+    p.append(grip(45.6, 47.6, 1.95, 0))
     p += court_arm([(22.4, 31.4), (20.4, 39.6), (23.6, 46.2)], GREEN, cuff=GOLD)
     p.append(grip(24.4, 47.2, 1.8, 60))
     p.append(court_neck(30, 24.6, 29))
