@@ -162,7 +162,7 @@ class Horse:
         self.rise = rise
         self.length = length
         self.marking = marking
-        self.head_size = 1.16
+        self.head_size = 1.3
 
     # --- landmarks -------------------------------------------------------
     def t(self, p):
@@ -203,7 +203,7 @@ class Horse:
         wx, wy = 38.2, 50.2
         crest_mid = ((self.b((wx, 0))[0] + px) / 2 - 1.4, (wy + py) / 2 - 2.2)
         nx = self.b((46.8, 0))[0]
-        throat = ((nx + tl[0]) / 2 + 1.0, (58.4 + tl[1]) / 2 + 0.2)
+        throat = ((nx + tl[0]) / 2 + 2.2, (58.4 + tl[1]) / 2 + 0.6)
         torso = [self.b(p) for p in (
             (36.4, 53.4), (31, 55.6), (24, 55.2), (18.6, 53.4), (13.6, 54.8),
             (10.6, 58.2), (9.6, 62.8), (10.6, 67.4), (13.4, 70.2), (18, 70.6),
@@ -216,14 +216,14 @@ class Horse:
         """Spine points with half-widths for a fore or hind leg."""
         if kind == "fore":
             knee, fet, cor = joints
-            ws = [(top, 3.2), (_add(top, _unit(top, knee), _dist(top, knee) * 0.55), 2.3),
-                  (knee, 1.7), (_add(knee, _unit(knee, fet), 1.5), 1.15),
-                  (_add(fet, _unit(fet, knee), 1.2), 1.1), (fet, 1.45), (cor, 1.1)]
+            ws = [(top, 3.6), (_add(top, _unit(top, knee), _dist(top, knee) * 0.55), 2.6),
+                  (knee, 1.95), (_add(knee, _unit(knee, fet), 1.5), 1.4),
+                  (_add(fet, _unit(fet, knee), 1.2), 1.35), (fet, 1.7), (cor, 1.3)]
         else:
             hock, fet, cor = joints
-            ws = [(top, 4.6), (_add(top, _unit(top, hock), _dist(top, hock) * 0.5), 2.9),
-                  (hock, 1.85), (_add(hock, _unit(hock, fet), 1.4), 1.2),
-                  (_add(fet, _unit(fet, hock), 1.2), 1.1), (fet, 1.45), (cor, 1.1)]
+            ws = [(top, 5.0), (_add(top, _unit(top, hock), _dist(top, hock) * 0.5), 3.2),
+                  (hock, 2.1), (_add(hock, _unit(hock, fet), 1.4), 1.45),
+                  (_add(fet, _unit(fet, hock), 1.2), 1.35), (fet, 1.7), (cor, 1.3)]
         return ws
 
     def leg(self, name):
@@ -261,9 +261,9 @@ class Horse:
         if on_ground:
             ax, ay, fx, fy = 0.0, 1.0, 1.0, 0.0
         c = cor
-        pts = [_add(c, (fx, fy), -1.2), _add(c, (fx, fy), 1.2),
-               _add(_add(c, (fx, fy), 2.3), (ax, ay), 2.3),
-               _add(_add(c, (fx, fy), -1.3), (ax, ay), 2.3)]
+        pts = [_add(c, (fx, fy), -1.4), _add(c, (fx, fy), 1.4),
+               _add(_add(c, (fx, fy), 2.6), (ax, ay), 2.3),
+               _add(_add(c, (fx, fy), -1.5), (ax, ay), 2.3)]
         return path(poly_d(pts), fill=HOOF, stroke=INK, stroke_width=0.45,
                     stroke_linejoin="round")
 
@@ -596,7 +596,7 @@ def seated_rider(doc, dress, skin=lambda parts: parts):
     return out
 
 
-RIDER_SCALE = 1.1
+RIDER_SCALE = 0.92
 
 
 def lean(parts, degrees=0.0, about=WAIST):
@@ -622,11 +622,14 @@ def mounted(horse, rider, degrees):
     return horse.frame([reins] + lean(rider, degrees))
 
 
-def finish(suit, figure, left, dx=0.0, slab=(0.0, 0.0)):
+def finish(suit, figure, left, dx=0.0, slab=(0.0, 0.0), size=1.0):
     """The horseman on the slab; facing left, the whole is mirrored and the
     slab kept clear of the bottom-right corner. `slab` lengthens the slab
-    behind and before the horse."""
-    fig = [group(figure, transform=f"translate({num(dx)},0)")] if dx else figure
+    behind and before the horse; `size` enlarges the horseman about the
+    middle of his footing."""
+    cx, gy = Horse.XC, GROUND_NEAR
+    fig = [group(figure, transform=f"translate({num(dx + cx)},{num(gy)}) scale({num(size)}) "
+                                   f"translate({num(-cx)},{num(-gy)})")]
     if left:
         return facing_left(horse_slab(suit, 16.4 - slab[0], 47.2 + slab[1]) + fig)
     return horse_slab(suit, 12.4 - slab[0], 43.2 + slab[1]) + fig
@@ -636,36 +639,38 @@ def finish(suit, figure, left, dx=0.0, slab=(0.0, 0.0)):
 # Legs are ("ground", x of the toe) or ("lift", forearm/gaskin, cannon and
 # pastern directions in degrees, 0 pointing forward and 90 down).
 HORSES = {
-    DENARI: dict(coat="#a98260", mane="#4a3222", poll=(46.0, 37.8), head_angle=66, rise=-1.5,
-                 length=0.82,
-                 legs={"nf": ("lift", 34, 102, 128), "ff": ("ground", 42.0),
-                       "nh": ("ground", 25.0), "fh": ("ground", 14.6)},
+    DENARI: dict(coat="#a98260", mane="#4a3222", poll=(46.0, 37.8), head_angle=66, rise=0.0,
+                 length=0.9,
+                 legs={"nf": ("lift", 34, 102, 128), "ff": ("ground", 40.0),
+                       "nh": ("ground", 24.0), "fh": ("ground", 17.0)},
                  tail=[(11.4, 56.2), (8.0, 59.0), (4.6, 64.6), (3.0, 71.0), (3.6, 76.4),
                        (5.8, 72.0), (8.2, 66.0), (12.6, 60.6)]),
-    COPPE: dict(coat="#9e7f66", mane="#3a2a20", tilt=-10, poll=(48.7, 41.0), head_angle=60,
+    COPPE: dict(coat="#9e7f66", mane="#3a2a20", tilt=-10, poll=(48.7, 39.0), head_angle=60,
                 rise=3.0, marking="blaze",
-                legs={"nf": ("lift", -6, 88, 128), "ff": ("lift", 40, 110, 130),
-                      "nh": ("ground", 21.6), "fh": ("ground", 16.0)},
+                legs={"nf": ("lift", -6, 88, 128), "ff": ("ground", 37.0),
+                      "nh": ("ground", 22.0), "fh": ("ground", 18.6)},
                 tail=[(11.2, 56.0), (8.0, 56.6), (5.0, 59.4), (3.6, 65.4), (6.2, 63.0),
                       (8.4, 61.6), (11.8, 60.2)]),
-    BASTONI: dict(coat="#8c6a50", mane="#2e2118", poll=(49.0, 42.5), head_angle=52, rise=4.0,
-                  legs={"nf": ("lift", 4, 92, 128), "ff": ("ground", 37.6),
-                        "nh": ("ground", 22.4), "fh": ("ground", 25.0)},
+    BASTONI: dict(coat="#8c6a50", mane="#2e2118", poll=(52.0, 43.6), head_angle=50, rise=4.0,
+                  legs={"nf": ("lift", 4, 92, 128), "ff": ("ground", 42.0),
+                        "nh": ("ground", 22.6), "fh": ("ground", 18.0)},
                   tail=[(11.4, 56.2), (9.0, 59.0), (7.6, 65.4), (7.0, 72.4), (7.4, 79.0),
                         (9.4, 74.0), (10.6, 66.4), (12.6, 60.4)]),
-    SPADE: dict(coat="#b09880", mane="#3e3530", poll=(49.2, 46.6), head_angle=78, rise=4.5,
+    SPADE: dict(coat="#b09880", mane="#3e3530", poll=(48.6, 37.6), head_angle=74, rise=5.5,
                 length=0.96, marking="star",
-                legs={"nf": ("lift", 26, 98, 126), "ff": ("ground", 45.0),
-                      "nh": ("ground", 14.5), "fh": ("ground", 24.4)},
-                tail=[(11.4, 56.2), (8.6, 54.4), (5.8, 55.0), (4.2, 59.2), (6.8, 58.4),
-                      (9.0, 60.0), (12.4, 60.4)]),
+                legs={"nf": ("lift", 20, 100, 128), "ff": ("ground", 45.0),
+                      "nh": ("ground", 10.0), "fh": ("ground", 22.0)},
+                tail=[(11.4, 56.2), (10.0, 51.4), (7.6, 48.6), (5.0, 49.8), (5.6, 54.6),
+                      (7.0, 52.8), (8.4, 55.4), (12.4, 60.4)]),
 }
 # How each rider sits (degrees leaning forward) and where the horseman stands
 # across the card.
 LEANS = {DENARI: 0.0, COPPE: 6.0, BASTONI: -8.0, SPADE: 8.0}
-PLACES = {DENARI: 1.6, COPPE: 0.0, BASTONI: -1.2, SPADE: 0.0}
+PLACES = {DENARI: 1.6, COPPE: 0.0, BASTONI: -3.0, SPADE: -0.8}
+# How much larger than drawn each horseman stands.
+SIZES = {DENARI: 0.98, COPPE: 1.12, BASTONI: 1.05, SPADE: 1.12}
 # How far each slab reaches beyond the standard one, behind and before.
-SLABS = {DENARI: (0.0, 0.0), COPPE: (0.0, -3.0), BASTONI: (0.0, 0.0), SPADE: (1.5, 0.0)}
+SLABS = {DENARI: (0.0, 0.0), COPPE: (0.0, 0.0), BASTONI: (0.0, 0.0), SPADE: (1.5, 0.0)}
 
 
 def cavallo_denari(doc):
@@ -683,7 +688,7 @@ def cavallo_denari(doc):
     r.append(suit_sign(doc, DENARI, 45.6, 29.2, 0.62))
     r += fist(44.2, 35.8)
     p += mounted(h, r, LEANS[DENARI])
-    return finish(DENARI, p, True, PLACES[DENARI], SLABS[DENARI])
+    return finish(DENARI, p, True, PLACES[DENARI], SLABS[DENARI], SIZES[DENARI])
 
 
 def cavallo_coppe(doc):
@@ -700,7 +705,7 @@ def cavallo_coppe(doc):
     r += rider_arm([NEAR_SHOULDER, (41.0, 41.4), (42.0, 35.2)], GREEN, RED)
     r += fist(42.2, 34.2)
     p += mounted(h, r, LEANS[COPPE])
-    return finish(COPPE, p, False, PLACES[COPPE], SLABS[COPPE])
+    return finish(COPPE, p, False, PLACES[COPPE], SLABS[COPPE], SIZES[COPPE])
 
 
 def cavallo_bastoni(doc):
@@ -713,11 +718,11 @@ def cavallo_bastoni(doc):
                                body=YELLOW, skirt=RED, trim=GREEN, puff=BLUE))
     r += rider_head(*HEAD, HAIR_RED)
     r += soft_cap(HEAD[0] - 0.2, HEAD[1] - 8.0, GREEN, shade(GREEN, 0.7), None)
-    r.append(in_hand(doc, BASTONI, (38.6, 53.4), 0.62, 8, 16))
-    r += rider_arm([NEAR_SHOULDER, (36.8, 49.6), (38.4, 54.2)], BLUE, GOLD)
-    r += fist(38.6, 53.4)
+    r.append(in_hand(doc, BASTONI, (39.4, 46.4), 0.72, 4, 11))
+    r += rider_arm([NEAR_SHOULDER, (36.4, 49.2), (39.0, 46.8)], BLUE, GOLD)
+    r += fist(39.4, 46.4)
     p += mounted(h, r, LEANS[BASTONI])
-    return finish(BASTONI, p, True, PLACES[BASTONI], SLABS[BASTONI])
+    return finish(BASTONI, p, True, PLACES[BASTONI], SLABS[BASTONI], SIZES[BASTONI])
 
 
 def cavallo_spade(doc):
@@ -734,4 +739,4 @@ def cavallo_spade(doc):
     r += rider_arm([NEAR_SHOULDER, (41.0, 38.0), (39.2, 31.2)], RED, GOLD)
     r += moor(fist(38.8, 30.0))
     p += mounted(h, r, LEANS[SPADE])
-    return finish(SPADE, p, False, PLACES[SPADE], SLABS[SPADE])
+    return finish(SPADE, p, False, PLACES[SPADE], SLABS[SPADE], SIZES[SPADE])
