@@ -109,7 +109,7 @@ def cup(doc, ornate=False, bold=False, ow=None):
 
 
 # Lopped branches as (y, side, size) standing out of the cudgel's stick.
-CLUB_KNOBS = ((-7, 1, 1.0), (-1, -1, 1.0), (5.5, 1, 0.9), (12, -1, 0.85))
+CLUB_KNOBS = ((-7.5, 1, 1.15), (-1.5, -1, 1.2), (5.5, 1, 1.1), (12, -1, 1.0))
 HEAD_Y = -14          # where the rounded top starts
 
 
@@ -151,8 +151,8 @@ def club_stubs(bend=lambda p: p, ow=1.0, k=1.0):
     out = []
     for knot, side, size in CLUB_KNOBS:
         x0, y = side * (club_half(knot) - 0.6), longer(knot, k)
-        ux, uy = side * 0.72, -0.69
-        length, half = 4.2 * size, 1.4 * size
+        ux, uy = side * 0.8, -0.6
+        length, half = 4.2 * size, 1.3 * size
         tx, ty = x0 + ux * length, y + uy * length
         nx, ny = -uy, ux
         quad = [(x0 - nx * half * 1.3, y - ny * half * 1.3), (tx - nx * half, ty - ny * half),
