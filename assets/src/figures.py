@@ -91,13 +91,13 @@ def fante_denari(doc):
     """Frontal, the head turned to the viewer's left towards the coin he
     raises high in his right hand; a purse hangs from his left. Red cap
     striped yellow, blue doublet, green breeches, red hose."""
-    p = [slab(DENARI, 21, 41)]
+    p = [slab(DENARI, 19.4, 42.6)]
     p += legs(((27, 56), (26.4, 69.0), (26, 81.8)), ((33, 56), (34, 69.0), (34.6, 81.8)), RED,
               garter=GOLD)
     p += breeches(GREEN)
-    p += court_arm([(37.4, 31.2), (41, 38), (40.2, 44.4)], BLUE, cuff=GOLD)
-    p.append(group(purse(40.4, 46.2, RED), transform="translate(40.4,46.2) scale(1.35) translate(-40.4,-46.2)"))
-    p.append(grip(40.4, 45.6, 1.8, 80))
+    p += court_arm([(37.4, 31.2), (40, 39.4), (40.4, 46.8)], BLUE, cuff=GOLD)
+    p.append(group(purse(40.6, 48.6, RED), transform="translate(40.6,48.6) scale(1.35) translate(-40.6,-48.6)"))
+    p.append(grip(40.6, 48, 1.8, 80))
     p += doublet(BLUE, GOLD)
     p.append(court_neck(30, 24.6, 29.2))
     p.append(band_collar(GOLD))
@@ -125,9 +125,9 @@ def fante_coppe(doc):
     p.append(band_collar(WHITE))
     p += court_arm([(22.6, 31.2), (17, 37.2), (21.6, 42.4)], RED, cuff=GOLD)
     p.append(grip(23.2, 43, 1.8, 30))
-    p += court_arm([(37.4, 31.2), (44.2, 31.4), (45.2, 23.2)], RED, cuff=GOLD)
-    p.append(suit_sign(doc, COPPE, 46.6, 13.8, 0.6))
-    p.append(palm_up(45.6, 21.8, 1, 1.05))
+    p += court_arm([(37.4, 31.2), (45.6, 32.4), (47.8, 24.6)], RED, cuff=GOLD)
+    p.append(suit_sign(doc, COPPE, 49.4, 15.2, 0.6))
+    p.append(palm_up(48.4, 23.2, 1, 1.05))
     p += puffs(RED, GOLD)
     p += court_head(30, HEAD_Y, "young", HAIR_BROWN, turn=0.3, long_hair="bob")
     p += flat_cap(29.6, 12.4, GREEN, GREEN_DARK, RED, side=-1)
