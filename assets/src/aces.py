@@ -165,6 +165,8 @@ def ace_denari(doc):
             circle(side * 1.2, -1, 0.9, fill=INK),
         ]
         out.append(group(head, transform=tr(hx, hy, 1.18)))
+    # the necks run into the breast without a seam
+    out.append(ellipse(cx, 38, 7.2, 2.4, fill=YELLOW))
     # the blank white disc on the breast
     out.append(circle(cx, 47, 6.6, fill=WHITE, stroke=INK, stroke_width=1.0))
     return out
