@@ -338,7 +338,7 @@ def re_bastoni(doc):
     p.append(path(f"M30,31 L30,{num(FOOT - 2.4)}", stroke=INK, stroke_width=1.9))
     p.append(path(f"M30,31 L30,{num(FOOT - 2.4)}", stroke=GOLD, stroke_width=1.2))
     p += court_arm([(37.8, 31.4), (43.8, 40.2), (44.8, 46.4)], GREEN, cuff=GOLD)
-    p.append(in_hand(doc, BASTONI, (45.6, 47.6), 0.9, 7, 11.6))
+    p.append(in_hand(doc, BASTONI, (45.6, 47.6), 0.9, 13, 11.6))
     p.append(grip(45.6, 47.6, 1.95, 0))
     p += court_arm([(22.4, 31.4), (20.4, 39.6), (23.6, 46.2)], GREEN, cuff=GOLD)
     p.append(grip(24.4, 47.2, 1.8, 60))
