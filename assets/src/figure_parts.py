@@ -1,7 +1,8 @@
 """Reusable parts of the court figures: the suit-coloured slab, heads (young,
-moustached, goateed, bearded, in profile), necks, sleeves, hands that grip or
-open, legs in hose, shoes, crowns in the suit colour, caps and hats, and the
-things held: the suit sign, a long sword, a branch, a purse.
+moustached, goateed, bearded, turned three-quarters or seen from behind),
+necks, sleeves, hands that grip or open, legs in hose, shoes, crowns in the
+suit colour, caps and hats, and the things held: the suit sign, a sword, a
+branch, a sceptre, a purse.
 
 Every part takes its own place and proportions, so that the figures share
 one hand and one palette but not one outline. A figure drawn facing right
@@ -140,19 +141,6 @@ def plume(x, y, colour, length=7, lean=35):
                 fill=colour, stroke=INK, stroke_width=0.4)
 
 
-def beret(cx, top, colour, band, feather):
-    """A soft flat cap worn tilted back, with a feather."""
-    return [
-        plume(cx - 3, top + 2.5, feather, 8, 50),
-        path(f"M{num(cx - 6)},{num(top + 4.8)} Q{num(cx - 5.4)},{num(top - 0.4)} {num(cx + 1)},{num(top)} "
-             f"Q{num(cx + 6.4)},{num(top + 0.6)} {num(cx + 5.4)},{num(top + 4.4)} "
-             f"Q{num(cx)},{num(top + 3)} {num(cx - 6)},{num(top + 4.8)} Z", fill=colour,
-             stroke=INK, stroke_width=0.5),
-        path(f"M{num(cx - 5.6)},{num(top + 4.6)} Q{num(cx)},{num(top + 3)} {num(cx + 5.2)},{num(top + 4.2)}",
-             fill="none", stroke=band, stroke_width=1.1),
-    ]
-
-
 def ermine_band(d, spots):
     """White fur along the path `d`, with its black tails at `spots`."""
     out = [path(d, fill=ERMINE, stroke=INK, stroke_width=0.45)]
@@ -284,34 +272,6 @@ def head(cx, cy, kind="young", hair=HAIR_BROWN, turn=0.0, long_hair=False, beard
     return out
 
 
-def profile_head(cx, cy, hair=HAIR_BROWN, w=3.2, h=3.9):
-    """A beardless head in profile looking to the viewer's left, the hair
-    falling to the nape."""
-    return [
-        path(f"M{num(cx + 0.4)},{num(cy - 1)} Q{num(cx + w + 1.6)},{num(cy + 2)} "
-             f"{num(cx + w + 0.8)},{num(cy + 6.4)} L{num(cx + 0.6)},{num(cy + 5.6)} Z",
-             fill=hair, stroke=INK, stroke_width=0.45),
-        path(f"M{num(cx + w)},{num(cy - 0.6)} C{num(cx + w)},{num(cy - h - 0.9)} "
-             f"{num(cx - w)},{num(cy - h - 0.9)} {num(cx - w)},{num(cy - 1)} "
-             f"L{num(cx - w - 1.1)},{num(cy + 0.9)} L{num(cx - w + 0.1)},{num(cy + 1.3)} "
-             f"L{num(cx - w - 0.1)},{num(cy + 2.3)} Q{num(cx - w + 0.3)},{num(cy + h)} "
-             f"{num(cx - 0.6)},{num(cy + h)} Q{num(cx + w * 0.6)},{num(cy + h)} "
-             f"{num(cx + w)},{num(cy - 0.6)} Z",
-             fill=SKIN, stroke=INK, stroke_width=0.5, stroke_linejoin="round"),
-        path(f"M{num(cx - w - 0.35)},{num(cy - 1.2)} C{num(cx - w - 0.2)},{num(cy - h - 1.6)} "
-             f"{num(cx + w + 0.8)},{num(cy - h - 1.4)} {num(cx + w + 0.4)},{num(cy + 1.6)} "
-             f"Q{num(cx + 1.2)},{num(cy + 1.2)} {num(cx + 0.6)},{num(cy - 1.4)} "
-             f"Q{num(cx - 1.6)},{num(cy - 1.8)} {num(cx - w - 0.35)},{num(cy - 1.2)} Z",
-             fill=hair, stroke=INK, stroke_width=0.45, stroke_linejoin="round"),
-        ellipse(cx + 0.9, cy + 0.2, 0.5, 0.8, fill=SKIN, stroke=INK, stroke_width=0.3),
-        path(f"M{num(cx - w + 0.2)},{num(cy - 0.3)} L{num(cx - w + 1.2)},{num(cy - 0.3)}",
-             stroke=INK, stroke_width=0.62, stroke_linecap="round"),
-        path(f"M{num(cx - w + 0.1)},{num(cy + 2.6)} L{num(cx - w + 0.8)},{num(cy + 2.5)}",
-             stroke=LIPS, stroke_width=0.55, stroke_linecap="round"),
-        circle(cx - 0.8, cy + 1.4, 0.6, fill=CHEEK, fill_opacity=0.8),
-    ]
-
-
 def neck(cx, top, bottom, w=2.3):
     """A neck narrowing a little under the jaw, widening into the shoulders."""
     return path(f"M{num(cx - w / 2)},{num(top)} Q{num(cx - w / 2 + 0.2)},{num((top + bottom) / 2)} "
@@ -339,18 +299,6 @@ def fist(x, y, r=1.35):
     return [circle(x, y, r, fill=SKIN, stroke=INK, stroke_width=0.4),
             path(f"M{num(x - r * 0.55)},{num(y - r * 0.3)} L{num(x + r * 0.55)},{num(y - r * 0.3)}",
                  stroke=SKIN_SHADE, stroke_width=0.3)]
-
-
-def open_hand(x, y, angle=-90.0, size=1.0):
-    """A hand held open, fingers together towards `angle` (degrees, -90 =
-    up), the thumb spread: a palm that things can rest on."""
-    s = size
-    d = ("M-1.2,0.9 L-1.4,-1.6 Q-1.3,-3.4 0,-3.6 Q1.4,-3.5 1.4,-1.6 L1.3,-0.4 "
-         "L2.5,-1.6 Q3.1,-1.4 2.6,-0.6 L1.2,1.4 Q0,2 -1.2,0.9 Z")
-    t = f"translate({num(x)},{num(y)}) rotate({num(angle + 90)}) scale({num(s)})"
-    return group([path(d, fill=SKIN, stroke=INK, stroke_width=0.4, stroke_linejoin="round"),
-                  path("M-0.45,-3.2 L-0.45,-1.2 M0.5,-3.2 L0.5,-1.2", stroke=SKIN_SHADE,
-                       stroke_width=0.3)], transform=t)
 
 
 def tapered_d(points, widths):
@@ -386,57 +334,6 @@ def leg(hip, knee, ankle, hose, thigh=4.6, calf=4.0, garter=None):
         w = calf * 0.5
         out.append(path(f"M{num(gx - w)},{num(gy)} Q{num(gx)},{num(gy + 0.7)} {num(gx + w)},{num(gy)}",
                         fill="none", stroke=garter, stroke_width=0.9))
-    return out
-
-
-def shoe(x, y, toe=1.0):
-    """A dark flat shoe with its sole on y, the toe to the side `toe`."""
-    t = toe
-    return path(f"M{num(x - 1.5 * t)},{num(y)} L{num(x - 1.4 * t)},{num(y - 1.7)} "
-                f"Q{num(x + 0.4 * t)},{num(y - 2.3)} {num(x + 1.5 * t)},{num(y - 1.3)} "
-                f"Q{num(x + 3.2 * t)},{num(y - 0.9)} {num(x + 3.5 * t)},{num(y)} Z",
-                fill=INK, stroke=INK, stroke_width=0.3, stroke_linejoin="round")
-
-
-def long_sword(x0, y0, x1, y1, width=1.4, guard=4.4):
-    """A slender sword from the pommel (x0, y0) to the point (x1, y1): a
-    steel blade, a gold cross guard and grip."""
-    a = math.atan2(y1 - y0, x1 - x0)
-    ux, uy = math.cos(a), math.sin(a)
-    px, py = -uy, ux
-    gx, gy = x0 + ux * 4.2, y0 + uy * 4.2         # the guard
-    w = width / 2
-    blade = (f"M{num(gx + px * w)},{num(gy + py * w)} L{num(x1 - ux * 2 + px * w)},{num(y1 - uy * 2 + py * w)} "
-             f"L{num(x1)},{num(y1)} L{num(x1 - ux * 2 - px * w)},{num(y1 - uy * 2 - py * w)} "
-             f"L{num(gx - px * w)},{num(gy - py * w)} Z")
-    g = guard / 2
-    return [
-        path(blade, fill=STEEL_LIGHT, stroke=INK, stroke_width=0.45, stroke_linejoin="round"),
-        path(f"M{num(gx + ux * 0.8)},{num(gy + uy * 0.8)} L{num(x1 - ux * 3)},{num(y1 - uy * 3)}",
-             stroke=STEEL, stroke_width=0.45),
-        limb([(x0 + ux * 0.8, y0 + uy * 0.8), (gx, gy)], 1.1, "#8a2a12", ow=0.4),
-        limb([(gx - px * g, gy - py * g), (gx + px * g, gy + py * g)], 1.0, GOLD, ow=0.4),
-        circle(x0 + ux * 0.6, y0 + uy * 0.6, 1.0, fill=GOLD, stroke=INK, stroke_width=0.4),
-    ]
-
-
-def branch(x0, y0, x1, y1, leaves=5):
-    """A leafy green branch from (x0, y0) at the hand to its tip (x1, y1)."""
-    out = [path(f"M{num(x0)},{num(y0)} Q{num((x0 + x1) / 2 + 1)},{num((y0 + y1) / 2)} {num(x1)},{num(y1)}",
-                fill="none", stroke=BROWN, stroke_width=0.7, stroke_linecap="round")]
-    a = math.atan2(y1 - y0, x1 - x0)
-    for k in range(leaves):
-        t = 0.3 + 0.7 * k / max(1, leaves - 1)
-        bx, by = x0 + (x1 - x0) * t, y0 + (y1 - y0) * t
-        side = -1 if k % 2 else 1
-        la = a + side * 0.9 if k < leaves - 1 else a
-        L = 3.3
-        tx, ty = bx + math.cos(la) * L, by + math.sin(la) * L
-        nx, ny = -math.sin(la) * 0.9, math.cos(la) * 0.9
-        mx, my = (bx + tx) / 2, (by + ty) / 2
-        out.append(path(f"M{num(bx)},{num(by)} Q{num(mx + nx)},{num(my + ny)} {num(tx)},{num(ty)} "
-                        f"Q{num(mx - nx)},{num(my - ny)} {num(bx)},{num(by)} Z",
-                        fill=GREEN, stroke=GREEN_DARK, stroke_width=0.35))
     return out
 
 
