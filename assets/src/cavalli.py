@@ -291,8 +291,8 @@ class Horse:
 
     def draw_head(self, trim):
         h = self.head_pt
-        ear = [h(0.4, -1.6), h(-1.4, -3.8), h(-2.0, -4.3), h(-1.4, -2.4), h(-0.6, -0.4)]
-        far_ear = [h(1.6, -1.8), h(0.1, -4.2), h(-0.5, -4.7), h(-0.3, -2.8), h(0.6, -1.0)]
+        ear = [h(0.4, -1.6), h(-0.9, -3.3), h(-1.4, -3.8), h(-1.1, -2.2), h(-0.6, -0.4)]
+        far_ear = [h(1.6, -1.8), h(0.5, -3.7), h(0.0, -4.2), h(0.0, -2.6), h(0.6, -1.0)]
         head = [h(-0.3, -0.5), h(1.2, -1.7), h(3.6, -2.1), h(6.0, -1.8), h(8.6, -1.3),
                 h(10.4, -1.0), h(11.6, -0.4), h(12.0, 0.6), h(11.7, 1.6), h(11.0, 2.0),
                 h(11.1, 2.5), h(10.4, 2.9), h(9.2, 2.5), h(7.4, 2.5), h(5.6, 3.3),
@@ -639,10 +639,10 @@ def finish(suit, figure, left, dx=0.0, slab=(0.0, 0.0), size=1.0):
 # Legs are ("ground", x of the toe) or ("lift", forearm/gaskin, cannon and
 # pastern directions in degrees, 0 pointing forward and 90 down).
 HORSES = {
-    DENARI: dict(coat="#a98260", mane="#4a3222", poll=(46.0, 37.8), head_angle=66, rise=0.0,
+    DENARI: dict(coat="#a98260", mane="#4a3222", poll=(46.0, 37.8), head_angle=66, rise=1.5,
                  length=0.9,
-                 legs={"nf": ("lift", 34, 102, 128), "ff": ("ground", 40.0),
-                       "nh": ("ground", 24.0), "fh": ("ground", 17.0)},
+                 legs={"nf": ("ground", 45.0), "ff": ("ground", 38.6),
+                       "nh": ("lift", 96, 118, 150), "fh": ("ground", 21.0)},
                  tail=[(11.4, 56.2), (8.0, 59.0), (4.6, 64.6), (3.0, 71.0), (3.6, 76.4),
                        (5.8, 72.0), (8.2, 66.0), (12.6, 60.6)]),
     COPPE: dict(coat="#9e7f66", mane="#3a2a20", tilt=-10, poll=(48.7, 39.0), head_angle=60,
@@ -660,15 +660,15 @@ HORSES = {
                 length=0.96, marking="star",
                 legs={"nf": ("lift", 20, 100, 128), "ff": ("ground", 45.0),
                       "nh": ("ground", 10.0), "fh": ("ground", 22.0)},
-                tail=[(11.4, 56.2), (10.0, 51.4), (7.6, 48.6), (5.0, 49.8), (5.6, 54.6),
-                      (7.0, 52.8), (8.4, 55.4), (12.4, 60.4)]),
+                tail=[(11.4, 56.2), (9.4, 52.4), (6.6, 51.6), (4.8, 54.4), (4.6, 60.0),
+                      (5.4, 65.6), (6.6, 60.6), (8.0, 57.0), (12.4, 60.4)]),
 }
 # How each rider sits (degrees leaning forward) and where the horseman stands
 # across the card.
 LEANS = {DENARI: 0.0, COPPE: 6.0, BASTONI: -8.0, SPADE: 8.0}
-PLACES = {DENARI: 1.6, COPPE: 0.0, BASTONI: -3.0, SPADE: -0.8}
+PLACES = {DENARI: 1.6, COPPE: 0.0, BASTONI: -3.6, SPADE: -0.8}
 # How much larger than drawn each horseman stands.
-SIZES = {DENARI: 0.98, COPPE: 1.12, BASTONI: 1.05, SPADE: 1.12}
+SIZES = {DENARI: 0.98, COPPE: 1.12, BASTONI: 1.06, SPADE: 1.12}
 # How far each slab reaches beyond the standard one, behind and before.
 SLABS = {DENARI: (0.0, 0.0), COPPE: (0.0, 0.0), BASTONI: (0.0, 0.0), SPADE: (1.5, 0.0)}
 
@@ -684,9 +684,9 @@ def cavallo_denari(doc):
     r += rider_head(*HEAD, HAIR_BROWN)
     r += ruff(HEAD[0] - 0.4, HEAD[1] + 6.4, 4.4)
     r += turban(HEAD[0] - 0.2, HEAD[1] - 8.6, YELLOW, RED, GREEN, 0.9, RED)
-    r += rider_arm([NEAR_SHOULDER, (40.6, 42.6), (43.8, 36.6)], RED, GOLD)
-    r.append(suit_sign(doc, DENARI, 45.6, 29.2, 0.62))
-    r += fist(44.2, 35.8)
+    r += rider_arm([NEAR_SHOULDER, (40.6, 39.4), (43.2, 31.2)], RED, GOLD)
+    r.append(suit_sign(doc, DENARI, 44.6, 23.6, 0.62))
+    r += fist(43.6, 30.4)
     p += mounted(h, r, LEANS[DENARI])
     return finish(DENARI, p, True, PLACES[DENARI], SLABS[DENARI], SIZES[DENARI])
 
