@@ -262,7 +262,9 @@ def ace_bastoni(doc):
     pts = club_outline()
 
     def bend(p):
+        # curved, and swelling towards the head
         x, y = p
+        x *= 1 + 0.35 * max(0.0, (-2 - y) / 18)
         return (x + 0.016 * (y * y - 400), y)
     curved = [bend(p) for p in pts]
     d = smooth_d(curved + [curved[0]]) + " Z"
