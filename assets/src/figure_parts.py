@@ -448,6 +448,12 @@ def court_head(cx, cy, kind="young", hair=HAIR_BROWN, turn=0.0, long_hair=False,
     left (nose breaking the cheek line, one ear showing), small values only
     shift the features. `long_hair` True falls to the shoulders, "bob" to
     the jaw. kind: "young", "moustache", "goatee" or "beard"."""
+    def q(dx, dy):
+        return f"{num(cx + dx)},{num(cy + dy)}"
+
+    def at(x, dy):
+        return f"{num(x)},{num(cy + dy)}"
+
     beard = beard or hair
     left = turn <= -0.8
     fx = cx - 1.7 if left else cx + turn * 1.3
@@ -455,31 +461,31 @@ def court_head(cx, cy, kind="young", hair=HAIR_BROWN, turn=0.0, long_hair=False,
     if long_hair:
         low = 4.6 if long_hair == "bob" else 9.4
         if left:
-            out.append(path(f"M{num(cx - 2)},{num(cy - 4)} Q{num(cx + 5.6)},{num(cy - 4)} {num(cx + 5.6)},{num(cy + low * 0.5)} "
-                            f"L{num(cx + 5.4)},{num(cy + low)} L{num(cx + 0.6)},{num(cy + low - 0.6)} Z",
+            out.append(path(f"M{q(-2, -4)} Q{q(5.6, -4)} {q(5.6, low * 0.5)} "
+                            f"L{q(5.4, low)} L{q(0.6, low - 0.6)} Z",
                             fill=hair, stroke=INK, stroke_width=0.5, stroke_linejoin="round"))
         else:
-            out.append(path(f"M{num(cx - 4.4)},{num(cy - 2)} Q{num(cx - 5.8)},{num(cy + low * 0.5)} "
-                            f"{num(cx - 5.6)},{num(cy + low)} L{num(cx - 2.4)},{num(cy + low - 0.8)} "
-                            f"L{num(cx + 2.4)},{num(cy + low - 0.8)} L{num(cx + 5.6)},{num(cy + low)} "
-                            f"Q{num(cx + 5.8)},{num(cy + low * 0.5)} {num(cx + 4.4)},{num(cy - 2)} Z",
+            out.append(path(f"M{q(-4.4, -2)} Q{q(-5.8, low * 0.5)} "
+                            f"{q(-5.6, low)} L{q(-2.4, low - 0.8)} "
+                            f"L{q(2.4, low - 0.8)} L{q(5.6, low)} "
+                            f"Q{q(5.8, low * 0.5)} {q(4.4, -2)} Z",
                             fill=hair, stroke=INK, stroke_width=0.5, stroke_linejoin="round"))
     elif kind != "young":
-        out.append(path(f"M{num(cx - 4.4)},{num(cy - 1.6)} L{num(cx - 5)},{num(cy + 3)} "
-                        f"L{num(cx + 5)},{num(cy + 3)} L{num(cx + 4.4)},{num(cy - 1.6)} Z",
+        out.append(path(f"M{q(-4.4, -1.6)} L{q(-5, 3)} "
+                        f"L{q(5, 3)} L{q(4.4, -1.6)} Z",
                         fill=hair, stroke=INK, stroke_width=0.5))
     if left:
-        d = (f"M{num(cx + 4.2)},{num(cy - 0.6)} C{num(cx + 4.2)},{num(cy - 6.6)} {num(cx - 4.1)},{num(cy - 6.6)} "
-             f"{num(cx - 4)},{num(cy - 1.5)} L{num(cx - 4.8)},{num(cy + 1.1)} L{num(cx - 3.8)},{num(cy + 1.7)} "
-             f"Q{num(cx - 3.5)},{num(cy + 2.4)} {num(cx - 3.9)},{num(cy + 3)} Q{num(cx - 3.4)},{num(cy + 5)} "
-             f"{num(cx - 1.5)},{num(cy + 5)} C{num(cx + 1.4)},{num(cy + 5.1)} {num(cx + 4.2)},{num(cy + 3.4)} "
-             f"{num(cx + 4.2)},{num(cy - 0.6)} Z")
+        d = (f"M{q(4.2, -0.6)} C{q(4.2, -6.6)} {q(-4.1, -6.6)} "
+             f"{q(-4, -1.5)} L{q(-4.8, 1.1)} L{q(-3.8, 1.7)} "
+             f"Q{q(-3.5, 2.4)} {q(-3.9, 3)} Q{q(-3.4, 5)} "
+             f"{q(-1.5, 5)} C{q(1.4, 5.1)} {q(4.2, 3.4)} "
+             f"{q(4.2, -0.6)} Z")
     else:
         jaw = 2.5 if kind == "young" else 3.1
-        d = (f"M{num(cx - 4.2)},{num(cy - 0.6)} C{num(cx - 4.2)},{num(cy - 6.6)} {num(cx + 4.2)},{num(cy - 6.6)} "
-             f"{num(cx + 4.2)},{num(cy - 0.6)} C{num(cx + 4.2)},{num(cy + 2.8)} {num(cx + jaw)},{num(cy + 5)} "
-             f"{num(cx + turn * 0.6)},{num(cy + 5)} C{num(cx - jaw)},{num(cy + 5)} {num(cx - 4.2)},{num(cy + 2.8)} "
-             f"{num(cx - 4.2)},{num(cy - 0.6)} Z")
+        d = (f"M{q(-4.2, -0.6)} C{q(-4.2, -6.6)} {q(4.2, -6.6)} "
+             f"{q(4.2, -0.6)} C{q(4.2, 2.8)} {q(jaw, 5)} "
+             f"{q(turn * 0.6, 5)} C{q(-jaw, 5)} {q(-4.2, 2.8)} "
+             f"{q(-4.2, -0.6)} Z")
     out.append(path(d, fill=SKIN, stroke=INK, stroke_width=0.55, stroke_linejoin="round"))
     ears = (1,) if left else tuple(s for s in (-1, 1) if s * turn < 0.5)
     for s in ears:
@@ -487,18 +493,18 @@ def court_head(cx, cy, kind="young", hair=HAIR_BROWN, turn=0.0, long_hair=False,
         out.append(ellipse(ex, cy + 0.4, 0.75, 1.2, fill=SKIN, stroke=INK, stroke_width=0.4))
     # hair over the crown, with a fringe over the brow
     if left:
-        out.append(path(f"M{num(cx - 4.3)},{num(cy - 1.2)} C{num(cx - 4.8)},{num(cy - 7.4)} {num(cx + 5)},{num(cy - 7.2)} "
-                        f"{num(cx + 4.7)},{num(cy + (2.6 if kind == 'young' else 0.6))} "
-                        f"L{num(cx + 3.4)},{num(cy + 1.4)} Q{num(cx + 2.2)},{num(cy - 2.6)} {num(cx + 0.6)},{num(cy - 2.6)} "
-                        f"Q{num(cx - 2)},{num(cy - 3.4)} {num(cx - 4.3)},{num(cy - 1.2)} Z",
+        out.append(path(f"M{q(-4.3, -1.2)} C{q(-4.8, -7.4)} {q(5, -7.2)} "
+                        f"{q(4.7, (2.6 if kind == 'young' else 0.6))} "
+                        f"L{q(3.4, 1.4)} Q{q(2.2, -2.6)} {q(0.6, -2.6)} "
+                        f"Q{q(-2, -3.4)} {q(-4.3, -1.2)} Z",
                         fill=hair, stroke=INK, stroke_width=0.5, stroke_linejoin="round"))
     else:
         side = cy + (1.4 if kind == "young" else -0.6)
         fr = cy - 2.3
-        out.append(path(f"M{num(cx - 4.6)},{num(side)} C{num(cx - 5)},{num(cy - 7.6)} {num(cx + 5)},{num(cy - 7.6)} "
-                        f"{num(cx + 4.6)},{num(side)} L{num(cx + 3.7)},{num(cy - 1)} "
+        out.append(path(f"M{num(cx - 4.6)},{num(side)} C{q(-5, -7.6)} {q(5, -7.6)} "
+                        f"{num(cx + 4.6)},{num(side)} L{q(3.7, -1)} "
                         f"Q{num(cx + 3)},{num(fr - 0.6)} {num(cx + turn + 0.4)},{num(fr)} "
-                        f"Q{num(cx - 3)},{num(fr - 0.6)} {num(cx - 3.7)},{num(cy - 1)} Z",
+                        f"Q{num(cx - 3)},{num(fr - 0.6)} {q(-3.7, -1)} Z",
                         fill=hair, stroke=INK, stroke_width=0.5, stroke_linejoin="round"))
     # eyes and brows: dark, so that they read as one line at 1x
     if left:
@@ -506,42 +512,42 @@ def court_head(cx, cy, kind="young", hair=HAIR_BROWN, turn=0.0, long_hair=False,
     else:
         eyes = tuple((fx + s * 1.65, 1.0) for s in (-1, 1))
     for ex, k in eyes:
-        out.append(path(f"M{num(ex - 0.75 * k)},{num(cy - 0.1)} Q{num(ex)},{num(cy - 0.75)} {num(ex + 0.75 * k)},{num(cy - 0.1)}",
+        out.append(path(f"M{at(ex - 0.75 * k, -0.1)} Q{at(ex, -0.75)} {at(ex + 0.75 * k, -0.1)}",
                         fill="none", stroke=INK, stroke_width=0.9, stroke_linecap="round"))
-        out.append(path(f"M{num(ex - 0.95 * k)},{num(cy - 1.45)} Q{num(ex)},{num(cy - 2.05)} {num(ex + 0.95 * k)},{num(cy - 1.5)}",
+        out.append(path(f"M{at(ex - 0.95 * k, -1.45)} Q{at(ex, -2.05)} {at(ex + 0.95 * k, -1.5)}",
                         fill="none", stroke=BROW if hair != HAIR_GREY else "#8a8478", stroke_width=0.55,
                         stroke_linecap="round"))
     if not left:
-        out.append(path(f"M{num(fx + 0.1)},{num(cy - 0.2)} L{num(fx + 0.5 + turn * 0.3)},{num(cy + 1.6)} "
-                        f"L{num(fx - 0.4)},{num(cy + 1.8)}", fill="none", stroke=NOSE, stroke_width=0.5,
+        out.append(path(f"M{at(fx + 0.1, -0.2)} L{at(fx + 0.5 + turn * 0.3, 1.6)} "
+                        f"L{at(fx - 0.4, 1.8)}", fill="none", stroke=NOSE, stroke_width=0.5,
                         stroke_linejoin="round"))
     mx = fx - (0.7 if left else 0)
     if kind == "young":
         for s in ((-1, 1) if not left else (1,)):
             out.append(circle(fx + s * 2.4 + (0.4 if left else 0), cy + 2, 0.85, fill=CHEEK, fill_opacity=0.8))
     if kind == "beard":
-        out.append(path(f"M{num(cx - 4.2)},{num(cy + 0.4)} Q{num(cx - 4.2)},{num(cy + 6.6)} {num(mx)},{num(cy + 8.4)} "
-                        f"Q{num(cx + 4.2)},{num(cy + 6.6)} {num(cx + 4.2)},{num(cy + 0.4)} "
-                        f"Q{num(cx + 3.2)},{num(cy + 3.6)} {num(mx)},{num(cy + 3.4)} "
-                        f"Q{num(cx - 3.2)},{num(cy + 3.6)} {num(cx - 4.2)},{num(cy + 0.4)} Z",
+        out.append(path(f"M{q(-4.2, 0.4)} Q{q(-4.2, 6.6)} {at(mx, 8.4)} "
+                        f"Q{q(4.2, 6.6)} {q(4.2, 0.4)} "
+                        f"Q{q(3.2, 3.6)} {at(mx, 3.4)} "
+                        f"Q{q(-3.2, 3.6)} {q(-4.2, 0.4)} Z",
                         fill=beard, stroke=INK, stroke_width=0.5, stroke_linejoin="round"))
-        out.append(path(f"M{num(mx - 0.8)},{num(cy + 3.3)} L{num(mx + 0.8)},{num(cy + 3.3)}",
+        out.append(path(f"M{at(mx - 0.8, 3.3)} L{at(mx + 0.8, 3.3)}",
                         stroke=LIPS, stroke_width=0.7, stroke_linecap="round"))
-        out.append(path(f"M{num(mx - 1)},{num(cy + 5.4)} Q{num(mx)},{num(cy + 7.2)} {num(mx + 1)},{num(cy + 5.4)}",
+        out.append(path(f"M{at(mx - 1, 5.4)} Q{at(mx, 7.2)} {at(mx + 1, 5.4)}",
                         fill="none", stroke=shade(beard, 0.7), stroke_width=0.4))
     else:
-        out.append(path(f"M{num(mx - 0.9)},{num(cy + 3.1)} Q{num(mx)},{num(cy + 3.6)} {num(mx + 0.9)},{num(cy + 3.1)}",
+        out.append(path(f"M{at(mx - 0.9, 3.1)} Q{at(mx, 3.6)} {at(mx + 0.9, 3.1)}",
                         fill="none", stroke=LIPS, stroke_width=0.8, stroke_linecap="round"))
     if kind == "goatee":
-        out.append(path(f"M{num(mx - 1.4)},{num(cy + 4.2)} Q{num(mx - 1)},{num(cy + 6.6)} {num(mx)},{num(cy + 7.8)} "
-                        f"Q{num(mx + 1)},{num(cy + 6.6)} {num(mx + 1.4)},{num(cy + 4.2)} Q{num(mx)},{num(cy + 4.8)} "
-                        f"{num(mx - 1.4)},{num(cy + 4.2)} Z", fill=beard, stroke=INK, stroke_width=0.4,
+        out.append(path(f"M{at(mx - 1.4, 4.2)} Q{at(mx - 1, 6.6)} {at(mx, 7.8)} "
+                        f"Q{at(mx + 1, 6.6)} {at(mx + 1.4, 4.2)} Q{at(mx, 4.8)} "
+                        f"{at(mx - 1.4, 4.2)} Z", fill=beard, stroke=INK, stroke_width=0.4,
                         stroke_linejoin="round"))
     if kind in ("moustache", "beard", "goatee"):
-        out.append(path(f"M{num(mx - 2.8)},{num(cy + 3.2)} Q{num(mx - 1.6)},{num(cy + 1.5)} {num(mx)},{num(cy + 2.2)} "
-                        f"Q{num(mx + 1.6)},{num(cy + 1.5)} {num(mx + 2.8)},{num(cy + 3.2)} "
-                        f"Q{num(mx + 1.4)},{num(cy + 2.7)} {num(mx)},{num(cy + 2.9)} "
-                        f"Q{num(mx - 1.4)},{num(cy + 2.7)} {num(mx - 2.8)},{num(cy + 3.2)} Z",
+        out.append(path(f"M{at(mx - 2.8, 3.2)} Q{at(mx - 1.6, 1.5)} {at(mx, 2.2)} "
+                        f"Q{at(mx + 1.6, 1.5)} {at(mx + 2.8, 3.2)} "
+                        f"Q{at(mx + 1.4, 2.7)} {at(mx, 2.9)} "
+                        f"Q{at(mx - 1.4, 2.7)} {at(mx - 2.8, 3.2)} Z",
                         fill=shade(beard, 0.75), stroke=INK, stroke_width=0.35))
     return out
 
@@ -550,23 +556,26 @@ def back_head(cx, cy, hair=HAIR_BROWN):
     """A beardless head in profile looking to the viewer's left and a little
     away, seen from behind the ear: the hair over the crown and the nape, the
     cheek, nose and chin on the left edge, one eye."""
+    def q(dx, dy):
+        return f"{num(cx + dx)},{num(cy + dy)}"
+
     return [
-        path(f"M{num(cx + 3.8)},{num(cy - 1)} C{num(cx + 4.6)},{num(cy - 7)} {num(cx - 4)},{num(cy - 7)} "
-             f"{num(cx - 3.6)},{num(cy - 1.6)} L{num(cx - 4.6)},{num(cy + 1)} L{num(cx - 3.6)},{num(cy + 1.6)} "
-             f"Q{num(cx - 3.3)},{num(cy + 2.2)} {num(cx - 3.7)},{num(cy + 2.8)} Q{num(cx - 3.2)},{num(cy + 4.8)} "
-             f"{num(cx - 1.4)},{num(cy + 4.9)} Q{num(cx + 1.4)},{num(cy + 5)} {num(cx + 2.4)},{num(cy + 3)} Z",
+        path(f"M{q(3.8, -1)} C{q(4.6, -7)} {q(-4, -7)} "
+             f"{q(-3.6, -1.6)} L{q(-4.6, 1)} L{q(-3.6, 1.6)} "
+             f"Q{q(-3.3, 2.2)} {q(-3.7, 2.8)} Q{q(-3.2, 4.8)} "
+             f"{q(-1.4, 4.9)} Q{q(1.4, 5)} {q(2.4, 3)} Z",
              fill=SKIN, stroke=INK, stroke_width=0.55, stroke_linejoin="round"),
-        path(f"M{num(cx - 3.9)},{num(cy - 1.4)} C{num(cx - 4.4)},{num(cy - 7.6)} {num(cx + 5.6)},{num(cy - 7.6)} "
-             f"{num(cx + 5)},{num(cy + 0.4)} Q{num(cx + 4.8)},{num(cy + 5.6)} {num(cx + 3.8)},{num(cy + 8.4)} "
-             f"L{num(cx + 0.4)},{num(cy + 7)} Q{num(cx + 1.6)},{num(cy + 3.6)} {num(cx + 0.2)},{num(cy + 0.8)} "
-             f"Q{num(cx - 0.6)},{num(cy - 2.4)} {num(cx - 3.9)},{num(cy - 1.4)} Z",
+        path(f"M{q(-3.9, -1.4)} C{q(-4.4, -7.6)} {q(5.6, -7.6)} "
+             f"{q(5, 0.4)} Q{q(4.8, 5.6)} {q(3.8, 8.4)} "
+             f"L{q(0.4, 7)} Q{q(1.6, 3.6)} {q(0.2, 0.8)} "
+             f"Q{q(-0.6, -2.4)} {q(-3.9, -1.4)} Z",
              fill=hair, stroke=INK, stroke_width=0.5, stroke_linejoin="round"),
         ellipse(cx - 0.2, cy + 0.9, 0.75, 1.2, fill=SKIN, stroke=INK, stroke_width=0.4),
-        path(f"M{num(cx - 3.4)},{num(cy - 0.2)} L{num(cx - 2.2)},{num(cy - 0.2)}", stroke=INK,
+        path(f"M{q(-3.4, -0.2)} L{q(-2.2, -0.2)}", stroke=INK,
              stroke_width=0.9, stroke_linecap="round"),
-        path(f"M{num(cx - 3.6)},{num(cy - 1.5)} Q{num(cx - 2.8)},{num(cy - 2)} {num(cx - 2)},{num(cy - 1.5)}",
+        path(f"M{q(-3.6, -1.5)} Q{q(-2.8, -2)} {q(-2, -1.5)}",
              fill="none", stroke=BROW, stroke_width=0.5, stroke_linecap="round"),
-        path(f"M{num(cx - 3.6)},{num(cy + 3)} L{num(cx - 2.7)},{num(cy + 2.9)}", stroke=LIPS,
+        path(f"M{q(-3.6, 3)} L{q(-2.7, 2.9)}", stroke=LIPS,
              stroke_width=0.7, stroke_linecap="round"),
         circle(cx - 1.8, cy + 2, 0.8, fill=CHEEK, fill_opacity=0.8),
     ]
@@ -613,9 +622,11 @@ def palm_up(x, y, toward=1, size=1.0):
     s = toward
     d = (f"M{num(x - s * 1.6)},{num(y - 1.3)} Q{num(x)},{num(y - 1.1)} {num(x + s * 3.4)},{num(y - 0.9)} "
          f"Q{num(x + s * 4.4)},{num(y - 0.2)} {num(x + s * 3.4)},{num(y + 0.6)} "
-         f"L{num(x + s * 0.4)},{num(y + 1.4)} Q{num(x - s * 1.4)},{num(y + 1.6)} {num(x - s * 1.9)},{num(y + 0.4)} Z")
+         f"L{num(x + s * 0.4)},{num(y + 1.4)} Q{num(x - s * 1.4)},{num(y + 1.6)} "
+         f"{num(x - s * 1.9)},{num(y + 0.4)} Z")
     return group([path(d, fill=SKIN, stroke=INK, stroke_width=0.45, stroke_linejoin="round"),
-                  path(f"M{num(x - s * 0.6)},{num(y - 1)} Q{num(x - s * 0.2)},{num(y - 2.8)} {num(x + s * 0.8)},{num(y - 2.4)} "
+                  path(f"M{num(x - s * 0.6)},{num(y - 1)} Q{num(x - s * 0.2)},{num(y - 2.8)} "
+                       f"{num(x + s * 0.8)},{num(y - 2.4)} "
                        f"Q{num(x + s * 1.2)},{num(y - 1.6)} {num(x + s * 0.8)},{num(y - 1)}",
                        fill=SKIN, stroke=INK, stroke_width=0.4)],
                  transform=f"translate({num(x)},{num(y)}) scale({num(size)}) translate({num(-x)},{num(-y)})")
@@ -653,7 +664,8 @@ def steel_sword(x0, y0, x1, y1, width=2.2, guard=6.0, grip_len=3.6):
     gx, gy = x0 + ux * (grip_len + 1.2), y0 + uy * (grip_len + 1.2)
     w, g = width / 2, guard / 2
     tip = 2.4 * width / 2.2
-    blade = (f"M{num(gx + px * w)},{num(gy + py * w)} L{num(x1 - ux * tip + px * w)},{num(y1 - uy * tip + py * w)} "
+    blade = (f"M{num(gx + px * w)},{num(gy + py * w)} "
+             f"L{num(x1 - ux * tip + px * w)},{num(y1 - uy * tip + py * w)} "
              f"L{num(x1)},{num(y1)} L{num(x1 - ux * tip - px * w)},{num(y1 - uy * tip - py * w)} "
              f"L{num(gx - px * w)},{num(gy - py * w)} Z")
     out = [path(blade, fill="#2f74c8", stroke=INK, stroke_width=0.5, stroke_linejoin="round"),
