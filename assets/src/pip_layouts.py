@@ -3,7 +3,7 @@ layouts: coins and cups in rows, clubs and swords apart from one another,
 with the ornaments of the special cards."""
 
 from svg_kit import *  # noqa: F401,F403
-from sign_shapes import SYMBOLS, baton, sword
+from sign_shapes import SYMBOLS, baton, longer, sword
 import special_cards as special
 
 # Coins (radius 10 at scale 1): centres and scale per rank, centres on whole
@@ -33,7 +33,7 @@ CUP_PIPS = {
 # Clubs and swords: (x, y, length, girth, angle, mirrored); the sign's head
 # or point is "up" at angle 0, angles turn it clockwise.
 CLUB_PIPS = {
-    2: [(19, 50, 70, 1.1, 0, True), (43, 50, 70, 1.1, 0, False)],
+    2: [(18.5, 50, 70, 1.1, 0, True), (43.5, 50, 70, 1.1, 0, False)],
     4: [(19, 31, 32, 0.9, 0, True), (43, 31, 32, 0.9, 0, False),
         (19, 69, 32, 0.9, 180, False), (43, 69, 32, 0.9, 180, True)],
     5: [(18, 26, 28, 0.85, 180, False), (44, 26, 28, 0.85, 180, True),
@@ -110,9 +110,15 @@ def pips(doc, suit, rank):
     elif suit == BASTONI:
         if rank == 3:
             return special.three_of_clubs(doc)
-        for spec in CLUB_PIPS[rank]:
+        for x, y, length, girth, angle, mirrored in CLUB_PIPS[rank]:
+            # long clubs get a longer stick rather than a stretched head;
             # outlines one pixel wide across the stick at 1x
-            out.append(place(baton(doc, ow=max(1.0, 1 / spec[3])), *spec))
+            k = max(1.0, (length / girth - 6) / 34)
+            middle = (-20 + longer(20, k)) / 2
+            club = group([baton(doc, k=k, ow=max(1.0, 1 / girth))],
+                         transform=f"translate(0,{num(-middle)})")
+            out.append(group([club], transform=tr(x, y, (-girth if mirrored else girth,
+                                                         length / (6 + 34 * k)), angle)))
     else:
         for spec in SWORD_PIPS[rank]:
             x, y, length, girth, angle, mirrored = spec
