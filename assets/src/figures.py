@@ -216,13 +216,18 @@ def fante_spade(doc):
 # ---------------------------------------------------------------------------
 
 
-def mantle(colour, outline, folds=(), fold_colour=None):
+def mantle(colour, outline, folds=(), fold_colour=None, hem=None):
     """A mantle from the shoulders to the ground along `outline` (a path
-    drawn clockwise from the left shoulder), with a few folds as strokes."""
+    drawn clockwise from the left shoulder), with a few folds as strokes and
+    a gold border along the hem from x `hem[0]` to `hem[1]`."""
     out = [path(outline, fill=colour, stroke=INK, stroke_width=0.65, stroke_linejoin="round")]
     for d in folds:
         out.append(path(d, fill="none", stroke=fold_colour or shade(colour, 0.55), stroke_width=0.7,
                         stroke_linecap="round"))
+    if hem:
+        x0, x1 = hem
+        out.append(path(f"M{num(x0 + 0.7)},{num(FOOT - 1.1)} Q{num((x0 + x1) / 2)},{num(FOOT - 0.1)} "
+                        f"{num(x1 - 0.7)},{num(FOOT - 1.1)}", fill="none", stroke=GOLD, stroke_width=1.1))
     return out
 
 
@@ -276,7 +281,7 @@ def re_denari(doc):
     dark = shade(BLUE, 0.72)
     p += mantle(dark, f"M25,28.4 Q20.4,28.8 20.2,33.4 Q20,62 17.8,{F} Q30,{F1} 42.2,{F} "
                       f"Q40,62 39.8,33.4 Q39.6,28.8 35,28.4 Z",
-                ["M21.6,56 Q21.2,72 21.2,84.4", "M38.4,56 Q38.8,72 38.8,84.4"])
+                ["M21.6,56 Q21.2,72 21.2,84.4", "M38.4,56 Q38.8,72 38.8,84.4"], hem=(17.8, 42.2))
     p.append(lining(RED, f"M23.2,30.6 Q22.2,58 21.2,{F} L25.4,{F} Q25.6,58 25.8,31 Z"))
     p.append(lining(RED, f"M36.8,30.6 Q37.8,58 38.8,{F} L34.6,{F} Q34.4,58 34.2,31 Z"))
     p += king_feet()
@@ -304,7 +309,7 @@ def re_coppe(doc):
     p += mantle(RED, f"M33,28.2 Q23.4,28.4 21.4,33 Q16.4,50 13.4,70 Q11,80 8,{F} Q24,{F1} 34,{F} L40.6,{F} "
                      f"Q40.6,52 39.8,33 Q39.4,28.6 33,28.2 Z",
                 ["M19.6,44 Q14.6,66 12.4,84.4", "M23.6,44 Q19,66 18.2,84.4",
-                 "M26.4,50 Q24.4,68 24,84.4"])
+                 "M26.4,50 Q24.4,68 24,84.4"], hem=(8, 34))
     p.append(lining(GREEN, f"M37.8,31 Q39.2,56 38.8,{F} L40.8,{F} Q40.8,52 39.8,32 Z"))
     p += king_feet(33, 2.6)
     p += tunic(BLUE, GOLD, cx=33, w=5.8, spread=1.6)
@@ -332,7 +337,7 @@ def re_bastoni(doc):
     p += mantle(RED, f"M25,28.4 Q20,28.8 19.6,33.4 Q18.6,56 15.6,{F} Q30,{F1} 44.4,{F} "
                      f"Q41.4,56 40.4,33.4 Q40,28.8 35,28.4 Z",
                 ["M19.6,52 Q18.4,70 18.2,84.4", "M40.4,52 Q41.6,70 41.8,84.4",
-                 "M22.4,60 Q21.8,74 21.6,84.4"])
+                 "M22.4,60 Q21.8,74 21.6,84.4"], hem=(15.6, 44.4))
     p += king_feet(30, 2.2)
     p += tunic(GREEN, GOLD, w=4.6, spread=0.2)
     p.append(path(f"M30,31 L30,{num(FOOT - 2.4)}", stroke=INK, stroke_width=1.9))
@@ -357,7 +362,7 @@ def re_spade(doc):
     p = [slab(SPADE, 20, 40)]
     p += mantle(GREEN, f"M25,28.4 Q20.6,28.8 20.6,33.4 Q20.8,64 19.8,{F} Q30,{F1} 40.2,{F} "
                        f"Q39.2,64 39.4,33.4 Q39.4,28.8 35,28.4 Z",
-                ["M22.6,50 Q22.4,70 22.6,84.4", "M37.4,50 Q37.6,70 37.4,84.4"])
+                ["M22.6,50 Q22.4,70 22.6,84.4", "M37.4,50 Q37.6,70 37.4,84.4"], hem=(19.8, 40.2))
     p.append(lining(YELLOW, f"M23,30.6 Q22.8,60 22.6,{F} L25.6,{F} Q25.6,58 25.6,31 Z"))
     p.append(lining(YELLOW, f"M37,30.6 Q37.2,60 37.4,{F} L34.4,{F} Q34.4,58 34.4,31 Z"))
     p += king_feet()
