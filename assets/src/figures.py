@@ -178,7 +178,9 @@ def fante_bastoni(doc):
     p.append(grip(15.6, 48.2, 1.9, 0))
     p += court_arm([(37.8, 31.6), (43.8, 38), (38.8, 43.2)], GREEN, cuff=YELLOW)
     p.append(grip(38.4, 43.8, 1.8, 40))
-    p.append(ellipse(37.6, 31.6, 3.0, 2.6, fill=GREEN, stroke=INK, stroke_width=0.55))
+    p.append(ellipse(37.6, 31.6, 2.8, 2.4, fill=GREEN, stroke=INK, stroke_width=0.55))
+    p.append(path("M36.8,29.6 Q36.5,31.6 36.9,33.6 M38.4,29.6 Q38.7,31.6 38.3,33.6", fill="none",
+                  stroke=YELLOW, stroke_width=0.7))
     p.append(court_neck(30.4, 25, 29.4))
     p += ruff(30.4, 28.8, 5.2)
     p += back_head(29.4, HEAD_Y, HAIR_BROWN)
@@ -363,8 +365,8 @@ def re_spade(doc):
     p += mantle(GREEN, f"M25,28.4 Q20.6,28.8 20.6,33.4 Q20.8,64 19.8,{F} Q30,{F1} 40.2,{F} "
                        f"Q39.2,64 39.4,33.4 Q39.4,28.8 35,28.4 Z",
                 ["M22.6,50 Q22.4,70 22.6,84.4", "M37.4,50 Q37.6,70 37.4,84.4"], hem=(19.8, 40.2))
-    p.append(lining(YELLOW, f"M23,30.6 Q22.8,60 22.6,{F} L25.6,{F} Q25.6,58 25.6,31 Z"))
-    p.append(lining(YELLOW, f"M37,30.6 Q37.2,60 37.4,{F} L34.4,{F} Q34.4,58 34.4,31 Z"))
+    p.append(lining(YELLOW, f"M23.6,30.6 Q23.4,60 23.2,{F} L25.4,{F} Q25.4,58 25.6,31 Z"))
+    p.append(lining(YELLOW, f"M36.4,30.6 Q36.6,60 36.8,{F} L34.6,{F} Q34.6,58 34.4,31 Z"))
     p += king_feet()
     p += tunic(RED, GOLD, w=4.8, spread=0.2)
     p.append(circle(30, 36.4, 3.7, fill=GOLD, stroke=INK, stroke_width=0.5))
