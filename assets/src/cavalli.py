@@ -677,9 +677,9 @@ HORSES = {
 LEANS = {DENARI: 0.0, COPPE: 6.0, BASTONI: -8.0, SPADE: 8.0}
 PLACES = {DENARI: 1.6, COPPE: 0.0, BASTONI: -3.6, SPADE: -0.8}
 # How much larger than drawn each horseman stands.
-SIZES = {DENARI: 0.98, COPPE: 1.12, BASTONI: 1.06, SPADE: 1.12}
+SIZES = {DENARI: 1.05, COPPE: 1.12, BASTONI: 1.06, SPADE: 1.12}
 # How far each slab reaches beyond the standard one, behind and before.
-SLABS = {DENARI: (0.0, 0.0), COPPE: (0.0, 0.0), BASTONI: (0.0, 0.0), SPADE: (1.5, 0.0)}
+SLABS = {DENARI: (0.0, 0.0), COPPE: (0.0, -2.0), BASTONI: (0.0, 0.0), SPADE: (3.0, 1.0)}
 
 
 def cavallo_denari(doc):
@@ -693,9 +693,9 @@ def cavallo_denari(doc):
     r += rider_head(*HEAD, HAIR_BROWN)
     r += ruff(HEAD[0] - 0.4, HEAD[1] + 6.4, 4.4)
     r += turban(HEAD[0] - 0.2, HEAD[1] - 8.6, YELLOW, RED, GREEN, 0.9, RED)
-    r += rider_arm([NEAR_SHOULDER, (40.6, 39.4), (43.2, 31.2)], RED, GOLD)
-    r.append(suit_sign(doc, DENARI, 44.6, 23.6, 0.62))
-    r += fist(43.6, 30.4)
+    r += rider_arm([NEAR_SHOULDER, (41.0, 38.4), (44.8, 31.0)], RED, GOLD)
+    r.append(suit_sign(doc, DENARI, 46.6, 23.8, 0.62))
+    r += fist(45.4, 30.4)
     p += mounted(h, r, LEANS[DENARI])
     return finish(DENARI, p, True, PLACES[DENARI], SLABS[DENARI], SIZES[DENARI])
 
