@@ -651,7 +651,7 @@ HORSES = {
     DENARI: dict(coat="#a98260", mane="#4a3222", poll=(46.0, 37.8), head_angle=66, rise=1.5,
                  length=0.9,
                  legs={"nf": ("ground", 45.0), "ff": ("ground", 38.6),
-                       "nh": ("lift", 96, 118, 150), "fh": ("ground", 21.0)},
+                       "nh": ("lift", 84, 106, 142), "fh": ("ground", 21.0)},
                  tail=[(11.4, 56.2), (8.0, 59.0), (4.6, 64.6), (3.0, 71.0), (3.6, 76.4),
                        (5.8, 72.0), (8.2, 66.0), (12.6, 60.6)]),
     COPPE: dict(coat="#9e7f66", mane="#3a2a20", tilt=-10, poll=(48.7, 39.0), head_angle=60,
@@ -679,7 +679,7 @@ PLACES = {DENARI: 1.6, COPPE: 0.0, BASTONI: -3.6, SPADE: -0.8}
 # How much larger than drawn each horseman stands.
 SIZES = {DENARI: 1.05, COPPE: 1.12, BASTONI: 1.06, SPADE: 1.12}
 # How far each slab reaches beyond the standard one, behind and before.
-SLABS = {DENARI: (0.0, 0.0), COPPE: (0.0, -2.0), BASTONI: (0.0, 0.0), SPADE: (3.0, 1.0)}
+SLABS = {DENARI: (1.0, 0.0), COPPE: (0.0, -2.0), BASTONI: (0.0, 0.0), SPADE: (3.0, 1.0)}
 
 
 def cavallo_denari(doc):
