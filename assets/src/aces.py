@@ -95,16 +95,16 @@ def ace_denari(doc):
     cx = 31
     out = []
     # the tassels hanging from the ring
-    ry = 76
+    ry = 78
     for x in (cx - 6.5, cx, cx + 6.5):
         out.append(line(x, ry + 2, x, ry + 4.6, stroke=INK, stroke_width=0.8))
         out.append(path(f"M{num(x)},{num(ry + 4)} L{num(x - 2)},{num(ry + 9.4)} "
                         f"Q{num(x)},{num(ry + 10.6)} {num(x + 2)},{num(ry + 9.4)} Z",
                         fill=SIGN_RED, stroke=INK, stroke_width=0.6, stroke_linejoin="round"))
-    # the tail, fanned below the body between the legs
-    out += fan(cx, 56, 1, [180 + 15 * k for k in range(-2, 3)], lambda a: 21.5, notch=0.86,
+    # the tail, fanned below the body between the legs, above the ring
+    out += fan(cx, 57, 1, [180 + 14 * k for k in range(-2, 3)], lambda a: 16.5, notch=0.86,
                colour=SIGN_GREEN)
-    out += fan(cx, 56, 1, [180 + 15 * k for k in (-1.5, -0.5, 0.5, 1.5)], lambda a: 17,
+    out += fan(cx, 57, 1, [180 + 14 * k for k in (-1.5, -0.5, 0.5, 1.5)], lambda a: 12.5,
                notch=0.8, colour=SIGN_RED, seams=False)
     out.append(ellipse(cx, ry, 10, 2.6, fill="none", stroke=INK, stroke_width=3.4))
     out.append(ellipse(cx, ry, 10, 2.6, fill="none", stroke=YELLOW, stroke_width=1.8))
@@ -117,22 +117,26 @@ def ace_denari(doc):
         out += wing_layer(arm, tips, 1.0, 8, SIGN_GREEN)
         out += wing_layer(arm, tips, 0.66, 7, SIGN_RED)
         out += wing_layer(arm, tips, 0.32, 6, YELLOW, seams=False)
-    # legs: feathered thighs, scaled shanks, talons round the ring
+    # legs: feathered thighs, yellow shanks, black talons hooked over the
+    # ring
     for side in (-1, 1):
-        x = cx + side * 6.6
-        out.append(path(f"M{num(x - side * 3)},{num(ry - 3)} L{num(x + side * 1.2)},{num(ry - 3.6)} "
-                        f"L{num(x + side * 1.2)},{num(ry - 9)} L{num(x - side * 1.4)},{num(ry - 9)} Z",
-                        fill=YELLOW, stroke=INK, stroke_width=0.7, stroke_linejoin="round"))
-        for k in (-1, 0, 1):
-            tx = x + side * 0.4 + k * 1.5
-            out.append(path(f"M{num(tx - 0.6)},{num(ry - 3.4)} Q{num(tx + 0.4)},{num(ry - 2.6)} "
-                            f"{num(tx)},{num(ry - 0.2)}", fill="none", stroke=INK,
-                            stroke_width=1.1, stroke_linecap="round"))
-        out.append(path(f"M{num(x - side * 4.6)},{num(ry - 14)} Q{num(x + side * 4.8)},{num(ry - 16)} "
-                        f"{num(x + side * 3.6)},{num(ry - 10)} L{num(x + side * 2.6)},{num(ry - 7.6)} "
-                        f"L{num(x + side * 1.2)},{num(ry - 9.2)} L{num(x)},{num(ry - 7.4)} "
-                        f"L{num(x - side * 1.4)},{num(ry - 9)} L{num(x - side * 2.6)},{num(ry - 7.8)} "
-                        f"Q{num(x - side * 4)},{num(ry - 10)} {num(x - side * 4.6)},{num(ry - 14)} Z",
+        x = cx + side * 7
+        shank = f"M{num(x)},64 L{num(x + side * 0.6)},{num(ry - 3.4)}"
+        out.append(path(shank, fill="none", stroke=INK, stroke_width=3.0, stroke_linecap="round"))
+        out.append(path(shank, fill="none", stroke=YELLOW, stroke_width=1.6, stroke_linecap="round"))
+        fx = x + side * 0.6
+        claws = ""
+        for dx in (-1.7, 0, 1.7):
+            claws += (f"M{num(fx + dx * 0.4)},{num(ry - 3.6)} Q{num(fx + dx * 1.1)},{num(ry - 3)} "
+                      f"{num(fx + dx)},{num(ry - 0.6)} ")
+        out.append(path(claws, fill="none", stroke=INK, stroke_width=1.0, stroke_linecap="round"))
+        # the thigh's feathers end in points over the shank
+        t = 66
+        out.append(path(f"M{num(x - side * 4.4)},{num(t - 8)} Q{num(x + side * 4.8)},{num(t - 10)} "
+                        f"{num(x + side * 3.6)},{num(t - 3)} L{num(x + side * 2.4)},{num(t - 0.6)} "
+                        f"L{num(x + side * 1.2)},{num(t - 2)} L{num(x)},{num(t)} "
+                        f"L{num(x - side * 1.2)},{num(t - 2)} L{num(x - side * 2.4)},{num(t - 0.6)} "
+                        f"Q{num(x - side * 4)},{num(t - 4)} {num(x - side * 4.4)},{num(t - 8)} Z",
                         fill=YELLOW, stroke=INK, stroke_width=OW, stroke_linejoin="round"))
     # the body, with scale feathers below the disc
     out.append(path(f"M{num(cx - 6)},33 Q{num(cx - 10.6)},40 {num(cx - 9.6)},50 "
