@@ -374,17 +374,22 @@ class Horse:
         pts = [self.t(p) for p in self.body_points()]
         return path(curve_d(pts, True, sharp=()), stroke_linejoin="round", **kw)
 
-    def draw(self, trim, cloth, cloth_trim):
+    def draw(self, trim, cloth, cloth_trim, doc=None):
         """The horse, far legs first, with its bridle in `trim` and a saddle
-        on a `cloth` edged in `cloth_trim`."""
+        on a `cloth` edged in `cloth_trim`; with `doc`, the body is rounded
+        by a light falling from above."""
         out = []
+        coat = self.coat
+        if doc is not None:
+            coat = doc.linear([(0, shade(self.coat, 1.1)), (0.6, self.coat),
+                               (1, shade(self.coat, 0.86))])
         for name in ("ff", "fh"):
             out += self.draw_leg(name, self.far)
         out += self.draw_tail()
         out.append(self.body_path(fill=self.coat, stroke=INK, stroke_width=OUTLINE * 2))
         for name in ("nh", "nf"):
             out += self.draw_leg(name, self.coat)
-        out.append(self.body_path(fill=self.coat))
+        out.append(self.body_path(fill=coat))
         # light on the croup and the back, shade under the belly, the lines of
         # the shoulder and the thigh
         out.append(path(curve_d([self.s(p) for p in ((12.0, 57.6), (15.4, 55.6), (20.0, 55.2),
@@ -687,7 +692,7 @@ def cavallo_denari(doc):
     up; the rider in a yellow turban-cap and a ruff, green and red, with a
     yellow boot, lifts the coin beside the horse's head."""
     h = Horse(**HORSES[DENARI])
-    p = h.draw(RED, BLUE, GOLD)
+    p = h.draw(RED, BLUE, GOLD, doc)
     r = seated_rider(doc, dict(hose=RED, boot=YELLOW, rein_sleeve=RED, cuff=GOLD,
                                body=GREEN, skirt=RED, trim=GOLD))
     r += rider_head(*HEAD, HAIR_BROWN)
@@ -705,7 +710,7 @@ def cavallo_coppe(doc):
     up; the rider in a red cap with a green plume, yellow and green, raises
     the cup."""
     h = Horse(**HORSES[COPPE])
-    p = h.draw(RED, RED, GOLD)
+    p = h.draw(RED, RED, GOLD, doc)
     r = seated_rider(doc, dict(hose=GREEN, boot=INK, rein_sleeve=GREEN, cuff=RED,
                                body=YELLOW, skirt=YELLOW, trim=RED, puff=GREEN))
     r += rider_head(*HEAD, HAIR_DARK)
@@ -722,7 +727,7 @@ def cavallo_bastoni(doc):
     reaching forward; the rider in a green cap and a yellow doublet sits
     back, the club held upright against his shoulder."""
     h = Horse(**HORSES[BASTONI])
-    p = h.draw(GOLD, RED, GREEN)
+    p = h.draw(GOLD, RED, GREEN, doc)
     r = seated_rider(doc, dict(hose=RED, boot=INK, rein_sleeve=BLUE, cuff=GOLD,
                                body=YELLOW, skirt=RED, trim=GREEN, puff=BLUE))
     r += rider_head(*HEAD, HAIR_RED)
@@ -739,7 +744,7 @@ def cavallo_spade(doc):
     viewer's right, foreleg up, head low; he leans forward and raises the
     scimitar."""
     h = Horse(**HORSES[SPADE])
-    p = h.draw(RED, GOLD, RED)
+    p = h.draw(RED, GOLD, RED, doc)
     r = seated_rider(doc, dict(hose=GREEN, boot=RED, rein_sleeve=RED, cuff=GOLD,
                                body=RED, skirt=RED, trim=GOLD, robe=True), moor)
     r += moor(rider_head(*HEAD, HAIR_DARK, "beard"))
