@@ -312,9 +312,9 @@ def re_coppe(doc):
                      f"Q40.6,52 39.8,33 Q39.4,28.6 33,28.2 Z",
                 ["M19.6,44 Q14.6,66 12.4,84.4", "M23.6,44 Q19,66 18.2,84.4",
                  "M26.4,50 Q24.4,68 24,84.4"], hem=(8, 34))
-    p.append(lining(GREEN, f"M37.8,31 Q39.2,56 38.8,{F} L40.8,{F} Q40.8,52 39.8,32 Z"))
     p += king_feet(33, 2.6)
     p += tunic(BLUE, GOLD, cx=33, w=5.8, spread=1.6)
+    p.append(lining(GREEN, f"M38.2,30.8 Q39,56 38.2,{F} L40.8,{F} Q40.8,52 39.8,32 Z"))
     p += court_arm([(38.8, 31.6), (43, 38), (39.8, 43.8)], BLUE, cuff=GOLD)
     p.append(grip(39.4, 44.4, 1.8, 40))
     p.append(court_neck(33, 24.6, 29))
