@@ -13,6 +13,7 @@ import math
 
 from svg_kit import *  # noqa: F401,F403
 from suit_signs import coin, cup, baton, sword
+from sign_shapes import SIGN_BLUE, RIDGE
 
 HAIR_FAIR = "#d9a441"
 HAIR_BROWN = "#7a4520"
@@ -668,9 +669,9 @@ def steel_sword(x0, y0, x1, y1, width=2.2, guard=6.0, grip_len=3.6):
              f"L{num(x1 - ux * tip + px * w)},{num(y1 - uy * tip + py * w)} "
              f"L{num(x1)},{num(y1)} L{num(x1 - ux * tip - px * w)},{num(y1 - uy * tip - py * w)} "
              f"L{num(gx - px * w)},{num(gy - py * w)} Z")
-    out = [path(blade, fill="#2f74c8", stroke=INK, stroke_width=0.5, stroke_linejoin="round"),
+    out = [path(blade, fill=SIGN_BLUE, stroke=INK, stroke_width=0.5, stroke_linejoin="round"),
            path(f"M{num(gx + ux)},{num(gy + uy)} L{num(x1 - ux * tip)},{num(y1 - uy * tip)}",
-                stroke="#123f7e", stroke_width=0.55),
+                stroke=RIDGE, stroke_width=0.55),
            limb([(x0 + ux * 0.8, y0 + uy * 0.8), (gx, gy)], 1.4, GOLD, ow=0.4),
            limb([(gx - px * g, gy - py * g), (gx + px * g, gy + py * g)], 1.2, GOLD, ow=0.4)]
     for s in (-1, 1):
