@@ -657,8 +657,8 @@ HORSES = {
                  length=0.9,
                  legs={"nf": ("ground", 45.0), "ff": ("ground", 38.6),
                        "nh": ("lift", 84, 106, 142), "fh": ("ground", 21.0)},
-                 tail=[(11.4, 56.2), (8.0, 59.0), (4.6, 64.6), (3.0, 71.0), (3.6, 76.4),
-                       (5.8, 72.0), (8.2, 66.0), (12.6, 60.6)]),
+                 tail=[(11.4, 56.2), (7.6, 58.2), (4.0, 62.2), (2.2, 67.6), (2.6, 73.6),
+                       (4.8, 69.4), (7.8, 64.6), (12.6, 60.6)]),
     COPPE: dict(coat="#9e7f66", mane="#3a2a20", tilt=-10, poll=(48.7, 39.0), head_angle=60,
                 rise=3.0, marking="blaze",
                 legs={"nf": ("lift", -6, 88, 128), "ff": ("ground", 37.0),
@@ -679,7 +679,7 @@ HORSES = {
 }
 # How each rider sits (degrees leaning forward) and where the horseman stands
 # across the card.
-LEANS = {DENARI: 0.0, COPPE: 6.0, BASTONI: -8.0, SPADE: 8.0}
+LEANS = {DENARI: 0.0, COPPE: 6.0, BASTONI: -8.0, SPADE: 3.0}
 PLACES = {DENARI: 1.6, COPPE: 0.0, BASTONI: -3.6, SPADE: -0.8}
 # How much larger than drawn each horseman stands.
 SIZES = {DENARI: 1.05, COPPE: 1.12, BASTONI: 1.06, SPADE: 1.12}
