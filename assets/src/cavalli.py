@@ -644,9 +644,14 @@ def finish(suit, figure, left, dx=0.0, slab=(0.0, 0.0), size=1.0):
     cx, gy = Horse.XC, GROUND_NEAR
     fig = [group(figure, transform=f"translate({num(dx + cx)},{num(gy)}) scale({num(size)}) "
                                    f"translate({num(-cx)},{num(-gy)})")]
-    if left:
-        return facing_left(horse_slab(suit, 16.4 - slab[0], 47.2 + slab[1]) + fig)
-    return horse_slab(suit, 12.4 - slab[0], 43.2 + slab[1]) + fig
+    x0, x1 = (16.4, 47.2) if left else (12.4, 43.2)
+    x0, x1 = x0 - slab[0], x1 + slab[1]
+    # the horse's shadow on the lit top of the slab, kept inside it
+    sx = min(max(dx + 30.2, x0 + 12.0), x1 - 10.0) + 1.7
+    rx = min(14.6 * size, sx - x0 - 3.2, x1 + 1.7 - sx - 1.5)
+    shadow = [ellipse(sx, 86.9, rx, 1.25, fill=shade(SLAB[suit][0], 0.9))]
+    parts = horse_slab(suit, x0, x1) + shadow + fig
+    return facing_left(parts) if left else parts
 
 
 # The four horses: coat and mane, gait, carriage of the head and neck, build.
