@@ -678,7 +678,7 @@ HORSES = {
     SPADE: dict(coat="#b09880", mane="#3e3530", poll=(48.6, 37.6), head_angle=74, rise=5.5,
                 length=0.96, marking="star",
                 legs={"nf": ("lift", 20, 100, 128), "ff": ("ground", 45.0),
-                      "nh": ("ground", 10.0), "fh": ("ground", 22.0)},
+                      "nh": ("ground", 12.0), "fh": ("ground", 22.4)},
                 tail=[(11.4, 56.2), (9.4, 52.4), (6.6, 51.6), (4.8, 54.4), (4.6, 60.0),
                       (5.4, 65.6), (6.6, 60.6), (8.0, 57.0), (12.4, 60.4)]),
 }
@@ -689,7 +689,7 @@ PLACES = {DENARI: 1.6, COPPE: 0.0, BASTONI: -3.6, SPADE: -0.8}
 # How much larger than drawn each horseman stands.
 SIZES = {DENARI: 1.05, COPPE: 1.12, BASTONI: 1.06, SPADE: 1.12}
 # How far each slab reaches beyond the standard one, behind and before.
-SLABS = {DENARI: (1.0, 0.0), COPPE: (0.0, -2.0), BASTONI: (0.0, 0.0), SPADE: (3.0, 1.0)}
+SLABS = {DENARI: (1.0, 0.0), COPPE: (0.0, -2.0), BASTONI: (0.0, 0.0), SPADE: (6.2, 1.0)}
 
 
 def cavallo_denari(doc):
