@@ -670,7 +670,7 @@ HORSES = {
                       "nh": ("ground", 22.0), "fh": ("ground", 18.6)},
                 tail=[(11.2, 56.0), (8.0, 56.6), (5.0, 59.4), (3.6, 65.4), (6.2, 63.0),
                       (8.4, 61.6), (11.8, 60.2)]),
-    BASTONI: dict(coat="#8c6a50", mane="#2e2118", poll=(52.0, 43.6), head_angle=50, rise=4.0,
+    BASTONI: dict(coat="#8c6a50", mane="#2e2118", poll=(52.0, 43.6), head_angle=50, rise=3.0,
                   legs={"nf": ("lift", 4, 92, 128), "ff": ("ground", 42.0),
                         "nh": ("ground", 22.6), "fh": ("ground", 18.0)},
                   tail=[(11.4, 56.2), (9.0, 59.0), (7.6, 65.4), (7.0, 72.4), (7.4, 79.0),
@@ -687,7 +687,7 @@ HORSES = {
 LEANS = {DENARI: 0.0, COPPE: 6.0, BASTONI: -8.0, SPADE: 3.0}
 PLACES = {DENARI: 1.6, COPPE: 0.0, BASTONI: -3.6, SPADE: -0.8}
 # How much larger than drawn each horseman stands.
-SIZES = {DENARI: 1.05, COPPE: 1.12, BASTONI: 1.06, SPADE: 1.12}
+SIZES = {DENARI: 1.01, COPPE: 1.12, BASTONI: 1.06, SPADE: 1.12}
 # How far each slab reaches beyond the standard one, behind and before.
 SLABS = {DENARI: (1.0, 0.0), COPPE: (0.0, -2.0), BASTONI: (0.0, 0.0), SPADE: (6.2, 1.0)}
 
