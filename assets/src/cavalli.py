@@ -610,12 +610,15 @@ def seated_rider(doc, dress, skin=lambda parts: parts):
     return out
 
 
+# The rider is drawn at a standing court's size and seated a little smaller,
+# so that the horse's back meets his hip and his torso is no longer than the
+# horse's head and neck.
 RIDER_SCALE = 0.92
 
 
 def lean(parts, degrees=0.0, about=WAIST):
-    """Seat the rider, drawn a little small, at his size, turned about his
-    seat: positive `degrees` lean him forward."""
+    """Seat the rider at his size on the horse, turned about his seat:
+    positive `degrees` lean him forward."""
     x, y = about
     return [group(parts, transform=f"translate({num(x)},{num(y)}) rotate({num(degrees)}) "
                                    f"scale({num(RIDER_SCALE)}) translate({num(-x)},{num(-y)})")]
@@ -693,9 +696,10 @@ SLABS = {DENARI: (1.0, 0.0), COPPE: (0.0, -2.0), BASTONI: (0.0, 0.0), SPADE: (6.
 
 
 def cavallo_denari(doc):
-    """A compact horse walks to the viewer's left, a foreleg lifted, head
-    up; the rider in a yellow turban-cap and a ruff, green and red, with a
-    yellow boot, lifts the coin beside the horse's head."""
+    """A compact horse walks to the viewer's left on both forelegs, a hind
+    foot lifted, head up; the rider in a yellow turban-cap and a ruff, green
+    and red, with a yellow boot, lifts the coin high before the horse's
+    ears."""
     h = Horse(**HORSES[DENARI])
     p = h.draw(RED, BLUE, GOLD, doc)
     r = seated_rider(doc, dict(hose=RED, boot=YELLOW, rein_sleeve=RED, cuff=GOLD,
@@ -711,8 +715,8 @@ def cavallo_denari(doc):
 
 
 def cavallo_coppe(doc):
-    """The horse prances to the viewer's right, the near foreleg high, head
-    up; the rider in a red cap with a green plume, yellow and green, raises
+    """The horse prances to the viewer's right on three feet, the near
+    foreleg high, head up; the rider in a red cap with a green plume, yellow and green, raises
     the cup."""
     h = Horse(**HORSES[COPPE])
     p = h.draw(RED, RED, GOLD, doc)
@@ -730,7 +734,8 @@ def cavallo_coppe(doc):
 def cavallo_bastoni(doc):
     """The horse steps out to the viewer's left, the foreleg up high, neck
     reaching forward; the rider in a green cap and a yellow doublet sits
-    back, the club held upright against his shoulder."""
+    back, the club held upright before his shoulder, clear of the horse's
+    head."""
     h = Horse(**HORSES[BASTONI])
     p = h.draw(GOLD, RED, GREEN, doc)
     r = seated_rider(doc, dict(hose=RED, boot=INK, rein_sleeve=BLUE, cuff=GOLD,
@@ -746,8 +751,8 @@ def cavallo_bastoni(doc):
 
 def cavallo_spade(doc):
     """The Moor in a blue turban on a long-legged horse stepping out to the
-    viewer's right, foreleg up, head low; he leans forward and raises the
-    scimitar."""
+    viewer's right, foreleg up, neck arched and tail carried high; he sits
+    upright in the middle of the saddle and raises the scimitar."""
     h = Horse(**HORSES[SPADE])
     p = h.draw(RED, GOLD, RED, doc)
     r = seated_rider(doc, dict(hose=GREEN, boot=RED, rein_sleeve=RED, cuff=GOLD,
