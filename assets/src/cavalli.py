@@ -610,9 +610,9 @@ def seated_rider(doc, dress, skin=lambda parts: parts):
     return out
 
 
-# The rider is drawn at a standing court's size and seated a little smaller,
-# so that the horse's back meets his hip and his torso is no longer than the
-# horse's head and neck.
+# How much the rider is scaled when seated: small enough that the horse's
+# back meets his hip and his torso is no longer than the horse's head and
+# neck.
 RIDER_SCALE = 0.92
 
 
