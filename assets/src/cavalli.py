@@ -404,15 +404,16 @@ class Horse:
                         fill="none", stroke=self.shade, stroke_width=0.6, stroke_linecap="round"))
         out += self.draw_head(trim)
         out += self.draw_mane()
-        # breast collar from the saddle round the chest, a boss where it
-        # meets the girth
+        # breast collar from the saddle round the chest, edged like the
+        # saddle cloth, with a boss on the shoulder
         collar = [self.s(p) for p in ((36.8, 57.4), (41.6, 60.4), (45.6, 62.6), (46.9, 63.0))]
         out.append(path(line_d(collar), fill="none", stroke=INK, stroke_width=1.5,
                         stroke_linecap="round"))
-        out.append(path(line_d(collar), fill="none", stroke=trim, stroke_width=0.8,
+        out.append(path(line_d(collar), fill="none", stroke=cloth_trim, stroke_width=0.8,
                         stroke_linecap="round"))
         boss = self.s((42.0, 60.6))
-        out.append(circle(boss[0], boss[1], 0.9, fill=GOLD, stroke=INK, stroke_width=0.35))
+        out.append(circle(boss[0], boss[1], 0.9, fill=trim if cloth_trim == GOLD else GOLD,
+                          stroke=INK, stroke_width=0.35))
         # saddle cloth with a fringe, and the saddle
         cl = [self.t(p) for p in ((24.6, 55.2), (36.4, 55.4), (37.4, 64.4), (24.2, 64.6))]
         out.append(shape(cl, cloth, sharp=(0, 1, 2, 3), width=0.5))
