@@ -743,7 +743,7 @@ def cavallo_bastoni(doc):
                                body=YELLOW, skirt=RED, trim=GREEN, puff=BLUE))
     r += rider_head(*HEAD, HAIR_RED)
     r += soft_cap(HEAD[0] - 0.2, HEAD[1] - 8.0, GREEN, shade(GREEN, 0.7), None)
-    r.append(in_hand(doc, BASTONI, (39.4, 46.4), 0.72, 4, 11))
+    r.append(in_hand(doc, BASTONI, (39.4, 46.4), 0.72, 4, 8.5))
     r += rider_arm([NEAR_SHOULDER, (36.4, 49.2), (39.0, 46.8)], BLUE, GOLD)
     r += fist(39.4, 46.4)
     p += mounted(h, r, LEANS[BASTONI])
