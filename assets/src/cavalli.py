@@ -674,7 +674,7 @@ HORSES = {
                       "nh": ("ground", 22.0), "fh": ("ground", 18.6)},
                 tail=[(11.2, 56.0), (8.0, 56.6), (5.0, 59.4), (3.6, 65.4), (6.2, 63.0),
                       (8.4, 61.6), (11.8, 60.2)]),
-    BASTONI: dict(coat="#8c6a50", mane="#2e2118", poll=(51.6, 42.4), head_angle=53, rise=3.0,
+    BASTONI: dict(coat="#8c6a50", mane="#2e2118", poll=(50.6, 42.0), head_angle=54, rise=3.0,
                   legs={"nf": ("lift", 4, 92, 128), "ff": ("ground", 42.0),
                         "nh": ("ground", 22.6), "fh": ("ground", 18.0)},
                   tail=[(11.4, 56.2), (9.6, 59.4), (8.8, 65.4), (9.0, 71.6), (10.4, 77.4),
@@ -689,11 +689,11 @@ HORSES = {
 # How each rider sits (degrees leaning forward) and where the horseman stands
 # across the card.
 LEANS = {DENARI: 0.0, COPPE: 6.0, BASTONI: -8.0, SPADE: 3.0}
-PLACES = {DENARI: 1.6, COPPE: 0.0, BASTONI: -3.6, SPADE: -0.8}
+PLACES = {DENARI: 1.6, COPPE: 0.0, BASTONI: -4.0, SPADE: 0.6}
 # How much larger than drawn each horseman stands.
-SIZES = {DENARI: 1.01, COPPE: 1.12, BASTONI: 1.06, SPADE: 1.12}
+SIZES = {DENARI: 1.01, COPPE: 1.12, BASTONI: 1.04, SPADE: 1.12}
 # How far each slab reaches beyond the standard one, behind and before.
-SLABS = {DENARI: (1.0, 0.0), COPPE: (0.0, -2.0), BASTONI: (0.0, 0.0), SPADE: (6.2, 1.0)}
+SLABS = {DENARI: (1.0, 0.0), COPPE: (0.0, -2.0), BASTONI: (0.0, 0.0), SPADE: (5.0, 1.0)}
 
 
 def cavallo_denari(doc):
