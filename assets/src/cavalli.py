@@ -416,9 +416,15 @@ class Horse:
                           stroke=INK, stroke_width=0.35))
         # saddle cloth with a fringe, and the saddle
         cl = [self.t(p) for p in ((24.6, 55.2), (36.4, 55.4), (37.4, 64.4), (24.2, 64.6))]
-        out.append(shape(cl, cloth, sharp=(0, 1, 2, 3), width=0.5))
+        # the lower edge cut in scallops, each tipped with a tassel
+        hem = [self.t((37.4 - 13.2 * k / 8, 64.4 + 0.2 * k / 8 + (1.3 if k % 2 else 0.0)))
+               for k in range(9)]
+        out.append(shape(cl[:2] + hem, cloth, sharp=(0, 1, 2, 10), width=0.5))
         out.append(path(line_d([_add(cl[3], (0.3, -1.1)), _add(cl[2], (-0.3, -1.1))]),
                         fill="none", stroke=cloth_trim, stroke_width=1.0))
+        for q in hem[1::2]:
+            out.append(circle(q[0], q[1] + 0.3, 0.5, fill=cloth_trim, stroke=INK,
+                              stroke_width=0.3))
         seat = [self.t(p) for p in ((25, 54.2), (27.6, 56.4), (34, 56.4), (36.6, 53.4),
                                     (37.6, 52.4), (36, 55.6), (26.8, 57.6), (24.4, 55.4))]
         out.append(shape(seat, BROWN, width=0.5))
