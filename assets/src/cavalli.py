@@ -732,7 +732,7 @@ def cavallo_coppe(doc):
     r += rider_head(*HEAD, HAIR_DARK)
     r += soft_cap(HEAD[0] - 0.2, HEAD[1] - 7.8, RED, shade(RED, 0.7), GREEN)
     r.append(suit_sign(doc, COPPE, 43.0, 27.2, 0.6))
-    r += rider_arm([NEAR_SHOULDER, (41.0, 41.4), (42.0, 35.2)], GREEN, RED)
+    r += rider_arm([NEAR_SHOULDER, (41.0, 41.4), (42.0, 35.2)], YELLOW, GREEN)
     r += fist(42.2, 34.2)
     p += mounted(h, r, LEANS[COPPE])
     return finish(COPPE, p, False, PLACES[COPPE], SLABS[COPPE], SIZES[COPPE])
