@@ -723,8 +723,8 @@ def cavallo_denari(doc):
 
 def cavallo_coppe(doc):
     """The horse prances to the viewer's right on three feet, the near
-    foreleg high, head up; the rider in a red cap with a green plume, yellow and green, raises
-    the cup."""
+    foreleg high, head up; the rider in a red cap with a green plume, yellow
+    and green, raises the cup."""
     h = Horse(**HORSES[COPPE])
     p = h.draw(RED, RED, GOLD, doc)
     r = seated_rider(doc, dict(hose=GREEN, boot=INK, rein_sleeve=GREEN, cuff=RED,
