@@ -498,7 +498,8 @@ def doublet(doc, waist, colour, skirt, trim, sleeve_colour=None, robe=False):
     if sleeve_colour:
         for sx, a in ((x - 4.4, -12), (x + 4.6, 12)):
             out.append(ellipse(sx, y - 11.4, 1.9, 1.6, fill=sleeve_colour, stroke=INK,
-                               stroke_width=0.45, transform=f"rotate({a} {num(sx)} {num(y - 11.4)})"))
+                               stroke_width=0.45,
+                               transform=f"rotate({a} {num(sx)} {num(y - 11.4)})"))
     out.append(rect(x - 3.8, y - 1.6, 7.4, 1.8, fill=trim, stroke=INK, stroke_width=0.4))
     return out
 
