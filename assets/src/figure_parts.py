@@ -31,100 +31,10 @@ def facing_left(parts):
     return [group(parts, transform=f"translate({CARD_W},0) scale(-1,1)")]
 
 
-def face(cx, cy, turn=1.0, hair=HAIR_BROWN, kind="youth", beard=None, rx=4.3, ry=5.2):
-    """A head seen three-quarters towards the right (`turn` 0 looks straight
-    out). kind: "girl" (long hair behind, rosy cheeks), "youth" (a bob),
-    "king" (hair to the neck; with `beard`, a beard and moustache)."""
-    out = []
-    back = cx - turn * 1.2
-    if kind == "girl":
-        out.append(path(f"M{num(back - 3.6)},{num(cy - 3)} C{num(back - 7.4)},{num(cy + 3)} "
-                        f"{num(back - 6.6)},{num(cy + 10)} {num(back - 3.2)},{num(cy + 13)} "
-                        f"L{num(back + 0.6)},{num(cy + 8)} L{num(back - 1)},{num(cy)} Z",
-                        fill=hair, stroke=INK, stroke_width=0.45))
-    elif kind == "king":
-        out.append(path(f"M{num(back - 3.9)},{num(cy - 2)} Q{num(back - 6)},{num(cy + 4)} "
-                        f"{num(back - 3.6)},{num(cy + 7.6)} L{num(back)},{num(cy + 6)} Z",
-                        fill=hair, stroke=INK, stroke_width=0.45))
-    # the head, with the chin and nose towards where it looks
-    n = cx + turn * rx
-    out.append(path(
-        f"M{num(cx - rx)},{num(cy - 0.6)} C{num(cx - rx)},{num(cy - ry - 1.2)} "
-        f"{num(cx + rx)},{num(cy - ry - 1.2)} {num(cx + rx * (1 - 0.1 * turn))},{num(cy - 1.6)} "
-        f"L{num(n + turn * 1.1)},{num(cy + 1.2)} L{num(n - turn * 0.2)},{num(cy + 1.9)} "
-        f"C{num(cx + rx * 0.9)},{num(cy + ry)} {num(cx - rx * 0.6)},{num(cy + ry + 0.6)} "
-        f"{num(cx - rx)},{num(cy - 0.6)} Z", fill=SKIN, stroke=INK, stroke_width=0.55,
-        stroke_linejoin="round"))
-    ex = cx + turn * 1.1
-    for dx, r in ((-1.8 + turn * 0.2, 0.55), (1.6, 0.6)):
-        out.append(ellipse(ex + dx, cy - 0.7, r, 0.72, fill=INK))
-        out.append(path(f"M{num(ex + dx - 0.9)},{num(cy - 2)} Q{num(ex + dx)},{num(cy - 2.6)} "
-                        f"{num(ex + dx + 0.9)},{num(cy - 2)}", fill="none", stroke=INK,
-                        stroke_width=0.35))
-    out.append(path(f"M{num(ex + 0.4)},{num(cy - 0.2)} L{num(ex + 0.9)},{num(cy + 1.6)} "
-                    f"L{num(ex - 0.1)},{num(cy + 1.8)}", fill="none", stroke=SKIN_SHADE,
-                    stroke_width=0.45))
-    if kind == "girl":
-        out.append(circle(ex - 2.4, cy + 1.7, 0.95, fill=CHEEK, fill_opacity=0.75))
-    # hair over the top of the head
-    if kind == "girl":
-        out.append(path(f"M{num(cx - rx - 0.3)},{num(cy + 0.5)} Q{num(cx - rx)},{num(cy - ry - 1.8)} "
-                        f"{num(cx + 1)},{num(cy - ry - 0.9)} Q{num(cx + rx + 0.6)},{num(cy - ry)} "
-                        f"{num(cx + rx * 0.95)},{num(cy - 2.4)} Q{num(cx + 0.8)},{num(cy - 4.6)} "
-                        f"{num(cx - 1.8)},{num(cy - 2.8)} Q{num(cx - 2.6)},{num(cy - 0.8)} "
-                        f"{num(cx - rx - 0.3)},{num(cy + 0.5)} Z",
-                        fill=hair, stroke=INK, stroke_width=0.4))
-    else:
-        low = cy + (3.4 if kind == "youth" else 2)
-        out.append(path(f"M{num(cx - rx - 0.4)},{num(low)} Q{num(cx - rx - 0.6)},{num(cy - ry - 1.6)} "
-                        f"{num(cx + 1)},{num(cy - ry - 0.8)} Q{num(cx + rx + 0.4)},{num(cy - ry + 0.2)} "
-                        f"{num(cx + rx * 0.9)},{num(cy - 2.6)} Q{num(cx + 0.6)},{num(cy - 3.8)} "
-                        f"{num(cx - 1.4)},{num(cy - 1.6)} L{num(cx - 1.8)},{num(low - 0.6)} Z",
-                        fill=hair, stroke=INK, stroke_width=0.4))
-    if beard:
-        out.append(path(f"M{num(cx - 1.8)},{num(cy + 1.4)} Q{num(cx - 2.2)},{num(cy + ry + 3.6)} "
-                        f"{num(ex + 1)},{num(cy + ry + 3.2)} Q{num(n + 0.4)},{num(cy + ry + 0.6)} "
-                        f"{num(n - turn * 0.3)},{num(cy + 2.4)} Q{num(ex + 1)},{num(cy + 4.2)} "
-                        f"{num(cx - 1.8)},{num(cy + 1.4)} Z", fill=beard, stroke=INK,
-                        stroke_width=0.4))
-        out.append(path(f"M{num(ex - 1)},{num(cy + 2.9)} Q{num(ex + 0.6)},{num(cy + 2)} "
-                        f"{num(ex + 2.4)},{num(cy + 3)}", fill="none", stroke=beard,
-                        stroke_width=1.1, stroke_linecap="round"))
-        out.append(path(f"M{num(ex)},{num(cy + 4.1)} L{num(ex + 1.5)},{num(cy + 4.1)}",
-                        stroke=LIPS, stroke_width=0.55))
-    else:
-        out.append(path(f"M{num(ex - 0.4)},{num(cy + 3.1)} Q{num(ex + 0.5)},{num(cy + 3.8)} "
-                        f"{num(ex + 1.5)},{num(cy + 3)}", fill="none", stroke=LIPS,
-                        stroke_width=0.65))
-    return out
 
 
-def hand(x, y, angle=0.0, size=1.0):
-    """A hand seen from its back, knuckles towards `angle` (degrees, 0 = right)
-    with the thumb on top: an oval palm and a thumb."""
-    a = math.radians(angle)
-    tx, ty = x + math.cos(a - 1.2) * 1.5 * size, y + math.sin(a - 1.2) * 1.5 * size
-    return group([
-        ellipse(tx, ty, 0.75 * size, 1.25 * size, fill=SKIN, stroke=INK, stroke_width=0.4,
-                transform=f"rotate({num(angle + 20)} {num(tx)} {num(ty)})"),
-        ellipse(x, y, 1.9 * size, 1.45 * size, fill=SKIN, stroke=INK, stroke_width=0.45,
-                transform=f"rotate({num(angle)} {num(x)} {num(y)})"),
-    ])
 
 
-def arm(points, sleeve, width=3.6, cuff=None, hand_angle=None, hand_size=1.0):
-    """A sleeved arm along shoulder, elbow(s) .. wrist, ending in a hand that
-    points on from the forearm unless `hand_angle` says otherwise."""
-    (x0, y0), (x1, y1) = points[-2], points[-1]
-    if hand_angle is None:
-        hand_angle = math.degrees(math.atan2(y1 - y0, x1 - x0))
-    a = math.radians(hand_angle)
-    hx, hy = x1 + math.cos(a) * 1.6 * hand_size, y1 + math.sin(a) * 1.6 * hand_size
-    out = [limb(points, width, sleeve)]
-    if cuff:
-        out.append(circle(x1, y1, width / 2 + 0.3, fill=cuff, stroke=INK, stroke_width=0.4))
-    out.append(hand(hx, hy, hand_angle, hand_size))
-    return out
 
 
 def suit_sign(doc, suit, x, y, size=1.0, angle=0.0):
