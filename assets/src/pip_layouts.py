@@ -3,7 +3,7 @@ layouts: coins and cups in rows, clubs and swords apart from one another,
 with the ornaments of the special cards."""
 
 from svg_kit import *  # noqa: F401,F403
-from sign_shapes import SYMBOLS, baton, longer, sword
+from sign_shapes import SYMBOLS, cudgel, cudgel_y, sword
 import special_cards as special
 
 # Coins (radius 10 at scale 1): centres and scale per rank, centres on whole
@@ -33,7 +33,7 @@ CUP_PIPS = {
 # Clubs and swords: (x, y, length, girth, angle, mirrored); the sign's head
 # or point is "up" at angle 0, angles turn it clockwise.
 CLUB_PIPS = {
-    2: [(18.5, 50, 70, 1.1, 0, True), (43.5, 50, 70, 1.1, 0, False)],
+    2: [(19.5, 50, 70, 1.0, 0, True), (42.5, 50, 70, 1.0, 0, False)],
     4: [(19, 31, 34, 0.96, 0, True), (43, 31, 34, 0.96, 0, False),
         (19, 69, 34, 0.96, 180, False), (43, 69, 34, 0.96, 180, True)],
     5: [(18, 26, 28, 0.85, 180, False), (44, 26, 28, 0.85, 180, True),
@@ -113,12 +113,13 @@ def pips(doc, suit, rank):
         for x, y, length, girth, angle, mirrored in CLUB_PIPS[rank]:
             # long clubs get a longer stick rather than a stretched head;
             # outlines one pixel wide across the stick at 1x
-            k = max(1.0, (length / girth - 6) / 34)
-            middle = (-20 + longer(20, k)) / 2
-            club = group([baton(doc, k=k, ow=max(1.0, 1 / girth))],
+            k = max(1.0, (length / girth - 6.5) / 33.5)
+            middle = (-20 + cudgel_y(20, k)) / 2
+            # the small clubs of the 6 and 7 carry a single leaf
+            club = group([cudgel(doc, k=k, ow=max(1.0, 1 / girth), leaves=1 if rank >= 6 else 2)],
                          transform=f"translate(0,{num(-middle)})")
             out.append(group([club], transform=tr(x, y, (-girth if mirrored else girth,
-                                                         length / (6 + 34 * k)), angle)))
+                                                         length / (6.5 + 33.5 * k)), angle)))
     else:
         for spec in SWORD_PIPS[rank]:
             x, y, length, girth, angle, mirrored = spec

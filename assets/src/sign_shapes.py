@@ -203,6 +203,96 @@ def leaf_spray():
     return out
 
 
+# The pip cudgel's profile: half-widths down its length (y from the top
+# of its head at -20 to the cut end at 20), a round head swelling to twice
+# the width of the stick at its cut end.
+CUDGEL_PROFILE = ((-13.5, 6.6), (-10.5, 6.5), (-6.5, 5.0), (-3, 4.2), (4, 3.7), (20, 3.1))
+# knots: (y, side, size) bumps on the outline; lopped branches likewise
+CUDGEL_KNOTS = ((-11, -1, 1.1), (-7.5, 1, 1.0), (6.5, -1, 0.9))
+CUDGEL_STUBS = ((1, 1, 1.0), (12, -1, 0.9))
+CUDGEL_HEAD = -13.5
+
+
+def cudgel_half(y):
+    """Half-width of the pip cudgel's stick at height y."""
+    pts = CUDGEL_PROFILE
+    if y <= pts[0][0]:
+        return pts[0][1]
+    for (y0, h0), (y1, h1) in zip(pts, pts[1:]):
+        if y <= y1:
+            return h0 + (h1 - h0) * (y - y0) / (y1 - y0)
+    return pts[-1][1]
+
+
+def cudgel_y(y, k):
+    """Height y on a pip cudgel whose stick is k times the usual length."""
+    return y if y <= CUDGEL_HEAD else CUDGEL_HEAD + (y - CUDGEL_HEAD) * k
+
+
+def cudgel_outline(k=1.0):
+    """Points round the pip cudgel, clockwise from the cut end's right
+    corner: a stick tapering up into a round, knobbly head, knots swelling
+    out of its edges."""
+    def edge(y, side):
+        knots = sum(1.3 * s * math.exp(-((y - ky) / 1.5) ** 2)
+                    for ky, ks, s in CUDGEL_KNOTS if ks == side)
+        return side * (cudgel_half(y) + knots)
+    ys = [20 - 0.5 * i for i in range(68)]      # 20 .. -13.5
+    right = [(edge(y, 1), cudgel_y(y, k)) for y in ys]
+    top = []
+    for a in range(80, -81, -10):
+        t = math.radians(a)
+        lump = 0.5 * math.cos(3 * t) ** 2
+        top.append(((6.6 + lump) * math.sin(t), CUDGEL_HEAD - (6.0 + lump) * math.cos(t)))
+    left = [(edge(y, -1), cudgel_y(y, k)) for y in reversed(ys)]
+    return right + top + left
+
+
+def cudgel(doc, k=1.0, ow=1.0, leaves=2):
+    """The cudgel of the pip cards, 40 units long (its head's top at y -20,
+    its cut end at y 20, the stick k times longer): a round knobbly head
+    twice as wide as the cut end, red on the left and green on the right,
+    two lopped branches breaking its outline and a spray of `leaves` (0 to
+    2) bold yellow leaves on its right."""
+    pts = cudgel_outline(k)
+    end = cudgel_y(20, k)
+    d = smooth_d(pts + [pts[0]]) + " Z"
+    left_d = poly_d([p for p in pts if p[0] <= 0] + [(0, end), (0, -20)])
+    parts = []
+    if leaves:
+        y = cudgel_y(-2, k)
+        x = cudgel_half(-2)
+        parts.append(path(f"M{num(x - 0.6)},{num(y)} Q{num(x + 3)},{num(y - 0.4)} {num(x + 4.4)},{num(y - 3.2)}",
+                          fill="none", stroke=INK, stroke_width=max(ow, 1.1), stroke_linecap="round"))
+        for lx, ly, rot, size in ((x + 3.9, y - 6.6, 16, 1.0), (x + 8, y - 2.6, 80, 0.95))[:leaves]:
+            leaf = path("M0,4.2 Q3.4,0.6 0,-4.2 Q-3.4,0.6 0,4.2 Z", fill=YELLOW, stroke=INK,
+                        stroke_width=ow * 0.8, stroke_linejoin="round",
+                        transform=tr(lx, ly, size, rot))
+            parts.append(leaf)
+    for sy, side, size in CUDGEL_STUBS:
+        y = cudgel_y(sy, k)
+        x0 = side * (cudgel_half(sy) - 0.8)
+        ux, uy = side * 0.78, -0.62
+        length, half = 5.4 * size, 1.9 * size
+        tx, ty = x0 + ux * length, y + uy * length
+        nx, ny = -uy, ux
+        parts.append(polygon([(x0 - nx * half * 1.3, y - ny * half * 1.3),
+                              (tx - nx * half, ty - ny * half), (tx + nx * half, ty + ny * half),
+                              (x0 + nx * half * 1.3, y + ny * half * 1.3)],
+                             fill=SIGN_RED if side < 0 else SIGN_GREEN, stroke=INK, stroke_width=ow,
+                             stroke_linejoin="round"))
+        angle = math.degrees(math.atan2(uy, ux)) + 90
+        parts.append(ellipse(tx, ty, half * 1.05, half * 0.62, fill=CUT, stroke=INK,
+                             stroke_width=ow * 0.7, transform=f"rotate({num(angle)} {num(tx)} {num(ty)})"))
+    parts += [
+        path(d, fill=SIGN_GREEN),
+        path(left_d, fill=SIGN_RED),
+        path(d, fill="none", stroke=INK, stroke_width=ow, stroke_linejoin="round"),
+        ellipse(0, end - 0.5, 2.9, 1.1, fill=CUT, stroke=INK, stroke_width=ow * 0.7),
+    ]
+    return group(parts)
+
+
 def sword(doc, ornate=False, guard=1.0, ow=0.8):
     """A short straight sword 40 units long (point at y -20, pommel at
     y 20): a blue blade 4.8 wide with a dark ridge, a golden trefoil guard
