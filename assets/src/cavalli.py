@@ -162,7 +162,7 @@ class Horse:
         self.rise = rise
         self.length = length
         self.marking = marking
-        self.head_size = 1.4
+        self.head_size = 1.5
 
     # --- landmarks -------------------------------------------------------
     def t(self, p):
@@ -201,7 +201,7 @@ class Horse:
         tl = self.head_local(1.8, 3.8)     # throatlatch
         pl = self.head_local(-0.4, 0.2)
         wx, wy = 38.2, 50.2
-        crest_mid = ((self.b((wx, 0))[0] + px) / 2 - 1.4, (wy + py) / 2 - 2.2)
+        crest_mid = ((self.b((wx, 0))[0] + px) / 2 - 2.0, (wy + py) / 2 - 2.8)
         nx = self.b((46.8, 0))[0]
         throat = ((nx + tl[0]) / 2 + 2.2, (58.4 + tl[1]) / 2 + 0.6)
         torso = [self.b(p) for p in (
@@ -291,19 +291,21 @@ class Horse:
 
     def draw_head(self, trim):
         h = self.head_pt
-        ear = [h(0.4, -1.6), h(-0.9, -3.3), h(-1.4, -3.8), h(-1.1, -2.2), h(-0.6, -0.4)]
-        far_ear = [h(1.6, -1.8), h(0.5, -3.7), h(0.0, -4.2), h(0.0, -2.6), h(0.6, -1.0)]
-        head = [h(-0.3, -0.5), h(1.2, -1.7), h(3.6, -2.1), h(6.0, -1.8), h(8.6, -1.3),
-                h(10.4, -1.0), h(11.6, -0.4), h(12.0, 0.6), h(11.7, 1.6), h(11.0, 2.0),
-                h(11.1, 2.5), h(10.4, 2.9), h(9.2, 2.5), h(7.4, 2.5), h(5.6, 3.3),
-                h(4.0, 4.4), h(2.4, 4.7), h(1.2, 3.9), h(0.3, 2.4), h(-0.4, 0.9)]
+        ear = [h(0.4, -1.6), h(-0.6, -3.6), h(-1.0, -4.4), h(-1.1, -2.4), h(-0.6, -0.4)]
+        far_ear = [h(1.6, -1.8), h(0.9, -3.9), h(0.6, -4.6), h(0.2, -2.8), h(0.6, -1.0)]
+        # a straight face, a broad round jowl and a square muzzle with a soft
+        # lip and chin
+        head = [h(-0.3, -0.5), h(1.2, -1.9), h(4.0, -2.2), h(7.0, -1.8), h(9.6, -1.3),
+                h(11.2, -0.8), h(12.2, 0.4), h(12.3, 1.8), h(11.7, 2.6), h(11.9, 3.1),
+                h(10.9, 3.8), h(9.5, 3.4), h(7.6, 3.5), h(5.6, 4.6), h(3.8, 5.9),
+                h(1.8, 6.1), h(0.3, 5.0), h(-0.4, 3.0), h(-0.5, 1.2)]
         out = [shape(far_ear, self.far, width=0.5, sharp=(2,)),
                shape(ear, self.coat, width=0.5, sharp=(2,)),
                shape(head, self.coat)]
         # the dark soft muzzle
-        out.append(path(curve_d([h(9.6, -1.15), h(10.4, -1.0), h(11.6, -0.4), h(12.0, 0.6),
-                                 h(11.7, 1.6), h(11.0, 2.0), h(11.1, 2.5), h(10.4, 2.9),
-                                 h(9.4, 2.5), h(9.2, 0.8)]),
+        out.append(path(curve_d([h(9.8, -1.25), h(11.2, -0.8), h(12.2, 0.4), h(12.3, 1.8),
+                                 h(11.7, 2.6), h(11.9, 3.1), h(10.9, 3.8), h(9.5, 3.4),
+                                 h(9.3, 1.0)]),
                         fill=self.far))
         if self.marking == "blaze":
             out.append(path(curve_d([h(2.0, -1.75), h(4.6, -2.05), h(7.6, -1.6), h(10.4, -0.95),
@@ -317,28 +319,28 @@ class Horse:
         out.append(shape([h(0.8, -1.9), h(-0.8, -3.6), h(1.4, -2.8), h(3.0, -1.6), h(1.8, -0.9)],
                          self.mane, width=0.4))
         # eye, nostril, mouth, the line of the cheek
-        e = h(3.8, -0.6)
-        out.append(ellipse(e[0], e[1], 0.85, 0.6, fill=INK,
+        e = h(3.6, -0.5)
+        out.append(ellipse(e[0], e[1], 1.0, 0.7, fill=INK,
                            transform=f"rotate({num(self.head_angle + self.tilt - 25)} "
                                      f"{num(e[0])} {num(e[1])})"))
-        out.append(path(line_d([h(10.2, -0.4), h(10.9, 0.4), h(10.4, 0.9)]), fill="none",
-                        stroke=INK, stroke_width=0.45, stroke_linecap="round"))
-        out.append(path(line_d([h(11.6, 1.7), h(10.2, 1.9)]), fill="none", stroke=INK,
-                        stroke_width=0.4, stroke_linecap="round"))
-        out.append(path(line_d([h(2.6, 0.9), h(3.8, 3.0), h(5.8, 3.0)]), fill="none",
-                        stroke=self.shade, stroke_width=0.5, stroke_linecap="round"))
+        out.append(path(line_d([h(10.4, -0.2), h(11.2, 0.7), h(10.6, 1.3)]), fill="none",
+                        stroke=INK, stroke_width=0.5, stroke_linecap="round"))
+        out.append(path(line_d([h(12.0, 2.7), h(10.6, 2.9)]), fill="none", stroke=INK,
+                        stroke_width=0.45, stroke_linecap="round"))
+        out.append(path(line_d([h(1.6, 1.4), h(2.6, 4.6), h(5.0, 4.4)]), fill="none",
+                        stroke=self.shade, stroke_width=0.6, stroke_linecap="round"))
         # bridle: headpiece behind the ear, noseband, cheek strap and bit ring
-        out.append(path(line_d([h(1.0, -1.9), h(1.8, 1.2), h(2.2, 4.2)]) + " " +
-                        line_d([h(7.6, -1.6), h(7.8, 0.8), h(7.8, 2.6)]) + " " +
-                        line_d([h(1.8, 1.2), h(4.8, 1.3), h(7.8, 0.9)]),
-                        fill="none", stroke=trim, stroke_width=0.6, stroke_linecap="round"))
+        out.append(path(line_d([h(1.0, -1.9), h(1.6, 1.4), h(2.0, 5.6)]) + " " +
+                        line_d([h(7.8, -1.6), h(7.9, 1.0), h(7.8, 3.4)]) + " " +
+                        line_d([h(1.6, 1.4), h(4.8, 1.5), h(7.9, 1.0)]),
+                        fill="none", stroke=trim, stroke_width=0.75, stroke_linecap="round"))
         b = self.t(self.bit())
         out.append(circle(b[0], b[1], 0.55, fill="none", stroke=GOLD_DARK, stroke_width=0.4))
         return out
 
     def bit(self):
         """Where the reins meet the mouth, in the body frame."""
-        return self.head_local(10.0, 2.1)
+        return self.head_local(10.4, 2.9)
 
     def crest(self, steps):
         """Points down the crest from the poll to the withers, each with the
@@ -621,7 +623,7 @@ def seated_rider(doc, dress, skin=lambda parts: parts):
 # How much the rider is scaled when seated: small enough that the horse's
 # back meets his hip and his torso is no longer than the horse's head and
 # neck.
-RIDER_SCALE = 0.92
+RIDER_SCALE = 1.08
 
 
 def lean(parts, degrees=0.0, about=WAIST):
@@ -669,25 +671,25 @@ def finish(suit, figure, left, dx=0.0, slab=(0.0, 0.0), size=1.0):
 # Legs are ("ground", x of the toe) or ("lift", forearm/gaskin, cannon and
 # pastern directions in degrees, 0 pointing forward and 90 down).
 HORSES = {
-    DENARI: dict(coat="#a98260", mane="#4a3222", poll=(46.0, 37.8), head_angle=66, rise=1.5,
+    DENARI: dict(coat="#a98260", mane="#4a3222", poll=(47.6, 41.0), head_angle=68, rise=1.5,
                  length=0.9,
                  legs={"nf": ("ground", 45.0), "ff": ("ground", 38.6),
                        "nh": ("lift", 84, 106, 142), "fh": ("ground", 21.0)},
                  tail=[(11.4, 56.2), (7.6, 58.2), (4.0, 62.2), (2.2, 67.6), (2.6, 73.6),
                        (4.8, 69.4), (7.8, 64.6), (12.6, 60.6)]),
-    COPPE: dict(coat="#9e7f66", mane="#3a2a20", tilt=-10, poll=(48.7, 39.0), head_angle=60,
+    COPPE: dict(coat="#9e7f66", mane="#3a2a20", tilt=-10, poll=(50.0, 42.4), head_angle=64, length=0.84,
                 rise=3.0, marking="blaze",
                 legs={"nf": ("lift", -6, 88, 128), "ff": ("ground", 37.0),
-                      "nh": ("ground", 22.0), "fh": ("ground", 18.6)},
+                      "nh": ("ground", 17.4), "fh": ("ground", 21.6)},
                 tail=[(11.2, 56.0), (8.0, 56.6), (5.0, 59.4), (3.6, 65.4), (6.2, 63.0),
                       (8.4, 61.6), (11.8, 60.2)]),
-    BASTONI: dict(coat="#8c6a50", mane="#2e2118", poll=(50.6, 42.0), head_angle=54, rise=3.0,
+    BASTONI: dict(coat="#8c6a50", mane="#2e2118", poll=(51.4, 44.6), head_angle=58, rise=3.0,
                   legs={"nf": ("lift", 4, 92, 128), "ff": ("ground", 42.0),
                         "nh": ("ground", 22.6), "fh": ("ground", 18.0)},
                   tail=[(11.4, 56.2), (9.6, 59.4), (8.8, 65.4), (9.0, 71.6), (10.4, 77.4),
                         (11.2, 72.6), (11.4, 66.4), (12.6, 60.4)]),
-    SPADE: dict(coat="#b09880", mane="#3e3530", poll=(48.6, 37.6), head_angle=74, rise=5.5,
-                length=0.96, marking="star",
+    SPADE: dict(coat="#b09880", mane="#3e3530", poll=(50.0, 41.0), head_angle=74, rise=5.5,
+                length=0.92, marking="star",
                 legs={"nf": ("lift", 34, 100, 128), "ff": ("ground", 45.0),
                       "nh": ("ground", 12.0), "fh": ("ground", 22.4)},
                 tail=[(11.4, 56.2), (9.4, 52.4), (6.6, 51.6), (4.8, 54.4), (4.6, 60.0),
@@ -696,9 +698,9 @@ HORSES = {
 # How each rider sits (degrees leaning forward) and where the horseman stands
 # across the card.
 LEANS = {DENARI: 0.0, COPPE: 6.0, BASTONI: -8.0, SPADE: 3.0}
-PLACES = {DENARI: 1.6, COPPE: 0.0, BASTONI: -4.0, SPADE: 0.6}
+PLACES = {DENARI: 1.2, COPPE: -1.6, BASTONI: -3.0, SPADE: -1.6}
 # How much larger than drawn each horseman stands.
-SIZES = {DENARI: 1.01, COPPE: 1.12, BASTONI: 1.04, SPADE: 1.12}
+SIZES = {DENARI: 0.94, COPPE: 1.05, BASTONI: 0.98, SPADE: 1.04}
 # How far each slab reaches beyond the standard one, behind and before.
 SLABS = {DENARI: (1.0, 0.0), COPPE: (0.0, -2.0), BASTONI: (0.0, 0.0), SPADE: (5.0, 1.0)}
 
