@@ -692,13 +692,13 @@ HORSES = {
                 length=0.92, marking="star",
                 legs={"nf": ("lift", 34, 100, 128), "ff": ("ground", 45.0),
                       "nh": ("ground", 12.0), "fh": ("ground", 22.4)},
-                tail=[(11.4, 56.2), (9.4, 52.4), (6.6, 51.6), (4.8, 54.4), (4.6, 60.0),
-                      (5.4, 65.6), (6.6, 60.6), (8.0, 57.0), (12.4, 60.4)]),
+                tail=[(11.4, 56.2), (9.8, 52.6), (7.4, 51.8), (5.8, 54.4), (5.8, 60.0),
+                      (6.6, 65.4), (7.4, 60.6), (8.6, 57.0), (12.4, 60.4)]),
 }
 # How each rider sits (degrees leaning forward) and where the horseman stands
 # across the card.
 LEANS = {DENARI: 0.0, COPPE: 6.0, BASTONI: -8.0, SPADE: 3.0}
-PLACES = {DENARI: 1.2, COPPE: -1.6, BASTONI: -3.0, SPADE: -1.6}
+PLACES = {DENARI: 1.2, COPPE: -1.6, BASTONI: -4.4, SPADE: -1.0}
 # How much larger than drawn each horseman stands.
 SIZES = {DENARI: 0.94, COPPE: 1.05, BASTONI: 0.98, SPADE: 1.04}
 # How far each slab reaches beyond the standard one, behind and before.
@@ -752,9 +752,9 @@ def cavallo_bastoni(doc):
                                body=YELLOW, skirt=RED, trim=GREEN, puff=BLUE))
     r += rider_head(*HEAD, HAIR_RED)
     r += soft_cap(HEAD[0] - 0.2, HEAD[1] - 8.0, GREEN, shade(GREEN, 0.7), None)
-    r.append(in_hand(doc, BASTONI, (39.4, 46.4), 0.72, 4, 8.5))
-    r += rider_arm([NEAR_SHOULDER, (36.4, 49.2), (39.0, 46.8)], BLUE, GOLD)
-    r += fist(39.4, 46.4)
+    r.append(in_hand(doc, BASTONI, (40.4, 35.0), 0.56, 10, 12.0))
+    r += rider_arm([NEAR_SHOULDER, (39.4, 41.6), (40.2, 36.0)], BLUE, GOLD)
+    r += fist(40.4, 35.0)
     p += mounted(h, r, LEANS[BASTONI])
     return finish(BASTONI, p, True, PLACES[BASTONI], SLABS[BASTONI], SIZES[BASTONI])
 
