@@ -3,7 +3,7 @@ layouts: coins and cups in rows, clubs and swords apart from one another,
 with the ornaments of the special cards."""
 
 from svg_kit import *  # noqa: F401,F403
-from sign_shapes import SYMBOLS, cudgel, cudgel_y, sword
+from sign_shapes import SYMBOLS, cudgel, cudgel_y, sun_face, sword
 import special_cards as special
 
 # Coins (radius 10 at scale 1): centres and scale per rank, centres on whole
@@ -13,8 +13,8 @@ COIN_PIPS = {
     3: ([(40, 24), (21, 50), (39, 75)], 1.3),
     4: ([(19, 24), (43, 24), (19, 76), (43, 76)], 1.0),
     5: ([(19, 25), (43, 25), (19, 75), (43, 75)], 0.9),
-    6: ([(20, 24), (42, 24), (20, 50), (42, 50), (20, 76), (42, 76)], 0.8),
-    7: ([(20, 20), (42, 20), (31, 39), (20, 59), (42, 59), (20, 80), (42, 80)], 0.7),
+    6: ([(19, 24), (43, 24), (19, 50), (43, 50), (19, 76), (43, 76)], 0.9),
+    7: ([(21, 21), (41, 21), (31, 40), (21, 60), (41, 60), (21, 79), (41, 79)], 0.8),
 }
 # The 5's middle coin is the large one.
 COIN_CENTRE_5 = ((31, 50), 1.2)
@@ -96,9 +96,12 @@ def pips(doc, suit, rank):
             # the large coins of the 2 and the 3 show the sun's face
             out.append(group([SYMBOLS[DENARI](doc, ornate=rank <= 3, small=rank >= 4)],
                              transform=tr(x, y, s)))
+            if rank <= 3:
+                out += sun_face(x, y)
         if rank == 5:
             (x, y), s = COIN_CENTRE_5
             out.append(group([SYMBOLS[DENARI](doc, ornate=True)], transform=tr(x, y, s)))
+            out += sun_face(x, y)
     elif suit == COPPE:
         centres, s = CUP_PIPS[rank]
         if rank == 4:

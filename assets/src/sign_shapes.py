@@ -18,39 +18,50 @@ CUT = "#f7dd8a"
 
 def coin(doc, ornate=False, small=False):
     """A coin 20 units across (radius 10): a yellow sunburst of red and
-    ochre rays in a black ring. `ornate` puts a sun's face in its middle,
-    two eyes, a nose and a mouth, bold enough for a large coin at 1x; `small`
-    draws it for 14-16 pixels: a thicker ring round a star of eight broad
-    red rays."""
-    ring = 7.5 if small else 8.4
-    parts = [circle(0, 0, 10, fill=INK), circle(0, 0, ring, fill=YELLOW)]
-    rays = 8 if small else 12
-    inner = 4.8 if ornate else (3.6 if small else 4.1)
-    for i in range(rays):
-        a = math.radians(360 * (i + 0.5) / rays)
-        if small:
-            reach, w = 7.4, math.radians(19)
-        else:
+    ochre rays in a black ring. The pip cards draw it bolder: `small` for
+    14-18 pixels, a thick ring round eight broad red rays about a yellow
+    heart; `ornate` for the large coins, eight broad red rays round a
+    ringed disc left blank for the sun's face (drawn on whole pixels by
+    the layout)."""
+    if not (ornate or small):
+        parts = [circle(0, 0, 10, fill=INK), circle(0, 0, 8.4, fill=YELLOW)]
+        for i in range(12):
+            a = math.radians(360 * (i + 0.5) / 12)
             reach = 8.2 if i % 2 == 0 else 7.0
             w = math.radians(13 if i % 2 == 0 else 11)
-        tip = (math.sin(a) * reach, -math.cos(a) * reach)
-        left = (math.sin(a - w) * (inner - 0.3), -math.cos(a - w) * (inner - 0.3))
-        right = (math.sin(a + w) * (inner - 0.3), -math.cos(a + w) * (inner - 0.3))
-        parts.append(polygon([left, tip, right],
-                             fill=SIGN_RED if i % 2 == 0 or small else OCHRE))
-    parts.append(circle(0, 0, inner, fill=YELLOW, stroke=None if small else INK,
-                        stroke_width=None if small else 0.7))
-    if ornate:
-        parts += [
-            circle(-1.8, -1.3, 0.8, fill=INK), circle(1.8, -1.3, 0.8, fill=INK),
-            path("M0,-0.8 L0,0.8", fill="none", stroke=OCHRE, stroke_width=0.7,
-                 stroke_linecap="round"),
-            path("M-1.9,2.1 Q0,3 1.9,2.1", fill="none", stroke=INK, stroke_width=0.7,
-                 stroke_linecap="round"),
-        ]
+            tip = (math.sin(a) * reach, -math.cos(a) * reach)
+            left = (math.sin(a - w) * 3.8, -math.cos(a - w) * 3.8)
+            right = (math.sin(a + w) * 3.8, -math.cos(a + w) * 3.8)
+            parts.append(polygon([left, tip, right], fill=SIGN_RED if i % 2 == 0 else OCHRE))
+        parts.append(circle(0, 0, 4.1, fill=YELLOW, stroke=INK, stroke_width=0.7))
+        parts.append(circle(0, 0, 1.5, fill=SIGN_RED))
+        return group(parts)
+    ring = 7.8 if small else 8.5
+    parts = [circle(0, 0, 10, fill=INK), circle(0, 0, ring, fill=YELLOW)]
+    # a solid red star of eight broad points: round a yellow eye in its
+    # heart on the small coins, round the sun's ringed face on the large
+    star = []
+    for i in range(16):
+        a = math.radians(22.5 * i + 22.5)
+        r = ring - 0.1 if i % 2 == 0 else (4.2 if small else 6.0)
+        star.append((math.sin(a) * r, -math.cos(a) * r))
+    parts.append(polygon(star, fill=SIGN_RED))
+    if small:
+        parts.append(circle(0, 0, 2.2, fill=YELLOW))
     else:
-        parts.append(circle(0, 0, 1.8 if small else 1.5, fill=SIGN_RED))
+        parts.append(circle(0, 0, 5.0, fill=YELLOW, stroke=INK, stroke_width=0.8))
     return group(parts)
+
+
+def sun_face(cx, cy):
+    """A sun's face on whole pixels about the whole-unit point (cx, cy):
+    two square eyes and a smile, 7 pixels wide, that stay dark and sharp
+    at 1x."""
+    eyes = [rect(cx - 3, cy - 3, 2, 2, fill=INK), rect(cx + 1, cy - 3, 2, 2, fill=INK)]
+    mouth = path(f"M{cx - 3},{cy + 1} L{cx - 2},{cy + 1} L{cx - 2},{cy + 2} L{cx + 2},{cy + 2} "
+                 f"L{cx + 2},{cy + 1} L{cx + 3},{cy + 1} L{cx + 3},{cy + 2} L{cx + 2},{cy + 3} "
+                 f"L{cx - 2},{cy + 3} L{cx - 3},{cy + 2} Z", fill=INK)
+    return eyes + [mouth]
 
 
 def cup(doc, ornate=False, bold=False, ow=None):

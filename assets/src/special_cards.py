@@ -9,45 +9,40 @@ RIBBON_RED, RIBBON_DARK = "#d81e1e", "#7a0a0a"
 
 
 def denari_emblem(doc, cx, cy):
-    """The maker's emblem: a blue shield with a large yellow rosette under
-    a crown of green leaves, on a yellow scroll patterned with red
-    lozenges."""
+    """The maker's emblem, drawn large and plain to hold at 1x: a blue
+    shield bearing a big yellow rosette with a red heart, a golden crown
+    above it and a yellow scroll with red ends below."""
     out = []
-    # the scroll behind the shield's point, its ends folded back
-    sy = cy + 8.6
+    # the scroll behind the shield's point, its red ends folded back
+    sy = cy + 8.5
     for side in (-1, 1):
-        out.append(path(f"M{num(cx + side * 11.6)},{num(sy - 1.8)} l{num(side * 3.4)},{num(-0.8)} "
-                        f"l{num(-side * 1.2)},{num(2.8)} l{num(side * 1.2)},{num(2.6)} "
-                        f"l{num(-side * 3.6)},{num(-0.4)} Z", fill=OCHRE, stroke=INK,
-                        stroke_width=0.7, stroke_linejoin="round"))
-    out.append(path(f"M{num(cx - 12.4)},{num(sy - 2.4)} Q{num(cx)},{num(sy - 0.4)} {num(cx + 12.4)},{num(sy - 2.4)} "
-                    f"L{num(cx + 12)},{num(sy + 2.8)} Q{num(cx)},{num(sy + 4.8)} {num(cx - 12)},{num(sy + 2.8)} Z",
-                    fill=YELLOW, stroke=INK, stroke_width=0.8, stroke_linejoin="round"))
+        out.append(path(f"M{num(cx + side * 11)},{num(sy - 2)} l{num(side * 4)},{num(-0.6)} "
+                        f"l{num(-side * 1.4)},{num(3)} l{num(side * 1.4)},{num(3)} "
+                        f"l{num(-side * 4)},{num(-0.4)} Z", fill=SIGN_RED, stroke=INK,
+                        stroke_width=0.9, stroke_linejoin="round"))
+    out.append(path(f"M{num(cx - 12)},{num(sy - 2.5)} Q{num(cx)},{num(sy - 0.5)} {num(cx + 12)},{num(sy - 2.5)} "
+                    f"L{num(cx + 12)},{num(sy + 2.5)} Q{num(cx)},{num(sy + 4.5)} {num(cx - 12)},{num(sy + 2.5)} Z",
+                    fill=YELLOW, stroke=INK, stroke_width=1.0, stroke_linejoin="round"))
     # the shield
-    top, h, w = cy - 11.5, 19, 15
+    top, h, w = cy - 10, 18, 16
     d = (f"M{num(cx - w / 2)},{num(top)} L{num(cx + w / 2)},{num(top)} "
          f"L{num(cx + w / 2)},{num(top + h * 0.55)} Q{num(cx + w / 2)},{num(top + h * 0.9)} "
          f"{num(cx)},{num(top + h)} Q{num(cx - w / 2)},{num(top + h * 0.9)} "
          f"{num(cx - w / 2)},{num(top + h * 0.55)} Z")
     out.append(path(d, fill=SIGN_BLUE, stroke=INK, stroke_width=1.0, stroke_linejoin="round"))
-    # the lozenges on the scroll's two wings, clear of the shield
-    for x in (cx - 9.8, cx + 9.8):
-        y = sy + 0.5
-        out.append(path(f"M{num(x)},{num(y - 1.6)} L{num(x + 1.4)},{num(y)} L{num(x)},{num(y + 1.6)} "
-                        f"L{num(x - 1.4)},{num(y)} Z", fill=SIGN_RED))
-    # rosette: eight yellow petals round a red heart
+    # rosette: six broad yellow petals round a red heart
     rx, ry = cx, top + h * 0.42
-    for k in range(8):
-        out.append(ellipse(rx, ry - 3.1, 1.5, 2.6, fill=YELLOW, stroke=INK, stroke_width=0.45,
-                           transform=f"rotate({45 * k} {num(rx)} {num(ry)})"))
-    out.append(circle(rx, ry, 1.8, fill=SIGN_RED, stroke=INK, stroke_width=0.5))
-    # a crown of leaves above the shield, with a red bud
-    for side in (-1, 1):
-        for dx, dy, rot in ((2.4, -1.9, 30), (5, -2.2, 62), (7.2, -1.1, 88)):
-            x, y = cx + side * dx, top + dy
-            out.append(ellipse(x, y, 1.1, 2.2, fill=SIGN_GREEN, stroke=INK, stroke_width=0.4,
-                               transform=f"rotate({side * rot} {num(x)} {num(y)})"))
-    out.append(circle(cx, top - 2.4, 1.5, fill=SIGN_RED, stroke=INK, stroke_width=0.5))
+    for k in range(6):
+        out.append(ellipse(rx, ry - 3, 2.1, 2.9, fill=YELLOW, stroke=INK, stroke_width=0.7,
+                           transform=f"rotate({60 * k} {num(rx)} {num(ry)})"))
+    out.append(circle(rx, ry, 2, fill=SIGN_RED, stroke=INK, stroke_width=0.7))
+    # a golden crown of three points on the shield's top
+    ct = top - 0.2
+    out.append(path(f"M{num(cx - 6)},{num(ct)} L{num(cx - 6.6)},{num(ct - 5)} L{num(cx - 3)},{num(ct - 2.6)} "
+                    f"L{num(cx)},{num(ct - 6)} L{num(cx + 3)},{num(ct - 2.6)} L{num(cx + 6.6)},{num(ct - 5)} "
+                    f"L{num(cx + 6)},{num(ct)} Z", fill=YELLOW, stroke=INK, stroke_width=0.9,
+                    stroke_linejoin="round"))
+    out.append(circle(cx, ct - 6.4, 1.2, fill=SIGN_RED, stroke=INK, stroke_width=0.6))
     return out
 
 
