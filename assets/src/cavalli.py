@@ -236,7 +236,7 @@ class Horse:
         tops = {"nf": (40.6, 64.5), "ff": (38.4, 64.5), "nh": (14.8, 64.2), "fh": (17.6, 64.2)}
         top = self.s(tops[name])
         k = 1 + self.rise / 17.5
-        l1, l2 = (10.4 * k, 7.2 * k) if fore else (10.2 * k, 8.0 * k)
+        l1, l2 = (10.4 * k, 7.2 * k) if fore else (11.2 * k, 8.8 * k)
         if spec[0] == "ground":
             gy = GROUND_NEAR if near else GROUND_FAR
             toe = self.b((spec[1], 0))[0]
@@ -498,8 +498,8 @@ def doublet(doc, waist, colour, skirt, trim, sleeve_colour=None, robe=False):
         out.append(circle(x + 0.7, y - 9.2 + k * 2.6, 0.45, fill=trim, stroke=INK,
                           stroke_width=0.2))
     if sleeve_colour:
-        for sx, a in ((x - 4.4, -12), (x + 4.6, 12)):
-            out.append(ellipse(sx, y - 11.4, 1.9, 1.6, fill=sleeve_colour, stroke=INK,
+        for sx, a in ((x + 4.4, 24),):
+            out.append(ellipse(sx, y - 11.6, 1.7, 1.2, fill=sleeve_colour, stroke=INK,
                                stroke_width=0.45,
                                transform=f"rotate({a} {num(sx)} {num(y - 11.4)})"))
     out.append(rect(x - 3.8, y - 1.6, 7.4, 1.8, fill=trim, stroke=INK, stroke_width=0.4))
@@ -593,7 +593,8 @@ def moor(parts):
 
 
 def rider_head(cx, cy, hair, kind="young", turn=0.5):
-    return [neck(cx - 0.2, cy + 2.6, cy + 6.2, 2.4)] + head(cx, cy, kind, hair, turn)
+    return [neck(cx - 0.2, cy + 2.6, cy + 6.2, 2.4)] + court_head(cx, cy, kind, hair, turn,
+                                                                   scale=0.78)
 
 
 # Where the rider sits: the waist over the saddle, the head above it.
@@ -674,7 +675,7 @@ HORSES = {
     DENARI: dict(coat="#a98260", mane="#4a3222", poll=(47.6, 41.0), head_angle=68, rise=1.5,
                  length=0.9,
                  legs={"nf": ("ground", 45.0), "ff": ("ground", 38.6),
-                       "nh": ("lift", 84, 106, 142), "fh": ("ground", 21.0)},
+                       "nh": ("lift", 74, 104, 140), "fh": ("ground", 21.0)},
                  tail=[(11.4, 56.2), (7.6, 58.2), (4.0, 62.2), (2.2, 67.6), (2.6, 73.6),
                        (4.8, 69.4), (7.8, 64.6), (12.6, 60.6)]),
     COPPE: dict(coat="#9e7f66", mane="#3a2a20", tilt=-10, poll=(50.0, 42.4), head_angle=64, length=0.84,
@@ -698,9 +699,9 @@ HORSES = {
 # How each rider sits (degrees leaning forward) and where the horseman stands
 # across the card.
 LEANS = {DENARI: 0.0, COPPE: 6.0, BASTONI: -8.0, SPADE: 3.0}
-PLACES = {DENARI: 1.2, COPPE: -1.6, BASTONI: -4.4, SPADE: -1.0}
+PLACES = {DENARI: 1.0, COPPE: -1.6, BASTONI: -4.4, SPADE: -1.0}
 # How much larger than drawn each horseman stands.
-SIZES = {DENARI: 0.94, COPPE: 1.05, BASTONI: 0.98, SPADE: 1.04}
+SIZES = {DENARI: 0.97, COPPE: 1.05, BASTONI: 0.98, SPADE: 1.04}
 # How far each slab reaches beyond the standard one, behind and before.
 SLABS = {DENARI: (1.0, 0.0), COPPE: (0.0, -2.0), BASTONI: (0.0, 0.0), SPADE: (5.0, 1.0)}
 
@@ -717,9 +718,9 @@ def cavallo_denari(doc):
     r += rider_head(*HEAD, HAIR_BROWN)
     r += ruff(HEAD[0] - 0.4, HEAD[1] + 6.4, 4.4)
     r += turban(HEAD[0] - 0.2, HEAD[1] - 8.6, YELLOW, RED, GREEN, 0.9, RED)
-    r += rider_arm([NEAR_SHOULDER, (41.0, 38.4), (44.8, 31.0)], RED, GOLD)
-    r.append(suit_sign(doc, DENARI, 46.6, 23.8, 0.62))
-    r += fist(45.4, 30.4)
+    r += rider_arm([NEAR_SHOULDER, (40.6, 39.0), (43.6, 33.0)], RED, GOLD)
+    r.append(suit_sign(doc, DENARI, 45.0, 27.0, 0.62))
+    r += fist(44.0, 32.4)
     p += mounted(h, r, LEANS[DENARI])
     return finish(DENARI, p, True, PLACES[DENARI], SLABS[DENARI], SIZES[DENARI])
 
