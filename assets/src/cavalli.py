@@ -480,9 +480,9 @@ def doublet(doc, waist, colour, skirt, trim, sleeve_colour=None, robe=False):
     body = [(x - 5.0, y - 11.2), (x - 3.8, y - 12.8), (x + 0.4, y - 13.3), (x + 4.4, y - 12.8),
             (x + 5.4, y - 11.0), (x + 4.6, y - 6.4), (x + 3.6, y), (x - 3.6, y), (x - 4.4, y - 6.4)]
     if robe:
-        sk = [(x - 3.8, y - 0.6), (x + 3.6, y - 0.6), (x + 9.2, y + 8.4), (x + 3.4, y + 10.2),
-              (x - 3.8, y + 9.2), (x - 5.8, y + 6.4)]
-        hem = [(x - 5.6, y + 6.4), (x - 3.6, y + 8.6), (x + 3.4, y + 9.6), (x + 8.8, y + 8.0)]
+        sk = [(x - 3.8, y - 0.6), (x + 3.6, y - 0.6), (x + 8.4, y + 6.4), (x + 3.4, y + 8.2),
+              (x - 3.8, y + 7.6), (x - 5.8, y + 5.4)]
+        hem = [(x - 5.6, y + 5.4), (x - 3.6, y + 7.2), (x + 3.4, y + 7.8), (x + 8.0, y + 6.2)]
     else:
         sk = [(x - 3.8, y - 0.6), (x + 3.6, y - 0.6), (x + 6.2, y + 5.2), (x + 1, y + 6.4),
               (x - 4.2, y + 5.6), (x - 5.4, y + 4.4)]
@@ -753,7 +753,7 @@ def cavallo_bastoni(doc):
                                body=YELLOW, skirt=RED, trim=GREEN, puff=BLUE))
     r += rider_head(*HEAD, HAIR_RED)
     r += soft_cap(HEAD[0] - 0.2, HEAD[1] - 8.0, GREEN, shade(GREEN, 0.7), None)
-    r.append(in_hand(doc, BASTONI, (40.4, 35.0), 0.56, 10, 12.0))
+    r.append(in_hand(doc, BASTONI, (40.4, 35.0), 0.56, 10, 9.0))
     r += rider_arm([NEAR_SHOULDER, (39.4, 41.6), (40.2, 36.0)], BLUE, GOLD)
     r += fist(40.4, 35.0)
     p += mounted(h, r, LEANS[BASTONI])
@@ -766,7 +766,7 @@ def cavallo_spade(doc):
     upright in the middle of the saddle and raises the scimitar."""
     h = Horse(**HORSES[SPADE])
     p = h.draw(RED, GOLD, RED, doc)
-    r = seated_rider(doc, dict(hose=GREEN, boot=RED, rein_sleeve=RED, cuff=GOLD,
+    r = seated_rider(doc, dict(hose=GREEN, boot=YELLOW, rein_sleeve=RED, cuff=GOLD,
                                body=RED, skirt=RED, trim=GOLD, robe=True), moor)
     r += moor(rider_head(*HEAD, HAIR_DARK, "beard"))
     r += turban(HEAD[0] - 0.2, HEAD[1] - 9.4, BLUE, WHITE, RED, 1.15)
