@@ -599,7 +599,7 @@ def rider_head(cx, cy, hair, kind="young", turn=0.5):
 
 # Where the rider sits: the waist over the saddle, the head above it.
 WAIST = (30.4, 55.4)
-HEAD = (31.2, 35.2)
+HEAD = (31.2, 36.0)
 NEAR_SHOULDER, FAR_SHOULDER = (34.4, 43.2), (26.2, 42.8)
 REIN_HAND = (35.6, 52.2)
 
@@ -624,7 +624,7 @@ def seated_rider(doc, dress, skin=lambda parts: parts):
 # How much the rider is scaled when seated: small enough that the horse's
 # back meets his hip and his torso is no longer than the horse's head and
 # neck.
-RIDER_SCALE = 1.08
+RIDER_SCALE = 1.14
 
 
 def lean(parts, degrees=0.0, about=WAIST):
@@ -735,9 +735,9 @@ def cavallo_coppe(doc):
                                body=YELLOW, skirt=YELLOW, trim=RED, puff=GREEN))
     r += rider_head(*HEAD, HAIR_DARK)
     r += soft_cap(HEAD[0] - 0.2, HEAD[1] - 7.8, RED, shade(RED, 0.7), GREEN)
-    r.append(suit_sign(doc, COPPE, 43.0, 27.2, 0.6))
-    r += rider_arm([NEAR_SHOULDER, (41.0, 41.4), (42.0, 35.2)], YELLOW, GREEN)
-    r += fist(42.2, 34.2)
+    r.append(suit_sign(doc, COPPE, 43.2, 29.2, 0.6))
+    r += rider_arm([NEAR_SHOULDER, (41.0, 42.0), (42.0, 37.0)], YELLOW, GREEN)
+    r += fist(42.2, 36.0)
     p += mounted(h, r, LEANS[COPPE])
     return finish(COPPE, p, False, PLACES[COPPE], SLABS[COPPE], SIZES[COPPE])
 
@@ -770,8 +770,8 @@ def cavallo_spade(doc):
                                body=RED, skirt=RED, trim=GOLD, robe=True), moor)
     r += moor(rider_head(*HEAD, HAIR_DARK, "beard"))
     r += turban(HEAD[0] - 0.2, HEAD[1] - 9.4, BLUE, WHITE, RED, 1.15)
-    r += scimitar(38.8, 30.0, -122, 15.0, -1)
-    r += rider_arm([NEAR_SHOULDER, (41.0, 38.0), (39.2, 31.2)], RED, GOLD)
-    r += moor(fist(38.8, 30.0))
+    r += scimitar(39.0, 31.6, -122, 15.0, -1)
+    r += rider_arm([NEAR_SHOULDER, (41.2, 38.8), (39.4, 32.8)], RED, GOLD)
+    r += moor(fist(39.0, 31.6))
     p += mounted(h, r, LEANS[SPADE])
     return finish(SPADE, p, False, PLACES[SPADE], SLABS[SPADE], SIZES[SPADE])
