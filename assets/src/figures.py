@@ -29,10 +29,11 @@ def puffs(colour, trim, cx=30, y=31.2, dx=7.6):
 
 
 def legs(left, right, hose, toes=(-1, 1), garter=None, thigh=6.2, calf=5.6):
-    """Two sturdy legs in hose from hip through knee to ankle, with shoes."""
+    """Two sturdy legs in hose from hip through knee to ankle, each calf
+    swelling outwards, with shoes."""
     out = []
-    for (hip, knee, ankle), toe in zip((left, right), toes):
-        out += leg(hip, knee, ankle, hose, thigh=thigh, calf=calf, garter=garter)
+    for (hip, knee, ankle), toe, side in zip((left, right), toes, (-1, 1)):
+        out += leg(hip, knee, ankle, hose, thigh=thigh, calf=calf, garter=garter, side=side)
         out.append(court_shoe(ankle[0], FOOT, toe))
     return out
 
@@ -89,48 +90,49 @@ def band_collar(colour, cx=30, y=28.6):
 
 def fante_denari(doc):
     """Frontal, the head turned to the viewer's left towards the coin he
-    raises high in his right hand; a purse hangs from his left. Red cap
+    raises high in his right hand; a purse hangs from his left. His weight
+    on the right leg, the left knee bent and the foot turned out. Red cap
     striped yellow, blue doublet, green breeches, red hose."""
     p = [slab(DENARI, 19.4, 42.6)]
-    p += legs(((27, 56), (26.4, 69.0), (26, 81.8)), ((33, 56), (34, 69.0), (34.6, 81.8)), RED,
+    p += legs(((27, 56), (26.8, 69.0), (26.6, 81.8)), ((33, 56), (32.8, 69.4), (35.2, 81.8)), RED,
               garter=GOLD)
     p += breeches(GREEN)
-    p += court_arm([(37.4, 31.2), (40, 39.4), (40.4, 46.8)], BLUE, cuff=GOLD)
-    p.append(group(purse(40.6, 48.6, RED), transform="translate(40.6,48.6) scale(1.35) translate(-40.6,-48.6)"))
-    p.append(grip(40.6, 48, 1.8, 80))
+    p += court_arm([(37.4, 31.2), (40.4, 39.4), (40.8, 47.6)], BLUE, cuff=GOLD, hand=(40.8, 47.6))
+    p.append(group(purse(40.8, 48.8, RED), transform="translate(40.8,48.8) scale(1.35) translate(-40.8,-48.8)"))
+    p.append(grip(40.8, 48, 1.8, 90, side=-1))
     p += doublet(BLUE, GOLD)
     p.append(court_neck(30, 24.6, 29.2))
     p.append(band_collar(GOLD))
-    p += court_arm([(22.8, 31.2), (16.2, 26), (18.6, 18.4)], BLUE, cuff=GOLD)
-    p.append(suit_sign(doc, DENARI, 21.2, 9.8, 0.56))
-    p.append(grip(19.2, 16.8, 1.85, -70))
+    p += court_arm([(23.4, 30.4), (16.4, 25.6), (19, 16.6)], BLUE, cuff=GOLD, hand=(19, 16.6))
+    p.append(suit_sign(doc, DENARI, 21.2, 9.4, 0.56))
+    p.append(grip(19.2, 15.8, 1.85, -20))
     p += puffs(BLUE, GOLD)
     p += court_head(30.4, HEAD_Y, "young", HAIR_FAIR, turn=-1, long_hair="bob")
-    p += flat_cap(30.6, 12.4, RED, GOLD, None, stripes=GOLD, side=1)
+    p += flat_cap(30.6, 11.8, RED, GOLD, None, stripes=GOLD, side=1)
     return p
 
 
 def fante_coppe(doc):
     """Frontal, the cup standing on his raised open left palm, the right
-    hand resting on the hilt of the short sword at his belt, his weight on
-    one leg. Green beret with a red plume, red doublet, yellow breeches,
-    blue hose."""
+    hand on the hilt of the short sword at his belt, his weight on the
+    right leg and the left stepping out. Green beret with a red plume, red
+    doublet, yellow breeches, blue hose."""
     p = [slab(COPPE, 13.6, 46)]
-    p += steel_sword(24.4, 42.4, 14.6, 59.6, 1.9, 4.8, 2.6)
-    p += legs(((26.6, 56), (24.2, 69.0), (21.6, 81.8)), ((33.4, 56), (36.6, 68.8), (39.8, 81.6)), BLUE,
+    p += legs(((26.6, 56), (25.8, 69.0), (25, 81.8)), ((33.4, 56), (35.8, 68.6), (39.2, 81.6)), BLUE,
               garter=RED)
     p += breeches(YELLOW, w=9.2)
     p += doublet(RED, GOLD)
+    p += steel_sword(22.4, 41.8, 11.8, 60.4, 1.9, 4.8, 2.8)
     p.append(court_neck(30, 24.6, 29.2))
     p.append(band_collar(WHITE))
-    p += court_arm([(22.6, 31.2), (17, 37.2), (21.6, 42.4)], RED, cuff=GOLD)
-    p.append(grip(23.2, 43, 1.8, 30))
-    p += court_arm([(37.4, 31.2), (45.6, 32.4), (47.8, 24.6)], RED, cuff=GOLD)
-    p.append(suit_sign(doc, COPPE, 49.4, 15.2, 0.6))
-    p.append(palm_up(48.4, 23.2, 1, 1.05))
+    p += court_arm([(22.6, 31.2), (16.6, 36.8), (20.6, 43.4)], RED, cuff=GOLD, hand=(21.6, 43.6))
+    p.append(grip(21.6, 43.6, 1.8, 30, side=-1))
+    p += court_arm([(37.4, 31.2), (45.4, 33.2), (47.6, 25.6)], RED, cuff=GOLD, hand=(47.8, 25.4))
+    p.append(suit_sign(doc, COPPE, 48.8, 15.8, 0.6))
+    p.append(palm_up(48.4, 24.2, 1, 1.25))
     p += puffs(RED, GOLD)
     p += court_head(30, HEAD_Y, "young", HAIR_BROWN, turn=0.3, long_hair="bob")
-    p += flat_cap(29.6, 12.4, GREEN, GREEN_DARK, RED, side=-1)
+    p += flat_cap(29.6, 11.8, GREEN, GREEN_DARK, RED, side=-1)
     return p
 
 
@@ -154,62 +156,64 @@ def back_beret(cx, top, colour, band, feather):
 
 
 def fante_bastoni(doc):
-    """Half from behind: his back and left shoulder to the viewer, the head
-    in profile to the left, striding that way; the club held upright before
-    him in his right hand, the left fist on his hip. Green beret with a red
-    plume, white ruff, yellow doublet with green sleeves, blue breeches, red
-    hose."""
-    p = [slab(BASTONI, 10.6, 40.6)]
-    p += court_arm([(26.4, 32), (21.8, 41.2), (17.6, 47.4)], GREEN_DARK, cuff=YELLOW)
-    p += legs(((28.6, 56), (26.8, 69.0), (25, 81.8)), ((33.4, 56), (34.8, 69.4), (36.4, 81.8)), RED,
+    """Half from behind: his back to the viewer, the head in profile to the
+    left, striding that way; the club held upright at his side in his right
+    hand (on the viewer's right), the left fist on his hip. Green beret with
+    a red plume, white ruff, yellow doublet with green sleeves, blue
+    breeches, red hose."""
+    p = [slab(BASTONI, 13.4, 46.4)]
+    p += court_arm([(24.2, 31.8), (18, 38.4), (22.8, 43.8)], GREEN, cuff=YELLOW, hand=(23.4, 44.2))
+    p.append(grip(23.4, 44.2, 1.8, -40, side=1))
+    p += legs(((28.6, 56), (26.6, 69.0), (24.8, 81.8)), ((33.4, 56), (35, 69.4), (36.6, 81.6)), RED,
               toes=(-1, -1), garter=YELLOW)
     p += breeches(BLUE, 31, w=7.6)
     back = ("M23.6,31 Q29,28.2 38.8,30.6 L39.2,34.4 Q37.8,40 36.8,43.6 L39,48.4 L23.8,48.4 "
             "L25.6,43.6 Q25.2,38.6 23.6,34.6 Z")
     p.append(path(back, fill=YELLOW, stroke=INK, stroke_width=0.6, stroke_linejoin="round"))
-    p.append(path("M32.6,30 Q33.6,37 32.8,43", fill="none", stroke=shade(YELLOW, 0.55), stroke_width=0.7))
-    p.append(path("M27.8,31 Q28.6,36 27.6,42.6 M36.8,31.6 Q36,37 35.6,42.6", fill="none",
-                  stroke=shade(YELLOW, 0.75), stroke_width=0.5))
-    p.append(path("M32.8,44.4 L33.8,48.2", stroke=shade(YELLOW, 0.55), stroke_width=0.55))
+    p.append(path("M30.6,30 Q31.2,37 30.8,43", fill="none", stroke=shade(YELLOW, 0.55), stroke_width=0.7))
+    p.append(path("M26.8,31.4 Q27.8,36 27.2,42.6 M35.8,31.4 Q35,37 34.6,42.6", fill="none",
+                  stroke=shade(YELLOW, 0.75), stroke_width=0.6))
+    p.append(path("M30.8,44.4 L31,48.2", stroke=shade(YELLOW, 0.55), stroke_width=0.6))
     p.append(path("M25.6,43.6 L36.8,43.6", stroke=INK, stroke_width=2.0))
     p.append(path("M25.7,43.6 L36.7,43.6", stroke=GREEN, stroke_width=1.3))
-    p.append(group([in_hand(doc, BASTONI, (15.2, 48.2), 0.8, 5, 11)],
-                   transform="translate(30.4,0) scale(-1,1)"))
-    p.append(grip(15.6, 48.2, 1.9, 0))
-    p += court_arm([(37.8, 31.6), (43.8, 38), (38.8, 43.2)], GREEN, cuff=YELLOW)
-    p.append(grip(38.4, 43.8, 1.8, 40))
+    p += court_arm([(37.8, 31.6), (43.6, 37.4), (46.4, 44)], GREEN, cuff=YELLOW, hand=(46.8, 44.8))
+    p.append(in_hand(doc, BASTONI, (46.8, 44.8), 0.6, 2, 9))
+    p.append(grip(46.8, 44.8, 1.85, 2, side=-1))
     p.append(ellipse(37.6, 31.6, 2.8, 2.4, fill=GREEN, stroke=INK, stroke_width=0.55))
     p.append(path("M36.8,29.6 Q36.5,31.6 36.9,33.6 M38.4,29.6 Q38.7,31.6 38.3,33.6", fill="none",
                   stroke=YELLOW, stroke_width=0.7))
+    p.append(ellipse(24.4, 31.8, 2.6, 2.3, fill=GREEN, stroke=INK, stroke_width=0.55))
     p.append(court_neck(30.4, 25, 29.4))
     p += ruff(30.4, 28.8, 5.2)
-    p += back_head(29.4, HEAD_Y, HAIR_BROWN)
-    p += back_beret(30, 11.8, GREEN, YELLOW, RED)
+    p.append(group(back_head(29.4, HEAD_Y, HAIR_BROWN),
+                   transform=f"translate(29.4,{HEAD_Y}) scale(1.1) translate(-29.4,{-HEAD_Y})"))
+    p.append(group(back_beret(30, 11.8, GREEN, YELLOW, RED),
+                   transform=f"translate(29.4,{HEAD_Y}) scale(1.1) translate(-29.4,{-HEAD_Y})"))
     return p
 
 
 def fante_spade(doc):
-    """Frontal with long hair, his weight on the right leg, a leafy branch
-    raised in his right hand and the left on the pommel of a long sword
-    standing point-down. Yellow hat with a blue plume, red doublet, green
-    breeches, yellow hose."""
-    p = [slab(SPADE, 22, 46.4)]
+    """Frontal with long hair, his weight on the right leg and the left knee
+    bent, a leafy branch raised in his right hand and the left on the pommel
+    of a long sword standing point-down. Yellow hat with a blue plume, red
+    doublet, green breeches, yellow hose."""
+    p = [slab(SPADE, 17, 46.4)]
     p += court_head(30.2, HEAD_Y, "young", HAIR_DARK, turn=0.3, long_hair=True)[:1]
-    p += legs(((27, 56), (26.8, 69.0), (26.8, 81.8)), ((33, 56), (34.6, 69.2), (35.6, 81.8)), YELLOW,
+    p += legs(((27, 56), (27.4, 69.0), (27.4, 81.8)), ((33, 56), (32.6, 69.4), (34.8, 81.6)), YELLOW,
               garter=RED)
     p += breeches(GREEN, bottom=63.2)
-    p += steel_sword(42.4, 39.4, 44.8, 84.4, 2.5, 6.8, 3.8)
+    p += steel_sword(42.4, 39.2, 44.6, 84.4, 2.5, 6.8, 3.8)
     p += doublet(RED, GOLD)
     p.append(court_neck(30, 24.6, 29.2))
     p.append(band_collar(WHITE))
-    p += court_arm([(37.4, 31.2), (41.4, 37.4), (42.2, 41.4)], RED, cuff=GOLD)
-    p.append(grip(42.6, 42.2, 1.85, 0))
-    p += leafy_branch(14.4, 35, 6.6, 22, 7)
-    p += court_arm([(22.6, 31.2), (17.6, 38.8), (14.8, 37)], RED, cuff=GOLD)
-    p.append(grip(14, 36.2, 1.85, 0))
+    p += court_arm([(37.4, 31.2), (41.8, 36.4), (42.6, 41.6)], RED, cuff=GOLD, hand=(42.7, 41.8))
+    p.append(grip(42.7, 41.8, 1.85, 3, side=-1))
+    p += leafy_branch(14.6, 35.8, 9.6, 22.4, 5, 1.35)
+    p += court_arm([(22.6, 31.2), (17.4, 38.8), (14.8, 36.6)], RED, cuff=GOLD, hand=(14.4, 36))
+    p.append(grip(14.4, 36, 1.85, -20, side=1))
     p += puffs(RED, GOLD)
     p += court_head(30.2, HEAD_Y, "young", HAIR_DARK, turn=0.3, long_hair=True)[1:]
-    p += wide_hat(30.2, 10.8, YELLOW, RED, BLUE)
+    p += wide_hat(30.2, 10.2, YELLOW, RED, BLUE)
     return p
 
 
