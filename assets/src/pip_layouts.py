@@ -74,7 +74,8 @@ SWORD_PIPS = {
 }
 
 
-# The guards of the 6 and 7 of Spade are shorter, to keep them apart.
+# The guards of the 6 and 7 of Spade are shorter and end in plain knobs, to
+# keep them apart.
 SWORD_GUARD = {6: 0.66, 7: 0.66}
 
 
@@ -128,11 +129,14 @@ def pips(doc, suit, rank):
             x, y, length, girth, angle, mirrored = spec
             # one-pixel outlines on the upright and lying swords
             ow = 1 / girth if angle % 90 == 0 else 0.8
-            out.append(place(sword(doc, guard=SWORD_GUARD.get(rank, 1.0), ow=ow), *spec))
+            out.append(place(sword(doc, guard=SWORD_GUARD.get(rank, 1.0), ow=ow, trefoil=rank <= 5),
+                             *spec))
         if rank in (2, 3):
             out += special.sword_ribbon(doc, rank)
         elif rank == 4:
             out += special.flowers(doc)
         elif rank == 5:
-            out += special.digger(doc, 31, 19.5) + special.digger(doc, 31, 80.5, upside_down=True)
+            # two diggers, both upright so that each reads as a man at 1x,
+            # the second turned the other way
+            out += special.digger(doc, 31, 19) + special.digger(doc, 31, 80, facing=-1)
     return out

@@ -304,11 +304,12 @@ def cudgel(doc, k=1.0, ow=1.0, leaves=2):
     return group(parts)
 
 
-def sword(doc, ornate=False, guard=1.0, ow=0.8):
+def sword(doc, ornate=False, guard=1.0, ow=0.8, trefoil=False):
     """A short straight sword 40 units long (point at y -20, pommel at
     y 20): a blue blade 4.8 wide with a dark ridge, a golden trefoil guard
     (its arms `guard` times the usual length), a twisted grip and a round
-    pommel; `ow` is the outline's width."""
+    pommel; `ow` is the outline's width. `trefoil` draws the guard's ends
+    as larger three-lobed trefoils, for the pip cards."""
     g = 5.6 * guard
     parts = [
         path("M0,-20 L2.4,-15 L2.4,7 L-2.4,7 L-2.4,-15 Z", fill=SIGN_BLUE, stroke=INK,
@@ -322,6 +323,14 @@ def sword(doc, ornate=False, guard=1.0, ow=0.8):
         rect(-g, 7, 2 * g, 2.2, fill=YELLOW, stroke=INK, stroke_width=ow),
     ]
     for side in (-1, 1):
+        if trefoil:
+            kx = side * (g + 1.3)
+            lobes = [(kx + side * 2.0 * math.cos(math.radians(a)), 8.1 + 2.0 * math.sin(math.radians(a)))
+                     for a in (-75, 0, 75)]
+            parts += [circle(x, y, 1.55, fill=YELLOW, stroke=INK, stroke_width=ow) for x, y in lobes]
+            parts += [circle(x, y, 1.55 - ow / 2, fill=YELLOW) for x, y in lobes]
+            parts.append(circle(kx, 8.1, 1.3, fill=YELLOW))
+            continue
         x = side * (g + 1)
         parts += [circle(x, 6.9, 1.25, fill=YELLOW, stroke=INK, stroke_width=ow * 0.75),
                   circle(x, 9.3, 1.25, fill=YELLOW, stroke=INK, stroke_width=ow * 0.75),

@@ -158,28 +158,33 @@ def flowers(doc):
     return out
 
 
-def digger(doc, cx, cy, upside_down=False):
-    """A black silhouette, about 13 wide and 19 high, of a man in a hat
-    striding on a strip of ground, bent over a hoe whose blade bites the
-    earth before him."""
-    ink = dict(fill="none", stroke="#000000", stroke_linecap="round", stroke_linejoin="round")
+def digger(doc, cx, cy, facing=1):
+    """A black silhouette, 15 wide and 18 high about (cx, cy), of a man in
+    a brimmed hat digging: he strides on a strip of ground, bent over his
+    hoe, both hands on its handle, its blade biting the earth before him.
+    Limbs at least 1.5 units thick, so that the figure holds at 1x; he
+    faces right, or left with `facing` -1."""
+    black = "#000000"
+    ink = dict(fill="none", stroke=black, stroke_linecap="round", stroke_linejoin="round")
     body = [
-        # legs in a stride, the feet turned forward
-        path("M-0.6,0.4 L-2.6,6.6 L-1.2,6.6 M0.8,0.4 L2,3.4 L1.6,6.6 L3,6.6", stroke_width=1.4,
-             **ink),
-        # the trunk leaning into the work, shoulders forward
-        path("M-1.4,0.8 L1.2,0.8 L2.6,-3.4 Q1,-4.4 -0.6,-3.4 Z", fill="#000000",
-             stroke="#000000", stroke_width=0.6, stroke_linejoin="round"),
-        # the arm reaching to the handle
-        path("M1.8,-3 L4.6,-1.4", stroke_width=1.2, **ink),
-        # the head apart from the shoulders, under a brimmed hat
-        circle(1.4, -6, 1.45, fill="#000000"),
-        path("M-0.9,-7.3 L3.7,-7.3", stroke_width=0.9, **ink),
-        path("M0.2,-7.4 Q1.4,-9.6 2.6,-7.4 Z", fill="#000000"),
-        # the hoe: a long handle, its blade biting the ground
-        path("M3.2,-3.6 L6.8,5", stroke_width=0.9, **ink),
-        path("M5.6,5.4 L8,4.4 L7.8,7.2 L5.8,7.2 Z", fill="#000000", stroke="#000000",
+        # the ground, a little heap of earth thrown up before the blade
+        path("M-7.6,8.2 L7.6,8.2 L7.6,9.6 L-7.6,9.6 Z", fill=black),
+        path("M3.4,8.4 Q5.6,6.2 7.4,8.4 Z", fill=black),
+        # legs in a stride: the back leg straight, the front knee bent
+        path("M-1.6,-0.6 L-4.6,7.6 L-6.4,8", stroke_width=1.9, **ink),
+        path("M-0.4,-0.6 L1.4,3.4 L0.8,7.8 L2.6,8", stroke_width=1.9, **ink),
+        # the trunk leaning into the work, a broad back
+        path("M-2.6,0.6 L0.6,0.2 Q2.8,-3.8 3.2,-6.4 Q1,-8.2 -1.2,-6.6 Q-2.6,-3.4 -2.6,0.6 Z",
+             fill=black, stroke=black, stroke_width=0.5, stroke_linejoin="round"),
+        # the head bowed forward under a brimmed hat
+        circle(3.4, -8.2, 1.75, fill=black),
+        path("M0.6,-9.4 L6,-9.2", stroke_width=1.0, **ink),
+        path("M1.9,-9.4 Q2.8,-12 4.6,-9.4 Z", fill=black),
+        # both arms down to the handle
+        path("M1.8,-5.4 L4.6,-3.2 M0.8,-4.8 L3.6,-1.4", stroke_width=1.5, **ink),
+        # the hoe: a long handle and a broad blade in the earth
+        path("M2.4,-5.2 L6.8,5.4", stroke_width=1.1, **ink),
+        path("M5.4,5.2 L7.8,4.2 L8.6,8.2 L5.8,8.2 Z", fill=black, stroke=black,
              stroke_width=0.4, stroke_linejoin="round"),
     ]
-    return [group([group(body, transform="translate(-2.5,0.6)")],
-                  transform=tr(cx, cy, 1.15, 180 if upside_down else 0))]
+    return [group(body, transform=tr(cx, cy, (facing, 1)))]
