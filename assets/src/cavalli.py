@@ -672,9 +672,9 @@ def finish(suit, figure, left, dx=0.0, slab=(0.0, 0.0), size=1.0):
 # Legs are ("ground", x of the toe) or ("lift", forearm/gaskin, cannon and
 # pastern directions in degrees, 0 pointing forward and 90 down).
 HORSES = {
-    DENARI: dict(coat="#a98260", mane="#4a3222", poll=(47.6, 41.0), head_angle=68, rise=1.5,
+    DENARI: dict(coat="#a98260", mane="#4a3222", poll=(47.6, 41.0), head_angle=68, rise=3.0,
                  length=0.9,
-                 legs={"nf": ("ground", 45.0), "ff": ("ground", 38.6),
+                 legs={"nf": ("ground", 46.4), "ff": ("ground", 37.4),
                        "nh": ("lift", 74, 104, 140), "fh": ("ground", 21.0)},
                  tail=[(11.4, 56.2), (7.6, 58.2), (4.0, 62.2), (2.2, 67.6), (2.6, 73.6),
                        (4.8, 69.4), (7.8, 64.6), (12.6, 60.6)]),
@@ -718,9 +718,9 @@ def cavallo_denari(doc):
     r += rider_head(*HEAD, HAIR_BROWN)
     r += ruff(HEAD[0] - 0.4, HEAD[1] + 6.4, 4.4)
     r += turban(HEAD[0] - 0.2, HEAD[1] - 8.6, YELLOW, RED, GREEN, 0.9, RED)
-    r += rider_arm([NEAR_SHOULDER, (40.6, 39.0), (43.6, 33.0)], RED, GOLD)
-    r.append(suit_sign(doc, DENARI, 45.0, 27.0, 0.62))
-    r += fist(44.0, 32.4)
+    r += rider_arm([NEAR_SHOULDER, (40.6, 39.4), (43.6, 33.8)], RED, GOLD)
+    r.append(suit_sign(doc, DENARI, 45.0, 28.0, 0.62))
+    r += fist(44.0, 33.2)
     p += mounted(h, r, LEANS[DENARI])
     return finish(DENARI, p, True, PLACES[DENARI], SLABS[DENARI], SIZES[DENARI])
 
