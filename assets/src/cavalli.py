@@ -682,8 +682,8 @@ HORSES = {
                 rise=3.0, marking="blaze",
                 legs={"nf": ("lift", -6, 88, 128), "ff": ("ground", 37.0),
                       "nh": ("ground", 17.4), "fh": ("ground", 21.6)},
-                tail=[(11.2, 56.0), (8.0, 56.6), (5.0, 59.4), (3.6, 65.4), (6.2, 63.0),
-                      (8.4, 61.6), (11.8, 60.2)]),
+                tail=[(11.2, 56.0), (8.0, 57.0), (5.8, 60.6), (4.8, 66.0), (5.4, 72.4),
+                      (6.8, 67.8), (8.4, 63.4), (11.8, 60.2)]),
     BASTONI: dict(coat="#8c6a50", mane="#2e2118", poll=(51.4, 44.6), head_angle=58, rise=3.0,
                   legs={"nf": ("lift", 4, 92, 128), "ff": ("ground", 42.0),
                         "nh": ("ground", 22.6), "fh": ("ground", 18.0)},
@@ -753,9 +753,9 @@ def cavallo_bastoni(doc):
                                body=YELLOW, skirt=RED, trim=GREEN, puff=BLUE))
     r += rider_head(*HEAD, HAIR_RED)
     r += soft_cap(HEAD[0] - 0.2, HEAD[1] - 8.0, GREEN, shade(GREEN, 0.7), None)
-    r.append(in_hand(doc, BASTONI, (40.4, 35.0), 0.56, 10, 9.0))
-    r += rider_arm([NEAR_SHOULDER, (39.4, 41.6), (40.2, 36.0)], BLUE, GOLD)
-    r += fist(40.4, 35.0)
+    r.append(in_hand(doc, BASTONI, (41.2, 35.4), 0.56, 14, 9.0))
+    r += rider_arm([NEAR_SHOULDER, (39.8, 41.8), (41.0, 36.4)], BLUE, GOLD)
+    r += fist(41.2, 35.4)
     p += mounted(h, r, LEANS[BASTONI])
     return finish(BASTONI, p, True, PLACES[BASTONI], SLABS[BASTONI], SIZES[BASTONI])
 
