@@ -25,9 +25,8 @@ CUP_PIPS = {
     3: ([(19, 26.5), (43, 50), (19, 73.5)], 0.98),
     4: ([(18, 29), (44, 29), (18, 71), (44, 71)], 0.95),
     5: ([(19, 25.5), (43, 25.5), (31, 50), (19, 74.5), (43, 74.5)], 0.84),
-    6: ([(20, 24), (42, 24), (20, 50), (42, 50), (20, 76), (42, 76)], 0.74),
-    7: ([(20.5, 21.5), (41.5, 21.5), (31, 40.5), (20.5, 60), (41.5, 60), (20.5, 79.5), (41.5, 79.5)],
-        0.66),
+    6: ([(19, 25), (43, 25), (19, 50), (43, 50), (19, 75), (43, 75)], 0.8),
+    7: ([(22, 20), (40, 20), (31, 40), (22, 60), (40, 60), (22, 80), (40, 80)], 0.66),
 }
 
 # Clubs and swords: (x, y, length, girth, angle, mirrored); the sign's head
@@ -110,7 +109,10 @@ def pips(doc, suit, rank):
         for x, y in centres:
             # outlines of at least one pixel at 1x
             ow = max(1.0, 1 / (s if isinstance(s, float) else min(s)))
-            out.append(group([SYMBOLS[COPPE](doc, bold=True, ow=ow)], transform=tr(x, y, s)))
+            # the 7's small bowls plain yellow, without the band that would
+            # blur at 1x
+            out.append(group([SYMBOLS[COPPE](doc, bold=True, ow=ow, band=rank < 7)],
+                             transform=tr(x, y, s)))
     elif suit == BASTONI:
         if rank == 3:
             return special.three_of_clubs(doc)

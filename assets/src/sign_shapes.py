@@ -64,12 +64,13 @@ def sun_face(cx, cy):
     return eyes + [mouth]
 
 
-def cup(doc, ornate=False, bold=False, ow=None):
+def cup(doc, ornate=False, bold=False, ow=None, band=True):
     """A two-handled goblet 24 units high (y -12..12), 20 wide at the
     handles: red mouth, yellow bowl with a red band, green fluted base on a
     red foot. `bold` draws it for the pip cards, where it is 14-25 pixels
     high: heavier outlines, handles as rings with a clear hole, a narrower
-    band low on the bowl. `ow` overrides the outline's width."""
+    band low on the bowl (none if not `band`). `ow` overrides the outline's
+    width."""
     ow = ow or (1.0 if bold else 0.8)
     parts = []
     if bold:
@@ -103,8 +104,9 @@ def cup(doc, ornate=False, bold=False, ow=None):
              stroke=INK, stroke_width=ow, stroke_linejoin="round"),
     ]
     if bold:
-        parts.append(path("M-6.6,-4.6 Q0,-2.6 6.6,-4.6 L5.6,-2.8 Q0,-0.9 -5.6,-2.8 Z",
-                          fill=SIGN_RED, stroke=INK, stroke_width=0.5))
+        if band:
+            parts.append(path("M-7.5,-6.4 Q0,-4.2 7.5,-6.4 L6.6,-3.9 Q0,-1.8 -6.6,-3.9 Z",
+                              fill=SIGN_RED, stroke=INK, stroke_width=ow * 0.5))
     else:
         parts.append(path("M-7.6,-6.4 Q0,-4.4 7.6,-6.4 L6.9,-4.2 Q0,-2.4 -6.9,-4.2 Z",
                           fill=SIGN_RED, stroke=INK, stroke_width=0.45))

@@ -129,13 +129,13 @@ def sword_ribbon(doc, rank):
     return out
 
 
-def flower(x, y, r=3.6):
+def flower(x, y, r=3.6, ow=0.5):
     """A small yellow flower of five petals with a red heart."""
     out = []
     for k in range(5):
         out.append(ellipse(x, y - r * 0.55, r * 0.38, r * 0.55, fill=YELLOW, stroke=INK,
-                           stroke_width=0.5, transform=f"rotate({72 * k} {num(x)} {num(y)})"))
-    out.append(circle(x, y, r * 0.3, fill=SIGN_RED, stroke=INK, stroke_width=0.4))
+                           stroke_width=ow, transform=f"rotate({72 * k} {num(x)} {num(y)})"))
+    out.append(circle(x, y, r * 0.3, fill=SIGN_RED, stroke=INK, stroke_width=ow * 0.8))
     return out
 
 
@@ -144,10 +144,11 @@ def sprig(doc, cx, cy):
     two green leaves."""
     out = []
     for side in (-1, 1):
-        x = cx + side * 5.4
-        out.append(ellipse(x, cy, 3.6, 1.5, fill=SIGN_GREEN, stroke=INK, stroke_width=0.5,
-                           transform=f"rotate({side * -14} {num(x)} {num(cy)})"))
-    return out + flower(cx, cy, 4.2)
+        x = cx + side * 8.2
+        out.append(path(f"M{num(cx + side * 3)},{num(cy)} Q{num(x)},{num(cy - 4.4)} {num(cx + side * 13)},{num(cy - 1.2)} "
+                        f"Q{num(x)},{num(cy + 3)} {num(cx + side * 3)},{num(cy)} Z", fill=SIGN_GREEN,
+                        stroke=INK, stroke_width=0.8, stroke_linejoin="round"))
+    return out + flower(cx, cy, 6.4, ow=0.8)
 
 
 def flowers(doc):
