@@ -216,14 +216,14 @@ class Horse:
         """Spine points with half-widths for a fore or hind leg."""
         if kind == "fore":
             knee, fet, cor = joints
-            ws = [(top, 3.6), (_add(top, _unit(top, knee), _dist(top, knee) * 0.55), 2.6),
-                  (knee, 1.95), (_add(knee, _unit(knee, fet), 1.5), 1.4),
-                  (_add(fet, _unit(fet, knee), 1.2), 1.35), (fet, 1.7), (cor, 1.3)]
+            ws = [(top, 3.9), (_add(top, _unit(top, knee), _dist(top, knee) * 0.55), 2.9),
+                  (knee, 2.1), (_add(knee, _unit(knee, fet), 1.5), 1.5),
+                  (_add(fet, _unit(fet, knee), 1.2), 1.45), (fet, 1.85), (cor, 1.4)]
         else:
             hock, fet, cor = joints
-            ws = [(top, 5.0), (_add(top, _unit(top, hock), _dist(top, hock) * 0.5), 3.2),
-                  (hock, 2.1), (_add(hock, _unit(hock, fet), 1.4), 1.45),
-                  (_add(fet, _unit(fet, hock), 1.2), 1.35), (fet, 1.7), (cor, 1.3)]
+            ws = [(top, 5.2), (_add(top, _unit(top, hock), _dist(top, hock) * 0.5), 3.5),
+                  (hock, 2.25), (_add(hock, _unit(hock, fet), 1.4), 1.55),
+                  (_add(fet, _unit(fet, hock), 1.2), 1.45), (fet, 1.85), (cor, 1.4)]
         return ws
 
     def leg(self, name):
@@ -474,8 +474,9 @@ def stirrup_leather(top, foot):
 
 def doublet(doc, waist, colour, skirt, trim, sleeve_colour=None, robe=False):
     """The torso from the shoulders to a short skirt over the saddle: a
-    fitted doublet with a round neck and buttons down the front, puffed
-    sleeve heads in `sleeve_colour`; a `robe` falls to the knee instead."""
+    fitted doublet with a round neck and buttons down the front, a sleeve
+    head in `sleeve_colour` on the near shoulder; a `robe` falls over the
+    thigh instead."""
     x, y = waist
     body = [(x - 5.0, y - 11.2), (x - 3.8, y - 12.8), (x + 0.4, y - 13.3), (x + 4.4, y - 12.8),
             (x + 5.4, y - 11.0), (x + 4.6, y - 6.4), (x + 3.6, y), (x - 3.6, y), (x - 4.4, y - 6.4)]
@@ -621,9 +622,8 @@ def seated_rider(doc, dress, skin=lambda parts: parts):
     return out
 
 
-# How much the rider is scaled when seated: small enough that the horse's
-# back meets his hip and his torso is no longer than the horse's head and
-# neck.
+# How much the rider is scaled when seated: his torso from the saddle to the
+# shoulder about as long as the horse's body is deep.
 RIDER_SCALE = 1.14
 
 
