@@ -82,14 +82,14 @@ def wing_layer(arm, tips, reach, count, colour, seams=True):
             (x0, y0), r = notch(t), root(t)
             seam += (f"M{num(x0)},{num(y0)} L{num(x0 + (r[0] - x0) * 0.45)},"
                      f"{num(y0 + (r[1] - y0) * 0.45)} ")
-        out.append(path(seam, fill="none", stroke=INK, stroke_width=0.55, stroke_linecap="round"))
+        out.append(path(seam, fill="none", stroke=INK, stroke_width=0.8, stroke_linecap="round"))
     return out
 
 
 def ace_denari(doc):
     """A double-headed eagle displayed, uncrowned: yellow heads turned
     outward on long necks, raised wings of green and red feathers under
-    yellow coverts, a yellow breast with a large blank white disc, feathered
+    yellow coverts, a yellow breast bearing a blank white disc in an ochre ring, feathered
     thighs, a fanned tail, and talons gripping a yellow ring hung with red
     tassels."""
     cx = 31
@@ -97,10 +97,11 @@ def ace_denari(doc):
     # the tassels hanging from the ring
     ry = 78
     for x in (cx - 6.5, cx, cx + 6.5):
-        out.append(line(x, ry + 2, x, ry + 4.6, stroke=INK, stroke_width=0.8))
-        out.append(path(f"M{num(x)},{num(ry + 4)} L{num(x - 2)},{num(ry + 9.4)} "
-                        f"Q{num(x)},{num(ry + 10.6)} {num(x + 2)},{num(ry + 9.4)} Z",
-                        fill=SIGN_RED, stroke=INK, stroke_width=0.6, stroke_linejoin="round"))
+        out.append(line(x, ry + 2, x, ry + 4.6, stroke=INK, stroke_width=1.2))
+        out.append(circle(x, ry + 4.4, 1.3, fill=YELLOW, stroke=INK, stroke_width=0.7))
+        out.append(path(f"M{num(x - 1)},{num(ry + 5.4)} L{num(x - 2.6)},{num(ry + 10.4)} "
+                        f"Q{num(x)},{num(ry + 11.6)} {num(x + 2.6)},{num(ry + 10.4)} L{num(x + 1)},{num(ry + 5.4)} Z",
+                        fill=SIGN_RED, stroke=INK, stroke_width=0.8, stroke_linejoin="round"))
     # the tail, fanned below the body between the legs, above the ring
     out += fan(cx, 57, 1, [180 + 14 * k for k in range(-2, 3)], lambda a: 16.5, notch=0.86,
                colour=SIGN_GREEN)
@@ -114,9 +115,9 @@ def ace_denari(doc):
     for side in (-1, 1):
         arm = ((cx + side * 18, 19.5), (cx + side * 13, 28), (cx + side * 6.5, 39))
         tips = ((cx + side * 28.5, 22), (cx + side * 29, 49), (cx + side * 12, 58))
-        out += wing_layer(arm, tips, 1.0, 8, SIGN_GREEN)
-        out += wing_layer(arm, tips, 0.66, 7, SIGN_RED)
-        out += wing_layer(arm, tips, 0.32, 6, YELLOW, seams=False)
+        out += wing_layer(arm, tips, 1.0, 6, SIGN_GREEN)
+        out += wing_layer(arm, tips, 0.66, 5, SIGN_RED)
+        out += wing_layer(arm, tips, 0.32, 4, YELLOW, seams=False)
     # legs: feathered thighs, yellow shanks, black talons hooked over the
     # ring
     for side in (-1, 1):
@@ -157,22 +158,33 @@ def ace_denari(doc):
         out.append(path(f"M{num(cx + side * 3.4)},31.6 l{num(side * 1.6)},0.8 "
                         f"M{num(cx + side * 3.2)},34.4 l{num(side * 1.8)},0.8",
                         fill="none", stroke=OCHRE, stroke_width=0.8, stroke_linecap="round"))
-        # the head, drawn about (0, 0) and enlarged: hooked beak open on a
-        # red tongue, turned outward, and a round eye
+        # a ruff of pointed feathers where the neck meets the head
+        ruff = [(hx - 4.6, hy + 1.6), (hx + 4.6, hy + 1.6)]
+        for k in range(7):
+            x = hx + 4.6 - 9.2 * k / 6
+            ruff.append((x, hy + (7.4 if k % 2 == 0 else 5.0) - abs(x - hx) * 0.25))
+        out.append(polygon(ruff, fill=SIGN_RED, stroke=INK, stroke_width=0.8, stroke_linejoin="round"))
+        # the head, drawn about (0, 0) and enlarged: a crest at the back, a
+        # strong hooked beak turned outward over a red tongue, a round eye
         head = [
-            circle(0, 0, 3.9, fill=YELLOW, stroke=INK, stroke_width=OW),
-            path(f"M{num(side * 3.2)},0.8 L{num(side * 7)},2.6 L{num(side * 3.4)},3 Z",
-                 fill=SIGN_RED, stroke=INK, stroke_width=0.5, stroke_linejoin="round"),
-            path(f"M{num(side * 2.6)},-2 Q{num(side * 7.6)},-2.4 {num(side * 7.4)},2.4 "
-                 f"Q{num(side * 5.6)},0.4 {num(side * 3.2)},0.9 Z", fill=OCHRE, stroke=INK,
+            path(f"M{num(-side * 2.6)},-2.6 L{num(-side * 5.4)},-3.6 L{num(-side * 3.8)},-1 "
+                 f"L{num(-side * 5.6)},0.6 L{num(-side * 3.2)},1.6 Z", fill=YELLOW, stroke=INK,
                  stroke_width=0.6, stroke_linejoin="round"),
-            circle(side * 1.2, -1, 0.9, fill=INK),
+            circle(0, 0, 3.9, fill=YELLOW, stroke=INK, stroke_width=OW),
+            path(f"M{num(side * 3.4)},1.6 L{num(side * 6.6)},2.4 L{num(side * 3.6)},3.2 Z",
+                 fill=SIGN_RED, stroke=INK, stroke_width=0.5, stroke_linejoin="round"),
+            path(f"M{num(side * 2)},-2.8 Q{num(side * 6.8)},-3.6 {num(side * 8)},0.4 "
+                 f"Q{num(side * 8.3)},2.8 {num(side * 6.6)},3.8 Q{num(side * 6.9)},1.8 {num(side * 5.8)},1.3 "
+                 f"L{num(side * 3)},1.5 Z", fill=OCHRE, stroke=INK, stroke_width=0.7,
+                 stroke_linejoin="round"),
+            circle(side * 1.1, -1, 1.05, fill=INK),
         ]
-        out.append(group(head, transform=tr(hx, hy, 1.18)))
+        out.append(group(head, transform=tr(hx, hy, 1.15)))
     # the necks run into the breast without a seam
     out.append(ellipse(cx, 38, 7.2, 2.4, fill=YELLOW))
     # the blank white disc on the breast
-    out.append(circle(cx, 47, 6.6, fill=WHITE, stroke=INK, stroke_width=1.0))
+    out.append(circle(cx, 47, 7.4, fill=OCHRE, stroke=INK, stroke_width=1.0))
+    out.append(circle(cx, 47, 5.4, fill=WHITE, stroke=INK, stroke_width=1.0))
     return out
 
 
