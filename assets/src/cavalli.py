@@ -474,7 +474,7 @@ def stirrup_leather(top, foot):
 
 def doublet(doc, waist, colour, skirt, trim, sleeve_colour=None, robe=False):
     """The torso from the shoulders to a short skirt over the saddle: a
-    fitted doublet with a round neck and buttons down the front, a sleeve
+    fitted doublet with a round neck and a braid down the front, a sleeve
     head in `sleeve_colour` on the near shoulder; a `robe` falls over the
     thigh instead."""
     x, y = waist
@@ -494,10 +494,7 @@ def doublet(doc, waist, colour, skirt, trim, sleeve_colour=None, robe=False):
     out.append(path(line_d([(x - 1.8, y - 13.0), (x + 0.7, y - 11.2), (x + 3.0, y - 12.9)]),
                     fill="none", stroke=trim, stroke_width=0.9, stroke_linecap="round"))
     out.append(path(f"M{num(x + 0.7)},{num(y - 11)} L{num(x + 0.6)},{num(y - 1.6)}",
-                    stroke=shade(colour, 0.6), stroke_width=0.45))
-    for k in range(3):
-        out.append(circle(x + 0.7, y - 9.2 + k * 2.6, 0.45, fill=trim, stroke=INK,
-                          stroke_width=0.2))
+                    stroke=trim, stroke_width=0.8))
     if sleeve_colour:
         for sx, a in ((x + 4.4, 24),):
             out.append(ellipse(sx, y - 11.6, 1.7, 1.2, fill=sleeve_colour, stroke=INK,
@@ -698,7 +695,7 @@ HORSES = {
 }
 # How each rider sits (degrees leaning forward) and where the horseman stands
 # across the card.
-LEANS = {DENARI: 0.0, COPPE: 6.0, BASTONI: -8.0, SPADE: 3.0}
+LEANS = {DENARI: 0.0, COPPE: 9.0, BASTONI: -6.0, SPADE: 3.0}
 PLACES = {DENARI: 1.0, COPPE: -1.6, BASTONI: -4.4, SPADE: -1.0}
 # How much larger than drawn each horseman stands.
 SIZES = {DENARI: 0.97, COPPE: 1.05, BASTONI: 0.98, SPADE: 1.04}
