@@ -193,7 +193,8 @@ def volute(x, y, r, side):
     return [circle(x, y, r, fill=YELLOW, stroke=INK, stroke_width=OW),
             path(f"M{num(x - side * r * 0.55)},{num(y)} A{num(r * 0.55)},{num(r * 0.55)} 0 1 1 "
                  f"{num(x + side * r * 0.3)},{num(y + r * 0.4)}", fill="none", stroke=INK,
-                 stroke_width=0.6, stroke_linecap="round")]
+                 stroke_width=0.9, stroke_linecap="round"),
+            circle(x + side * r * 0.05, y + r * 0.05, r * 0.22, fill=INK)]
 
 
 def ace_coppe(doc):
@@ -209,8 +210,8 @@ def ace_coppe(doc):
              f"Q{num(cx + side * 21.6)},50 {num(cx + side * 15)},55.4")
         out.append(path(d, fill="none", stroke=INK, stroke_width=4.8, stroke_linecap="round"))
         out.append(path(d, fill="none", stroke=YELLOW, stroke_width=2.8, stroke_linecap="round"))
-        out += volute(cx + side * 18.2, 35.8, 2.5, side)
-        out += volute(cx + side * 15.4, 56.6, 2.0, -side)
+        out += volute(cx + side * 18.6, 35.2, 3.2, side)
+        out += volute(cx + side * 15.2, 57, 2.6, -side)
     # plinth and foot
     out.append(rect(cx - 13, 82, 26, 6, fill=SIGN_RED, stroke=INK, stroke_width=OW))
     out.append(rect(cx - 10.5, 79, 21, 3.4, fill=YELLOW, stroke=INK, stroke_width=OW))
@@ -235,29 +236,27 @@ def ace_coppe(doc):
     # two green sprigs beside the face
     for side in (-1, 1):
         for dy, rot in ((-3.2, 30), (0, 60), (3.2, 95)):
-            x, y = cx + side * 10.6, 50.6 + dy
+            x, y = cx + side * 11.2, 51 + dy
             out.append(ellipse(x, y, 1.1, 2.3, fill=SIGN_GREEN, stroke=INK, stroke_width=0.45,
                                transform=f"rotate({side * rot} {num(x)} {num(y)})"))
-    # a woman's face on the belly, framed in her hair
-    my = 50.6
-    out.append(path(f"M{num(cx)},{num(my - 7.6)} Q{num(cx - 8)},{num(my - 7.4)} {num(cx - 7.4)},{num(my + 1)} "
-                    f"Q{num(cx - 7)},{num(my + 5)} {num(cx - 5.2)},{num(my + 6.8)} L{num(cx + 5.2)},{num(my + 6.8)} "
-                    f"Q{num(cx + 7)},{num(my + 5)} {num(cx + 7.4)},{num(my + 1)} "
-                    f"Q{num(cx + 8)},{num(my - 7.4)} {num(cx)},{num(my - 7.6)} Z",
-                    fill="#a0581c", stroke=INK, stroke_width=0.6))
-    out.append(ellipse(cx, my + 0.4, 4.6, 5.8, fill="#f3bc84", stroke=INK, stroke_width=0.6))
-    out.append(path(f"M{num(cx - 4.8)},{num(my - 1.6)} Q{num(cx - 4)},{num(my - 6.2)} {num(cx)},{num(my - 5.8)} "
-                    f"Q{num(cx + 4)},{num(my - 6.2)} {num(cx + 4.8)},{num(my - 1.6)} "
-                    f"Q{num(cx + 2.8)},{num(my - 4.6)} {num(cx)},{num(my - 3.6)} "
-                    f"Q{num(cx - 2.8)},{num(my - 4.6)} {num(cx - 4.8)},{num(my - 1.6)} Z",
-                    fill="#a0581c", stroke=INK, stroke_width=0.5))
-    for side in (-1, 1):
-        out.append(ellipse(cx + side * 1.9, my - 0.6, 0.95, 0.65, fill=INK))
-        out.append(path(f"M{num(cx + side * 0.9)},{num(my - 2.1)} q{num(side * 1.1)},-0.6 {num(side * 2.2)},0",
-                        fill="none", stroke=INK, stroke_width=0.45))
-    out.append(path(f"M{num(cx)},{num(my - 0.4)} L{num(cx - 0.5)},{num(my + 2)} L{num(cx + 0.4)},{num(my + 2.1)}",
-                    fill="none", stroke="#a0581c", stroke_width=0.5, stroke_linejoin="round"))
-    out.append(ellipse(cx, my + 3.6, 1.5, 0.75, fill=SIGN_RED))
+    # a woman's face on the belly, framed in her dark hair, large and plain
+    # enough to hold at 1x: eyes and mouth on whole pixels
+    my = 51
+    hair = "#6b3410"
+    out.append(path(f"M{num(cx)},{num(my - 8.6)} Q{num(cx - 9)},{num(my - 8.4)} {num(cx - 8.4)},{num(my + 1)} "
+                    f"Q{num(cx - 8)},{num(my + 5.6)} {num(cx - 6)},{num(my + 7.6)} L{num(cx + 6)},{num(my + 7.6)} "
+                    f"Q{num(cx + 8)},{num(my + 5.6)} {num(cx + 8.4)},{num(my + 1)} "
+                    f"Q{num(cx + 9)},{num(my - 8.4)} {num(cx)},{num(my - 8.6)} Z",
+                    fill=hair, stroke=INK, stroke_width=0.8))
+    out.append(ellipse(cx, my + 0.6, 5.4, 6.4, fill="#f3bc84", stroke=INK, stroke_width=0.7))
+    out.append(path(f"M{num(cx - 5.6)},{num(my - 1.4)} Q{num(cx - 4.8)},{num(my - 6.8)} {num(cx)},{num(my - 6.4)} "
+                    f"Q{num(cx + 4.8)},{num(my - 6.8)} {num(cx + 5.6)},{num(my - 1.4)} "
+                    f"Q{num(cx + 3.4)},{num(my - 4.6)} {num(cx)},{num(my - 3.6)} "
+                    f"Q{num(cx - 3.4)},{num(my - 4.6)} {num(cx - 5.6)},{num(my - 1.4)} Z",
+                    fill=hair, stroke=INK, stroke_width=0.6))
+    out += [rect(cx - 3, my - 1, 2, 2, fill=INK), rect(cx + 1, my - 1, 2, 2, fill=INK),
+            rect(cx - 0.5, my + 1, 1, 2, fill="#c98a5a"),
+            rect(cx - 2, my + 4, 4, 1, fill=SIGN_RED)]
     # rim, lid and finial
     out.append(ellipse(cx, 33, 12.6, 2.6, fill=SIGN_RED, stroke=INK, stroke_width=OW))
     out.append(path(f"M{num(cx - 11)},31.6 Q{num(cx - 10)},20 {num(cx)},19 Q{num(cx + 10)},20 "
