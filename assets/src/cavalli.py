@@ -438,7 +438,7 @@ class Horse:
 # ---------------------------------------------------------------------------
 
 
-def boot_leg(hip, knee, ankle, hose, boot, toe=2.8):
+def boot_leg(hip, knee, ankle, hose, boot, toe=3.4):
     """The rider's near leg down the horse's side: thigh in hose, a boot from
     below the knee, the foot in a stirrup."""
     out = []
@@ -452,18 +452,16 @@ def boot_leg(hip, knee, ankle, hose, boot, toe=2.8):
     nx, ny = -u[1], u[0]
     ax, ay = ankle
     sole = ay + 1.4
-    pts = [_add(k2, (nx, ny), 1.9), _add(k2, (nx, ny), -1.9),
+    pts = [_add(k2, (nx, ny), 1.6), _add(k2, (nx, ny), -1.6),
            (ax - 1.5, ay), (ax - 1.4, sole), (ax + toe, sole), (ax + toe + 0.4, sole - 0.6),
            (ax + 1.2, ay - 0.8), (ax + 1.3, ay - 1.6)]
     out.append(shape(pts, boot, sharp=(0, 1, 3, 4), width=0.55))
-    out.append(path(poly_d([_add(k2, (nx, ny), 1.9), _add(k2, (nx, ny), -1.9)], closed=False),
+    out.append(path(poly_d([_add(k2, (nx, ny), 1.6), _add(k2, (nx, ny), -1.6)], closed=False),
                     stroke=shade(boot, 0.7), stroke_width=0.8))
-    # stirrup under the ball of the foot
+    # the stirrup's tread under the ball of the foot
     sx = ax + toe * 0.45
-    out.append(path(f"M{num(sx - 1.4)},{num(sole + 0.2)} L{num(sx + 1.4)},{num(sole + 0.2)} "
-                    f"L{num(sx + 0.9)},{num(sole - 1.8)} M{num(sx - 1.4)},{num(sole + 0.2)} "
-                    f"L{num(sx - 0.9)},{num(sole - 1.8)}",
-                    fill="none", stroke=GOLD_DARK, stroke_width=0.7, stroke_linejoin="round"))
+    out.append(path(f"M{num(sx - 1.5)},{num(sole + 0.45)} L{num(sx + 1.5)},{num(sole + 0.45)}",
+                    stroke=INK, stroke_width=0.9, stroke_linecap="round"))
     return out
 
 
@@ -728,7 +726,7 @@ def cavallo_coppe(doc):
     and green, raises the cup."""
     h = Horse(**HORSES[COPPE])
     p = h.draw(RED, RED, GOLD, doc)
-    r = seated_rider(doc, dict(hose=GREEN, boot=INK, rein_sleeve=GREEN, cuff=RED,
+    r = seated_rider(doc, dict(hose=GREEN, boot=RED, rein_sleeve=GREEN, cuff=RED,
                                body=YELLOW, skirt=YELLOW, trim=RED, puff=GREEN))
     r += rider_head(*HEAD, HAIR_DARK)
     r += soft_cap(HEAD[0] - 0.2, HEAD[1] - 7.8, RED, shade(RED, 0.7), GREEN)
@@ -746,7 +744,7 @@ def cavallo_bastoni(doc):
     head."""
     h = Horse(**HORSES[BASTONI])
     p = h.draw(GOLD, RED, GREEN, doc)
-    r = seated_rider(doc, dict(hose=RED, boot=INK, rein_sleeve=BLUE, cuff=GOLD,
+    r = seated_rider(doc, dict(hose=RED, boot=GREEN, rein_sleeve=BLUE, cuff=GOLD,
                                body=YELLOW, skirt=RED, trim=GREEN, puff=BLUE))
     r += rider_head(*HEAD, HAIR_RED)
     r += soft_cap(HEAD[0] - 0.2, HEAD[1] - 8.0, GREEN, shade(GREEN, 0.7), None)
