@@ -673,8 +673,8 @@ HORSES = {
                        "nh": ("lift", 74, 104, 140), "fh": ("ground", 21.0)},
                  tail=[(11.4, 56.2), (7.6, 58.2), (4.0, 62.2), (2.2, 67.6), (2.6, 73.6),
                        (4.8, 69.4), (7.8, 64.6), (12.6, 60.6)]),
-    COPPE: dict(coat="#9e7f66", mane="#3a2a20", tilt=-10, poll=(50.0, 42.4), head_angle=64, length=0.84,
-                rise=3.0, marking="blaze",
+    COPPE: dict(coat="#9e7f66", mane="#3a2a20", tilt=-10, poll=(50.0, 42.4), head_angle=64,
+                length=0.84, rise=3.0, marking="blaze",
                 legs={"nf": ("lift", -6, 88, 128), "ff": ("ground", 37.0),
                       "nh": ("ground", 17.4), "fh": ("ground", 21.6)},
                 tail=[(11.2, 56.0), (8.0, 57.0), (5.8, 60.6), (4.8, 66.0), (5.4, 72.4),
@@ -702,10 +702,10 @@ SLABS = {DENARI: (1.0, 0.0), COPPE: (0.0, -2.0), BASTONI: (0.0, 0.0), SPADE: (5.
 
 
 def cavallo_denari(doc):
-    """A compact horse walks to the viewer's left on both forelegs, a hind
+    """A sturdy horse walks to the viewer's left on both forelegs, a hind
     foot lifted, head up; the rider in a yellow turban-cap and a ruff, green
-    and red, with a yellow boot, lifts the coin high before the horse's
-    ears."""
+    and red, with a yellow boot, lifts the coin beside his turban, white
+    between it and the horse's ears."""
     h = Horse(**HORSES[DENARI])
     p = h.draw(RED, BLUE, GOLD, doc)
     r = seated_rider(doc, dict(hose=RED, boot=YELLOW, rein_sleeve=RED, cuff=GOLD,
@@ -740,8 +740,8 @@ def cavallo_coppe(doc):
 def cavallo_bastoni(doc):
     """The horse steps out to the viewer's left, the foreleg up high, neck
     reaching forward; the rider in a green cap and a yellow doublet sits
-    back, the club held upright before his shoulder, clear of the horse's
-    head."""
+    back and raises the club high in his fist, white between it and the
+    horse's head."""
     h = Horse(**HORSES[BASTONI])
     p = h.draw(GOLD, RED, GREEN, doc)
     r = seated_rider(doc, dict(hose=RED, boot=GREEN, rein_sleeve=BLUE, cuff=GOLD,
