@@ -3,7 +3,7 @@ Denari, the mask behind the crossed 3 of Bastoni, the ribbons of the 2 and 3
 of Spade, the flowers of the 4 and the small scene of the 5 of Spade."""
 
 from svg_kit import *  # noqa: F401,F403
-from sign_shapes import (YELLOW, OCHRE, SIGN_RED, SIGN_GREEN, SIGN_BLUE, baton)
+from sign_shapes import (YELLOW, OCHRE, SIGN_RED, SIGN_GREEN, SIGN_BLUE, cudgel)
 
 RIBBON_RED, RIBBON_DARK = "#d81e1e", "#7a0a0a"
 
@@ -49,12 +49,14 @@ def denari_emblem(doc, cx, cy):
 def mask(doc, cx, cy):
     """A golden grotesque face about 20 across: frowning brows, staring
     eyes, a heavy nose, a drooping moustache over bared teeth, and a ruff
-    of leaves round it."""
+    of eight broad pointed leaves round it."""
     out = []
-    for k in range(12):
-        a = 360 * k / 12
-        out.append(ellipse(cx, cy - 9.4, 2.4, 3.4, fill=OCHRE, stroke=INK, stroke_width=0.6,
-                           transform=f"rotate({num(a)} {num(cx)} {num(cy)})"))
+    for k in range(8):
+        a = 360 * (k + 0.5) / 8
+        out.append(path(f"M{num(cx - 3.2)},{num(cy - 7)} Q{num(cx - 3)},{num(cy - 11.4)} {num(cx)},{num(cy - 13)} "
+                        f"Q{num(cx + 3)},{num(cy - 11.4)} {num(cx + 3.2)},{num(cy - 7)} Z", fill=OCHRE,
+                        stroke=INK, stroke_width=0.8, stroke_linejoin="round",
+                        transform=f"rotate({num(a)} {num(cx)} {num(cy)})"))
     out.append(ellipse(cx, cy, 8.6, 9.2, fill=YELLOW, stroke=INK, stroke_width=0.8))
     # brows knitted in a frown
     out.append(path(f"M{num(cx - 6.6)},{num(cy - 5.6)} Q{num(cx - 3.4)},{num(cy - 6)} "
@@ -92,13 +94,13 @@ def three_of_clubs(doc):
     """Three clubs fanned out, heads up, cut ends splayed below, crossing
     behind the mask."""
     out = []
-    # long-sticked clubs (their tops of the usual shape) crossing at a
-    # point low on their sticks, so that the tops, knots and leaves show
-    # above the mask
-    for x, angle, mirrored in ((30.2, -27, True), (31, 0, False), (31.8, 27, False)):
-        out.append(group([group([baton(doc, k=1.75)], transform="translate(0,-20)")],
-                         transform=tr(x, 57, (-1.0 if mirrored else 1.0, 1.05), angle)))
-    out += mask(doc, 31, 55)
+    # long-sticked cudgels crossing behind the mask 40 units below their
+    # tops, so that heads, knots and leaves show above it and the cut
+    # ends splay out below it
+    for x, angle, mirrored in ((30.4, -30, True), (31, 0, False), (31.6, 30, False)):
+        out.append(group([group([cudgel(doc, k=1.9)], transform="translate(0,-20)")],
+                         transform=tr(x, 56, (-1.0 if mirrored else 1.0, 1.0), angle)))
+    out += mask(doc, 31, 56)
     return out
 
 
