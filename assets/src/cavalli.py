@@ -673,7 +673,7 @@ HORSES = {
                        "nh": ("lift", 74, 104, 140), "fh": ("ground", 21.0)},
                  tail=[(11.4, 56.2), (7.6, 58.2), (4.0, 62.2), (2.2, 67.6), (2.6, 73.6),
                        (4.8, 69.4), (7.8, 64.6), (12.6, 60.6)]),
-    COPPE: dict(coat="#9e7f66", mane="#3a2a20", tilt=-10, poll=(50.0, 42.4), head_angle=64,
+    COPPE: dict(coat="#9e7f66", mane="#3a2a20", tilt=-12, poll=(50.0, 42.4), head_angle=66,
                 length=0.84, rise=3.0, marking="blaze",
                 legs={"nf": ("lift", -6, 88, 128), "ff": ("ground", 37.0),
                       "nh": ("ground", 17.4), "fh": ("ground", 21.6)},
@@ -693,7 +693,7 @@ HORSES = {
 }
 # How each rider sits (degrees leaning forward) and where the horseman stands
 # across the card.
-LEANS = {DENARI: 0.0, COPPE: 9.0, BASTONI: -6.0, SPADE: 3.0}
+LEANS = {DENARI: 0.0, COPPE: 11.0, BASTONI: -6.0, SPADE: 3.0}
 PLACES = {DENARI: 1.0, COPPE: -1.6, BASTONI: -4.4, SPADE: -1.0}
 # How much larger than drawn each horseman stands.
 SIZES = {DENARI: 0.97, COPPE: 1.05, BASTONI: 0.96, SPADE: 1.04}
