@@ -5,8 +5,8 @@ sheathed sword of Spade with its belt."""
 import math
 
 from svg_kit import *  # noqa: F401,F403
-from sign_shapes import (YELLOW, OCHRE, SIGN_RED, SIGN_GREEN, SIGN_BLUE, CUT,
-                         club_half, club_outline, club_stubs, leaf_spray)
+from sign_shapes import (YELLOW, OCHRE, SIGN_RED, SIGN_GREEN, SIGN_BLUE, cudgel,
+                         cudgel_half, cudgel_leaves)
 
 OW = 0.8          # outline width of the aces
 RIBBON, RIBBON_DARK = "#f03c32", "#9c1410"
@@ -273,33 +273,22 @@ def ace_coppe(doc):
 
 
 def ace_bastoni(doc):
-    """One big curved cudgel with leaf sprays, a red ribbon wound round it."""
-    pts = club_outline()
-
+    """One big curved cudgel, its round knobbly head leaning right, with
+    a leaf spray on either side and a red ribbon wound round it."""
     def bend(p):
-        # curved, and swelling towards the head
+        # a gentle curve, bowed to the left
         x, y = p
-        x *= 1 + 0.35 * max(0.0, (-2 - y) / 18)
-        return (x + 0.016 * (y * y - 400), y)
-    curved = [bend(p) for p in pts]
-    d = smooth_d(curved + [curved[0]]) + " Z"
-    left = [bend(p) for p in pts if p[0] <= 0]
-    left_d = poly_d(left + [bend((0, y)) for y in range(20, -21, -2)])
-    body = club_stubs(bend, ow=0.55) + [path(d, fill=SIGN_GREEN), path(left_d, fill=SIGN_RED),
-            path(d, fill="none", stroke=INK, stroke_width=0.55, stroke_linejoin="round"),
-            ellipse(bend((0, 19.6))[0], 19.6, 2.2, 0.9, fill=CUT, stroke=INK, stroke_width=0.4)]
-    # leaf sprays on either side
-    sprays = []
-    for y, side in ((0, 1), (7, -1), (13.5, 1), (-2, -1)):
-        x = bend((0, -5.6 + y))[0]
-        sprays.append(group(leaf_spray(), transform=f"translate({num(x)},{num(y)}) scale({side},1)"))
+        return (x + 0.009 * (y * y - 400), y)
+    ow = 0.7
+    sprays = cudgel_leaves(-cudgel_half(4), 4, -1, ow, 2, bend)
+    body = [cudgel(doc, ow=ow, leaves=2, bend=bend)]
     # the ribbon wound round: three turns rising to the right across the
     # front, folding round the club's edges (darker) and back, with two
     # forked ends flying loose
     def edge(y, side):
-        return bend((side * (club_half(y) + 0.2), y))[0]
+        return bend((side * (cudgel_half(y) + 0.2), y))[0]
     bands, w = [], 2.6
-    for y0 in (-8, 0.5, 9):
+    for y0 in (-4.5, 3.5, 11.5):
         a, b = y0, y0 - 4.6
         xl0, xl1, xr0, xr1 = edge(a, -1), edge(a + w, -1), edge(b, 1), edge(b + w, 1)
         mx, my = bend((0, (a + b) / 2))[0], (a + b) / 2 + 1.2
@@ -319,9 +308,9 @@ def ace_bastoni(doc):
                     f"L{num(x + side * 5.4)},{num(y + length - 2.2)} L{num(x + side * 3.6)},{num(y + length + 0.2)} "
                     f"Q{num(x + side * 4)},{num(y + 4)} {num(x)},{num(y + 2.4)} Z",
                     fill=RIBBON, stroke=INK, stroke_width=0.4, stroke_linejoin="round")
-    bands.append(tail(edge(-12.6, 1) + 1, -11.6, 1, 9))
-    bands.append(tail(edge(9, -1) - 1, 10, -1, 8))
-    return [group(sprays + body + bands, transform=tr(33.5, 51, (1.45, 1.9), 10))]
+    bands.append(tail(edge(-9.1, 1) + 1, -8.1, 1, 9))
+    bands.append(tail(edge(11.5, -1) - 1, 12.5, -1, 7))
+    return [group(sprays + body + bands, transform=tr(32.5, 51, (1.55, 1.8), 12))]
 
 
 def bezier_points(segments, steps=12):

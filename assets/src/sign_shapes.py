@@ -261,27 +261,38 @@ def cudgel_outline(k=1.0):
     return right + top + left
 
 
-def cudgel(doc, k=1.0, ow=1.0, leaves=2):
+def cudgel_leaves(x, y, side=1, ow=1.0, count=2, bend=lambda p: p):
+    """A spray of `count` bold yellow leaves on a short twig springing from
+    the point (x, y) on a cudgel's edge, out to `side`."""
+    def at(dx, dy):
+        return bend((x + side * dx, y + dy))
+    t0, t1, t2 = at(-0.6, 0), at(3, -0.4), at(4.4, -3.2)
+    out = [path(f"M{num(t0[0])},{num(t0[1])} Q{num(t1[0])},{num(t1[1])} {num(t2[0])},{num(t2[1])}",
+                fill="none", stroke=INK, stroke_width=max(ow, 1.1), stroke_linecap="round")]
+    for dx, dy, rot, size in ((3.9, -6.6, 16, 1.0), (8, -2.6, 80, 0.95))[:count]:
+        lx, ly = at(dx, dy)
+        out.append(path("M0,4.2 Q3.4,0.6 0,-4.2 Q-3.4,0.6 0,4.2 Z", fill=YELLOW, stroke=INK,
+                        stroke_width=ow * 0.8, stroke_linejoin="round",
+                        transform=tr(lx, ly, size, side * rot)))
+    return out
+
+
+def cudgel(doc, k=1.0, ow=1.0, leaves=2, bend=lambda p: p):
     """The cudgel of the pip cards, 40 units long (its head's top at y -20,
     its cut end at y 20, the stick k times longer): a round knobbly head
     twice as wide as the cut end, red on the left and green on the right,
     two lopped branches breaking its outline and a spray of `leaves` (0 to
-    2) bold yellow leaves on its right."""
+    2) bold yellow leaves on its right. `bend` maps every point, to curve
+    the club."""
     pts = cudgel_outline(k)
     end = cudgel_y(20, k)
-    d = smooth_d(pts + [pts[0]]) + " Z"
-    left_d = poly_d([p for p in pts if p[0] <= 0] + [(0, end), (0, -20)])
+    bent = [bend(p) for p in pts]
+    d = smooth_d(bent + [bent[0]]) + " Z"
+    axis = [bend((0, end - i * (end + 20) / 16)) for i in range(17)]
+    left_d = poly_d([bend(p) for p in pts if p[0] <= 0] + axis)
     parts = []
     if leaves:
-        y = cudgel_y(-2, k)
-        x = cudgel_half(-2)
-        parts.append(path(f"M{num(x - 0.6)},{num(y)} Q{num(x + 3)},{num(y - 0.4)} {num(x + 4.4)},{num(y - 3.2)}",
-                          fill="none", stroke=INK, stroke_width=max(ow, 1.1), stroke_linecap="round"))
-        for lx, ly, rot, size in ((x + 3.9, y - 6.6, 16, 1.0), (x + 8, y - 2.6, 80, 0.95))[:leaves]:
-            leaf = path("M0,4.2 Q3.4,0.6 0,-4.2 Q-3.4,0.6 0,4.2 Z", fill=YELLOW, stroke=INK,
-                        stroke_width=ow * 0.8, stroke_linejoin="round",
-                        transform=tr(lx, ly, size, rot))
-            parts.append(leaf)
+        parts += cudgel_leaves(cudgel_half(-2), cudgel_y(-2, k), 1, ow, leaves, bend)
     for sy, side, size in CUDGEL_STUBS:
         y = cudgel_y(sy, k)
         x0 = side * (cudgel_half(sy) - 0.8)
@@ -289,19 +300,21 @@ def cudgel(doc, k=1.0, ow=1.0, leaves=2):
         length, half = 5.4 * size, 1.9 * size
         tx, ty = x0 + ux * length, y + uy * length
         nx, ny = -uy, ux
-        parts.append(polygon([(x0 - nx * half * 1.3, y - ny * half * 1.3),
-                              (tx - nx * half, ty - ny * half), (tx + nx * half, ty + ny * half),
-                              (x0 + nx * half * 1.3, y + ny * half * 1.3)],
-                             fill=SIGN_RED if side < 0 else SIGN_GREEN, stroke=INK, stroke_width=ow,
-                             stroke_linejoin="round"))
-        angle = math.degrees(math.atan2(uy, ux)) + 90
-        parts.append(ellipse(tx, ty, half * 1.05, half * 0.62, fill=CUT, stroke=INK,
-                             stroke_width=ow * 0.7, transform=f"rotate({num(angle)} {num(tx)} {num(ty)})"))
+        quad = [(x0 - nx * half * 1.3, y - ny * half * 1.3), (tx - nx * half, ty - ny * half),
+                (tx + nx * half, ty + ny * half), (x0 + nx * half * 1.3, y + ny * half * 1.3)]
+        parts.append(polygon([bend(p) for p in quad], fill=SIGN_RED if side < 0 else SIGN_GREEN,
+                             stroke=INK, stroke_width=ow, stroke_linejoin="round"))
+        (a0, b0), (a1, b1) = bend((tx - nx, ty - ny)), bend((tx + nx, ty + ny))
+        angle = math.degrees(math.atan2(b1 - b0, a1 - a0))
+        cx, cy = bend((tx, ty))
+        parts.append(ellipse(cx, cy, half * 1.05, half * 0.62, fill=CUT, stroke=INK,
+                             stroke_width=ow * 0.7, transform=f"rotate({num(angle)} {num(cx)} {num(cy)})"))
+    ex, ey = bend((0, end - 0.5))
     parts += [
         path(d, fill=SIGN_GREEN),
         path(left_d, fill=SIGN_RED),
         path(d, fill="none", stroke=INK, stroke_width=ow, stroke_linejoin="round"),
-        ellipse(0, end - 0.5, 2.9, 1.1, fill=CUT, stroke=INK, stroke_width=ow * 0.7),
+        ellipse(ex, ey, 2.9, 1.1, fill=CUT, stroke=INK, stroke_width=ow * 0.7),
     ]
     return group(parts)
 
