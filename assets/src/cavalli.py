@@ -613,7 +613,7 @@ def seated_rider(doc, dress, skin=lambda parts: parts):
     out += rider_arm([FAR_SHOULDER, (27.4, 49.6), (REIN_HAND[0] - 1.2, REIN_HAND[1] - 0.2)],
                      d["rein_sleeve"], d["cuff"])
     out += doublet(doc, WAIST, d["body"], d["skirt"], d["trim"], d.get("puff"), d.get("robe"))
-    out += skin(fist(*REIN_HAND))
+    out += skin([grip(*REIN_HAND, 1.3, 80)])
     return out
 
 
@@ -715,7 +715,7 @@ def cavallo_denari(doc):
     r += turban(HEAD[0] - 0.2, HEAD[1] - 8.6, YELLOW, RED, GREEN, 0.9, RED)
     r += rider_arm([NEAR_SHOULDER, (40.6, 39.4), (43.6, 33.8)], RED, GOLD)
     r.append(suit_sign(doc, DENARI, 45.0, 28.0, 0.62))
-    r += fist(44.0, 33.2)
+    r.append(grip(44.0, 33.2, 1.45, -10))
     p += mounted(h, r, LEANS[DENARI])
     return finish(DENARI, p, True, PLACES[DENARI], SLABS[DENARI], SIZES[DENARI])
 
@@ -732,7 +732,7 @@ def cavallo_coppe(doc):
     r += soft_cap(HEAD[0] - 0.2, HEAD[1] - 7.8, RED, shade(RED, 0.7), GREEN)
     r.append(suit_sign(doc, COPPE, 43.2, 29.2, 0.6))
     r += rider_arm([NEAR_SHOULDER, (41.0, 42.0), (42.0, 37.0)], YELLOW, GREEN)
-    r += fist(42.2, 36.0)
+    r.append(grip(42.2, 36.0, 1.45))
     p += mounted(h, r, LEANS[COPPE])
     return finish(COPPE, p, False, PLACES[COPPE], SLABS[COPPE], SIZES[COPPE])
 
@@ -750,7 +750,7 @@ def cavallo_bastoni(doc):
     r += soft_cap(HEAD[0] - 0.2, HEAD[1] - 8.0, GREEN, shade(GREEN, 0.7), None)
     r.append(in_hand(doc, BASTONI, (41.2, 35.4), 0.56, 14, 9.0))
     r += rider_arm([NEAR_SHOULDER, (39.8, 41.8), (41.0, 36.4)], BLUE, GOLD)
-    r += fist(41.2, 35.4)
+    r.append(grip(41.2, 35.4, 1.45, 14))
     p += mounted(h, r, LEANS[BASTONI])
     return finish(BASTONI, p, True, PLACES[BASTONI], SLABS[BASTONI], SIZES[BASTONI])
 
@@ -767,6 +767,6 @@ def cavallo_spade(doc):
     r += turban(HEAD[0] - 0.2, HEAD[1] - 9.4, BLUE, WHITE, RED, 1.15)
     r += scimitar(39.0, 31.6, -122, 15.0, -1)
     r += rider_arm([NEAR_SHOULDER, (41.2, 38.8), (39.4, 32.8)], RED, GOLD)
-    r += moor(fist(39.0, 31.6))
+    r += moor([grip(39.0, 31.6, 1.45, -32)])
     p += mounted(h, r, LEANS[SPADE])
     return finish(SPADE, p, False, PLACES[SPADE], SLABS[SPADE], SIZES[SPADE])
