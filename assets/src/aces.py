@@ -338,8 +338,8 @@ def belt_strip(points):
     d = poly_d(points, closed=False)
     out = [path(d, fill="none", stroke=INK, stroke_width=5.0, stroke_linejoin="round"),
            path(d, fill="none", stroke=SIGN_GREEN, stroke_width=3.4, stroke_linejoin="round")]
-    for x, y in points[3:-2:5]:
-        out.append(circle(x, y, 0.75, fill=YELLOW, stroke=INK, stroke_width=0.3))
+    for x, y in points[4:-2:8]:
+        out.append(circle(x, y, 1.0, fill=YELLOW, stroke=INK, stroke_width=0.4))
     return out
 
 
