@@ -667,7 +667,7 @@ def finish(suit, figure, left, dx=0.0, slab=(0.0, 0.0), size=1.0):
 # Legs are ("ground", x of the toe) or ("lift", forearm/gaskin, cannon and
 # pastern directions in degrees, 0 pointing forward and 90 down).
 HORSES = {
-    DENARI: dict(coat="#a98260", mane="#4a3222", poll=(47.6, 41.0), head_angle=68, rise=3.0,
+    DENARI: dict(coat="#a8774f", mane="#4a3222", poll=(47.6, 41.0), head_angle=68, rise=3.0,
                  length=0.9,
                  legs={"nf": ("ground", 46.4), "ff": ("ground", 37.4),
                        "nh": ("lift", 74, 104, 140), "fh": ("ground", 21.0)},
@@ -684,7 +684,7 @@ HORSES = {
                         "nh": ("ground", 22.6), "fh": ("ground", 18.0)},
                   tail=[(11.4, 56.2), (9.6, 59.4), (8.8, 65.4), (9.0, 71.6), (10.4, 77.4),
                         (11.2, 72.6), (11.4, 66.4), (12.6, 60.4)]),
-    SPADE: dict(coat="#b09880", mane="#3e3530", poll=(50.0, 41.0), head_angle=74, rise=5.5,
+    SPADE: dict(coat="#c4b8a6", mane="#3e3530", poll=(50.0, 41.0), head_angle=74, rise=5.5,
                 length=0.92, marking="star",
                 legs={"nf": ("lift", 34, 100, 128), "ff": ("ground", 45.0),
                       "nh": ("ground", 12.0), "fh": ("ground", 22.4)},
