@@ -117,12 +117,12 @@ def fante_coppe(doc):
     hand on the hilt of the short sword at his belt, his weight on the
     right leg and the left stepping out. Green beret with a red plume, red
     doublet, yellow breeches, blue hose."""
-    p = [slab(COPPE, 13.6, 46)]
-    p += legs(((26.6, 56), (25.8, 69.0), (25, 81.8)), ((33.4, 56), (35.8, 68.6), (39.2, 81.6)), BLUE,
+    p = [slab(COPPE, 10.8, 46.2)]
+    p += legs(((26.6, 56), (25.6, 69.0), (24.4, 81.8)), ((33.4, 56), (36, 68.6), (39.6, 81.6)), BLUE,
               garter=RED)
     p += breeches(YELLOW, w=9.2)
     p += doublet(RED, GOLD)
-    p += steel_sword(22.4, 41.8, 11.8, 60.4, 1.9, 4.8, 2.8)
+    p += steel_sword(22.6, 42, 10.2, 57.4, 1.9, 4.8, 2.8)
     p.append(court_neck(30, 24.6, 29.2))
     p.append(band_collar(WHITE))
     p += court_arm([(22.6, 31.2), (16.6, 36.8), (20.6, 43.4)], RED, cuff=GOLD, hand=(21.6, 43.6))
