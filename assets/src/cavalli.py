@@ -730,7 +730,7 @@ def cavallo_coppe(doc):
                                body=YELLOW, skirt=YELLOW, trim=RED, puff=GREEN))
     r += rider_head(*HEAD, HAIR_DARK)
     r += soft_cap(HEAD[0] - 0.2, HEAD[1] - 7.8, RED, shade(RED, 0.7), GREEN)
-    r.append(suit_sign(doc, COPPE, 43.2, 29.2, 0.6))
+    r.append(suit_sign(doc, COPPE, 43.3, 29.8, 0.66))
     r += rider_arm([NEAR_SHOULDER, (41.0, 42.0), (42.0, 37.0)], YELLOW, GREEN)
     r.append(grip(42.2, 36.0, 1.45))
     p += mounted(h, r, LEANS[COPPE])
