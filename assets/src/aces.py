@@ -276,9 +276,12 @@ def ace_bastoni(doc):
     """One big curved cudgel, its round knobbly head leaning right, with
     a leaf spray on either side and a red ribbon wound round it."""
     def bend(p):
-        # a gentle curve, bowed to the left
+        # the stick bowed gently to the left, the head left round and
+        # unsheared
         x, y = p
-        return (x + 0.009 * (y * y - 400), y)
+        if y <= -14:
+            return p
+        return (x - 2.6 * math.sin(math.pi * (y + 14) / 34) ** 2, y)
     ow = 0.7
     sprays = cudgel_leaves(-cudgel_half(4), 4, -1, ow, 2, bend)
     body = [cudgel(doc, ow=ow, leaves=2, bend=bend)]
@@ -310,7 +313,7 @@ def ace_bastoni(doc):
                     fill=RIBBON, stroke=INK, stroke_width=0.4, stroke_linejoin="round")
     bands.append(tail(edge(-9.1, 1) + 1, -8.1, 1, 9))
     bands.append(tail(edge(11.5, -1) - 1, 12.5, -1, 7))
-    return [group(sprays + body + bands, transform=tr(32.5, 51, (1.55, 1.8), 12))]
+    return [group(sprays + body + bands, transform=tr(32.5, 50, (1.62, 1.72), 12))]
 
 
 def bezier_points(segments, steps=12):
