@@ -747,7 +747,7 @@ def cavallo_bastoni(doc):
     r = seated_rider(doc, dict(hose=RED, boot=GREEN, rein_sleeve=BLUE, cuff=GOLD,
                                body=YELLOW, skirt=RED, trim=GREEN, puff=BLUE))
     r += rider_head(*HEAD, HAIR_RED)
-    r += soft_cap(HEAD[0] - 0.2, HEAD[1] - 8.0, GREEN, shade(GREEN, 0.7), None)
+    r += soft_cap(HEAD[0] - 0.2, HEAD[1] - 8.0, GREEN, shade(GREEN, 0.7), RED)
     r.append(in_hand(doc, BASTONI, (41.2, 35.4), 0.56, 14, 9.0))
     r += rider_arm([NEAR_SHOULDER, (39.8, 41.8), (41.0, 36.4)], BLUE, GOLD)
     r.append(grip(41.2, 35.4, 1.45, 14))
