@@ -286,6 +286,9 @@ def robe(colour, lining_colour, hem_l, hem_r, cx=30, sh=9.0, folds=(), lobes=4):
          f"Q{num(cx + sh + 0.6)},{num(29)} {num(cx + sh - 2)},{num(28.6)} Z")
     out = [path(d, fill=colour, stroke=INK, stroke_width=0.65, stroke_linejoin="round")]
     dark = shade(colour, 0.68)
+    out.append(path(f"M{num(cx - sh + 1.2)},{num(31.6)} C{num(cx - sh + 0.6)},{num(52)} {num(hem_l + 2.6)},{num(68)} "
+                    f"{num(hem_l + 1.5)},{num(y - 1.2)}", fill="none", stroke=shade(colour, 1.3),
+                    stroke_width=1.0, stroke_linecap="round"))
     for top, hx, w in folds:
         out.append(path(drape(top, hx, w), fill=dark))
     out.append(path(f"M{num(hem_l + 0.6)},{num(y - 0.6)}{scallops(hem_l + 0.6, hem_r - 0.6, y - 0.6, lobes, 0.7)}",
