@@ -33,18 +33,19 @@ CUP_PIPS = {
 # or point is "up" at angle 0, angles turn it clockwise.
 CLUB_PIPS = {
     2: [(19.5, 50, 70, 1.0, 0, True), (42.5, 50, 70, 1.0, 0, False)],
-    4: [(19, 31, 34, 0.96, 0, True), (43, 31, 34, 0.96, 0, False),
-        (19, 69, 34, 0.96, 180, False), (43, 69, 34, 0.96, 180, True)],
-    5: [(18, 26, 28, 0.85, 180, False), (44, 26, 28, 0.85, 180, True),
-        (31, 48.5, 38, 0.8, 90, False),
-        (18, 74, 28, 0.85, 0, True), (44, 74, 28, 0.85, 0, False)],
+    4: [(19.5, 31, 34, 0.86, 0, True), (42.5, 31, 34, 0.86, 0, False),
+        (19.5, 69, 34, 0.86, 180, False), (42.5, 69, 34, 0.86, 180, True)],
+    # the lying club of the 5 drawn like the four upright ones
+    5: [(18, 26, 29, 0.8, 180, False), (44, 26, 29, 0.8, 180, True),
+        (31, 48.5, 31, 0.8, 90, False),
+        (18, 74, 29, 0.8, 0, True), (44, 74, 29, 0.8, 0, False)],
     6: [(15, 32, 32, 0.7, 0, True), (31, 32, 32, 0.7, 0, False), (47, 32, 32, 0.7, 0, False),
         (15, 68, 32, 0.7, 180, False), (31, 68, 32, 0.7, 180, False),
         (47, 68, 32, 0.7, 180, True)],
-    # the lying club of the 7 lies right of the middle, its leaves falling
-    # in the gap between two clubs of the lower row
+    # the lying club of the 7 lies right of the middle, its leaf falling in
+    # the gap between two clubs of the lower row
     7: [(15.5, 28, 26, 0.64, 0, True), (31, 28, 26, 0.64, 0, False), (46.5, 28, 26, 0.64, 0, False),
-        (34.5, 49.5, 32, 0.66, 90, False),
+        (33.5, 49.5, 27, 0.66, 90, False),
         (15.5, 72, 26, 0.64, 180, False), (31, 72, 26, 0.64, 180, False),
         (46.5, 72, 26, 0.64, 180, True)],
 }
