@@ -107,7 +107,7 @@ def three_of_clubs(doc):
 def sword_ribbon(doc, rank):
     """A red ribbon bound across the swords at mid-height, tied in a bow."""
     y = 50
-    left, right = (13, 49) if rank == 2 else (7, 55)
+    left, right = (13, 49) if rank == 2 else (9, 53)
     out = []
     # the trailing ends of the bow
     for side in (-1, 1):
@@ -124,10 +124,13 @@ def sword_ribbon(doc, rank):
                     fill=RIBBON_RED, stroke=RIBBON_DARK, stroke_width=0.6))
     # the bow's loops and knot
     for side in (-1, 1):
-        out.append(path(f"M31,{num(y)} Q{num(31 + side * 7)},{num(y - 8)} {num(31 + side * 8.5)},{num(y - 3)} "
-                        f"Q{num(31 + side * 8)},{num(y + 1.5)} 31,{num(y)} Z", fill=RIBBON_RED,
-                        stroke=RIBBON_DARK, stroke_width=0.6, stroke_linejoin="round"))
-    out.append(ellipse(31, y - 0.4, 2.0, 2.2, fill=RIBBON_RED, stroke=RIBBON_DARK, stroke_width=0.6))
+        out.append(path(f"M31,{num(y)} Q{num(31 + side * 8)},{num(y - 10)} {num(31 + side * 10)},{num(y - 4)} "
+                        f"Q{num(31 + side * 9.6)},{num(y + 2)} 31,{num(y)} Z", fill=RIBBON_RED,
+                        stroke=RIBBON_DARK, stroke_width=0.8, stroke_linejoin="round"))
+        out.append(path(f"M{num(31 + side * 2.4)},{num(y - 1.4)} Q{num(31 + side * 6)},{num(y - 5.6)} "
+                        f"{num(31 + side * 7.6)},{num(y - 3.4)}", fill="none", stroke=RIBBON_DARK,
+                        stroke_width=0.8, stroke_linecap="round"))
+    out.append(ellipse(31, y - 0.4, 2.4, 2.6, fill=RIBBON_RED, stroke=RIBBON_DARK, stroke_width=0.8))
     return out
 
 
