@@ -28,13 +28,13 @@ def puffs(colour, trim, cx=30, y=31.2, dx=7.6):
     return out
 
 
-def legs(left, right, hose, toes=(-1, 1), garter=None, thigh=6.2, calf=5.6):
+def legs(left, right, hose, toes=(-1, 1), garter=None, thigh=6.2, calf=6.2):
     """Two sturdy legs in hose from hip through knee to ankle, each calf
     swelling outwards, with shoes."""
     out = []
     for (hip, knee, ankle), toe, side in zip((left, right), toes, (-1, 1)):
         out += leg(hip, knee, ankle, hose, thigh=thigh, calf=calf, garter=garter, side=side)
-        out.append(court_shoe(ankle[0], FOOT, toe))
+        out.append(court_shoe(ankle[0], FOOT, toe, 6.6))
     return out
 
 
@@ -94,7 +94,7 @@ def fante_denari(doc):
     on the right leg, the left knee bent and the foot turned out. Red cap
     striped yellow, blue doublet, green breeches, red hose."""
     p = [slab(DENARI, 19.4, 42.6)]
-    p += legs(((27, 56), (26.8, 69.0), (26.6, 81.8)), ((33, 56), (32.8, 69.4), (35.2, 81.8)), RED,
+    p += legs(((27, 56), (26.8, 69.0), (26.6, 81.8)), ((33, 56), (32.2, 69.6), (35.4, 81.8)), RED,
               garter=GOLD)
     p += breeches(GREEN)
     p += court_arm([(37.4, 31.2), (40.4, 39.4), (40.8, 47.6)], BLUE, cuff=GOLD, hand=(40.8, 47.6))
@@ -199,7 +199,7 @@ def fante_spade(doc):
     doublet, green breeches, yellow hose."""
     p = [slab(SPADE, 17, 46.4)]
     p += court_head(30.2, HEAD_Y, "young", HAIR_DARK, turn=0.3, long_hair=True)[:1]
-    p += legs(((27, 56), (27.4, 69.0), (27.4, 81.8)), ((33, 56), (32.6, 69.4), (34.8, 81.6)), YELLOW,
+    p += legs(((27, 56), (27.4, 69.0), (27.4, 81.8)), ((33, 56), (32.2, 69.6), (35, 81.6)), YELLOW,
               garter=RED)
     p += breeches(GREEN, bottom=63.2)
     p += steel_sword(42.4, 39.2, 44.6, 84.4, 2.5, 6.8, 3.8)
