@@ -333,7 +333,7 @@ def bezier_points(segments, steps=12):
 BELT = (((-10, -14), (-4, -19), (12, -14), (12, -6)),
         ((12, -6), (12, 2), (-13, 1), (-12, 9)),
         ((-12, 9), (-11, 17), (13, 15), (12, 23)),
-        ((12, 23), (11, 30), (-1, 28), (-5.5, 31)))
+        ((12, 23), (11, 30), (4, 28), (0, 30)))
 
 
 def belt_strip(points):
@@ -388,16 +388,8 @@ def ace_spade(doc):
               rect(bx - 2.8, by - 2.8, 5.6, 5.6, rx=1, fill="none", stroke=YELLOW,
                    stroke_width=1.0, transform=f"rotate(-40 {num(bx)} {num(by)})"),
               line(bx - 2.6, by + 1.2, bx + 2.6, by - 1.2, stroke=INK, stroke_width=0.8)]
-    # the belt's free end: a golden tip with a point
-    (x0, y0), (x1, y1) = pts[-2], pts[-1]
-    length = math.hypot(x1 - x0, y1 - y0)
-    ux, uy = (x1 - x0) / length, (y1 - y0) / length
-    nx, ny = -uy, ux
-    tip = [polygon([(x1 + nx * 2.5, y1 + ny * 2.5), (x1 + nx * 2.5 + ux * 2.4, y1 + ny * 2.5 + uy * 2.4),
-                    (x1 + ux * 4.8, y1 + uy * 4.8),
-                    (x1 - nx * 2.5 + ux * 2.4, y1 - ny * 2.5 + uy * 2.4), (x1 - nx * 2.5, y1 - ny * 2.5)],
-                   fill=YELLOW, stroke=INK, stroke_width=OW, stroke_linejoin="round")]
-    parts = belt_strip(pts) + tip + buckle + scabbard + hilt + front
+    # the belt's free end runs in behind the scabbard
+    parts = belt_strip(pts) + buckle + scabbard + hilt + front
     return [group(parts, transform=tr(31.5, 50, 1.1, 30))]
 
 
