@@ -150,8 +150,8 @@ def sprig(doc, cx, cy):
     out = []
     for side in (-1, 1):
         x = cx + side * 8.2
-        out.append(path(f"M{num(cx + side * 3)},{num(cy)} Q{num(x)},{num(cy - 4.4)} {num(cx + side * 13)},{num(cy - 1.2)} "
-                        f"Q{num(x)},{num(cy + 3)} {num(cx + side * 3)},{num(cy)} Z", fill=SIGN_GREEN,
+        out.append(path(f"M{num(cx + side * 3)},{num(cy)} Q{num(x)},{num(cy - 4.4)} "
+                        f"{num(cx + side * 13)},{num(cy - 1.2)} Q{num(x)},{num(cy + 3)} {num(cx + side * 3)},{num(cy)} Z", fill=SIGN_GREEN,
                         stroke=INK, stroke_width=0.8, stroke_linejoin="round"))
     return out + flower(cx, cy, 6.4, ow=0.8)
 
