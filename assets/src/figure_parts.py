@@ -592,7 +592,8 @@ def grip(x, y, r=1.75, angle=0.0, side=1):
     laid over the top."""
     s = side
     box = (f"M{num(-s * r)},{num(-0.55 * r)} Q{num(-s * r)},{num(-r)} {num(-s * 0.3 * r)},{num(-r)} "
-           f"L{num(s * 0.55 * r)},{num(-0.95 * r)} Q{num(s * 1.15 * r)},{num(-0.9 * r)} {num(s * 1.1 * r)},{num(-0.3 * r)} "
+           f"L{num(s * 0.55 * r)},{num(-0.95 * r)} "
+           f"Q{num(s * 1.15 * r)},{num(-0.9 * r)} {num(s * 1.1 * r)},{num(-0.3 * r)} "
            f"Q{num(s * 1.2 * r)},{num(0.3 * r)} {num(s * 1.05 * r)},{num(0.55 * r)} "
            f"Q{num(s * 0.9 * r)},{num(r)} {num(s * 0.2 * r)},{num(r)} "
            f"L{num(-s * 0.4 * r)},{num(0.95 * r)} Q{num(-s * r)},{num(0.9 * r)} {num(-s * r)},{num(0.4 * r)} Z")

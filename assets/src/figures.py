@@ -12,7 +12,6 @@ from figure_parts import *  # noqa: F401,F403
 from cavalli import cavallo_denari, cavallo_coppe, cavallo_bastoni, cavallo_spade
 
 FOOT = SLAB_TOP + 0.3        # where the soles stand
-F, F1 = num(FOOT), num(FOOT + 1.0)
 HEAD_Y = 20.6                # the centre of every standing court's face
 
 
@@ -222,38 +221,6 @@ def fante_spade(doc):
 # ---------------------------------------------------------------------------
 
 
-def mantle(colour, outline, folds=(), fold_colour=None, hem=None):
-    """A mantle from the shoulders to the ground along `outline` (a path
-    drawn clockwise from the left shoulder), with a few folds as strokes and
-    a gold border along the hem from x `hem[0]` to `hem[1]`."""
-    out = [path(outline, fill=colour, stroke=INK, stroke_width=0.65, stroke_linejoin="round")]
-    for d in folds:
-        out.append(path(d, fill="none", stroke=fold_colour or shade(colour, 0.55), stroke_width=0.7,
-                        stroke_linecap="round"))
-    if hem:
-        x0, x1 = hem
-        out.append(path(f"M{num(x0 + 0.7)},{num(FOOT - 1.1)} Q{num((x0 + x1) / 2)},{num(FOOT - 0.1)} "
-                        f"{num(x1 - 0.7)},{num(FOOT - 1.1)}", fill="none", stroke=GOLD, stroke_width=1.1))
-    return out
-
-
-def tunic(colour, trim, cx=30, top=28.8, hem=FOOT - 1.2, w=6.6, spread=3.0, belt=43.6):
-    d = (f"M{num(cx - w)},{num(top + 1)} Q{num(cx)},{num(top - 1)} {num(cx + w)},{num(top + 1)} "
-         f"L{num(cx + w - 0.8)},{num(belt)} L{num(cx + w + spread)},{num(hem)} "
-         f"Q{num(cx)},{num(hem + 1)} {num(cx - w - spread)},{num(hem)} L{num(cx - w + 0.8)},{num(belt)} Z")
-    return [path(d, fill=colour, stroke=INK, stroke_width=0.6, stroke_linejoin="round"),
-            path(f"M{num(cx - w - spread + 0.6)},{num(hem - 1.3)} Q{num(cx)},{num(hem - 0.3)} "
-                 f"{num(cx + w + spread - 0.6)},{num(hem - 1.3)}", fill="none", stroke=trim,
-                 stroke_width=1.4),
-            path(f"M{num(cx - w + 0.8)},{num(belt)} L{num(cx + w - 0.8)},{num(belt)}", stroke=INK,
-                 stroke_width=2.1),
-            path(f"M{num(cx - w + 0.9)},{num(belt)} L{num(cx + w - 0.9)},{num(belt)}", stroke=trim,
-                 stroke_width=1.4),
-            path(f"M{num(cx - 2)},{num(belt + 2)} L{num(cx - 3.4)},{num(hem - 2.4)} M{num(cx + 2)},"
-                 f"{num(belt + 2)} L{num(cx + 3.4)},{num(hem - 2.4)}", stroke=shade(colour, 0.55),
-                 stroke_width=0.6)]
-
-
 def scallops(x0, x1, y, n, drop=0.8):
     """A hem from x0 to x1 along y in `n` rounded lobes, as path segments
     that start where the path already is (at x0, y)."""
@@ -273,11 +240,11 @@ def drape(top, hem_x, width, y1=FOOT - 0.4):
             f"L{num(hem_x + width / 2)},{num(y1)} Q{num(mx + width * 0.3)},{num(my)} {num(x0)},{num(y0)} Z")
 
 
-def robe(colour, lining_colour, hem_l, hem_r, cx=30, sh=9.0, folds=(), lobes=4):
+def robe(colour, hem_l, hem_r, cx=30, sh=9.0, folds=(), lobes=4):
     """A king's mantle hung from his shoulders (`sh` either side of `cx`),
     falling over his arms and spreading to a lobed hem from `hem_l` to
-    `hem_r`, shadowed by `folds` ((top, hem x, width) each), and its
-    lining turned back along the front opening, widening to the hem."""
+    `hem_r`, shadowed by `folds` ((top, hem x, width) each), lit down its
+    left edge, a gold border along the hem."""
     y = FOOT - 0.6
     d = (f"M{num(cx - sh + 2)},{num(28.6)} Q{num(cx - sh - 0.6)},{num(29)} {num(cx - sh - 0.2)},{num(33.4)} "
          f"C{num(cx - sh - 0.4)},{num(52)} {num(hem_l + 1.4)},{num(68)} {num(hem_l)},{num(y)}"
@@ -314,9 +281,11 @@ def fitted_tunic(colour, trim, cx=30, hem_w=5.4, belt=43.6, band=None):
     d = (f"M{num(cx - 4.6)},{num(29.4)} Q{num(cx)},{num(28.2)} {num(cx + 4.6)},{num(29.4)} "
          f"Q{num(cx + 5.4)},{num(37)} {num(cx + 3.8)},{num(belt)} "
          f"Q{num(cx + 4.4)},{num(62)} {num(cx + hem_w)},{num(y)} Q{num(cx)},{num(y + 1)} {num(cx - hem_w)},{num(y)} "
-         f"Q{num(cx - 4.4)},{num(62)} {num(cx - 3.8)},{num(belt)} Q{num(cx - 5.4)},{num(37)} {num(cx - 4.6)},{num(29.4)} Z")
+         f"Q{num(cx - 4.4)},{num(62)} {num(cx - 3.8)},{num(belt)} "
+         f"Q{num(cx - 5.4)},{num(37)} {num(cx - 4.6)},{num(29.4)} Z")
     out = [path(d, fill=colour, stroke=INK, stroke_width=0.6, stroke_linejoin="round"),
-           path(f"M{num(cx - hem_w + 0.5)},{num(y - 1.1)} Q{num(cx)},{num(y - 0.1)} {num(cx + hem_w - 0.5)},{num(y - 1.1)}",
+           path(f"M{num(cx - hem_w + 0.5)},{num(y - 1.1)} Q{num(cx)},{num(y - 0.1)} "
+                f"{num(cx + hem_w - 0.5)},{num(y - 1.1)}",
                 fill="none", stroke=trim, stroke_width=1.3)]
     if band:
         out.append(path(f"M{num(cx)},{num(belt + 1)} L{num(cx)},{num(y - 1.6)}", stroke=INK, stroke_width=2.0))
@@ -361,7 +330,7 @@ def re_denari(doc):
     lined red hanging from the shoulders and spreading to the ground."""
     p = [slab(DENARI, 16, 44)]
     dark = shade(BLUE, 0.78)
-    p += robe(dark, RED, 19.4, 40.6, folds=[((22, 46), 20.6, 2.2), ((24, 56), 23.6, 1.6),
+    p += robe(dark, 19.4, 40.6, folds=[((22, 46), 20.6, 2.2), ((24, 56), 23.6, 1.6),
                                             ((38, 46), 39.4, 2.2), ((36, 56), 36.4, 1.6)])
     p.append(front_lining(RED, hem_w=9.2))
     p += king_feet()
@@ -421,7 +390,7 @@ def re_bastoni(doc):
     shoulder. Green tunic edged with gold, a wide red mantle lined green
     from the shoulders to the ground."""
     p = [slab(BASTONI, 13.8, 46.2)]
-    p += robe(RED, GREEN, 15, 44.4, sh=9.4, lobes=5,
+    p += robe(RED, 15, 44.4, sh=9.4, lobes=5,
               folds=[((21, 44), 18.6, 2.4), ((23.4, 54), 22.6, 1.8),
                      ((39, 44), 41.4, 2.4), ((36.6, 54), 37.4, 1.8)])
     p.append(front_lining(GREEN_DARK, hem_w=8.4))
@@ -446,7 +415,7 @@ def re_spade(doc):
     it, and the left hand raised open; the green mantle lined yellow hangs
     from his shoulders, falling nearly straight."""
     p = [slab(SPADE, 19.6, 40.4)]
-    p += robe(GREEN, YELLOW, 21, 39, sh=8.6, lobes=3,
+    p += robe(GREEN, 21, 39, sh=8.6, lobes=3,
               folds=[((22.4, 48), 22.8, 1.6), ((37.6, 48), 37.2, 1.6)])
     p.append(front_lining(YELLOW, top_w=3.2, hem_w=6.8))
     p += king_feet()
