@@ -212,9 +212,10 @@ def fist(x, y, r=1.35):
                  stroke=SKIN_SHADE, stroke_width=0.3)]
 
 
-def tapered_d(points, widths):
+def tapered_d(points, widths, through=False):
     """A closed outline round a bent tube through `points`, `widths` wide at
-    each of them, its sides rounded with quadratic curves."""
+    each of them, its sides rounded with quadratic curves (or, `through`,
+    with curves passing through every side point)."""
     n = len(points)
     left, right = [], []
     for i, ((x, y), w) in enumerate(zip(points, widths)):
@@ -225,8 +226,9 @@ def tapered_d(points, widths):
         nx, ny = -dy / d * w / 2, dx / d * w / 2
         left.append((x + nx, y + ny))
         right.append((x - nx, y - ny))
-    side = smooth_d(left)
-    back = smooth_d(right[::-1])
+    curve = through_d if through else smooth_d
+    side = curve(left)
+    back = curve(right[::-1])
     return side + " L" + back[1:] + " Z"
 
 
@@ -570,7 +572,18 @@ def court_arm(points, colour, widths=None, cuff=None, hand=None, hand_r=1.8):
                      stroke=SKIN, stroke_width=1.7, stroke_linecap="round")]
     n = len(points)
     widths = widths or [4.4] + [3.6] * (n - 2) + [2.9]
-    out.append(path(tapered_d(points, widths), fill=colour, stroke=INK, stroke_width=0.55,
+    # stations along the sleeve: the full upper arm, a narrower elbow, the
+    # forearm swelling below it and tapering to the wrist
+    st, sw = [points[0]], [widths[0]]
+    for i in range(1, n):
+        (x0, y0), (x1, y1) = points[i - 1], points[i]
+        w0, w1 = widths[i - 1], widths[i]
+        t = 0.5 if i == 1 else 0.35
+        st.append((x0 + (x1 - x0) * t, y0 + (y1 - y0) * t))
+        sw.append(w0 * 0.96 if i == 1 else w0 * 1.08)
+        st.append((x1, y1))
+        sw.append(w1 * (0.9 if i < n - 1 else 1.0))
+    out.append(path(tapered_d(st, sw, through=True), fill=colour, stroke=INK, stroke_width=0.55,
                     stroke_linejoin="round"))
     if cuff:
         (x0, y0), (x1, y1) = points[-2], points[-1]
