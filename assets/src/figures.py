@@ -61,6 +61,11 @@ def doublet(colour, trim, cx=30, top=28.8, waist=43.6, hem=48.4, w=8.0, buttons=
          f"L{num(cx + w + 0.8)},{num(hem)} L{num(cx - w - 0.8)},{num(hem)} L{num(cx - w + 1.8)},{num(waist)} "
          f"Q{num(cx - w + 1.4)},{num(waist - 4)} {num(cx - w + 0.2)},{num(top + 4.6)} Z")
     out = [path(d, fill=colour, stroke=INK, stroke_width=0.6, stroke_linejoin="round"),
+           # the side away from the light in shadow
+           path(f"M{num(cx + w - 1.1)},{num(top + 2)} L{num(cx + w - 0.6)},{num(top + 4.6)} "
+                f"Q{num(cx + w - 1.8)},{num(waist - 4)} {num(cx + w - 2.2)},{num(waist)} "
+                f"L{num(cx + w - 4.4)},{num(waist)} Q{num(cx + w - 3.8)},{num(waist - 6)} "
+                f"{num(cx + w - 2.4)},{num(top + 2)} Z", fill=shade(colour, 0.84)),
            path(f"M{num(cx - w + 1.8)},{num(waist)} L{num(cx + w - 1.8)},{num(waist)}", stroke=INK,
                 stroke_width=2.0),
            path(f"M{num(cx - w + 1.9)},{num(waist)} L{num(cx + w - 1.9)},{num(waist)}", stroke=trim,
