@@ -6,7 +6,7 @@ import math
 
 from svg_kit import *  # noqa: F401,F403
 from sign_shapes import (YELLOW, OCHRE, SIGN_RED, SIGN_GREEN, SIGN_BLUE, cudgel,
-                         cudgel_half, cudgel_leaves)
+                         cudgel_half, cudgel_leaves, cudgel_y)
 
 OW = 0.8          # outline width of the aces
 RIBBON, RIBBON_DARK = "#f03c32", "#9c1410"
@@ -273,25 +273,36 @@ def ace_coppe(doc):
 
 
 def ace_bastoni(doc):
-    """One big curved cudgel, its round knobbly head leaning right, with
-    a leaf spray on either side and a red ribbon wound round it."""
+    """One big curved cudgel, long in the stick below its round knobbly
+    head, with a leaf spray on either side and a red ribbon wound round
+    it."""
+    k = 1.5
+    end = cudgel_y(20, k)
+
     def bend(p):
         # the stick bowed gently to the left, the head left round and
         # unsheared
         x, y = p
         if y <= -14:
             return p
-        return (x - 2.6 * math.sin(math.pi * (y + 14) / 34) ** 2, y)
-    ow = 0.7
-    sprays = cudgel_leaves(-cudgel_half(4), 4, -1, ow, 2, bend)
-    body = [cudgel(doc, ow=ow, leaves=2, bend=bend)]
+        return (x - 3.2 * math.sin(math.pi * (y + 14) / (end + 14)) ** 2, y)
+
+    def half(y):
+        # the half-width at height y on the long stick
+        return cudgel_half(y if y <= -13.5 else -13.5 + (y + 13.5) / k)
+    ow = 0.75
+    sprays = cudgel_leaves(-half(12), 12, -1, ow, 2, bend)
+    # knots low on the head, so that its top swells round and whole
+    body = [cudgel(doc, k=k, ow=ow, leaves=2, bend=bend, dome=7.6,
+                   knots=((-9, -1, 0.8), (-3, 1, 1.0), (8, -1, 0.9), (24, 1, 0.8)), lumps=0.2)]
     # the ribbon wound round: three turns rising to the right across the
     # front, folding round the club's edges (darker) and back, with two
     # forked ends flying loose
+
     def edge(y, side):
-        return bend((side * (cudgel_half(y) + 0.2), y))[0]
+        return bend((side * (half(y) + 0.2), y))[0]
     bands, w = [], 2.6
-    for y0 in (-4.5, 3.5, 11.5):
+    for y0 in (1, 11, 21):
         a, b = y0, y0 - 4.6
         xl0, xl1, xr0, xr1 = edge(a, -1), edge(a + w, -1), edge(b, 1), edge(b + w, 1)
         mx, my = bend((0, (a + b) / 2))[0], (a + b) / 2 + 1.2
@@ -311,9 +322,9 @@ def ace_bastoni(doc):
                     f"L{num(x + side * 5.4)},{num(y + length - 2.2)} L{num(x + side * 3.6)},{num(y + length + 0.2)} "
                     f"Q{num(x + side * 4)},{num(y + 4)} {num(x)},{num(y + 2.4)} Z",
                     fill=RIBBON, stroke=INK, stroke_width=0.4, stroke_linejoin="round")
-    bands.append(tail(edge(-9.1, 1) + 1, -8.1, 1, 9))
-    bands.append(tail(edge(11.5, -1) - 1, 12.5, -1, 7))
-    return [group(sprays + body + bands, transform=tr(32.5, 50, (1.62, 1.72), 12))]
+    bands.append(tail(edge(-3.6, 1) + 1, -2.6, 1, 9))
+    bands.append(tail(edge(21, -1) - 1, 22, -1, 8))
+    return [group(sprays + body + bands, transform=tr(32, 40, 1.22, 4))]
 
 
 def bezier_points(segments, steps=12):

@@ -242,21 +242,22 @@ def cudgel_y(y, k):
     return y if y <= CUDGEL_HEAD else CUDGEL_HEAD + (y - CUDGEL_HEAD) * k
 
 
-def cudgel_outline(k=1.0):
+def cudgel_outline(k=1.0, dome=6.0, knots=CUDGEL_KNOTS, lumps=0.5):
     """Points round the pip cudgel, clockwise from the cut end's right
     corner: a stick tapering up into a round, knobbly head, knots swelling
-    out of its edges."""
+    out of its edges; `dome` is the height of the head's round top,
+    `lumps` the depth of the three lumps on it."""
     def edge(y, side):
-        knots = sum(1.3 * s * math.exp(-((y - ky) / 1.5) ** 2)
-                    for ky, ks, s in CUDGEL_KNOTS if ks == side)
-        return side * (cudgel_half(y) + knots)
+        swell = sum(1.3 * s * math.exp(-((y - ky) / 1.5) ** 2)
+                    for ky, ks, s in knots if ks == side)
+        return side * (cudgel_half(y) + swell)
     ys = [20 - 0.5 * i for i in range(68)]      # 20 .. -13.5
     right = [(edge(y, 1), cudgel_y(y, k)) for y in ys]
     top = []
     for a in range(80, -81, -10):
         t = math.radians(a)
-        lump = 0.5 * math.cos(3 * t) ** 2
-        top.append(((6.6 + lump) * math.sin(t), CUDGEL_HEAD - (6.0 + lump) * math.cos(t)))
+        lump = lumps * math.cos(3 * t) ** 2
+        top.append(((6.6 + lump) * math.sin(t), CUDGEL_HEAD - (dome + lump) * math.cos(t)))
     left = [(edge(y, -1), cudgel_y(y, k)) for y in reversed(ys)]
     return right + top + left
 
@@ -277,18 +278,22 @@ def cudgel_leaves(x, y, side=1, ow=1.0, count=2, bend=lambda p: p):
     return out
 
 
-def cudgel(doc, k=1.0, ow=1.0, leaves=2, bend=lambda p: p):
+def cudgel(doc, k=1.0, ow=1.0, leaves=2, bend=lambda p: p, dome=6.0, knots=CUDGEL_KNOTS,
+           lumps=0.5):
     """The cudgel of the pip cards, 40 units long (its head's top at y -20,
     its cut end at y 20, the stick k times longer): a round knobbly head
     twice as wide as the cut end, red on the left and green on the right,
     two lopped branches breaking its outline and a spray of `leaves` (0 to
     2) bold yellow leaves on its right. `bend` maps every point, to curve
-    the club."""
-    pts = cudgel_outline(k)
+    the club; `dome` is the height of the head's round top, `knots` the
+    knots swelling out of its edges, `lumps` the depth of the lumps on its
+    head."""
+    pts = cudgel_outline(k, dome, knots, lumps)
     end = cudgel_y(20, k)
     bent = [bend(p) for p in pts]
     d = smooth_d(bent + [bent[0]]) + " Z"
-    axis = [bend((0, end - i * (end + 20) / 16)) for i in range(17)]
+    top = CUDGEL_HEAD - dome
+    axis = [bend((0, end - i * (end - top) / 16)) for i in range(17)]
     left_d = poly_d([bend(p) for p in pts if p[0] <= 0] + axis)
     parts = []
     if leaves:
