@@ -335,7 +335,7 @@ def re_denari(doc):
     lined red hanging from the shoulders and spreading to the ground."""
     p = [slab(DENARI, 16, 44)]
     dark = shade(BLUE, 0.78)
-    p += robe(dark, 19.4, 40.6, folds=[((22, 46), 20.6, 2.2), ((24, 56), 23.6, 1.6),
+    p += robe(dark, 18.8, 41.2, folds=[((22, 46), 20.6, 2.2), ((24, 56), 23.6, 1.6),
                                             ((38, 46), 39.4, 2.2), ((36, 56), 36.4, 1.6)])
     p.append(front_lining(RED, hem_w=9.2))
     p += king_feet()
@@ -402,7 +402,7 @@ def re_bastoni(doc):
     p += king_feet(30, 2.2)
     p += fitted_tunic(GREEN, GOLD, hem_w=5.2, band=GOLD)
     p += court_arm([(37.8, 31.4), (44.8, 36.4), (45, 41)], GREEN, cuff=GOLD, hand=(45.2, 42.4))
-    p.append(group([in_hand(doc, BASTONI, (45.2, 42.4), 0.8, -7, 10)], transform="translate(90.4,0) scale(-1,1)"))
+    p.append(group([in_hand(doc, BASTONI, (45.2, 42.4), 0.86, -6, 10)], transform="translate(90.4,0) scale(-1,1)"))
     p.append(grip(45.2, 42.4, 1.95, 7, side=-1))
     p += court_arm([(22.4, 31.4), (19.8, 39.4), (24.2, 43.4)], GREEN, cuff=GOLD, hand=(25.4, 43.8))
     p.append(grip(25.4, 43.8, 1.8, 70, side=1))
@@ -425,11 +425,11 @@ def re_spade(doc):
     p.append(front_lining(YELLOW, top_w=3.2, hem_w=6.8))
     p += king_feet()
     p += fitted_tunic(RED, GOLD, hem_w=4.8)
-    p.append(circle(30, 36.4, 3.7, fill=GOLD, stroke=INK, stroke_width=0.5))
-    p.append(circle(30, 36.4, 2.6, fill=SKIN, stroke=GOLD_DARK, stroke_width=0.4))
-    p.append(rect(28.5, 35.5, 1, 1, fill=INK))
-    p.append(rect(30.5, 35.5, 1, 1, fill=INK))
-    p.append(path("M29.2,37.9 L30.8,37.9", stroke=LIPS, stroke_width=0.8))
+    p.append(circle(30, 36.5, 4.1, fill=GOLD, stroke=INK, stroke_width=0.55))
+    p.append(circle(30, 36.5, 2.9, fill=SKIN, stroke=GOLD_DARK, stroke_width=0.45))
+    p.append(rect(28, 35, 1, 1.1, fill=INK))
+    p.append(rect(31, 35, 1, 1.1, fill=INK))
+    p.append(path("M29,37.6 L31,37.6", stroke=LIPS, stroke_width=0.9))
     p += court_arm([(22.4, 31.4), (15.6, 36.4), (15.8, 39.6)], RED, widths=[4.4, 3.6, 3.0], cuff=GOLD,
                    hand=(16, 40.6))
     p.append(in_hand(doc, SPADE, (16, 40.6), 0.76, 0, 13.2))
