@@ -324,7 +324,7 @@ def ace_bastoni(doc):
                     fill=RIBBON, stroke=INK, stroke_width=0.4, stroke_linejoin="round")
     bands.append(tail(edge(-3.6, 1) + 1, -2.6, 1, 9))
     bands.append(tail(edge(21, -1) - 1, 22, -1, 8))
-    return [group(sprays + body + bands, transform=tr(32, 40, 1.22, 4))]
+    return [group(sprays + body + bands, transform=tr(32, 40, (1.42, 1.26), 4))]
 
 
 def bezier_points(segments, steps=12):
