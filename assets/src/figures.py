@@ -422,9 +422,9 @@ def re_spade(doc):
     p = [slab(SPADE, 19.6, 40.4)]
     p += robe(GREEN, 21, 39, sh=8.6, lobes=3,
               folds=[((22.4, 48), 22.8, 1.6), ((37.6, 48), 37.2, 1.6)])
-    p.append(front_lining(YELLOW, top_w=3.2, hem_w=6.8))
+    p.append(front_lining(YELLOW, top_w=3.2, hem_w=7.6))
     p += king_feet()
-    p += fitted_tunic(RED, GOLD, hem_w=4.8)
+    p += fitted_tunic(RED, GOLD, hem_w=5.4)
     p.append(circle(30, 36.5, 4.1, fill=GOLD, stroke=INK, stroke_width=0.55))
     p.append(circle(30, 36.5, 2.9, fill=SKIN, stroke=GOLD_DARK, stroke_width=0.45))
     p.append(rect(28, 35, 1, 1.1, fill=INK))
