@@ -24,7 +24,7 @@ CUP_PIPS = {
     2: ([(31, 29), (31, 71)], (1.7, 1.22)),
     3: ([(20, 28), (42, 50), (20, 72)], 0.98),
     4: ([(18, 29), (44, 29), (18, 71), (44, 71)], 0.95),
-    5: ([(20, 25.5), (42, 25.5), (31, 50), (20, 74), (42, 74)], 0.84),
+    5: ([(20, 24), (42, 24), (31, 50), (20, 76), (42, 76)], 0.78),
     6: ([(19, 25), (43, 25), (19, 50), (43, 50), (19, 75), (43, 75)], 0.8),
     7: ([(22, 20), (40, 20), (31, 40), (22, 60), (40, 60), (22, 80), (40, 80)], 0.66),
 }
@@ -110,9 +110,7 @@ def pips(doc, suit, rank):
         for x, y in centres:
             # outlines of at least one pixel at 1x
             ow = max(1.0, 1 / (s if isinstance(s, float) else min(s)))
-            # the 7's small bowls plain yellow, without the band that would
-            # blur at 1x
-            out.append(group([SYMBOLS[COPPE](doc, bold=True, ow=ow, band=rank < 7)],
+            out.append(group([SYMBOLS[COPPE](doc, bold=True, ow=ow)],
                              transform=tr(x, y, s)))
     elif suit == BASTONI:
         if rank == 3:

@@ -14,6 +14,9 @@ SIGN_GREEN = "#3a7d2a"
 SIGN_BLUE = "#2f74c8"
 RIDGE = "#123f7e"
 CUT = "#f7dd8a"
+SUN_ORANGE = "#ee7014"
+OCHRE_DARK = "#7a3c06"
+CHEEK = "#f49a6a"
 
 
 def coin(doc, ornate=False, small=False):
@@ -36,32 +39,56 @@ def coin(doc, ornate=False, small=False):
         parts.append(circle(0, 0, 4.1, fill=YELLOW, stroke=INK, stroke_width=0.7))
         parts.append(circle(0, 0, 1.5, fill=SIGN_RED))
         return group(parts)
-    ring = 7.8 if small else 8.5
+    # the pips' sunburst: a yellow disc in a black ring, pointed rays
+    # alternating long orange and short ochre round a red ring, and a
+    # yellow heart left for the sun's face on the large coins
+    ring = 8.4 if small else 8.8
+    heart = 3.0 if small else 5.6
+    count = 8 if small else 12
     parts = [circle(0, 0, 10, fill=INK), circle(0, 0, ring, fill=YELLOW)]
-    # a solid red star of eight broad points: round a yellow eye in its
-    # heart on the small coins, round the sun's ringed face on the large
-    star = []
-    for i in range(16):
-        a = math.radians(22.5 * i + 22.5)
-        r = ring - 0.1 if i % 2 == 0 else (4.2 if small else 6.0)
-        star.append((math.sin(a) * r, -math.cos(a) * r))
-    parts.append(polygon(star, fill=SIGN_RED))
+    for long_ray in (False, True):
+        for i in range(count):
+            if (i % 2 == 0) != long_ray:
+                continue
+            a = math.radians(360 * i / count + (22.5 if small else 0))
+            reach = ring - 0.3 if long_ray else heart + (ring - heart) * 0.6
+            w = math.pi / count * (0.95 if long_ray else 0.85)
+            base = heart + 0.4
+            tip = (math.sin(a) * reach, -math.cos(a) * reach)
+            left = (math.sin(a - w) * base, -math.cos(a - w) * base)
+            right = (math.sin(a + w) * base, -math.cos(a + w) * base)
+            parts.append(polygon([left, tip, right], fill=SUN_ORANGE if long_ray else OCHRE))
+    parts.append(circle(0, 0, heart + 0.2, fill=SIGN_RED))
+    parts.append(circle(0, 0, heart - (0.9 if small else 0.7), fill=YELLOW))
     if small:
-        parts.append(circle(0, 0, 2.2, fill=YELLOW))
-    else:
-        parts.append(circle(0, 0, 5.0, fill=YELLOW, stroke=INK, stroke_width=0.8))
+        parts.append(circle(0, 0, 0.9, fill=SIGN_RED))
     return group(parts)
 
 
 def sun_face(cx, cy):
-    """A sun's face on whole pixels about the whole-unit point (cx, cy):
-    two square eyes and a smile, 7 pixels wide, that stay dark and sharp
-    at 1x."""
-    eyes = [rect(cx - 3, cy - 3, 2, 2, fill=INK), rect(cx + 1, cy - 3, 2, 2, fill=INK)]
-    mouth = path(f"M{cx - 3},{cy + 1} L{cx - 2},{cy + 1} L{cx - 2},{cy + 2} L{cx + 2},{cy + 2} "
-                 f"L{cx + 2},{cy + 1} L{cx + 3},{cy + 1} L{cx + 3},{cy + 2} L{cx + 2},{cy + 3} "
-                 f"L{cx - 2},{cy + 3} L{cx - 3},{cy + 2} Z", fill=INK)
-    return eyes + [mouth]
+    """A sun's face on whole pixels about the whole-unit point (cx, cy),
+    9 pixels wide: almond eyes under arched brows, a nose line, a small
+    red mouth and rosy cheeks, bold enough to stay sharp at 1x."""
+    out = []
+    for side in (-1, 1):
+        # the almond eye, pointed at both corners, and its brow
+        ex = cx + side * 2.5
+        out.append(path(f"M{num(ex - 1.8)},{num(cy - 1.5)} Q{num(ex)},{num(cy - 3.1)} "
+                        f"{num(ex + 1.8)},{num(cy - 1.5)} Q{num(ex)},{num(cy - 0.2)} "
+                        f"{num(ex - 1.8)},{num(cy - 1.5)} Z", fill=INK))
+        out.append(path(f"M{num(ex - side * 1.6)},{num(cy - 4)} Q{num(ex + side * 0.4)},{num(cy - 5.1)} "
+                        f"{num(ex + side * 2.2)},{num(cy - 3.6)}", fill="none", stroke=OCHRE_DARK,
+                        stroke_width=0.9, stroke_linecap="round"))
+        out.append(circle(cx + side * 3.6, cy + 1.6, 1.2, fill=CHEEK))
+    # the nose: a line down from the brows to a small hooked tip
+    out.append(path(f"M{num(cx - 0.5)},{num(cy - 3)} L{num(cx - 0.5)},{num(cy + 1)} "
+                    f"L{num(cx + 1)},{num(cy + 1)}", fill="none", stroke=OCHRE_DARK,
+                    stroke_width=1.0, stroke_linejoin="round"))
+    # the mouth: small full lips
+    out.append(path(f"M{num(cx - 1.8)},{num(cy + 3)} Q{num(cx)},{num(cy + 2.2)} {num(cx + 1.8)},{num(cy + 3)} "
+                    f"Q{num(cx)},{num(cy + 4.4)} {num(cx - 1.8)},{num(cy + 3)} Z", fill=SIGN_RED,
+                    stroke=OCHRE_DARK, stroke_width=0.5))
+    return out
 
 
 def cup(doc, ornate=False, bold=False, ow=None, band=True):
@@ -74,12 +101,11 @@ def cup(doc, ornate=False, bold=False, ow=None, band=True):
     ow = ow or (1.0 if bold else 0.8)
     parts = []
     if bold:
-        # handles: yellow rings standing out of the bowl's shoulders
+        # handles: bold dark rings on the bowl's shoulders, a clear hole in
+        # each, that stay one crisp loop at 1x
         for side in (-1, 1):
-            x = side * 8.3
-            parts.append(path(f"M{num(x)},-9.6 a3,3.3 0 1 1 0,6.6 a3,3.3 0 1 1 0,-6.6 Z "
-                              f"M{num(x)},-7.6 a1.3,1.4 0 1 0 0,2.8 a1.3,1.4 0 1 0 0,-2.8 Z",
-                              fill=YELLOW, stroke=INK, stroke_width=ow, fill_rule="evenodd"))
+            parts.append(ellipse(side * 8.4, -6.6, 2.3, 2.6, fill="none", stroke=INK,
+                                 stroke_width=ow * 1.7))
     else:
         # handles: thick yellow loops from the rim to the waist of the bowl
         for colour, width in ((INK, 2.8), (YELLOW, 1.5)):
