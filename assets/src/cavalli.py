@@ -162,7 +162,7 @@ class Horse:
         self.rise = rise
         self.length = length
         self.marking = marking
-        self.head_size = 1.5
+        self.head_size = 1.3
 
     # --- landmarks -------------------------------------------------------
     def t(self, p):
@@ -217,13 +217,13 @@ class Horse:
         if kind == "fore":
             knee, fet, cor = joints
             ws = [(top, 3.9), (_add(top, _unit(top, knee), _dist(top, knee) * 0.55), 2.9),
-                  (knee, 2.1), (_add(knee, _unit(knee, fet), 1.5), 1.5),
-                  (_add(fet, _unit(fet, knee), 1.2), 1.45), (fet, 1.85), (cor, 1.4)]
+                  (knee, 1.95), (_add(knee, _unit(knee, fet), 1.5), 1.2),
+                  (_add(fet, _unit(fet, knee), 1.2), 1.15), (fet, 1.55), (cor, 1.25)]
         else:
             hock, fet, cor = joints
             ws = [(top, 5.2), (_add(top, _unit(top, hock), _dist(top, hock) * 0.5), 3.5),
-                  (hock, 2.25), (_add(hock, _unit(hock, fet), 1.4), 1.55),
-                  (_add(fet, _unit(fet, hock), 1.2), 1.45), (fet, 1.85), (cor, 1.4)]
+                  (hock, 2.1), (_add(hock, _unit(hock, fet), 1.4), 1.25),
+                  (_add(fet, _unit(fet, hock), 1.2), 1.15), (fet, 1.55), (cor, 1.25)]
         return ws
 
     def leg(self, name):
@@ -325,8 +325,6 @@ class Horse:
                                      f"{num(e[0])} {num(e[1])})"))
         out.append(path(line_d([h(10.4, -0.2), h(11.2, 0.7), h(10.6, 1.3)]), fill="none",
                         stroke=INK, stroke_width=0.5, stroke_linecap="round"))
-        out.append(path(line_d([h(12.0, 2.7), h(10.6, 2.9)]), fill="none", stroke=INK,
-                        stroke_width=0.45, stroke_linecap="round"))
         out.append(path(line_d([h(1.6, 1.4), h(2.6, 4.6), h(5.0, 4.4)]), fill="none",
                         stroke=self.shade, stroke_width=0.6, stroke_linecap="round"))
         # bridle: headpiece behind the ear, noseband, cheek strap and bit ring
@@ -562,19 +560,19 @@ def scimitar(x, y, angle, length=22.0, bend=1):
                 y + uy * s * length + py * k * s * s + ny * off)
     start = 0.14
     ts = [start + (1 - start) * i / 8 for i in range(8)]
-    widths = [1.0, 1.05, 1.15, 1.3, 1.5, 1.7, 1.9, 1.8]
-    back = [at(t, 0.6) for t in ts]
+    widths = [1.3, 1.45, 1.65, 1.9, 2.2, 2.5, 2.7, 2.5]
+    back = [at(t, 0.8) for t in ts]
     edge = [at(t, -w) for t, w in zip(ts, widths)]
     tip = at(1.04, 0.3)
     g = at(start)
     gx, gy = -uy, ux
     return [
-        shape(back + [tip] + edge[::-1], BLADE, sharp=(0, 8, 16), width=0.55),
-        path(line_d([at(t, -0.15) for t in ts[1:-1]]), fill="none", stroke=BLADE_RIDGE,
-             stroke_width=0.5),
-        limb([at(-0.06), g], 1.2, YELLOW, ow=0.4),
-        limb([_add(g, (gx, gy), -2.4), _add(g, (gx, gy), 2.4)], 0.9, YELLOW, ow=0.4),
-        circle(*at(-0.1), 0.95, fill=YELLOW, stroke=INK, stroke_width=0.4),
+        shape(back + [tip] + edge[::-1], BLADE, sharp=(0, 8, 16), width=0.7),
+        path(line_d([at(t, 0.1) for t in ts[1:-1]]), fill="none", stroke=BLADE_RIDGE,
+             stroke_width=0.7),
+        limb([at(-0.06), g], 1.3, YELLOW, ow=0.45),
+        limb([_add(g, (gx, gy), -2.8), _add(g, (gx, gy), 2.8)], 1.1, YELLOW, ow=0.45),
+        circle(*at(-0.1), 1.1, fill=YELLOW, stroke=INK, stroke_width=0.45),
     ]
 
 
@@ -619,7 +617,7 @@ def seated_rider(doc, dress, skin=lambda parts: parts):
 
 # How much the rider is scaled when seated: his torso from the saddle to the
 # shoulder about as long as the horse's body is deep.
-RIDER_SCALE = 1.14
+RIDER_SCALE = 1.0
 
 
 def lean(parts, degrees=0.0, about=WAIST):
@@ -673,10 +671,10 @@ HORSES = {
                        "nh": ("lift", 74, 104, 140), "fh": ("ground", 21.0)},
                  tail=[(11.4, 56.2), (7.6, 58.2), (4.0, 62.2), (2.2, 67.6), (2.6, 73.6),
                        (4.8, 69.4), (7.8, 64.6), (12.6, 60.6)]),
-    COPPE: dict(coat="#9e7f66", mane="#3a2a20", tilt=-12, poll=(50.0, 42.4), head_angle=66,
-                length=0.84, rise=3.0, marking="blaze",
-                legs={"nf": ("lift", -6, 88, 128), "ff": ("ground", 37.0),
-                      "nh": ("ground", 17.4), "fh": ("ground", 21.6)},
+    COPPE: dict(coat="#9e7f66", mane="#3a2a20", tilt=-8, poll=(51.6, 43.4), head_angle=60,
+                length=0.92, rise=3.0, marking="blaze",
+                legs={"nf": ("lift", -6, 92, 130), "ff": ("ground", 40.0),
+                      "nh": ("ground", 16.6), "fh": ("ground", 22.0)},
                 tail=[(11.2, 56.0), (8.0, 57.0), (5.8, 60.6), (4.8, 66.0), (5.4, 72.4),
                       (6.8, 67.8), (8.4, 63.4), (11.8, 60.2)]),
     BASTONI: dict(coat="#8c6a50", mane="#2e2118", poll=(51.4, 44.6), head_angle=58, rise=3.0,
@@ -684,16 +682,16 @@ HORSES = {
                         "nh": ("ground", 22.6), "fh": ("ground", 18.0)},
                   tail=[(11.4, 56.2), (9.6, 59.4), (8.8, 65.4), (9.0, 71.6), (10.4, 77.4),
                         (11.2, 72.6), (11.4, 66.4), (12.6, 60.4)]),
-    SPADE: dict(coat="#c4b8a6", mane="#3e3530", poll=(50.0, 41.0), head_angle=74, rise=5.5,
-                length=0.92, marking="star",
-                legs={"nf": ("lift", 34, 100, 128), "ff": ("ground", 45.0),
-                      "nh": ("ground", 12.0), "fh": ("ground", 22.4)},
+    SPADE: dict(coat="#c4b8a6", mane="#3e3530", poll=(48.6, 38.0), head_angle=76, rise=6.5,
+                length=0.86, marking="star",
+                legs={"nf": ("lift", 40, 104, 128), "ff": ("ground", 47.0),
+                      "nh": ("ground", 9.0), "fh": ("ground", 22.4)},
                 tail=[(11.4, 56.2), (9.8, 52.6), (7.4, 51.8), (5.8, 54.4), (5.8, 60.0),
                       (6.6, 65.4), (7.4, 60.6), (8.6, 57.0), (12.4, 60.4)]),
 }
 # How each rider sits (degrees leaning forward) and where the horseman stands
 # across the card.
-LEANS = {DENARI: 0.0, COPPE: 11.0, BASTONI: -6.0, SPADE: 3.0}
+LEANS = {DENARI: 0.0, COPPE: 2.0, BASTONI: -6.0, SPADE: 3.0}
 PLACES = {DENARI: 1.0, COPPE: -1.6, BASTONI: -4.4, SPADE: -1.0}
 # How much larger than drawn each horseman stands.
 SIZES = {DENARI: 0.97, COPPE: 1.05, BASTONI: 0.96, SPADE: 1.04}
@@ -765,7 +763,7 @@ def cavallo_spade(doc):
                                body=RED, skirt=RED, trim=GOLD, robe=True), moor)
     r += moor(rider_head(*HEAD, HAIR_DARK, "beard"))
     r += turban(HEAD[0] - 0.2, HEAD[1] - 9.4, BLUE, WHITE, RED, 1.15)
-    r += scimitar(39.0, 31.6, -122, 15.0, -1)
+    r += scimitar(39.0, 31.6, -112, 19.0, -1)
     r += rider_arm([NEAR_SHOULDER, (41.2, 38.8), (39.4, 32.8)], RED, GOLD)
     r += moor([grip(39.0, 31.6, 1.45, -32)])
     p += mounted(h, r, LEANS[SPADE])
