@@ -137,7 +137,7 @@ def pips(doc, suit, rank):
         elif rank == 4:
             out += special.flowers(doc)
         elif rank == 5:
-            # two diggers, both upright so that each reads as a man at 1x,
-            # the second turned the other way
-            out += special.digger(doc, 31, 19) + special.digger(doc, 31, 80, facing=-1)
+            # a digger at work between the top swords, and the same man
+            # upside down between the bottom ones
+            out += special.digger(doc, 31, 20) + special.digger(doc, 31, 80, turn=180)
     return out

@@ -164,33 +164,32 @@ def flowers(doc):
     return out
 
 
-def digger(doc, cx, cy, facing=1):
-    """A black silhouette, 15 wide and 18 high about (cx, cy), of a man in
-    a brimmed hat digging: he strides on a strip of ground, bent over his
-    hoe, both hands on its handle, its blade biting the earth before him.
-    Limbs at least 1.5 units thick, so that the figure holds at 1x; he
-    faces right, or left with `facing` -1."""
+def digger(doc, cx, cy, facing=1, turn=0):
+    """A black silhouette, 11 wide and 13 high about (cx, cy), of a man in
+    a brimmed hat hoeing: he strides on a strip of ground, his back bent
+    over the work, both hands on the handle, the blade biting the earth
+    before him. Limbs at least 1.6 units thick, so that the figure holds
+    at 1x; he faces right, or left with `facing` -1, and `turn` 180 stands
+    him on his head like the other half of a two-ended card."""
     black = "#000000"
     ink = dict(fill="none", stroke=black, stroke_linecap="round", stroke_linejoin="round")
     body = [
-        # the ground, a little heap of earth thrown up before the blade
-        path("M-7.6,8.2 L7.6,8.2 L7.6,9.6 L-7.6,9.6 Z", fill=black),
-        path("M3.4,8.4 Q5.6,6.2 7.4,8.4 Z", fill=black),
-        # legs in a stride: the back leg straight, the front knee bent
-        path("M-1.6,-0.6 L-4.6,7.6 L-6.4,8", stroke_width=1.9, **ink),
-        path("M-0.4,-0.6 L1.4,3.4 L0.8,7.8 L2.6,8", stroke_width=1.9, **ink),
-        # the trunk leaning into the work, a broad back
-        path("M-2.6,0.6 L0.6,0.2 Q2.8,-3.8 3.2,-6.4 Q1,-8.2 -1.2,-6.6 Q-2.6,-3.4 -2.6,0.6 Z",
-             fill=black, stroke=black, stroke_width=0.5, stroke_linejoin="round"),
+        # the ground under his feet
+        path("M-5.8,5.4 L6.4,5.4 L6.4,6.6 L-5.8,6.6 Z", fill=black),
+        # legs in a wide stride: the back leg straight, the front knee bent
+        path("M-2.6,-0.4 L-4.8,5.6", stroke_width=1.7, **ink),
+        path("M-2.2,-0.2 L-0.4,2.4 L-0.6,5.6", stroke_width=1.7, **ink),
+        # the back bent over the work in one curve from hips to shoulders
+        path("M-2.6,-0.2 Q-2,-3.6 1,-3.8", stroke_width=2.6, **ink),
         # the head bowed forward under a brimmed hat
-        circle(3.4, -8.2, 1.75, fill=black),
-        path("M0.6,-9.4 L6,-9.2", stroke_width=1.0, **ink),
-        path("M1.9,-9.4 Q2.8,-12 4.6,-9.4 Z", fill=black),
-        # both arms down to the handle
-        path("M1.8,-5.4 L4.6,-3.2 M0.8,-4.8 L3.6,-1.4", stroke_width=1.5, **ink),
+        circle(2.8, -3.2, 1.4, fill=black),
+        path("M1,-4.8 L4.8,-3.8", stroke_width=1.0, **ink),
+        path("M1.8,-4.6 Q3.2,-6.8 4.2,-4.2 Z", fill=black),
+        # the arms hanging down to the handle
+        path("M0.6,-3.2 L2.8,0.2", stroke_width=1.4, **ink),
         # the hoe: a long handle and a broad blade in the earth
-        path("M2.4,-5.2 L6.8,5.4", stroke_width=1.1, **ink),
-        path("M5.4,5.2 L7.8,4.2 L8.6,8.2 L5.8,8.2 Z", fill=black, stroke=black,
-             stroke_width=0.4, stroke_linejoin="round"),
+        path("M1.6,-1.8 L5,4.4", stroke_width=1.0, **ink),
+        path("M4,4.2 L6,3.2 L6.4,5.6 L4.2,5.6 Z", fill=black, stroke=black, stroke_width=0.4,
+             stroke_linejoin="round"),
     ]
-    return [group(body, transform=tr(cx, cy, (facing, 1)))]
+    return [group(body, transform=tr(cx, cy, (facing, 1), turn))]
