@@ -251,11 +251,11 @@ def robe(colour, hem_l, hem_r, cx=30, sh=9.0, folds=(), lobes=4):
     `hem_r`, shadowed by `folds` ((top, hem x, width) each), lit down its
     left edge, a gold border along the hem."""
     y = FOOT - 0.6
-    d = (f"M{num(cx - sh + 2)},{num(28.6)} Q{num(cx - sh - 0.6)},{num(29)} {num(cx - sh - 0.2)},{num(33.4)} "
-         f"C{num(cx - sh - 0.4)},{num(52)} {num(hem_l + 1.4)},{num(68)} {num(hem_l)},{num(y)}"
+    d = (f"M{num(cx - sh + 3)},{num(28.2)} Q{num(cx - sh - 0.8)},{num(28.4)} {num(cx - sh - 0.4)},{num(33.4)} "
+         f"C{num(cx - sh - 0.2)},{num(50)} {num(hem_l + 0.6)},{num(66)} {num(hem_l)},{num(y)}"
          f"{scallops(hem_l, hem_r, y, lobes)} "
-         f"C{num(hem_r - 1.4)},{num(68)} {num(cx + sh + 0.4)},{num(52)} {num(cx + sh + 0.2)},{num(33.4)} "
-         f"Q{num(cx + sh + 0.6)},{num(29)} {num(cx + sh - 2)},{num(28.6)} Z")
+         f"C{num(hem_r - 0.6)},{num(66)} {num(cx + sh + 0.2)},{num(50)} {num(cx + sh + 0.4)},{num(33.4)} "
+         f"Q{num(cx + sh + 0.8)},{num(28.4)} {num(cx + sh - 3)},{num(28.2)} Z")
     out = [path(d, fill=colour, stroke=INK, stroke_width=0.65, stroke_linejoin="round")]
     dark = shade(colour, 0.68)
     out.append(path(f"M{num(cx - sh + 1.2)},{num(31.6)} C{num(cx - sh + 0.6)},{num(52)} {num(hem_l + 2.6)},{num(68)} "
@@ -333,20 +333,20 @@ def re_denari(doc):
     at the top right; a thin sword held slanting down in his right fist,
     away from his side, the left fist on the hip. Blue tunic; blue mantle
     lined red hanging from the shoulders and spreading to the ground."""
-    p = [slab(DENARI, 16, 44)]
+    p = [slab(DENARI, 11.4, 47.6)]
     dark = shade(BLUE, 0.78)
-    p += robe(dark, 18.8, 41.2, folds=[((22, 46), 20.6, 2.2), ((24, 56), 23.6, 1.6),
-                                            ((38, 46), 39.4, 2.2), ((36, 56), 36.4, 1.6)])
+    p += robe(dark, 12.6, 46.6, sh=10.6, lobes=5,
+              folds=[((21, 46), 16.2, 2.8), ((24, 56), 21.6, 2.0), ((39, 46), 43.6, 2.8), ((36, 56), 38.4, 2.0)])
     p.append(front_lining(RED, hem_w=9.2))
     p += king_feet()
     p += fitted_tunic(shade(BLUE, 1.12), GOLD, hem_w=5.6)
-    p += court_arm([(37.6, 31.4), (44.2, 41.6), (39.4, 47.4)], BLUE, cuff=GOLD, hand=(38.8, 47.8))
-    p.append(grip(38.8, 47.8, 1.8, 60, side=-1))
-    p += court_arm([(22.4, 31.4), (17.8, 37.6), (16.6, 43.2)], BLUE, cuff=GOLD, hand=(16.4, 44.2))
-    p += steel_sword(18.4, 41, 7.2, 62.6, 1.5, 4.6, 2.8)
-    p.append(grip(16.9, 43.6, 1.85, 28, side=1))
+    p += court_arm([(38.6, 31.4), (45.6, 40.6), (39.4, 46.6)], BLUE, cuff=GOLD, hand=(38.8, 47.2))
+    p.append(grip(38.8, 47.2, 1.8, 60, side=-1))
+    p += court_arm([(21.4, 31.4), (16.4, 37.6), (15.6, 43.2)], BLUE, cuff=GOLD, hand=(15.4, 44.4))
+    p += steel_sword(16.6, 41.2, 4.4, 73.6, 1.7, 5.2, 3.0)
+    p.append(grip(15.4, 44.4, 1.95, 21, side=1))
     p.append(court_neck(30, 24.6, 29))
-    p.append(shoulders(dark))
+    p.append(shoulders(dark, w=10.4))
     p += collar()
     p += court_head(30, HEAD_Y, "goatee", HAIR_BROWN)
     p += suit_crown(30, 15.8, CROWN[DENARI], 9.6, 5.8, 5)
@@ -395,19 +395,19 @@ def re_bastoni(doc):
     shoulder. Green tunic edged with gold, a wide red mantle lined green
     from the shoulders to the ground."""
     p = [slab(BASTONI, 13.8, 46.2)]
-    p += robe(RED, 15, 44.4, sh=9.4, lobes=5,
-              folds=[((21, 44), 18.6, 2.4), ((23.4, 54), 22.6, 1.8),
-                     ((39, 44), 41.4, 2.4), ((36.6, 54), 37.4, 1.8)])
+    p += robe(RED, 17.2, 42.8, sh=10.2, lobes=4,
+              folds=[((21, 44), 20.6, 2.2), ((23.4, 54), 23.8, 1.6),
+                     ((39, 44), 39.4, 2.2), ((36.6, 54), 36.2, 1.6)])
     p.append(front_lining(GREEN_DARK, hem_w=8.4))
     p += king_feet(30, 2.2)
     p += fitted_tunic(GREEN, GOLD, hem_w=5.2, band=GOLD)
-    p += court_arm([(37.8, 31.4), (44.2, 36.4), (44.4, 41)], GREEN, cuff=GOLD, hand=(44.6, 42.4))
-    p.append(group([in_hand(doc, BASTONI, (44.6, 42.4), 0.86, -11, 10)], transform="translate(89.2,0) scale(-1,1)"))
-    p.append(grip(44.6, 42.4, 1.95, 11, side=-1))
-    p += court_arm([(22.4, 31.4), (19.8, 39.4), (24.2, 43.4)], GREEN, cuff=GOLD, hand=(25.4, 43.8))
-    p.append(grip(25.4, 43.8, 1.8, 70, side=1))
+    p += court_arm([(38.6, 31.4), (44.6, 39.4), (46.6, 48.4)], GREEN, cuff=GOLD, hand=(46.8, 50.6))
+    p.append(group([in_hand(doc, BASTONI, (46.8, 50.6), 1.08, -3, 14.2)], transform="translate(93.6,0) scale(-1,1)"))
+    p.append(grip(46.8, 50.6, 2.05, 3, side=-1))
+    p += court_arm([(21.4, 31.4), (15.6, 38.6), (23.6, 43.4)], GREEN, cuff=GOLD, hand=(25.2, 43.8))
+    p.append(grip(25.2, 43.8, 1.8, 70, side=1))
     p.append(court_neck(30, 24.6, 29))
-    p.append(shoulders(RED, w=8.6))
+    p.append(shoulders(RED, w=10))
     p += collar()
     p += court_head(30, HEAD_Y, "moustache", HAIR_DARK)
     p += suit_crown(30, 15.8, CROWN[BASTONI], 9.2, 5.6, 3)
@@ -419,9 +419,9 @@ def re_spade(doc):
     chest, the sword held upright in his right fist, its pommel just below
     it, and the left hand raised open; the green mantle lined yellow hangs
     from his shoulders, falling nearly straight."""
-    p = [slab(SPADE, 19.6, 40.4)]
-    p += robe(GREEN, 21, 39, sh=8.6, lobes=3,
-              folds=[((22.4, 48), 22.8, 1.6), ((37.6, 48), 37.2, 1.6)])
+    p = [slab(SPADE, 17, 43)]
+    p += robe(GREEN, 20, 40, sh=9.8, lobes=3,
+              folds=[((22, 48), 22.2, 1.8), ((38, 48), 37.8, 1.8)])
     p.append(front_lining(YELLOW, top_w=3.2, hem_w=7.6))
     p += king_feet()
     p += fitted_tunic(RED, GOLD, hem_w=5.4)
@@ -430,14 +430,14 @@ def re_spade(doc):
     p.append(rect(28, 35, 1, 1.1, fill=INK))
     p.append(rect(31, 35, 1, 1.1, fill=INK))
     p.append(path("M29,37.6 L31,37.6", stroke=LIPS, stroke_width=0.9))
-    p += court_arm([(22.4, 31.4), (15.6, 36.4), (15.8, 39.6)], RED, widths=[4.4, 3.6, 3.0], cuff=GOLD,
-                   hand=(16, 40.6))
-    p.append(in_hand(doc, SPADE, (16, 40.6), 0.76, 0, 13.2))
-    p.append(grip(16, 40.6, 2.05, 0, side=1))
-    p += court_arm([(37.6, 31.4), (43.8, 37.4), (44.8, 32.6)], RED, cuff=GOLD, hand=(45, 31), hand_r=1.4)
-    p.append(open_palm(45, 29, 0.82))
+    p += court_arm([(21.2, 31.4), (13.8, 36.4), (15.2, 38.4)], RED, widths=[4.6, 3.8, 3.0], cuff=GOLD,
+                   hand=(15.6, 38.6))
+    p += steel_sword(15.6, 42.4, 15.6, 3.4, 2.6, 7.4, 3.8)
+    p.append(grip(15.6, 39.2, 2.1, 0, side=1))
+    p += court_arm([(38.6, 31.4), (46.6, 36.2), (48, 28.6)], RED, cuff=GOLD, hand=(48.2, 27), hand_r=1.4)
+    p.append(open_palm(48.2, 25, 0.9))
     p.append(court_neck(30, 24.6, 29))
-    p.append(shoulders(GREEN))
+    p.append(shoulders(GREEN, w=10.2))
     p += collar()
     p += court_head(30, HEAD_Y, "beard", HAIR_BROWN)
     p += suit_crown(30, 15.8, CROWN[SPADE], 9.8, 6, 5)
