@@ -333,9 +333,9 @@ def re_denari(doc):
     at the top right; a thin sword held slanting down in his right fist,
     away from his side, the left fist on the hip. Blue tunic; blue mantle
     lined red hanging from the shoulders and spreading to the ground."""
-    p = [slab(DENARI, 11.4, 47.6)]
+    p = [slab(DENARI, 11.6, 46.4)]
     dark = shade(BLUE, 0.78)
-    p += robe(dark, 12.6, 46.6, sh=10.6, lobes=5,
+    p += robe(dark, 12.8, 45.6, sh=10.6, lobes=5,
               folds=[((21, 46), 16.2, 2.8), ((24, 56), 21.6, 2.0), ((39, 46), 43.6, 2.8), ((36, 56), 38.4, 2.0)])
     p.append(front_lining(RED, hem_w=9.2))
     p += king_feet()
@@ -430,10 +430,10 @@ def re_spade(doc):
     p.append(rect(28, 35, 1, 1.1, fill=INK))
     p.append(rect(31, 35, 1, 1.1, fill=INK))
     p.append(path("M29,37.6 L31,37.6", stroke=LIPS, stroke_width=0.9))
-    p += court_arm([(21.2, 31.4), (13.8, 36.4), (15.2, 38.4)], RED, widths=[4.6, 3.8, 3.0], cuff=GOLD,
-                   hand=(15.6, 38.6))
-    p += steel_sword(15.6, 42.4, 15.6, 3.4, 2.6, 7.4, 3.8)
-    p.append(grip(15.6, 39.2, 2.1, 0, side=1))
+    p += court_arm([(21.2, 31.4), (14.6, 36.4), (16.4, 38.4)], RED, widths=[4.6, 3.8, 3.0], cuff=GOLD,
+                   hand=(16.8, 38.6))
+    p += steel_sword(16.8, 42.4, 16.8, 4.4, 2.6, 7.4, 3.8)
+    p.append(grip(16.8, 39.2, 2.1, 0, side=1))
     p += court_arm([(38.6, 31.4), (46.6, 36.2), (48, 28.6)], RED, cuff=GOLD, hand=(48.2, 27), hand_r=1.4)
     p.append(open_palm(48.2, 25, 0.9))
     p.append(court_neck(30, 24.6, 29))
