@@ -678,7 +678,7 @@ HORSES = {
                 tail=[(11.2, 56.0), (8.0, 57.0), (5.8, 60.6), (4.8, 66.0), (5.4, 72.4),
                       (6.8, 67.8), (8.4, 63.4), (11.8, 60.2)]),
     BASTONI: dict(coat="#8c6a50", mane="#2e2118", poll=(51.4, 44.6), head_angle=58, rise=3.0,
-                  legs={"nf": ("lift", 4, 92, 128), "ff": ("ground", 42.0),
+                  legs={"nf": ("lift", 4, 92, 128), "ff": ("ground", 46.4),
                         "nh": ("ground", 22.6), "fh": ("ground", 18.0)},
                   tail=[(11.4, 56.2), (9.6, 59.4), (8.8, 65.4), (9.0, 71.6), (10.4, 77.4),
                         (11.2, 72.6), (11.4, 66.4), (12.6, 60.4)]),
@@ -744,11 +744,13 @@ def cavallo_bastoni(doc):
     p = h.draw(GOLD, RED, GREEN, doc)
     r = seated_rider(doc, dict(hose=RED, boot=GREEN, rein_sleeve=BLUE, cuff=GOLD,
                                body=YELLOW, skirt=RED, trim=GREEN, puff=BLUE))
+    # the club rests against his far shoulder, sloping back behind his head,
+    # gripped in front of his chest
+    r.append(in_hand(doc, BASTONI, (30.6, 48.6), 0.6, -32, 17.5))
     r += rider_head(*HEAD, HAIR_RED)
     r += soft_cap(HEAD[0] - 0.2, HEAD[1] - 8.0, GREEN, shade(GREEN, 0.7), RED)
-    r.append(in_hand(doc, BASTONI, (41.2, 35.4), 0.56, 14, 9.0))
-    r += rider_arm([NEAR_SHOULDER, (39.8, 41.8), (41.0, 36.4)], BLUE, GOLD)
-    r.append(grip(41.2, 35.4, 1.45, 14))
+    r += rider_arm([NEAR_SHOULDER, (34.6, 50.2), (31.2, 48.8)], BLUE, GOLD)
+    r.append(grip(30.6, 48.6, 1.45, -32))
     p += mounted(h, r, LEANS[BASTONI])
     return finish(BASTONI, p, True, PLACES[BASTONI], SLABS[BASTONI], SIZES[BASTONI])
 
