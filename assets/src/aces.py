@@ -273,58 +273,69 @@ def ace_coppe(doc):
 
 
 def ace_bastoni(doc):
-    """One big curved cudgel, long in the stick below its round knobbly
-    head, with a leaf spray on either side and a red ribbon wound round
-    it."""
+    """One big knobbly cudgel bowed in a long curve below its round head,
+    knots breaking its outline all down the stick, leaf sprays springing
+    from both sides, and a red ribbon winding round it: across the front
+    in bright turns, behind it in dark ones that show past its edges, its
+    forked ends flying loose."""
     k = 1.5
     end = cudgel_y(20, k)
 
     def bend(p):
-        # the stick bowed gently to the left, the head left round and
-        # unsheared
+        # the stick bowed well out to the left above the middle and coming
+        # back at its cut end, leaving the head upright and whole
         x, y = p
-        if y <= -14:
-            return p
-        return (x - 3.2 * math.sin(math.pi * (y + 14) / (end + 14)) ** 2, y)
+        t = (max(y, -14) + 14) / (end + 14)
+        return (x - 12 * math.sin(math.pi * t) ** 2 * (1 - 0.5 * t), y)
 
     def half(y):
         # the half-width at height y on the long stick
         return cudgel_half(y if y <= -13.5 else -13.5 + (y + 13.5) / k)
     ow = 0.75
-    sprays = cudgel_leaves(-half(12), 12, -1, ow, 2, bend)
-    # knots low on the head, so that its top swells round and whole
+    sprays = (cudgel_leaves(-half(12), 12, -1, ow, 2, bend)
+              + cudgel_leaves(-half(-6), -6, -1, ow, 2, bend)
+              + cudgel_leaves(half(24), 24, 1, ow, 2, bend))
     body = [cudgel(doc, k=k, ow=ow, leaves=2, bend=bend, dome=7.6,
-                   knots=((-9, -1, 0.8), (-3, 1, 1.0), (8, -1, 0.9), (24, 1, 0.8)), lumps=0.2)]
-    # the ribbon wound round: three turns rising to the right across the
-    # front, folding round the club's edges (darker) and back, with two
-    # forked ends flying loose
+                   knots=((-9, -1, 1.2), (-4, 1, 1.2), (0.5, -1, 1.1), (5, 1, 1.1),
+                          (11, -1, 1.0), (15.5, 1, 1.0)), lumps=0.3)]
 
-    def edge(y, side):
-        return bend((side * (half(y) + 0.2), y))[0]
-    bands, w = [], 2.6
-    for y0 in (1, 11, 21):
-        a, b = y0, y0 - 4.6
-        xl0, xl1, xr0, xr1 = edge(a, -1), edge(a + w, -1), edge(b, 1), edge(b + w, 1)
-        mx, my = bend((0, (a + b) / 2))[0], (a + b) / 2 + 1.2
-        for x0, x1, y, dx in ((xr0, xr1, b, 1.1), (xl0, xl1, a, -1.1)):
-            bands.append(polygon([(x0, y), (x0 + dx, y + 1.1), (x1 + dx, y + w + 1.1), (x1, y + w)],
-                                 fill=RIBBON_DARK, stroke=INK, stroke_width=0.35,
-                                 stroke_linejoin="round"))
-        bands.append(path(f"M{num(xl0)},{num(a)} Q{num(mx)},{num(my)} {num(xr0)},{num(b)} "
+    def edge(y, side, out=0.0):
+        return bend((side * (half(y) + out), y))[0]
+    # the ribbon's turns: across the front rising to the right, behind
+    # falling back to the left, the dark back turns drawn under the club
+    # so that only their ends show past its edges
+    front, back, w, rise = [], [], 3.0, 7.0
+    starts = (0, 10.5, 21, 31.5)
+    for n, a in enumerate(starts[:3]):
+        b = a - rise
+        xl0, xl1 = edge(a, -1, 2.2), edge(a + w, -1, 2.2)
+        xr0, xr1 = edge(b, 1, 2.2), edge(b + w, 1, 2.2)
+        mx, my = bend((0, (a + b) / 2))[0], (a + b) / 2 + 1.0
+        front.append(path(f"M{num(xl0)},{num(a)} Q{num(mx)},{num(my)} {num(xr0)},{num(b)} "
                           f"L{num(xr1)},{num(b + w)} Q{num(mx)},{num(my + w)} {num(xl1)},{num(a + w)} Z",
-                          fill=RIBBON, stroke=INK, stroke_width=0.4, stroke_linejoin="round"))
-        bands.append(path(f"M{num(xl0)},{num(a + w / 2)} Q{num(mx)},{num(my + w / 2)} "
-                          f"{num(xr0)},{num(b + w / 2)}", fill="none", stroke=YELLOW,
-                          stroke_width=0.4))
+                          fill=RIBBON, stroke=INK, stroke_width=0.5, stroke_linejoin="round"))
+        front.append(path(f"M{num(xl0 + 0.6)},{num(a + w / 2)} Q{num(mx)},{num(my + w / 2)} "
+                          f"{num(xr0 - 0.6)},{num(b + w / 2)}", fill="none", stroke=YELLOW,
+                          stroke_width=0.45))
+        # behind: from this turn's right end back down to the next one's
+        # left end
+        a2 = starts[n + 1]
+        if n < 2:
+            yl0, yl1 = edge(a2, -1, 2.2), edge(a2 + w, -1, 2.2)
+            back.append(polygon([(xr0, b), (xr1, b + w), (yl1, a2 + w), (yl0, a2)],
+                                fill=RIBBON_DARK, stroke=INK, stroke_width=0.5,
+                                stroke_linejoin="round"))
 
     def tail(x, y, side, length):
-        return path(f"M{num(x)},{num(y)} Q{num(x + side * 6)},{num(y + 1)} {num(x + side * 7)},{num(y + length)} "
-                    f"L{num(x + side * 5.4)},{num(y + length - 2.2)} L{num(x + side * 3.6)},{num(y + length + 0.2)} "
+        return path(f"M{num(x)},{num(y)} Q{num(x + side * 6)},{num(y + 1)} {num(x + side * 7.4)},{num(y + length)} "
+                    f"L{num(x + side * 5.6)},{num(y + length - 2.4)} L{num(x + side * 3.6)},{num(y + length + 0.4)} "
                     f"Q{num(x + side * 4)},{num(y + 4)} {num(x)},{num(y + 2.4)} Z",
-                    fill=RIBBON, stroke=INK, stroke_width=0.4, stroke_linejoin="round")
-    bands.append(tail(edge(-3.6, 1) + 1, -2.6, 1, 9))
-    bands.append(tail(edge(21, -1) - 1, 22, -1, 8))
-    return [group(sprays + body + bands, transform=tr(32, 40, (1.42, 1.26), 4))]
+                    fill=RIBBON, stroke=INK, stroke_width=0.5, stroke_linejoin="round")
+    # the loose ends: one flying from the top turn's right end, one from
+    # the bottom turn's left end
+    tails = [tail(edge(-rise, 1, 1.0), -rise, 1, 9),
+             tail(edge(21 + w, -1, 1.0), 21 + 0.2, -1, 8)]
+    return [group(back + sprays + body + tails + front, transform=tr(36, 40, (1.36, 1.26), 6))]
 
 
 def bezier_points(segments, steps=12):

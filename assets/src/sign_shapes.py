@@ -245,10 +245,12 @@ def leaf_spray():
 # The pip cudgel's profile: half-widths down its length (y from the top
 # of its head at -20 to the cut end at 20), a round head swelling to twice
 # the width of the stick at its cut end.
-CUDGEL_PROFILE = ((-13.5, 6.6), (-10.5, 6.5), (-6.5, 5.0), (-3, 4.2), (4, 3.7), (20, 3.1))
-# knots: (y, side, size) bumps on the outline; lopped branches likewise
-CUDGEL_KNOTS = ((-11, -1, 1.1), (-7.5, 1, 1.0), (6.5, -1, 0.9))
-CUDGEL_STUBS = ((1, 1, 1.0), (12, -1, 0.9))
+CUDGEL_PROFILE = ((-13.5, 6.4), (-10, 6.2), (-4, 5.0), (6, 4.0), (20, 3.2))
+# knots: (y, side, size) bumps breaking the outline all down the stick,
+# on alternate sides; lopped branches likewise
+CUDGEL_KNOTS = ((-10.5, -1, 1.0), (-6, 1, 1.0), (-1, -1, 1.0), (9, 1, 0.95), (13, -1, 0.9),
+                (17, 1, 0.8))
+CUDGEL_STUBS = ((2, 1, 1.05), (6.5, -1, 1.0))
 CUDGEL_HEAD = -13.5
 
 
@@ -274,7 +276,7 @@ def cudgel_outline(k=1.0, dome=6.0, knots=CUDGEL_KNOTS, lumps=0.5):
     out of its edges; `dome` is the height of the head's round top,
     `lumps` the depth of the three lumps on it."""
     def edge(y, side):
-        swell = sum(1.3 * s * math.exp(-((y - ky) / 1.5) ** 2)
+        swell = sum(1.6 * s * math.exp(-((y - ky) / 1.3) ** 2)
                     for ky, ks, s in knots if ks == side)
         return side * (cudgel_half(y) + swell)
     ys = [20 - 0.5 * i for i in range(68)]      # 20 .. -13.5
@@ -283,7 +285,7 @@ def cudgel_outline(k=1.0, dome=6.0, knots=CUDGEL_KNOTS, lumps=0.5):
     for a in range(80, -81, -10):
         t = math.radians(a)
         lump = lumps * math.cos(3 * t) ** 2
-        top.append(((6.6 + lump) * math.sin(t), CUDGEL_HEAD - (dome + lump) * math.cos(t)))
+        top.append(((6.4 + lump) * math.sin(t), CUDGEL_HEAD - (dome + lump) * math.cos(t)))
     left = [(edge(y, -1), cudgel_y(y, k)) for y in reversed(ys)]
     return right + top + left
 
