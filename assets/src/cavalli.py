@@ -474,8 +474,10 @@ def doublet(doc, waist, colour, skirt, trim, sleeve_colour=None, robe=False):
     head in `sleeve_colour` on the near shoulder; a `robe` falls over the
     thigh instead."""
     x, y = waist
-    body = [(x - 5.0, y - 11.2), (x - 3.8, y - 12.8), (x + 0.4, y - 13.3), (x + 4.4, y - 12.8),
-            (x + 5.4, y - 11.0), (x + 4.6, y - 6.4), (x + 3.6, y), (x - 3.6, y), (x - 4.4, y - 6.4)]
+    # rounded shoulders, the chest swelling forward, a narrow waist
+    body = [(x - 5.4, y - 11.0), (x - 4.2, y - 12.9), (x + 0.4, y - 13.4), (x + 4.6, y - 12.9),
+            (x + 5.9, y - 10.8), (x + 5.3, y - 7.2), (x + 3.2, y - 3.2), (x + 3.7, y),
+            (x - 3.7, y), (x - 3.1, y - 3.2), (x - 4.6, y - 7.6)]
     if robe:
         sk = [(x - 3.8, y - 0.6), (x + 3.6, y - 0.6), (x + 8.4, y + 6.4), (x + 3.4, y + 8.2),
               (x - 3.8, y + 7.6), (x - 5.8, y + 5.4)]
@@ -486,7 +488,7 @@ def doublet(doc, waist, colour, skirt, trim, sleeve_colour=None, robe=False):
         hem = [(x - 5.2, y + 4.2), (x + 0.6, y + 5.6), (x + 6.0, y + 4.8)]
     out = [shape(sk, skirt, sharp=(0, 1, 2, 5)),
            path(line_d(hem), fill="none", stroke=trim, stroke_width=0.9),
-           shape(body, shade_lr(doc, colour), sharp=(6, 7))]
+           shape(body, shade_lr(doc, colour), sharp=(7, 8))]
     out.append(path(line_d([(x - 1.8, y - 13.0), (x + 0.7, y - 11.2), (x + 3.0, y - 12.9)]),
                     fill="none", stroke=trim, stroke_width=0.9, stroke_linecap="round"))
     out.append(path(f"M{num(x + 0.7)},{num(y - 11)} L{num(x + 0.6)},{num(y - 1.6)}",
@@ -665,9 +667,9 @@ def finish(suit, figure, left, dx=0.0, slab=(0.0, 0.0), size=1.0):
 # Legs are ("ground", x of the toe) or ("lift", forearm/gaskin, cannon and
 # pastern directions in degrees, 0 pointing forward and 90 down).
 HORSES = {
-    DENARI: dict(coat="#a8774f", mane="#4a3222", poll=(47.6, 41.0), head_angle=68, rise=3.0,
+    DENARI: dict(coat="#a8774f", mane="#4a3222", poll=(49.4, 38.6), head_angle=62, rise=3.0,
                  length=0.9,
-                 legs={"nf": ("ground", 46.4), "ff": ("ground", 37.4),
+                 legs={"nf": ("ground", 48.6), "ff": ("ground", 38.4),
                        "nh": ("lift", 74, 104, 140), "fh": ("ground", 21.0)},
                  tail=[(11.4, 56.2), (7.6, 58.2), (4.0, 62.2), (2.2, 67.6), (2.6, 73.6),
                        (4.8, 69.4), (7.8, 64.6), (12.6, 60.6)]),
@@ -694,7 +696,7 @@ HORSES = {
 LEANS = {DENARI: 0.0, COPPE: 2.0, BASTONI: -6.0, SPADE: 3.0}
 PLACES = {DENARI: 1.0, COPPE: -1.6, BASTONI: -4.4, SPADE: -1.0}
 # How much larger than drawn each horseman stands.
-SIZES = {DENARI: 0.97, COPPE: 1.05, BASTONI: 0.96, SPADE: 1.04}
+SIZES = {DENARI: 0.93, COPPE: 1.05, BASTONI: 0.96, SPADE: 1.04}
 # How far each slab reaches beyond the standard one, behind and before.
 SLABS = {DENARI: (1.0, 0.0), COPPE: (0.0, -2.0), BASTONI: (0.0, 0.0), SPADE: (5.0, 1.0)}
 
@@ -711,9 +713,9 @@ def cavallo_denari(doc):
     r += rider_head(*HEAD, HAIR_BROWN)
     r += ruff(HEAD[0] - 0.4, HEAD[1] + 6.4, 4.4)
     r += turban(HEAD[0] - 0.2, HEAD[1] - 8.6, YELLOW, RED, GREEN, 0.9, RED)
-    r += rider_arm([NEAR_SHOULDER, (40.6, 39.4), (43.6, 33.8)], RED, GOLD)
-    r.append(suit_sign(doc, DENARI, 45.0, 28.0, 0.62))
-    r.append(grip(44.0, 33.2, 1.45, -10))
+    r += rider_arm([NEAR_SHOULDER, (39.6, 38.8), (41.6, 31.6)], RED, GOLD)
+    r.append(suit_sign(doc, DENARI, 42.4, 25.6, 0.62))
+    r.append(grip(41.8, 31.0, 1.45, -10))
     p += mounted(h, r, LEANS[DENARI])
     return finish(DENARI, p, True, PLACES[DENARI], SLABS[DENARI], SIZES[DENARI])
 
