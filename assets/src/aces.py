@@ -372,25 +372,42 @@ def ace_spade(doc):
     """A sword in its red scabbard on the diagonal, gold guard and pommel,
     with a long green studded belt snaking round it, passing in front of
     the scabbard and behind it by turns."""
+    # the scabbard tapers from its mouth to the chape; gold fittings: a
+    # locket at the mouth, a band half-way, and a chape with hollow sides
+    # ending in a ball
     scabbard = [
-        path("M-3.6,-22 L3.6,-22 L3.8,31 Q3.8,35 0,38.5 Q-3.8,35 -3.8,31 Z", fill=SIGN_RED,
+        path("M-3.8,-21 L3.8,-21 Q3.4,6 2.7,28 L-2.7,28 Q-3.4,6 -3.8,-21 Z", fill=SIGN_RED,
              stroke=INK, stroke_width=OW, stroke_linejoin="round"),
-        path("M-3.7,29 L3.7,29 L3.8,31 Q3.8,35 0,38.5 Q-3.8,35 -3.8,31 Z", fill=YELLOW,
+        path("M0,-15 L0,26", stroke="#8c0c0c", stroke_width=0.9),
+        # the chape
+        path("M-3,26 L3,26 Q2.8,30.5 1.1,34.2 L-1.1,34.2 Q-2.8,30.5 -3,26 Z", fill=YELLOW,
              stroke=INK, stroke_width=OW, stroke_linejoin="round"),
-        rect(-4, -23, 8, 3.6, fill=YELLOW, stroke=INK, stroke_width=OW),
-        path("M0,-18 L0,27", stroke="#8c0c0c", stroke_width=0.9),
+        path("M-2.9,28.2 L2.9,28.2", stroke=INK, stroke_width=0.6),
+        circle(0, 35.6, 1.7, fill=YELLOW, stroke=INK, stroke_width=OW),
+        # a band half-way down
+        path("M-3.6,3 L3.6,3 L3.5,6.4 L-3.5,6.4 Z", fill=YELLOW, stroke=INK, stroke_width=OW,
+             stroke_linejoin="round"),
+        # the locket at the mouth, with a pointed lower edge
+        path("M-4.2,-22.6 L4.2,-22.6 L4,-15.4 L0,-12.6 L-4,-15.4 Z", fill=YELLOW, stroke=INK,
+             stroke_width=OW, stroke_linejoin="round"),
+        circle(0, -17.4, 1.1, fill=SIGN_RED, stroke=INK, stroke_width=0.5),
     ]
     hilt = [
-        rect(-1.9, -34, 3.8, 10, fill=YELLOW, stroke=INK, stroke_width=OW),
-        path("M-1.9,-31.6 L1.9,-33.4 M-1.9,-28.8 L1.9,-30.6 M-1.9,-26 L1.9,-27.8", stroke=OCHRE,
-             stroke_width=1.0, fill="none"),
-        circle(0, -36.4, 2.8, fill=YELLOW, stroke=INK, stroke_width=OW),
-        path("M-10,-25.4 Q-6,-23 0,-23.8 Q6,-23 10,-25.4 L10.6,-22.4 Q6,-20.2 0,-21 Q-6,-20.2 -10.6,-22.4 Z",
+        # a slim grip bound in gold wire, widening to the pommel
+        path("M-1.5,-24 L1.5,-24 L1.8,-33.4 L-1.8,-33.4 Z", fill=YELLOW, stroke=INK,
+             stroke_width=OW, stroke_linejoin="round"),
+        path("M-1.6,-30.8 L1.6,-32.4 M-1.6,-28.2 L1.6,-29.8 M-1.6,-25.6 L1.6,-27.2", stroke=OCHRE,
+             stroke_width=0.9, fill="none"),
+        # a pear-shaped pommel
+        path("M-1.6,-33.6 Q-3.4,-36 -1.4,-38.6 Q0,-39.6 1.4,-38.6 Q3.4,-36 1.6,-33.6 Z",
+             fill=YELLOW, stroke=INK, stroke_width=OW, stroke_linejoin="round"),
+        # the quillons, slim and curving down towards the blade
+        path("M-10,-26.6 Q-6,-23.6 0,-24.2 Q6,-23.6 10,-26.6 L10.6,-24.4 Q6,-21.2 0,-21.8 Q-6,-21.2 -10.6,-24.4 Z",
              fill=YELLOW, stroke=INK, stroke_width=OW, stroke_linejoin="round"),
     ]
     # each end of the guard a trefoil: three round lobes about a knot
     for side in (-1, 1):
-        kx, ky = side * 11.6, -23.6
+        kx, ky = side * 11.6, -25.2
         for a in (-60, 0, 60):
             t = math.radians(a)
             hilt.append(circle(kx + side * 1.7 * math.cos(t), ky + 1.9 * math.sin(t), 1.6,
