@@ -27,29 +27,50 @@ def puffs(colour, trim, cx=30, y=31.2, dx=7.6):
     return out
 
 
-def legs(left, right, hose, toes=(-1, 1), garter=None, thigh=6.2, calf=6.2):
-    """Two sturdy legs in hose from hip through knee to ankle, each calf
-    swelling outwards, with shoes."""
+def legs(left, right, hose, toes=(-1, 1), garter=None, thigh=6.6, calf=6.8, shoe=7.4):
+    """Two legs in hose from hip through knee to ankle, each calf swelling
+    outwards, with shoes; `left` and `right` are (hip, knee, ankle)."""
     out = []
     for (hip, knee, ankle), toe, side in zip((left, right), toes, (-1, 1)):
         out += leg(hip, knee, ankle, hose, thigh=thigh, calf=calf, garter=garter, side=side)
-        out.append(court_shoe(ankle[0], FOOT, toe, 6.6))
+        out.append(group(court_shoe(ankle[0], FOOT, toe, shoe),
+                         transform=f"translate({num(ankle[0])},{num(FOOT)}) scale(1,1.25) "
+                                   f"translate({num(-ankle[0])},{num(-FOOT)})"))
     return out
 
 
-def breeches(colour, cx=30, top=43.6, bottom=62.4, w=8.2, stripes=None):
-    """Full breeches from the waist to above the knee, puffed out at the
-    sides and parted between the legs, with darker panes."""
-    x0, x1, m = cx - w, cx + w, cx
-    d = (f"M{num(x0 + 0.8)},{num(top)} L{num(x1 - 0.8)},{num(top)} Q{num(x1 + 2.6)},{num(top + 7)} "
-         f"{num(x1 + 0.6)},{num(bottom)} L{num(m + 1.4)},{num(bottom + 0.2)} Q{num(m + 0.4)},{num(bottom - 3)} "
-         f"{num(m)},{num(bottom - 4.6)} Q{num(m - 0.4)},{num(bottom - 3)} {num(m - 1.4)},{num(bottom + 0.2)} "
-         f"L{num(x0 - 0.6)},{num(bottom)} Q{num(x0 - 2.6)},{num(top + 7)} {num(x0 + 0.8)},{num(top)} Z")
+def breeches(colour, left, right, top=43.6, w=8.2, band=GOLD, stripes=None, t=0.82, gather=2.6):
+    """Full breeches from the waist, puffing out at the hips and gathered
+    in a band just above each knee (`t` of the way from hip to knee down
+    the legs `left` and `right`), parted between the legs, with darker
+    panes."""
+    def at(limb_):
+        (hx, hy), (kx, ky), _ = limb_
+        return hx + (kx - hx) * t, hy + (ky - hy) * t
+    (lx, ly), (rx, ry) = at(left), at(right)
+    cx = (left[0][0] + right[0][0]) / 2
+    x0, x1 = cx - w, cx + w
+    crotch = min(ly, ry) - 5.2
+    g = gather
+    d = (f"M{num(x0 + 0.8)},{num(top)} L{num(x1 - 0.8)},{num(top)} "
+         f"C{num(x1 + 3.2)},{num(top + 5)} {num(rx + g + 3.6)},{num(ry - 6)} {num(rx + g)},{num(ry)} "
+         f"Q{num(rx)},{num(ry + 1.2)} {num(rx - g)},{num(ry)} "
+         f"Q{num(rx - g - 1.2)},{num(crotch + 2)} {num(cx)},{num(crotch)} "
+         f"Q{num(lx + g + 1.2)},{num(crotch + 2)} {num(lx + g)},{num(ly)} "
+         f"Q{num(lx)},{num(ly + 1.2)} {num(lx - g)},{num(ly)} "
+         f"C{num(lx - g - 3.6)},{num(ly - 6)} {num(x0 - 3.2)},{num(top + 5)} {num(x0 + 0.8)},{num(top)} Z")
     out = [path(d, fill=colour, stroke=INK, stroke_width=0.6, stroke_linejoin="round")]
-    for x in (x0 + 1.8, m - 2.8, m + 2.8, x1 - 1.8):
-        out.append(path(f"M{num(x)},{num(top + 2)} Q{num(x + (x - m) * 0.14)},{num(top + 8)} "
-                        f"{num(x + (x - m) * 0.08)},{num(bottom - 1.4)}", fill="none",
-                        stroke=stripes or shade(colour, 0.6), stroke_width=0.8))
+    dark = stripes or shade(colour, 0.6)
+    for kx, ky, s in ((lx, ly, -1), (rx, ry, 1)):
+        # panes running from the waist into the gathered band
+        for f in (-0.55, 0.5):
+            sx = kx + s * 1.6 + f * 3.4
+            out.append(path(f"M{num(sx + s * 0.6)},{num(top + 2)} Q{num(sx + s * 2.2 + f * 1.6)},{num((top + ky) / 2)} "
+                            f"{num(kx + f * 2.2)},{num(ky - 0.8)}", fill="none", stroke=dark, stroke_width=0.8))
+        out.append(path(f"M{num(kx - g - 0.2)},{num(ky - 0.2)} Q{num(kx)},{num(ky + 1.0)} {num(kx + g + 0.2)},{num(ky - 0.2)}",
+                        fill="none", stroke=INK, stroke_width=2.0, stroke_linecap="round"))
+        out.append(path(f"M{num(kx - g)},{num(ky - 0.2)} Q{num(kx)},{num(ky + 1.0)} {num(kx + g)},{num(ky - 0.2)}",
+                        fill="none", stroke=band, stroke_width=1.2, stroke_linecap="round"))
     return out
 
 
@@ -98,9 +119,9 @@ def fante_denari(doc):
     on the right leg, the left knee bent and the foot turned out. Red cap
     striped yellow, blue doublet, green breeches, red hose."""
     p = [slab(DENARI, 19.4, 42.6)]
-    p += legs(((27, 56), (26.8, 69.0), (26.6, 81.8)), ((33, 56), (32.2, 69.6), (35.4, 81.8)), RED,
-              garter=GOLD)
-    p += breeches(GREEN)
+    L, R = ((27.4, 56), (26.4, 69.0), (27.2, 81.8)), ((32.8, 56), (35.6, 68.4), (37.4, 81.6))
+    p += legs(L, R, RED)
+    p += breeches(GREEN, L, R, band=GOLD)
     p += court_arm([(37.4, 31.2), (40.4, 39.4), (40.8, 47.6)], BLUE, cuff=GOLD, hand=(40.8, 47.6))
     p.append(group(purse(40.8, 48.8, RED), transform="translate(40.8,48.8) scale(1.35) translate(-40.8,-48.8)"))
     p.append(grip(40.8, 48, 1.8, 90, side=-1))
@@ -122,17 +143,17 @@ def fante_coppe(doc):
     right leg and the left stepping out. Green beret with a red plume, red
     doublet, yellow breeches, blue hose."""
     p = [slab(COPPE, 10.8, 46.2)]
-    p += legs(((26.6, 56), (25.6, 69.0), (24.4, 81.8)), ((33.4, 56), (36, 68.6), (39.6, 81.6)), BLUE,
-              garter=RED)
-    p += breeches(YELLOW, w=9.2)
+    L, R = ((26.6, 56), (24.6, 68.6), (22.8, 81.8)), ((33.4, 56), (33.8, 69.0), (34.4, 81.8))
+    p += legs(L, R, BLUE)
+    p += breeches(YELLOW, L, R, w=9.2, band=RED)
     p += doublet(RED, GOLD)
-    p += steel_sword(22.6, 42, 10.2, 57.4, 1.9, 4.8, 2.8)
+    p += steel_sword(23.4, 42.2, 9.6, 60.4, 1.9, 5.2, 3.6)
     p.append(court_neck(30, 24.6, 29.2))
     p.append(band_collar(WHITE))
-    p += court_arm([(22.6, 31.2), (16.6, 36.8), (20.6, 43.4)], RED, cuff=GOLD, hand=(21.6, 43.6))
-    p.append(grip(21.6, 43.6, 1.8, 30, side=-1))
+    p += court_arm([(22.6, 31.2), (17.6, 36.2), (22.4, 41.2)], RED, cuff=GOLD, hand=(23.6, 41.6))
+    p.append(grip(23.6, 41.6, 1.8, 50, side=-1))
     p += court_arm([(37.4, 31.2), (44.8, 33.4), (46.8, 25.8)], RED, cuff=GOLD, hand=(47, 25.4))
-    p.append(suit_sign(doc, COPPE, 48.6, 15.8, 0.6))
+    p.append(suit_sign(doc, COPPE, 48.6, 14.6, 0.7))
     p.append(palm_up(47.4, 24.3, 1, 1.3))
     p += puffs(RED, GOLD)
     p += court_head(30, HEAD_Y, "young", HAIR_BROWN, turn=0.3, long_hair="bob")
@@ -168,11 +189,11 @@ def fante_bastoni(doc):
     p = [slab(BASTONI, 13.4, 46.4)]
     p += court_arm([(24.2, 31.8), (18, 38.4), (22.8, 43.8)], GREEN, cuff=YELLOW, hand=(23.4, 44.2))
     p.append(grip(23.4, 44.2, 1.8, -40, side=1))
-    p += legs(((28.6, 56), (26.6, 69.0), (24.8, 81.8)), ((33.4, 56), (35, 69.4), (36.6, 81.6)), RED,
-              toes=(-1, -1), garter=YELLOW)
-    p += breeches(BLUE, 31, w=7.6)
-    back = ("M23.6,31 Q29,28.2 38.8,30.6 L39.2,34.4 Q37.8,40 36.8,43.6 L39,48.4 L23.8,48.4 "
-            "L25.6,43.6 Q25.2,38.6 23.6,34.6 Z")
+    L, R = ((28.2, 56), (24.8, 68.4), (21.4, 81.8)), ((33.6, 56), (36, 69.2), (38.6, 81.2))
+    p += legs(L, R, RED, toes=(-1, -1))
+    p += breeches(BLUE, L, R, w=7.6, band=YELLOW)
+    back = ("M24.6,33.4 Q26,29.2 31,29 Q36,28.8 38.8,30.6 L39.2,34.4 Q37.8,40 36.8,43.6 L39,48.4 L23.8,48.4 "
+            "L25.6,43.6 Q25.2,38.6 24.6,33.4 Z")
     p.append(path(back, fill=YELLOW, stroke=INK, stroke_width=0.6, stroke_linejoin="round"))
     p.append(path("M30.6,30 Q31.2,37 30.8,43", fill="none", stroke=shade(YELLOW, 0.55), stroke_width=0.7))
     p.append(path("M26.8,31.4 Q27.8,36 27.2,42.6 M35.8,31.4 Q35,37 34.6,42.6", fill="none",
@@ -180,13 +201,12 @@ def fante_bastoni(doc):
     p.append(path("M30.8,44.4 L31,48.2", stroke=shade(YELLOW, 0.55), stroke_width=0.6))
     p.append(path("M25.6,43.6 L36.8,43.6", stroke=INK, stroke_width=2.0))
     p.append(path("M25.7,43.6 L36.7,43.6", stroke=GREEN, stroke_width=1.3))
-    p += court_arm([(37.8, 31.6), (43.6, 37.4), (46.4, 44)], GREEN, cuff=YELLOW, hand=(46.8, 44.8))
-    p.append(in_hand(doc, BASTONI, (46.8, 44.8), 0.6, 12, 9))
-    p.append(grip(46.8, 44.8, 1.85, 12, side=-1))
+    p += court_arm([(37.8, 31.6), (43.6, 38.8), (47.2, 45.2)], GREEN, cuff=YELLOW, hand=(47.8, 47))
+    p.append(in_hand(doc, BASTONI, (47.8, 47), 0.94, 4, 13.6))
+    p.append(grip(47.8, 47, 1.95, 4, side=-1))
     p.append(ellipse(37.6, 31.6, 2.8, 2.4, fill=GREEN, stroke=INK, stroke_width=0.55))
     p.append(path("M36.8,29.6 Q36.5,31.6 36.9,33.6 M38.4,29.6 Q38.7,31.6 38.3,33.6", fill="none",
                   stroke=YELLOW, stroke_width=0.7))
-    p.append(ellipse(24.4, 31.8, 2.6, 2.3, fill=GREEN, stroke=INK, stroke_width=0.55))
     p.append(court_neck(30.4, 25, 29.4))
     p += ruff(30.4, 28.8, 5.2)
     p.append(group(back_head(29.4, HEAD_Y, HAIR_BROWN),
@@ -203,9 +223,9 @@ def fante_spade(doc):
     doublet, green breeches, yellow hose."""
     p = [slab(SPADE, 17, 46.4)]
     p += court_head(30.2, HEAD_Y, "young", HAIR_DARK, turn=0.3, long_hair=True)[:1]
-    p += legs(((27, 56), (27.4, 69.0), (27.4, 81.8)), ((33, 56), (32.2, 69.6), (35, 81.6)), YELLOW,
-              garter=RED)
-    p += breeches(GREEN, bottom=63.2)
+    L, R = ((27.2, 56), (27, 69.0), (27.2, 81.8)), ((32.8, 56), (31.2, 69.8), (33.4, 81.6))
+    p += legs(L, R, YELLOW)
+    p += breeches(GREEN, L, R, band=RED)
     p += steel_sword(43.6, 39.4, 45.4, 84.4, 2.5, 6.8, 3.8)
     p += doublet(RED, GOLD)
     p.append(court_neck(30, 24.6, 29.2))
