@@ -10,6 +10,7 @@ from sign_shapes import (YELLOW, OCHRE, SIGN_RED, SIGN_GREEN, SIGN_BLUE, cudgel,
 
 OW = 0.8          # outline width of the aces
 RIBBON, RIBBON_DARK = "#f03c32", "#9c1410"
+FEATHER = "#b06d08"     # seams of the eagle's body feathers
 
 
 def fan(cx, cy, side, angles, radius, notch=0.8, colour=YELLOW, sx=1.0, seams=True):
@@ -122,15 +123,20 @@ def ace_denari(doc):
     # ring
     for side in (-1, 1):
         x = cx + side * 7
-        shank = f"M{num(x)},64 L{num(x + side * 0.6)},{num(ry - 3.4)}"
-        out.append(path(shank, fill="none", stroke=INK, stroke_width=3.0, stroke_linecap="round"))
-        out.append(path(shank, fill="none", stroke=YELLOW, stroke_width=1.6, stroke_linecap="round"))
-        fx = x + side * 0.6
+        fx, fy = x + side * 1.0, ry + 0.6
+        shank = f"M{num(x)},64 L{num(fx)},{num(fy - 1.2)}"
+        out.append(path(shank, fill="none", stroke=INK, stroke_width=3.2, stroke_linecap="round"))
+        out.append(path(shank, fill="none", stroke=YELLOW, stroke_width=1.8, stroke_linecap="round"))
+        # the foot closed over the ring's front edge: three hooked black
+        # talons curling down round it from a yellow knuckle
         claws = ""
-        for dx in (-1.7, 0, 1.7):
-            claws += (f"M{num(fx + dx * 0.4)},{num(ry - 3.6)} Q{num(fx + dx * 1.1)},{num(ry - 3)} "
-                      f"{num(fx + dx)},{num(ry - 0.6)} ")
-        out.append(path(claws, fill="none", stroke=INK, stroke_width=1.0, stroke_linecap="round"))
+        for dx in (-2.1, 0, 2.1):
+            claws += (f"M{num(fx + dx * 0.5)},{num(fy - 0.6)} Q{num(fx + dx * 1.25)},{num(fy + 0.2)} "
+                      f"{num(fx + dx * 1.15)},{num(fy + 2.6)} Q{num(fx + dx * 0.9)},{num(fy + 3.4)} "
+                      f"{num(fx + dx * 0.6)},{num(fy + 3.0)} ")
+        out.append(path(claws, fill="none", stroke=INK, stroke_width=1.3, stroke_linecap="round",
+                        stroke_linejoin="round"))
+        out.append(ellipse(fx, fy - 0.4, 2.3, 1.4, fill=YELLOW, stroke=INK, stroke_width=0.7))
         # the thigh's feathers end in points over the shank
         t = 66
         out.append(path(f"M{num(x - side * 4.4)},{num(t - 8)} Q{num(x + side * 4.8)},{num(t - 10)} "
@@ -139,25 +145,32 @@ def ace_denari(doc):
                         f"L{num(x - side * 1.2)},{num(t - 2)} L{num(x - side * 2.4)},{num(t - 0.6)} "
                         f"Q{num(x - side * 4)},{num(t - 4)} {num(x - side * 4.4)},{num(t - 8)} Z",
                         fill=YELLOW, stroke=INK, stroke_width=OW, stroke_linejoin="round"))
-    # the body, with scale feathers below the disc
-    out.append(path(f"M{num(cx - 6)},33 Q{num(cx - 10.6)},40 {num(cx - 9.6)},50 "
-                    f"Q{num(cx - 8.6)},59 {num(cx)},64 Q{num(cx + 8.6)},59 {num(cx + 9.6)},50 "
-                    f"Q{num(cx + 10.6)},40 {num(cx + 6)},33 Z", fill=YELLOW, stroke=INK,
-                    stroke_width=OW, stroke_linejoin="round"))
+    # the body: broad at the shoulders, full in the breast, drawing in to
+    # a hem of pointed feathers over the tail; rows of scale feathers on
+    # the breast below the disc
+    hem = ""
+    for k in range(5):
+        x0 = cx - 7 + 3.5 * k
+        hem += f" L{num(x0 + 1.75)},{num(63.6 if k == 2 else 62.2)} L{num(x0 + 3.5)},{num(59.4 + (0.8 if k in (1, 2) else 0))}"
+    out.append(path(f"M{num(cx - 6.4)},33 Q{num(cx - 11.4)},40 {num(cx - 10)},50 "
+                    f"Q{num(cx - 9)},56 {num(cx - 7)},59.4" + hem +
+                    f" Q{num(cx + 9)},56 {num(cx + 10)},50 Q{num(cx + 11.4)},40 {num(cx + 6.4)},33 Z",
+                    fill=YELLOW, stroke=INK, stroke_width=OW, stroke_linejoin="round"))
     scales = ""
-    for x, y in ((cx - 4, 57.5), (cx, 57.5), (cx + 4, 57.5), (cx - 2, 60.6), (cx + 2, 60.6)):
-        scales += f"M{num(x - 1.8)},{num(y - 1)} Q{num(x)},{num(y + 1.6)} {num(x + 1.8)},{num(y - 1)} "
-    out.append(path(scales, fill="none", stroke=OCHRE, stroke_width=0.8, stroke_linecap="round"))
+    for x, y in ((cx - 5, 56), (cx - 1.7, 56), (cx + 1.7, 56), (cx + 5, 56),
+                 (cx - 3.4, 59), (cx, 59), (cx + 3.4, 59)):
+        scales += f"M{num(x - 1.7)},{num(y - 1)} Q{num(x)},{num(y + 1.6)} {num(x + 1.7)},{num(y - 1)} "
+    out.append(path(scales, fill="none", stroke=FEATHER, stroke_width=0.8, stroke_linecap="round"))
     # two necks parting from the shoulders, the heads turned outward
     for side in (-1, 1):
-        hx, hy = cx + side * 9.4, 17.8
-        out.append(path(f"M{num(cx - side * 1.4)},37 Q{num(cx + side * 1.2)},28 {num(hx - side * 2.6)},{num(hy + 1.6)} "
-                        f"L{num(hx + side * 1.8)},{num(hy + 3.4)} Q{num(cx + side * 6.2)},30 "
-                        f"{num(cx + side * 7.4)},37 Z", fill=YELLOW, stroke=INK, stroke_width=OW,
+        hx, hy = cx + side * 10.4, 19.8
+        out.append(path(f"M{num(cx - side * 0.6)},37 Q{num(cx - side * 0.2)},26 {num(hx - side * 3.2)},{num(hy + 2.6)} "
+                        f"L{num(hx + side * 2.2)},{num(hy + 4.4)} Q{num(cx + side * 5.4)},27 "
+                        f"{num(cx + side * 7.8)},37 Z", fill=YELLOW, stroke=INK, stroke_width=OW,
                         stroke_linejoin="round"))
-        out.append(path(f"M{num(cx + side * 3.4)},31.6 l{num(side * 1.6)},0.8 "
-                        f"M{num(cx + side * 3.2)},34.4 l{num(side * 1.8)},0.8",
-                        fill="none", stroke=OCHRE, stroke_width=0.8, stroke_linecap="round"))
+        out.append(path(f"M{num(cx + side * 3.4)},32 l{num(side * 1.8)},0.6 "
+                        f"M{num(cx + side * 3.6)},34.8 l{num(side * 2)},0.6",
+                        fill="none", stroke=FEATHER, stroke_width=0.8, stroke_linecap="round"))
         # a ruff of pointed feathers where the neck meets the head
         ruff = [(hx - 4.6, hy + 1.6), (hx + 4.6, hy + 1.6)]
         for k in range(7):
