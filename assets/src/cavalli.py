@@ -688,8 +688,8 @@ HORSES = {
                 length=0.86, marking="star",
                 legs={"nf": ("lift", 40, 104, 128), "ff": ("ground", 47.0),
                       "nh": ("ground", 9.8), "fh": ("ground", 21.4)},
-                tail=[(11.4, 56.2), (9.8, 52.6), (7.4, 51.8), (5.8, 54.4), (5.8, 60.0),
-                      (6.6, 65.4), (7.4, 60.6), (8.6, 57.0), (12.4, 60.4)]),
+                tail=[(11.4, 56.2), (9.6, 52.2), (6.6, 51.0), (4.2, 53.8), (3.4, 59.4),
+                      (4.0, 66.6), (5.8, 61.0), (7.6, 56.6), (12.4, 60.4)]),
 }
 # How each rider sits (degrees leaning forward) and where the horseman stands
 # across the card.
@@ -730,9 +730,9 @@ def cavallo_coppe(doc):
                                body=YELLOW, skirt=YELLOW, trim=RED, puff=GREEN))
     r += rider_head(*HEAD, HAIR_DARK)
     r += soft_cap(HEAD[0] - 0.2, HEAD[1] - 7.8, RED, shade(RED, 0.7), GREEN)
-    r.append(suit_sign(doc, COPPE, 43.3, 29.8, 0.66))
-    r += rider_arm([NEAR_SHOULDER, (41.0, 42.0), (42.0, 37.0)], YELLOW, GREEN)
-    r.append(grip(42.2, 36.0, 1.45))
+    r.append(suit_sign(doc, COPPE, 42.2, 27.4, 0.66))
+    r += rider_arm([NEAR_SHOULDER, (40.0, 40.6), (41.2, 34.6)], YELLOW, GREEN)
+    r.append(grip(41.3, 33.6, 1.45))
     p += mounted(h, r, LEANS[COPPE])
     return finish(COPPE, p, False, PLACES[COPPE], SLABS[COPPE], SIZES[COPPE])
 
