@@ -129,7 +129,7 @@ def fante_denari(doc):
     p.append(court_neck(30, 24.6, 29.2))
     p.append(band_collar(GOLD))
     p += court_arm([(23.4, 30.4), (16.4, 25.6), (19, 16.6)], BLUE, cuff=GOLD, hand=(19, 16.6))
-    p.append(suit_sign(doc, DENARI, 21.2, 9.4, 0.56))
+    p.append(suit_sign(doc, DENARI, 22.4, 9.2, 0.66))
     p.append(grip(19.2, 15.8, 1.85, -20))
     p += puffs(BLUE, GOLD)
     p += court_head(30.4, HEAD_Y, "young", HAIR_FAIR, turn=-1, long_hair="bob")
@@ -389,8 +389,9 @@ def re_coppe(doc):
         p.append(path(drape(top, hx, w), fill=RED_DARK))
     p.append(path(f"M7,{num(y - 0.6)}{scallops(7, 35.4, y - 0.6, 5, 0.7)}", fill="none", stroke=GOLD,
                   stroke_width=1.1))
-    p.append(lining(GREEN, f"M11.4,63.4 Q8.6,73 6.4,{num(y)} Q9.8,{num(y + 1.8)} 12.4,{num(y)} "
-                           f"Q12,74 11.4,63.4 Z"))
+    p.append(lining(GREEN, f"M18.2,44.4 Q13.6,56 10,68 Q8,77 6.4,{num(y)} Q10.6,{num(y + 1.8)} 14.8,{num(y)} "
+                           f"Q14.6,60 18.2,44.4 Z"))
+    p.append(path(f"M17.6,48 Q14.4,62 12.6,{num(y - 1)}", fill="none", stroke=GREEN_DARK, stroke_width=0.8))
     p.append(lining(GREEN, f"M39.4,31.6 Q40.2,56 41.4,{num(y)} L36.8,{num(y)} Q38.6,56 39.4,31.6 Z"))
     p += king_feet(33, 2.6)
     p += fitted_tunic(BLUE, GOLD, cx=33, hem_w=5.6)
@@ -405,7 +406,7 @@ def re_coppe(doc):
     p += court_arm([(26.4, 31.8), (23.2, 38.6), (27, 42.4)], BLUE, cuff=GOLD, hand=(28.4, 43.2))
     p += sceptre(30.4, 51, 24.8, 29.4)
     p.append(grip(28.4, 43.2, 1.85, 20, side=1))
-    p.append(suit_sign(doc, COPPE, 17.4, 23.6, 0.56))
+    p.append(suit_sign(doc, COPPE, 17.2, 24.4, 0.7))
     return [group(p, transform="translate(-2,0)")]
 
 
