@@ -10,8 +10,8 @@ RIBBON_RED, RIBBON_DARK = "#d81e1e", "#7a0a0a"
 
 def denari_emblem(doc, cx, cy):
     """The maker's emblem, drawn large and plain to hold at 1x: a blue
-    shield bearing a big yellow rosette with a red heart, a golden crown
-    above it and a yellow scroll with red ends below."""
+    shield bearing a yellow tower, a golden crown above it and a yellow
+    scroll with red ends below."""
     out = []
     # the scroll behind the shield's point, its red ends folded back
     sy = cy + 8.5
@@ -24,18 +24,28 @@ def denari_emblem(doc, cx, cy):
                     f"L{num(cx + 12)},{num(sy + 2.5)} Q{num(cx)},{num(sy + 4.5)} {num(cx - 12)},{num(sy + 2.5)} Z",
                     fill=YELLOW, stroke=INK, stroke_width=1.0, stroke_linejoin="round"))
     # the shield
-    top, h, w = cy - 10, 18, 16
+    top, h, w = cy - 10, 18, 17
     d = (f"M{num(cx - w / 2)},{num(top)} L{num(cx + w / 2)},{num(top)} "
          f"L{num(cx + w / 2)},{num(top + h * 0.55)} Q{num(cx + w / 2)},{num(top + h * 0.9)} "
          f"{num(cx)},{num(top + h)} Q{num(cx - w / 2)},{num(top + h * 0.9)} "
          f"{num(cx - w / 2)},{num(top + h * 0.55)} Z")
     out.append(path(d, fill=SIGN_BLUE, stroke=INK, stroke_width=1.0, stroke_linejoin="round"))
-    # rosette: six broad yellow petals round a red heart
-    rx, ry = cx, top + h * 0.42
-    for k in range(6):
-        out.append(ellipse(rx, ry - 3, 2.1, 2.9, fill=YELLOW, stroke=INK, stroke_width=0.7,
-                           transform=f"rotate({60 * k} {num(rx)} {num(ry)})"))
-    out.append(circle(rx, ry, 2, fill=SIGN_RED, stroke=INK, stroke_width=0.7))
+    # the charge: a yellow crenellated tower with a dark arched door and a
+    # window slit, on whole pixels so that it stays sharp at 1x
+    c = round(cx)
+    tx0, tx1, tt, tb = c - 5.5, c + 5.5, top + 2, top + 14
+    merlons = ""
+    for k in range(3):
+        mx = tx0 + 4 * k
+        merlons += (f" L{num(mx)},{num(tt)} L{num(mx + 3)},{num(tt)} L{num(mx + 3)},{num(tt + 2)}"
+                    f" L{num(mx + 4)},{num(tt + 2)}")
+    out.append(path(f"M{num(tx0)},{num(tb)}" + merlons[:merlons.rindex(' L', 0, merlons.rindex(' L'))] +
+                    f" L{num(tx1)},{num(tb)} Z", fill=YELLOW, stroke=INK, stroke_width=1.0,
+                    stroke_linejoin="miter"))
+    out.append(path(f"M{num(c - 2)},{num(tb)} L{num(c - 2)},{num(tb - 3.5)} "
+                    f"Q{num(c)},{num(tb - 6)} {num(c + 2)},{num(tb - 3.5)} L{num(c + 2)},{num(tb)} Z",
+                    fill=INK))
+    out.append(rect(c - 1, tt + 4.5, 2, 2.5, fill=INK))
     # a golden crown of three points on the shield's top
     ct = top - 0.2
     out.append(path(f"M{num(cx - 6)},{num(ct)} L{num(cx - 6.6)},{num(ct - 5)} L{num(cx - 3)},{num(ct - 2.6)} "
