@@ -746,13 +746,13 @@ def cavallo_bastoni(doc):
     p = h.draw(GOLD, RED, GREEN, doc)
     r = seated_rider(doc, dict(hose=RED, boot=GREEN, rein_sleeve=BLUE, cuff=GOLD,
                                body=YELLOW, skirt=RED, trim=GREEN, puff=BLUE))
-    # the club rests against his far shoulder, sloping back behind his head,
-    # gripped in front of his chest
-    r.append(in_hand(doc, BASTONI, (30.6, 48.6), 0.6, -32, 17.5))
+    # the club rests on his shoulder, sloping back behind his head, his fist
+    # on its cut end in front of the shoulder
+    r.append(in_hand(doc, BASTONI, (34.6, 45.4), 0.7, -46, 18.5))
     r += rider_head(*HEAD, HAIR_RED)
-    r += soft_cap(HEAD[0] - 0.2, HEAD[1] - 8.0, GREEN, shade(GREEN, 0.7), RED)
-    r += rider_arm([NEAR_SHOULDER, (34.6, 50.2), (31.2, 48.8)], BLUE, GOLD)
-    r.append(grip(30.6, 48.6, 1.45, -32))
+    r += soft_cap(HEAD[0] - 0.2, HEAD[1] - 8.0, GREEN, shade(GREEN, 0.7))
+    r += rider_arm([NEAR_SHOULDER, (37.4, 50.0), (35.2, 46.2)], BLUE, GOLD)
+    r.append(grip(34.6, 45.4, 1.45, -46))
     p += mounted(h, r, LEANS[BASTONI])
     return finish(BASTONI, p, True, PLACES[BASTONI], SLABS[BASTONI], SIZES[BASTONI])
 
