@@ -419,7 +419,7 @@ def re_bastoni(doc):
     p += robe(RED, 17.2, 42.8, sh=10.2, lobes=4,
               folds=[((21, 44), 20.6, 2.2), ((23.4, 54), 23.8, 1.6),
                      ((39, 44), 39.4, 2.2), ((36.6, 54), 36.2, 1.6)])
-    p.append(front_lining(GREEN_DARK, hem_w=8.4))
+    p.append(front_lining(GREEN_DARK, top_w=3.6, hem_w=9.6))
     p += king_feet(30, 2.2)
     p += fitted_tunic(GREEN, GOLD, hem_w=5.2, band=GOLD)
     p += court_arm([(38.6, 31.4), (44.6, 39.4), (46.6, 48.4)], GREEN, cuff=GOLD, hand=(46.8, 50.6))
@@ -443,7 +443,7 @@ def re_spade(doc):
     p = [slab(SPADE, 17, 43)]
     p += robe(GREEN, 20, 40, sh=9.8, lobes=3,
               folds=[((22, 48), 22.2, 1.8), ((38, 48), 37.8, 1.8)])
-    p.append(front_lining(YELLOW, top_w=3.2, hem_w=7.6))
+    p.append(front_lining(YELLOW, top_w=3.4, hem_w=8.6))
     p += king_feet()
     p += fitted_tunic(RED, GOLD, hem_w=5.4)
     p.append(circle(30, 36.5, 4.1, fill=GOLD, stroke=INK, stroke_width=0.55))
