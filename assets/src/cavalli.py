@@ -714,7 +714,7 @@ def cavallo_denari(doc):
     r += ruff(HEAD[0] - 0.4, HEAD[1] + 6.4, 4.4)
     r += turban(HEAD[0] - 0.2, HEAD[1] - 8.6, YELLOW, RED, GREEN, 0.9, RED)
     r += rider_arm([NEAR_SHOULDER, (39.6, 38.8), (41.6, 31.6)], RED, GOLD)
-    r.append(suit_sign(doc, DENARI, 42.4, 25.6, 0.62))
+    r.append(suit_sign(doc, DENARI, 42.2, 25.0, 0.7))
     r.append(grip(41.8, 31.0, 1.45, -10))
     p += mounted(h, r, LEANS[DENARI])
     return finish(DENARI, p, True, PLACES[DENARI], SLABS[DENARI], SIZES[DENARI])
