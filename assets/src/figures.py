@@ -232,7 +232,7 @@ def fante_spade(doc):
     p.append(band_collar(WHITE))
     p += court_arm([(37.4, 31.2), (42.6, 36.2), (43.8, 41.6)], RED, cuff=GOLD, hand=(43.9, 42))
     p.append(grip(43.9, 42, 1.85, 3, side=-1))
-    p += leafy_branch(14.6, 35.8, 8, 24.4, 5, 1.35)
+    p += leafy_branch(14.6, 35.8, 7.6, 22.6, 5, 1.55)
     p += court_arm([(22.6, 31.2), (17.4, 38.8), (14.8, 36.6)], RED, cuff=GOLD, hand=(14.4, 36))
     p.append(grip(14.4, 36, 1.85, -20, side=1))
     p += puffs(RED, GOLD)
