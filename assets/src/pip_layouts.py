@@ -44,10 +44,11 @@ CLUB_PIPS = {
         (47, 68, 32, 0.7, 180, True)],
     # the lying club of the 7 lies right of the middle, its leaf falling in
     # the gap between two clubs of the lower row
-    7: [(15.5, 28, 26, 0.64, 0, True), (31, 28, 26, 0.64, 0, False), (46.5, 28, 26, 0.64, 0, False),
+    7: [(15.5, 27.5, 24, 0.64, 0, True), (31, 27.5, 24, 0.64, 0, False),
+        (46.5, 27.5, 24, 0.64, 0, False),
         (33.5, 49.5, 27, 0.66, 90, False),
-        (15.5, 72, 26, 0.64, 180, False), (31, 72, 26, 0.64, 180, False),
-        (46.5, 72, 26, 0.64, 180, True)],
+        (15.5, 72.5, 24, 0.64, 180, False), (31, 72.5, 24, 0.64, 180, False),
+        (46.5, 72.5, 24, 0.64, 180, True)],
 }
 
 # Upright and lying swords are placed so that the long edges of their blades
@@ -120,8 +121,10 @@ def pips(doc, suit, rank):
             # outlines one pixel wide across the stick at 1x
             k = max(1.0, (length / girth - 6.5) / 33.5)
             middle = (-20 + cudgel_y(20, k)) / 2
-            # the small clubs of the 6 and 7 carry a single leaf
-            club = group([cudgel(doc, k=k, ow=max(1.0, 1 / girth), leaves=1 if rank >= 6 else 2)],
+            # the small clubs of the 6 and 7 and the lying ones carry a
+            # single leaf
+            leaves = 1 if rank >= 6 or angle % 180 == 90 else 2
+            club = group([cudgel(doc, k=k, ow=max(1.0, 1 / girth), leaves=leaves)],
                          transform=f"translate(0,{num(-middle)})")
             out.append(group([club], transform=tr(x, y, (-girth if mirrored else girth,
                                                          length / (6.5 + 33.5 * k)), angle)))

@@ -73,9 +73,9 @@ def sun_face(cx, cy):
     for side in (-1, 1):
         # the almond eye, pointed at both corners, and its brow
         ex = cx + side * 2.5
-        out.append(path(f"M{num(ex - 1.8)},{num(cy - 1.5)} Q{num(ex)},{num(cy - 3.1)} "
-                        f"{num(ex + 1.8)},{num(cy - 1.5)} Q{num(ex)},{num(cy - 0.2)} "
-                        f"{num(ex - 1.8)},{num(cy - 1.5)} Z", fill=INK))
+        out.append(path(f"M{num(ex - 2)},{num(cy - 1.5)} Q{num(ex)},{num(cy - 3.8)} "
+                        f"{num(ex + 2)},{num(cy - 1.5)} Q{num(ex)},{num(cy + 0.5)} "
+                        f"{num(ex - 2)},{num(cy - 1.5)} Z", fill=INK))
         out.append(path(f"M{num(ex - side * 1.6)},{num(cy - 4)} Q{num(ex + side * 0.4)},{num(cy - 5.1)} "
                         f"{num(ex + side * 2.2)},{num(cy - 3.6)}", fill="none", stroke=OCHRE_DARK,
                         stroke_width=0.9, stroke_linecap="round"))
