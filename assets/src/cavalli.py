@@ -162,7 +162,7 @@ class Horse:
         self.rise = rise
         self.length = length
         self.marking = marking
-        self.head_size = 1.3
+        self.head_size = 1.22
 
     # --- landmarks -------------------------------------------------------
     def t(self, p):
@@ -187,6 +187,12 @@ class Horse:
     def head_local(self, u, v):
         """A point of the head in the body frame: `u` along the face from the
         poll towards the muzzle, `v` across it towards the jaw."""
+        # the face drawn longer than it was laid out and tapering to the
+        # muzzle, so that the head is a long wedge rather than a box
+        if u > 4.0:
+            taper = 1.0 - 0.16 * min(1.0, (u - 4.0) / 8.0)
+            v = 1.0 + (v - 1.0) * taper
+            u = 4.0 + (u - 4.0) * 1.18
         a = math.radians(self.head_angle)
         dx, dy = math.cos(a) * self.head_size, math.sin(a) * self.head_size
         return (self.poll[0] + dx * u - dy * v, self.poll[1] + dy * u + dx * v)
@@ -320,7 +326,7 @@ class Horse:
                          self.mane, width=0.4))
         # eye, nostril, mouth, the line of the cheek
         e = h(3.6, -0.5)
-        out.append(ellipse(e[0], e[1], 1.0, 0.7, fill=INK,
+        out.append(ellipse(e[0], e[1], 0.9, 0.62, fill=INK,
                            transform=f"rotate({num(self.head_angle + self.tilt - 25)} "
                                      f"{num(e[0])} {num(e[1])})"))
         out.append(path(line_d([h(10.4, -0.2), h(11.2, 0.7), h(10.6, 1.3)]), fill="none",
