@@ -155,15 +155,17 @@ def flower(x, y, r=3.6, ow=0.5):
 
 
 def sprig(doc, cx, cy):
-    """A small ornament for the middle of the 4 of Coppe: a flower between
-    two green leaves."""
+    """The maker's badge in the middle of the 4 of Coppe: a gold-framed
+    blue oval bearing a yellow flower, between two green leaves."""
     out = []
     for side in (-1, 1):
-        x = cx + side * 8.2
-        out.append(path(f"M{num(cx + side * 3)},{num(cy)} Q{num(x)},{num(cy - 4.4)} "
-                        f"{num(cx + side * 13)},{num(cy - 1.2)} Q{num(x)},{num(cy + 3)} {num(cx + side * 3)},{num(cy)} Z", fill=SIGN_GREEN,
+        x = cx + side * 10
+        out.append(path(f"M{num(cx + side * 5)},{num(cy)} Q{num(x)},{num(cy - 5.6)} "
+                        f"{num(cx + side * 15.5)},{num(cy - 1.6)} Q{num(x)},{num(cy + 4)} {num(cx + side * 5)},{num(cy)} Z", fill=SIGN_GREEN,
                         stroke=INK, stroke_width=0.8, stroke_linejoin="round"))
-    return out + flower(cx, cy, 6.4, ow=0.8)
+    out.append(ellipse(cx, cy, 7.5, 6.5, fill=YELLOW, stroke=INK, stroke_width=1.0))
+    out.append(ellipse(cx, cy, 5.2, 4.2, fill=SIGN_BLUE, stroke=INK, stroke_width=0.8))
+    return out + flower(cx, cy, 3.6, ow=0.6)
 
 
 def flowers(doc):
