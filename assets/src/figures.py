@@ -370,7 +370,7 @@ def re_denari(doc):
     p += collar()
     p += court_head(30, HEAD_Y, "goatee", HAIR_BROWN)
     p += suit_crown(30, 15.8, CROWN[DENARI], 9.6, 5.8, 5)
-    p.append(suit_sign(doc, DENARI, 46.4, 12.8, 0.78))
+    p.append(suit_sign(doc, DENARI, 46.8, 11.2, 0.8))
     return p
 
 
@@ -422,9 +422,9 @@ def re_bastoni(doc):
     p.append(front_lining(GREEN_DARK, top_w=3.6, hem_w=9.6))
     p += king_feet(30, 2.2)
     p += fitted_tunic(GREEN, GOLD, hem_w=5.2, band=GOLD)
-    p += court_arm([(38.6, 31.4), (44.6, 39.4), (46.6, 48.4)], GREEN, cuff=GOLD, hand=(46.8, 50.6))
-    p.append(group([in_hand(doc, BASTONI, (46.8, 50.6), 1.08, -3, 14.2)], transform="translate(93.6,0) scale(-1,1)"))
-    p.append(grip(46.8, 50.6, 2.05, 3, side=-1))
+    p += court_arm([(38.6, 31.4), (45.4, 39.4), (47.6, 48.4)], GREEN, cuff=GOLD, hand=(47.8, 50.6))
+    p.append(group([in_hand(doc, BASTONI, (47.8, 50.6), 1.08, -3, 14.2)], transform="translate(95.6,0) scale(-1,1)"))
+    p.append(grip(47.8, 50.6, 2.05, 3, side=-1))
     p += court_arm([(21.4, 31.4), (15.6, 38.6), (23.6, 43.4)], GREEN, cuff=GOLD, hand=(25.2, 43.8))
     p.append(grip(25.2, 43.8, 1.8, 70, side=1))
     p.append(court_neck(30, 24.6, 29))
