@@ -6,7 +6,7 @@ import math
 
 from svg_kit import *  # noqa: F401,F403
 from sign_shapes import (YELLOW, OCHRE, SIGN_RED, SIGN_GREEN, SIGN_BLUE, cudgel,
-                         cudgel_half, cudgel_leaves, cudgel_y)
+                         cudgel_half, cudgel_leaves, cudgel_y, sun_face)
 
 OW = 0.8          # outline width of the aces
 RIBBON, RIBBON_DARK = "#f03c32", "#9c1410"
@@ -221,8 +221,8 @@ def ace_coppe(doc):
     for side in (-1, 1):
         d = (f"M{num(cx + side * 12)},37 Q{num(cx + side * 19)},34.5 {num(cx + side * 20.6)},41 "
              f"Q{num(cx + side * 21.6)},50 {num(cx + side * 15)},55.4")
-        out.append(path(d, fill="none", stroke=INK, stroke_width=4.8, stroke_linecap="round"))
-        out.append(path(d, fill="none", stroke=YELLOW, stroke_width=2.8, stroke_linecap="round"))
+        out.append(path(d, fill="none", stroke=INK, stroke_width=5.6, stroke_linecap="round"))
+        out.append(path(d, fill="none", stroke=YELLOW, stroke_width=3.6, stroke_linecap="round"))
         out += volute(cx + side * 18.6, 35.2, 3.2, side)
         out += volute(cx + side * 15.2, 57, 2.6, -side)
     # plinth and foot
@@ -267,19 +267,20 @@ def ace_coppe(doc):
                     f"Q{num(cx + 3.4)},{num(my - 4.6)} {num(cx)},{num(my - 3.6)} "
                     f"Q{num(cx - 3.4)},{num(my - 4.6)} {num(cx - 5.6)},{num(my - 1.4)} Z",
                     fill=hair, stroke=INK, stroke_width=0.6))
-    out += [rect(cx - 3, my - 1, 2, 2, fill=INK), rect(cx + 1, my - 1, 2, 2, fill=INK),
-            rect(cx - 0.5, my + 1, 1, 2, fill="#c98a5a"),
-            rect(cx - 2, my + 4, 4, 1, fill=SIGN_RED)]
+    # almond eyes under arched brows, a nose line, rosy cheeks and small
+    # red lips, as on the sun's face
+    out += sun_face(cx, my + 1)
     # rim, lid and finial
     out.append(ellipse(cx, 33, 12.6, 2.6, fill=SIGN_RED, stroke=INK, stroke_width=OW))
     out.append(path(f"M{num(cx - 11)},31.6 Q{num(cx - 10)},20 {num(cx)},19 Q{num(cx + 10)},20 "
                     f"{num(cx + 11)},31.6 Q{num(cx)},34 {num(cx - 11)},31.6 Z", fill=YELLOW,
                     stroke=INK, stroke_width=OW))
-    out.append(path(f"M{num(cx - 9.6)},27 Q{num(cx)},29.4 {num(cx + 9.6)},27", fill="none",
-                    stroke=SIGN_RED, stroke_width=1.4))
     out.append(path(f"M{num(cx - 4.4)},30.8 Q{num(cx - 4)},24 {num(cx - 1.2)},19.4 "
                     f"M{num(cx + 4.4)},30.8 Q{num(cx + 4)},24 {num(cx + 1.2)},19.4",
-                    fill="none", stroke=OCHRE, stroke_width=0.7))
+                    fill="none", stroke=INK, stroke_width=0.8))
+    out.append(path(f"M{num(cx - 10)},26.4 Q{num(cx)},29 {num(cx + 10)},26.4 L{num(cx + 10.6)},29 "
+                    f"Q{num(cx)},31.8 {num(cx - 10.6)},29 Z", fill=SIGN_RED, stroke=INK,
+                    stroke_width=0.6))
     out.append(rect(cx - 1.4, 15.4, 2.8, 4, fill=YELLOW, stroke=INK, stroke_width=0.6))
     out.append(circle(cx, 13.6, 2.4, fill=SIGN_RED, stroke=INK, stroke_width=OW))
     return out
