@@ -773,7 +773,7 @@ def cavallo_spade(doc):
                                body=RED, skirt=RED, trim=GOLD, robe=True), moor)
     r += moor(rider_head(*HEAD, HAIR_DARK, "beard"))
     r += turban(HEAD[0] - 0.2, HEAD[1] - 9.4, BLUE, WHITE, RED, 1.15)
-    r += scimitar(39.0, 31.6, -112, 19.0, -1)
+    r += scimitar(39.0, 31.6, -108, 19.0, -1)
     r += rider_arm([NEAR_SHOULDER, (41.2, 38.8), (39.4, 32.8)], RED, GOLD)
     r += moor([grip(39.0, 31.6, 1.45, -32)])
     p += mounted(h, r, LEANS[SPADE])
