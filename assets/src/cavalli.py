@@ -683,8 +683,8 @@ HORSES = {
                 length=0.92, rise=3.0, marking="blaze",
                 legs={"nf": ("lift", -6, 92, 130), "ff": ("ground", 40.0),
                       "nh": ("ground", 16.6), "fh": ("ground", 22.0)},
-                tail=[(11.2, 56.0), (8.0, 57.0), (5.8, 60.6), (4.8, 66.0), (5.4, 72.4),
-                      (6.8, 67.8), (8.4, 63.4), (11.8, 60.2)]),
+                tail=[(11.2, 56.0), (7.2, 56.8), (4.4, 60.6), (3.2, 66.6), (4.0, 73.6),
+                      (6.6, 68.8), (8.6, 63.6), (11.8, 60.2)]),
     BASTONI: dict(coat="#8c6a50", mane="#2e2118", poll=(51.4, 44.6), head_angle=58, rise=3.0,
                   legs={"nf": ("lift", 4, 92, 128), "ff": ("ground", 46.4),
                         "nh": ("ground", 22.6), "fh": ("ground", 18.0)},
@@ -727,9 +727,10 @@ def cavallo_denari(doc):
 
 
 def cavallo_coppe(doc):
-    """The horse prances to the viewer's right on three feet, the near
-    foreleg high, head up; the rider in a red cap with a green plume, yellow
-    and green, raises the cup."""
+    """The horse, seen square from the side, steps out to the viewer's right
+    on three feet, the near foreleg raised, head up; the rider in a red cap
+    with a green plume, yellow and green, sits upright over the middle of
+    its back and raises the cup high above his cap."""
     h = Horse(**HORSES[COPPE])
     p = h.draw(RED, RED, GOLD, doc)
     r = seated_rider(doc, dict(hose=GREEN, boot=RED, rein_sleeve=GREEN, cuff=RED,
@@ -746,8 +747,8 @@ def cavallo_coppe(doc):
 def cavallo_bastoni(doc):
     """The horse steps out to the viewer's left, the foreleg up high, neck
     reaching forward; the rider in a green cap and a yellow doublet sits
-    back and raises the club high in his fist, white between it and the
-    horse's head."""
+    back with the club resting on his shoulder, its head out behind him,
+    away from the horse's head."""
     h = Horse(**HORSES[BASTONI])
     p = h.draw(GOLD, RED, GREEN, doc)
     r = seated_rider(doc, dict(hose=RED, boot=GREEN, rein_sleeve=BLUE, cuff=GOLD,
