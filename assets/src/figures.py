@@ -227,7 +227,7 @@ def fante_spade(doc):
     p += legs(L, R, YELLOW)
     p += breeches(GREEN, L, R, band=RED)
     p += steel_sword(44.8, 39.4, 46.8, 84.2, 2.5, 6.8, 3.8)
-    p += doublet(RED, GOLD)
+    p += doublet(RED, GOLD, hem=51.4)
     p.append(court_neck(30, 24.6, 29.2))
     p.append(band_collar(WHITE))
     p += court_arm([(37.4, 31.2), (43.4, 36.2), (45, 41.6)], RED, cuff=GOLD, hand=(45.1, 42))
