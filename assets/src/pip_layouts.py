@@ -58,8 +58,8 @@ SWORD_PIPS = {
     2: [(20.5, 50, 70, 1.25, 0, False), (41.5, 50, 70, 1.25, 180, False)],
     3: [(14, 50, 64, 1.04, 0, False), (31, 50, 64, 1.04, 180, False),
         (48, 50, 64, 1.04, 0, False)],
-    4: [(18.3, 29.6, 34, 0.95, 147, False), (43.7, 29.6, 34, 0.95, -147, False),
-        (18.3, 70.4, 34, 0.95, 33, False), (43.7, 70.4, 34, 0.95, -33, False)],
+    4: [(18.4, 29.8, 32, 0.95, 147, False), (43.6, 29.8, 32, 0.95, -147, False),
+        (18.4, 70.2, 32, 0.95, 33, False), (43.6, 70.2, 32, 0.95, -33, False)],
     5: [(18.5, 26, 29, 0.833, 0, False), (43.5, 26, 29, 0.833, 0, False),
         (31, 50.5, 40, 0.833, 90, False),
         (18.5, 74, 29, 0.833, 180, False), (43.5, 74, 29, 0.833, 180, False)],
@@ -133,7 +133,8 @@ def pips(doc, suit, rank):
             x, y, length, girth, angle, mirrored = spec
             # one-pixel outlines on the upright and lying swords
             ow = 1 / girth if angle % 90 == 0 else 0.8
-            out.append(place(sword(doc, guard=SWORD_GUARD.get(rank, 1.0), ow=ow, trefoil=rank <= 5),
+            out.append(place(sword(doc, guard=SWORD_GUARD.get(rank, 1.0), ow=ow, trefoil=rank <= 5,
+                                   keen=True),
                              *spec))
         if rank in (2, 3):
             out += special.sword_ribbon(doc, rank)

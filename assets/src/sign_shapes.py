@@ -352,16 +352,19 @@ def cudgel(doc, k=1.0, ow=1.0, leaves=2, bend=lambda p: p, dome=6.0, knots=CUDGE
     return group(parts)
 
 
-def sword(doc, ornate=False, guard=1.0, ow=0.8, trefoil=False):
+def sword(doc, ornate=False, guard=1.0, ow=0.8, trefoil=False, keen=False):
     """A short straight sword 40 units long (point at y -20, pommel at
     y 20): a blue blade 4.8 wide with a dark ridge, a golden trefoil guard
     (its arms `guard` times the usual length), a twisted grip and a round
     pommel; `ow` is the outline's width. `trefoil` draws the guard's ends
-    as larger three-lobed trefoils, for the pip cards."""
+    as larger three-lobed trefoils, for the pip cards; `keen` draws a
+    blade narrowing gently to a long sharp point."""
     g = 5.6 * guard
+    blade = ("M0,-20 L1.9,-13 L2.4,7 L-2.4,7 L-1.9,-13 Z" if keen else
+             "M0,-20 L2.4,-15 L2.4,7 L-2.4,7 L-2.4,-15 Z")
     parts = [
-        path("M0,-20 L2.4,-15 L2.4,7 L-2.4,7 L-2.4,-15 Z", fill=SIGN_BLUE, stroke=INK,
-             stroke_width=ow, stroke_linejoin="round"),
+        path(blade, fill=SIGN_BLUE, stroke=INK, stroke_width=ow, stroke_linejoin="miter"
+             if keen else "round"),
         path("M0,-18 L0,6.4", stroke=RIDGE, stroke_width=ow * 1.25),
         # twisted grip
         rect(-1.5, 9, 3, 7.6, fill=YELLOW, stroke=INK, stroke_width=ow),
