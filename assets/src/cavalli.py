@@ -364,17 +364,26 @@ class Horse:
         return out
 
     def draw_mane(self):
-        """Locks along the crest from the poll to the withers."""
+        """The mane along the crest from the poll to the withers, falling in
+        pointed locks that sweep back down the neck, a lighter sheen along
+        the crest."""
         crest = self.crest(10)
         outer = [_add(p, n, -0.9 if 0 < k < 10 else -0.3) for k, (p, n) in enumerate(crest)]
-        inner = [_add(p, n, (3.8 if k % 2 else 2.2) * (0.75 + 0.25 * k / 10))
-                 for k, (p, n) in enumerate(crest)][1:-1]
-        locks = [path(line_d([_add(p, n, 0.2), _add(p, n, 2.2 * (0.75 + 0.25 * k / 10))]),
-                      fill="none", stroke=shade(self.mane, 1.6), stroke_width=0.4,
-                      stroke_linecap="round")
-                 for k, (p, n) in enumerate(crest) if k % 2 == 0 and 0 < k < 10]
-        return [shape(outer + inner[::-1], self.mane, width=0.45,
-                      sharp=(0, len(outer) - 1))] + locks
+        inner, tips = [], []
+        for k in range(9, 0, -1):
+            p, n = crest[k]
+            grow = 0.75 + 0.25 * k / 10
+            if k % 2:
+                back = _unit(p, crest[k + 1][0])
+                tips.append(len(outer) + len(inner))
+                inner.append(_add(_add(p, n, 4.0 * grow), back, 1.1))
+            else:
+                inner.append(_add(p, n, 1.7 * grow))
+        sheen = [_add(p, n, 0.5) for p, n in crest[2:9]]
+        return [shape(outer + inner, self.mane, width=0.45,
+                      sharp=tuple([0, len(outer) - 1] + tips)),
+                path(line_d(sheen), fill="none", stroke=shade(self.mane, 1.6), stroke_width=0.5,
+                     stroke_linecap="round")]
 
     def body_path(self, **kw):
         pts = [self.t(p) for p in self.body_points()]
