@@ -75,9 +75,9 @@ SWORD_PIPS = {
 }
 
 
-# The guards of the 6 and 7 of Spade are shorter and end in plain knobs, to
-# keep them apart.
-SWORD_GUARD = {6: 0.66, 7: 0.66}
+# The guards of the 6 and 7 of Spade have shorter arms before their
+# trefoils, to keep them apart.
+SWORD_GUARD = {6: 0.42, 7: 0.42}
 
 
 def place(sign, x, y, length, girth, angle, mirrored):
@@ -133,7 +133,7 @@ def pips(doc, suit, rank):
             x, y, length, girth, angle, mirrored = spec
             # one-pixel outlines on the upright and lying swords
             ow = 1 / girth if angle % 90 == 0 else 0.8
-            out.append(place(sword(doc, guard=SWORD_GUARD.get(rank, 1.0), ow=ow, trefoil=rank <= 5,
+            out.append(place(sword(doc, guard=SWORD_GUARD.get(rank, 1.0), ow=ow, trefoil=True,
                                    keen=True),
                              *spec))
         if rank in (2, 3):
