@@ -118,7 +118,7 @@ def fante_denari(doc):
     raises high in his right hand; a purse hangs from his left. His weight
     on the right leg, the left knee bent and the foot turned out. Red cap
     striped yellow, blue doublet, green breeches, red hose."""
-    p = [slab(DENARI, 19.4, 42.6)]
+    p = [slab(DENARI, 19.6, 44.6)]
     L, R = ((27.4, 56), (26.4, 69.0), (27.2, 81.8)), ((32.8, 56), (35.6, 68.4), (37.4, 81.6))
     p += legs(L, R, RED)
     p += breeches(GREEN, L, R, band=GOLD)
