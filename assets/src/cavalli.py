@@ -634,7 +634,7 @@ def seated_rider(doc, dress, skin=lambda parts: parts):
 
 # How much the rider is scaled when seated: his torso from the saddle to the
 # shoulder about as long as the horse's body is deep.
-RIDER_SCALE = 1.0
+RIDER_SCALE = 1.07
 
 
 def lean(parts, degrees=0.0, about=WAIST):
