@@ -121,9 +121,9 @@ def sword_ribbon(doc, rank):
     out = []
     # the trailing ends of the bow
     for side in (-1, 1):
-        out.append(path(f"M{num(31 + side * 1)},{num(y + 1)} Q{num(31 + side * 5)},{num(y + 8)} "
-                        f"{num(31 + side * 3)},{num(y + 13)} L{num(31 + side * 6.5)},{num(y + 11.5)} "
-                        f"Q{num(31 + side * 8)},{num(y + 6)} {num(31 + side * 2.4)},{num(y)} Z",
+        out.append(path(f"M{num(31 + side * 1)},{num(y + 1)} Q{num(31 + side * 4.6)},{num(y + 6)} "
+                        f"{num(31 + side * 3.2)},{num(y + 10)} L{num(31 + side * 6.2)},{num(y + 9)} "
+                        f"Q{num(31 + side * 7)},{num(y + 4.6)} {num(31 + side * 2.4)},{num(y)} Z",
                         fill=RIBBON_RED, stroke=RIBBON_DARK, stroke_width=0.6,
                         stroke_linejoin="round"))
     # the band across
