@@ -298,16 +298,16 @@ def front_lining(colour, cx=30, top_w=3.4, hem_w=8.6):
                 fill=colour, stroke=INK, stroke_width=0.5, stroke_linejoin="round")
 
 
-def fitted_tunic(colour, trim, cx=30, hem_w=5.4, belt=43.6, band=None):
+def fitted_tunic(colour, trim, cx=30, hem_w=5.4, belt=43.6, band=None, chest=4.6):
     """A tunic shaped to the body: chest, a belted waist, a skirt
     widening to the feet, gold-edged; `band` runs an embroidered strip
     down its front."""
     y = FOOT - 1.0
-    d = (f"M{num(cx - 4.6)},{num(29.4)} Q{num(cx)},{num(28.2)} {num(cx + 4.6)},{num(29.4)} "
-         f"Q{num(cx + 5.4)},{num(37)} {num(cx + 3.8)},{num(belt)} "
+    d = (f"M{num(cx - chest)},{num(29.4)} Q{num(cx)},{num(28.2)} {num(cx + chest)},{num(29.4)} "
+         f"Q{num(cx + chest + 0.8)},{num(37)} {num(cx + 3.8)},{num(belt)} "
          f"Q{num(cx + 4.4)},{num(62)} {num(cx + hem_w)},{num(y)} Q{num(cx)},{num(y + 1)} {num(cx - hem_w)},{num(y)} "
          f"Q{num(cx - 4.4)},{num(62)} {num(cx - 3.8)},{num(belt)} "
-         f"Q{num(cx - 5.4)},{num(37)} {num(cx - 4.6)},{num(29.4)} Z")
+         f"Q{num(cx - chest - 0.8)},{num(37)} {num(cx - chest)},{num(29.4)} Z")
     out = [path(d, fill=colour, stroke=INK, stroke_width=0.6, stroke_linejoin="round"),
            path(f"M{num(cx - hem_w + 0.5)},{num(y - 1.1)} Q{num(cx)},{num(y - 0.1)} "
                 f"{num(cx + hem_w - 0.5)},{num(y - 1.1)}",
@@ -359,7 +359,7 @@ def re_denari(doc):
               folds=[((21, 46), 16.2, 2.8), ((24, 56), 21.6, 2.0), ((39, 46), 43.6, 2.8), ((36, 56), 38.4, 2.0)])
     p.append(front_lining(RED, hem_w=9.2))
     p += king_feet()
-    p += fitted_tunic(shade(BLUE, 1.12), GOLD, hem_w=5.6)
+    p += fitted_tunic(shade(BLUE, 1.12), GOLD, hem_w=5.6, chest=6)
     p += court_arm([(38.6, 31.4), (45.6, 40.6), (39.4, 46.6)], BLUE, cuff=GOLD, hand=(38.8, 47.2))
     p.append(grip(38.8, 47.2, 1.8, 60, side=-1))
     p += court_arm([(21.4, 31.4), (16.4, 37.6), (15.6, 43.2)], BLUE, cuff=GOLD, hand=(15.4, 44.4))
@@ -394,7 +394,7 @@ def re_coppe(doc):
     p.append(path(f"M17.6,48 Q14.4,62 12.6,{num(y - 1)}", fill="none", stroke=GREEN_DARK, stroke_width=0.8))
     p.append(lining(GREEN, f"M39.4,31.6 Q40.2,56 41.4,{num(y)} L36.8,{num(y)} Q38.6,56 39.4,31.6 Z"))
     p += king_feet(33, 2.6)
-    p += fitted_tunic(BLUE, GOLD, cx=33, hem_w=5.6)
+    p += fitted_tunic(BLUE, GOLD, cx=33, hem_w=5.6, chest=5.4)
     p += court_arm([(38.8, 31.6), (43, 38), (40.2, 43.4)], BLUE, cuff=GOLD, hand=(39.4, 44.4))
     p.append(grip(39.4, 44.4, 1.8, 60, side=-1))
     p.append(court_neck(33, 24.6, 29))
@@ -421,7 +421,7 @@ def re_bastoni(doc):
                      ((39, 44), 39.4, 2.2), ((36.6, 54), 36.2, 1.6)])
     p.append(front_lining(GREEN_DARK, top_w=3.6, hem_w=9.6))
     p += king_feet(30, 2.2)
-    p += fitted_tunic(GREEN, GOLD, hem_w=5.2, band=GOLD)
+    p += fitted_tunic(GREEN, GOLD, hem_w=5.2, band=GOLD, chest=5.8)
     p += court_arm([(38.6, 31.4), (45.4, 39.4), (47.6, 48.4)], GREEN, cuff=GOLD, hand=(47.8, 50.6))
     p.append(group([in_hand(doc, BASTONI, (47.8, 50.6), 1.08, -3, 14.2)], transform="translate(95.6,0) scale(-1,1)"))
     p.append(grip(47.8, 50.6, 2.05, 3, side=-1))
@@ -445,7 +445,7 @@ def re_spade(doc):
               folds=[((22, 48), 22.2, 1.8), ((38, 48), 37.8, 1.8)])
     p.append(front_lining(YELLOW, top_w=3.4, hem_w=8.6))
     p += king_feet()
-    p += fitted_tunic(RED, GOLD, hem_w=5.4)
+    p += fitted_tunic(RED, GOLD, hem_w=5.4, chest=5.8)
     p.append(circle(30, 36.5, 4.1, fill=GOLD, stroke=INK, stroke_width=0.55))
     p.append(circle(30, 36.5, 2.9, fill=SKIN, stroke=GOLD_DARK, stroke_width=0.45))
     p.append(rect(28, 35, 1, 1.1, fill=INK))
