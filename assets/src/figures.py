@@ -67,10 +67,11 @@ def breeches(colour, left, right, top=43.6, w=8.2, band=GOLD, stripes=None, t=0.
             sx = kx + s * 1.6 + f * 3.4
             out.append(path(f"M{num(sx + s * 0.6)},{num(top + 2)} Q{num(sx + s * 2.2 + f * 1.6)},{num((top + ky) / 2)} "
                             f"{num(kx + f * 2.2)},{num(ky - 0.8)}", fill="none", stroke=dark, stroke_width=0.8))
-        out.append(path(f"M{num(kx - g - 0.2)},{num(ky - 0.2)} Q{num(kx)},{num(ky + 1.0)} {num(kx + g + 0.2)},{num(ky - 0.2)}",
-                        fill="none", stroke=INK, stroke_width=2.0, stroke_linecap="round"))
-        out.append(path(f"M{num(kx - g)},{num(ky - 0.2)} Q{num(kx)},{num(ky + 1.0)} {num(kx + g)},{num(ky - 0.2)}",
-                        fill="none", stroke=band, stroke_width=1.2, stroke_linecap="round"))
+        # the gathered band round the knee
+        for ext, colour, width in ((0.2, INK, 2.0), (0, band, 1.2)):
+            out.append(path(f"M{num(kx - g - ext)},{num(ky - 0.2)} Q{num(kx)},{num(ky + 1.0)} "
+                            f"{num(kx + g + ext)},{num(ky - 0.2)}",
+                            fill="none", stroke=colour, stroke_width=width, stroke_linecap="round"))
     return out
 
 
