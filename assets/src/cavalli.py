@@ -682,8 +682,8 @@ def finish(suit, figure, left, dx=0.0, slab=(0.0, 0.0), size=1.0):
 # Legs are ("ground", x of the toe) or ("lift", forearm/gaskin, cannon and
 # pastern directions in degrees, 0 pointing forward and 90 down).
 HORSES = {
-    DENARI: dict(coat="#a8774f", mane="#4a3222", poll=(49.4, 38.6), head_angle=62, rise=3.0,
-                 length=0.9,
+    DENARI: dict(coat="#a8774f", mane="#4a3222", poll=(49.4, 38.6), head_angle=62, rise=2.0,
+                 length=0.98,
                  legs={"nf": ("ground", 48.6), "ff": ("ground", 38.4),
                        "nh": ("lift", 74, 104, 140), "fh": ("ground", 21.0)},
                  tail=[(11.4, 56.2), (7.6, 58.2), (4.0, 62.2), (2.2, 67.6), (2.6, 73.6),
@@ -709,9 +709,9 @@ HORSES = {
 # How each rider sits (degrees leaning forward) and where the horseman stands
 # across the card.
 LEANS = {DENARI: 0.0, COPPE: 2.0, BASTONI: -6.0, SPADE: 3.0}
-PLACES = {DENARI: 1.0, COPPE: -1.6, BASTONI: -4.4, SPADE: -1.0}
+PLACES = {DENARI: 2.2, COPPE: -1.6, BASTONI: -4.4, SPADE: -1.0}
 # How much larger than drawn each horseman stands.
-SIZES = {DENARI: 0.93, COPPE: 1.05, BASTONI: 1.0, SPADE: 1.04}
+SIZES = {DENARI: 0.96, COPPE: 1.05, BASTONI: 1.0, SPADE: 1.04}
 # How far each slab reaches beyond the standard one, behind and before.
 SLABS = {DENARI: (1.0, 0.0), COPPE: (0.0, -2.0), BASTONI: (0.0, 0.0), SPADE: (5.0, 1.0)}
 
