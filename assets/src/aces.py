@@ -295,12 +295,25 @@ def ace_bastoni(doc):
     k = 1.5
     end = cudgel_y(20, k)
 
+    bow, length = 6.5, end + 14
+
+    def axis(y):
+        # the club's spine: an arc bowed out to the left, its head carried
+        # on along the tangent at the top of the stick
+        u = (max(y, -14) + 14) / length
+        x = -4 * bow * u * (1 - u)
+        tx = -4 * bow * (1 - 2 * u) / length
+        n = math.hypot(tx, 1)
+        tx, ty = tx / n, 1 / n
+        if y < -14:
+            return (x + tx * (y + 14), -14 + ty * (y + 14)), (tx, ty)
+        return (x, y), (tx, ty)
+
     def bend(p):
-        # the stick bowed well out to the left above the middle and coming
-        # back at its cut end, leaving the head upright and whole
-        x, y = p
-        t = (max(y, -14) + 14) / (end + 14)
-        return (x - 12 * math.sin(math.pi * t) ** 2 * (1 - 0.5 * t), y)
+        # each point carried out from the spine along its normal, so that
+        # the club curves without shearing
+        (ax, ay), (tx, ty) = axis(p[1])
+        return (ax + p[0] * ty, ay - p[0] * tx)
 
     def half(y):
         # the half-width at height y on the long stick
@@ -314,7 +327,7 @@ def ace_bastoni(doc):
                           (11, -1, 1.0), (15.5, 1, 1.0)), lumps=0.3)]
 
     def edge(y, side, out=0.0):
-        return bend((side * (half(y) + out), y))[0]
+        return bend((side * (half(y) + out), y))
     # the ribbon's turns: across the front rising to the right, behind
     # falling back to the left, the dark back turns drawn under the club
     # so that only their ends show past its edges
@@ -322,34 +335,36 @@ def ace_bastoni(doc):
     starts = (0, 10.5, 21, 31.5)
     for n, a in enumerate(starts[:3]):
         b = a - rise
-        xl0, xl1 = edge(a, -1, 2.2), edge(a + w, -1, 2.2)
-        xr0, xr1 = edge(b, 1, 2.2), edge(b + w, 1, 2.2)
-        mx, my = bend((0, (a + b) / 2))[0], (a + b) / 2 + 1.0
-        front.append(path(f"M{num(xl0)},{num(a)} Q{num(mx)},{num(my)} {num(xr0)},{num(b)} "
-                          f"L{num(xr1)},{num(b + w)} Q{num(mx)},{num(my + w)} {num(xl1)},{num(a + w)} Z",
+        l0, l1 = edge(a, -1, 2.2), edge(a + w, -1, 2.2)
+        r0, r1 = edge(b, 1, 2.2), edge(b + w, 1, 2.2)
+        m0 = bend((0, (a + b) / 2 + 1.0))
+        m1 = bend((0, (a + b) / 2 + 1.0 + w))
+        mh = bend((0, (a + b) / 2 + 1.0 + w / 2))
+        front.append(path(f"M{num(l0[0])},{num(l0[1])} Q{num(m0[0])},{num(m0[1])} {num(r0[0])},{num(r0[1])} "
+                          f"L{num(r1[0])},{num(r1[1])} Q{num(m1[0])},{num(m1[1])} {num(l1[0])},{num(l1[1])} Z",
                           fill=RIBBON, stroke=INK, stroke_width=0.5, stroke_linejoin="round"))
-        front.append(path(f"M{num(xl0 + 0.6)},{num(a + w / 2)} Q{num(mx)},{num(my + w / 2)} "
-                          f"{num(xr0 - 0.6)},{num(b + w / 2)}", fill="none", stroke=YELLOW,
+        lh, rh = edge(a + w / 2, -1, 1.6), edge(b + w / 2, 1, 1.6)
+        front.append(path(f"M{num(lh[0])},{num(lh[1])} Q{num(mh[0])},{num(mh[1])} "
+                          f"{num(rh[0])},{num(rh[1])}", fill="none", stroke=YELLOW,
                           stroke_width=0.45))
         # behind: from this turn's right end back down to the next one's
         # left end
-        a2 = starts[n + 1]
         if n < 2:
-            yl0, yl1 = edge(a2, -1, 2.2), edge(a2 + w, -1, 2.2)
-            back.append(polygon([(xr0, b), (xr1, b + w), (yl1, a2 + w), (yl0, a2)],
+            a2 = starts[n + 1]
+            back.append(polygon([r0, r1, edge(a2 + w, -1, 2.2), edge(a2, -1, 2.2)],
                                 fill=RIBBON_DARK, stroke=INK, stroke_width=0.5,
                                 stroke_linejoin="round"))
 
-    def tail(x, y, side, length):
+    def tail(p, side, length):
+        x, y = p
         return path(f"M{num(x)},{num(y)} Q{num(x + side * 6)},{num(y + 1)} {num(x + side * 7.4)},{num(y + length)} "
                     f"L{num(x + side * 5.6)},{num(y + length - 2.4)} L{num(x + side * 3.6)},{num(y + length + 0.4)} "
                     f"Q{num(x + side * 4)},{num(y + 4)} {num(x)},{num(y + 2.4)} Z",
                     fill=RIBBON, stroke=INK, stroke_width=0.5, stroke_linejoin="round")
     # the loose ends: one flying from the top turn's right end, one from
     # the bottom turn's left end
-    tails = [tail(edge(-rise, 1, 1.0), -rise, 1, 9),
-             tail(edge(21 + w, -1, 1.0), 21 + 0.2, -1, 8)]
-    return [group(back + sprays + body + tails + front, transform=tr(36, 40, (1.36, 1.26), 6))]
+    tails = [tail(edge(-rise, 1, 1.0), 1, 9), tail(edge(21 + 0.2, -1, 1.0), -1, 8)]
+    return [group(back + sprays + body + tails + front, transform=tr(33, 40, (1.36, 1.26), -4))]
 
 
 def bezier_points(segments, steps=12):
