@@ -598,6 +598,22 @@ def scimitar(x, y, angle, length=22.0, bend=1):
 # ---------------------------------------------------------------------------
 
 
+def bolero(colour, edge):
+    """A short open jacket over the doublet: two fronts from the shoulders
+    to the ribs, the shirt showing between them."""
+    x, y = WAIST
+    near = [(x + 1.6, y - 13.0), (x + 2.2, y - 5.2), (x + 4.9, y - 5.8), (x + 5.6, y - 9.8),
+            (x + 4.6, y - 12.8)]
+    far = [(x - 1.0, y - 13.0), (x - 2.0, y - 5.2), (x - 4.6, y - 6.0), (x - 5.2, y - 10.0),
+           (x - 4.0, y - 12.8)]
+    out = []
+    for panel in (far, near):
+        out.append(shape(panel, colour, sharp=(0, 1, 2), width=0.5))
+        out.append(path(line_d(panel[:3]), fill="none", stroke=edge, stroke_width=0.8,
+                        stroke_linecap="round"))
+    return out
+
+
 def moor(parts):
     """Recolour a head's skin to a Moor's."""
     return [p.replace(SKIN_SHADE, "#6a3a22").replace(SKIN, "#9a5b36") for p in parts]
@@ -781,6 +797,7 @@ def cavallo_spade(doc):
     p = h.draw(RED, GOLD, RED, doc)
     r = seated_rider(doc, dict(hose=GREEN, boot=YELLOW, rein_sleeve=RED, cuff=GOLD,
                                body=RED, skirt=RED, trim=GOLD, robe=True), moor)
+    r += bolero(BLUE, GOLD)
     r += moor(rider_head(*HEAD, HAIR_DARK, "beard"))
     r += turban(HEAD[0] - 0.2, HEAD[1] - 9.4, BLUE, WHITE, RED, 1.15)
     r += scimitar(39.0, 31.6, -108, 19.0, -1)
