@@ -32,7 +32,7 @@ CUP_PIPS = {
 # Clubs and swords: (x, y, length, girth, angle, mirrored); the sign's head
 # or point is "up" at angle 0, angles turn it clockwise.
 CLUB_PIPS = {
-    2: [(19.5, 50, 70, 1.0, 0, True), (42.5, 50, 70, 1.0, 0, False)],
+    2: [(20, 50, 70, 1.0, -3, True), (42, 50, 70, 1.0, 3, False)],
     4: [(19.5, 31, 34, 0.86, 0, True), (42.5, 31, 34, 0.86, 0, False),
         (19.5, 69, 34, 0.86, 180, False), (42.5, 69, 34, 0.86, 180, True)],
     # the lying club of the 5 drawn like the four upright ones
