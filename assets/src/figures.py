@@ -122,7 +122,7 @@ def fante_denari(doc):
     p = [slab(DENARI, 19.6, 44.6)]
     L, R = ((27.4, 56), (26.4, 69.0), (27.2, 81.8)), ((32.8, 56), (35.6, 68.4), (37.4, 81.6))
     p += legs(L, R, RED)
-    p += breeches(GREEN, L, R, band=GOLD)
+    p += breeches(GREEN, L, R, w=7.6, band=GOLD)
     p += court_arm([(37.4, 31.2), (40.4, 39.4), (40.8, 47.6)], BLUE, cuff=GOLD, hand=(40.8, 47.6))
     p.append(group(purse(40.8, 48.8, RED), transform="translate(40.8,48.8) scale(1.35) translate(-40.8,-48.8)"))
     p.append(grip(40.8, 48, 1.8, 90, side=-1))
