@@ -302,7 +302,7 @@ def cudgel_leaves(x, y, side=1, ow=1.0, count=2, bend=lambda p: p):
         lx, ly = at(dx, dy)
         out.append(path("M0,4.2 Q3.4,0.6 0,-4.2 Q-3.4,0.6 0,4.2 Z", fill=YELLOW, stroke=INK,
                         stroke_width=ow * 0.8, stroke_linejoin="round",
-                        transform=tr(lx, ly, size, side * rot)))
+                        transform=tr(lx, ly, size * 1.2, side * rot)))
     return out
 
 
