@@ -727,7 +727,7 @@ HORSES = {
 LEANS = {DENARI: 0.0, COPPE: 2.0, BASTONI: -6.0, SPADE: 3.0}
 PLACES = {DENARI: 2.2, COPPE: -1.6, BASTONI: -4.4, SPADE: -1.0}
 # How much larger than drawn each horseman stands.
-SIZES = {DENARI: 0.96, COPPE: 1.05, BASTONI: 1.0, SPADE: 1.04}
+SIZES = {DENARI: 0.96, COPPE: 1.05, BASTONI: 1.04, SPADE: 1.04}
 # How far each slab reaches beyond the standard one, behind and before.
 SLABS = {DENARI: (1.0, 0.0), COPPE: (0.0, -2.0), BASTONI: (0.0, 0.0), SPADE: (5.0, 1.0)}
 
