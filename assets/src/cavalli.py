@@ -763,7 +763,7 @@ def cavallo_coppe(doc):
     r += rider_head(*HEAD, HAIR_DARK)
     r += soft_cap(HEAD[0] - 0.2, HEAD[1] - 7.8, RED, shade(RED, 0.7), GREEN)
     r.append(suit_sign(doc, COPPE, 42.2, 27.4, 0.66))
-    r += rider_arm([NEAR_SHOULDER, (40.0, 40.6), (41.2, 34.6)], YELLOW, GREEN)
+    r += rider_arm([NEAR_SHOULDER, (40.0, 40.6), (41.2, 34.6)], GREEN, RED)
     r.append(grip(41.3, 33.6, 1.45))
     p += mounted(h, r, LEANS[COPPE])
     return finish(COPPE, p, False, PLACES[COPPE], SLABS[COPPE], SIZES[COPPE])
