@@ -123,8 +123,8 @@ def ace_denari(doc):
     # ring
     for side in (-1, 1):
         x = cx + side * 7
-        fx, fy = x + side * 1.0, ry + 0.6
-        shank = f"M{num(x)},64 L{num(fx)},{num(fy - 1.2)}"
+        fx, fy = x + side * 2.2, ry + 0.6
+        shank = f"M{num(x)},64 Q{num(x + side * 0.4)},71 {num(fx)},{num(fy - 1.2)}"
         out.append(path(shank, fill="none", stroke=INK, stroke_width=3.2, stroke_linecap="round"))
         out.append(path(shank, fill="none", stroke=YELLOW, stroke_width=1.8, stroke_linecap="round"))
         # the foot closed over the ring's front edge: three hooked black
@@ -138,7 +138,7 @@ def ace_denari(doc):
                         stroke_linejoin="round"))
         out.append(ellipse(fx, fy - 0.4, 2.3, 1.4, fill=YELLOW, stroke=INK, stroke_width=0.7))
         # the thigh's feathers end in points over the shank
-        t = 66
+        t = 70
         out.append(path(f"M{num(x - side * 4.4)},{num(t - 8)} Q{num(x + side * 4.8)},{num(t - 10)} "
                         f"{num(x + side * 3.6)},{num(t - 3)} L{num(x + side * 2.4)},{num(t - 0.6)} "
                         f"L{num(x + side * 1.2)},{num(t - 2)} L{num(x)},{num(t)} "
