@@ -53,12 +53,12 @@ def breeches(colour, left, right, top=43.6, w=8.2, band=GOLD, stripes=None, t=0.
     crotch = min(ly, ry) - 5.2
     g = gather
     d = (f"M{num(x0 + 0.8)},{num(top)} L{num(x1 - 0.8)},{num(top)} "
-         f"C{num(x1 + 3.2)},{num(top + 5)} {num(rx + g + 3.6)},{num(ry - 6)} {num(rx + g)},{num(ry)} "
+         f"C{num(x1 + 2.0)},{num(top + 6)} {num(rx + g + 4.4)},{num(ry - 5)} {num(rx + g)},{num(ry)} "
          f"Q{num(rx)},{num(ry + 1.2)} {num(rx - g)},{num(ry)} "
          f"Q{num(rx - g - 1.2)},{num(crotch + 2)} {num(cx)},{num(crotch)} "
          f"Q{num(lx + g + 1.2)},{num(crotch + 2)} {num(lx + g)},{num(ly)} "
          f"Q{num(lx)},{num(ly + 1.2)} {num(lx - g)},{num(ly)} "
-         f"C{num(lx - g - 3.6)},{num(ly - 6)} {num(x0 - 3.2)},{num(top + 5)} {num(x0 + 0.8)},{num(top)} Z")
+         f"C{num(lx - g - 4.4)},{num(ly - 5)} {num(x0 - 2.0)},{num(top + 6)} {num(x0 + 0.8)},{num(top)} Z")
     out = [path(d, fill=colour, stroke=INK, stroke_width=0.6, stroke_linejoin="round")]
     dark = stripes or shade(colour, 0.6)
     for kx, ky, s in ((lx, ly, -1), (rx, ry, 1)):
