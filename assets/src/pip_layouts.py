@@ -95,11 +95,12 @@ def pips(doc, suit, rank):
         if rank == 4:
             out += special.denari_emblem(doc, 31, 50.5)
         for x, y in centres:
-            # the large coins of the 2 and the 3 show the sun's face
+            # the large coins of the 2 and the 3 show the sun's face, a
+            # little larger on the larger coins
             out.append(group([SYMBOLS[DENARI](doc, ornate=rank <= 3, small=rank >= 4)],
                              transform=tr(x, y, s)))
             if rank <= 3:
-                out += sun_face(x, y)
+                out.append(group(sun_face(0, 0), transform=tr(x, y, 1.25 if rank == 2 else 1.1)))
         if rank == 5:
             (x, y), s = COIN_CENTRE_5
             out.append(group([SYMBOLS[DENARI](doc, ornate=True)], transform=tr(x, y, s)))
