@@ -245,12 +245,12 @@ def leaf_spray():
 # The pip cudgel's profile: half-widths down its length (y from the top
 # of its head at -20 to the cut end at 20), a round head swelling to twice
 # the width of the stick at its cut end.
-CUDGEL_PROFILE = ((-13.5, 6.4), (-10, 6.2), (-4, 5.0), (6, 4.0), (20, 3.2))
+CUDGEL_PROFILE = ((-13.5, 6.7), (-10, 6.4), (-4, 4.9), (6, 4.0), (20, 3.2))
 # knots: (y, side, size) bumps breaking the outline all down the stick,
 # on alternate sides; lopped branches likewise
-CUDGEL_KNOTS = ((-10.5, -1, 1.0), (-6, 1, 1.0), (-1, -1, 1.0), (9, 1, 0.95), (13, -1, 0.9),
-                (17, 1, 0.8))
-CUDGEL_STUBS = ((2, 1, 1.05), (6.5, -1, 1.0))
+CUDGEL_KNOTS = ((-7.5, -1, 1.0), (-3, 1, 1.0), (1, -1, 1.0), (9, 1, 0.95), (13, -1, 0.9),
+                (16.5, 1, 0.8))
+CUDGEL_STUBS = ((3.5, 1, 1.05), (7.5, -1, 1.0))
 CUDGEL_HEAD = -13.5
 
 
@@ -270,7 +270,7 @@ def cudgel_y(y, k):
     return y if y <= CUDGEL_HEAD else CUDGEL_HEAD + (y - CUDGEL_HEAD) * k
 
 
-def cudgel_outline(k=1.0, dome=6.0, knots=CUDGEL_KNOTS, lumps=0.5):
+def cudgel_outline(k=1.0, dome=6.8, knots=CUDGEL_KNOTS, lumps=0.5):
     """Points round the pip cudgel, clockwise from the cut end's right
     corner: a stick tapering up into a round, knobbly head, knots swelling
     out of its edges; `dome` is the height of the head's round top,
@@ -285,7 +285,7 @@ def cudgel_outline(k=1.0, dome=6.0, knots=CUDGEL_KNOTS, lumps=0.5):
     for a in range(80, -81, -10):
         t = math.radians(a)
         lump = lumps * math.cos(3 * t) ** 2
-        top.append(((6.4 + lump) * math.sin(t), CUDGEL_HEAD - (dome + lump) * math.cos(t)))
+        top.append(((6.7 + lump) * math.sin(t), CUDGEL_HEAD - (dome + lump) * math.cos(t)))
     left = [(edge(y, -1), cudgel_y(y, k)) for y in reversed(ys)]
     return right + top + left
 
@@ -306,7 +306,7 @@ def cudgel_leaves(x, y, side=1, ow=1.0, count=2, bend=lambda p: p):
     return out
 
 
-def cudgel(doc, k=1.0, ow=1.0, leaves=2, bend=lambda p: p, dome=6.0, knots=CUDGEL_KNOTS,
+def cudgel(doc, k=1.0, ow=1.0, leaves=2, bend=lambda p: p, dome=6.8, knots=CUDGEL_KNOTS,
            lumps=0.5):
     """The cudgel of the pip cards, 40 units long (its head's top at y -20,
     its cut end at y 20, the stick k times longer): a round knobbly head
