@@ -741,6 +741,10 @@ def cavallo_denari(doc):
     p = h.draw(RED, BLUE, GOLD, doc)
     r = seated_rider(doc, dict(hose=RED, boot=YELLOW, rein_sleeve=RED, cuff=GOLD,
                                body=GREEN, skirt=RED, trim=GOLD))
+    # a red sash across the doublet from the far shoulder to the near hip
+    x, y = WAIST
+    r.append(limb([(x - 3.8, y - 11.4), (x + 0.2, y - 6.4), (x + 3.0, y - 2.0)], 1.0, RED,
+                  ow=0.45))
     r += rider_head(*HEAD, HAIR_BROWN)
     r += ruff(HEAD[0] - 0.4, HEAD[1] + 6.4, 4.4)
     r += turban(HEAD[0] - 0.2, HEAD[1] - 8.6, YELLOW, RED, GREEN, 0.9, RED)
