@@ -784,11 +784,11 @@ def cavallo_bastoni(doc):
                                body=YELLOW, skirt=RED, trim=GREEN, puff=BLUE))
     # the club rests on his shoulder, sloping back behind his head, his fist
     # on its cut end in front of the shoulder
-    r.append(in_hand(doc, BASTONI, (34.6, 45.4), 0.7, -46, 18.5))
+    r.append(in_hand(doc, BASTONI, (34.6, 45.4), 0.7, -50, 17.5))
     r += rider_head(*HEAD, HAIR_RED)
     r += soft_cap(HEAD[0] - 0.2, HEAD[1] - 8.0, GREEN, shade(GREEN, 0.7))
     r += rider_arm([NEAR_SHOULDER, (37.4, 50.0), (35.2, 46.2)], BLUE, GOLD)
-    r.append(grip(34.6, 45.4, 1.45, -46))
+    r.append(grip(34.6, 45.4, 1.45, -50))
     p += mounted(h, r, LEANS[BASTONI])
     return finish(BASTONI, p, True, PLACES[BASTONI], SLABS[BASTONI], SIZES[BASTONI])
 
