@@ -3,7 +3,7 @@ layouts: coins and cups in rows, clubs and swords apart from one another,
 with the ornaments of the special cards."""
 
 from svg_kit import *  # noqa: F401,F403
-from sign_shapes import SYMBOLS, cudgel, cudgel_y, sun_face, sword
+from sign_shapes import SYMBOLS, cudgel, cudgel_y, cup_handles, sun_face, sword
 import special_cards as special
 
 # Coins (radius 10 at scale 1): centres and scale per rank, centres on whole
@@ -112,7 +112,9 @@ def pips(doc, suit, rank):
         for x, y in centres:
             # outlines of at least one pixel at 1x
             ow = max(1.0, 1 / (s if isinstance(s, float) else min(s)))
-            out.append(group([SYMBOLS[COPPE](doc, bold=True, ow=ow)],
+            sx, sy = s if isinstance(s, tuple) else (s, s)
+            out += cup_handles(x, y, sx, sy)
+            out.append(group([SYMBOLS[COPPE](doc, bold=True, ow=ow, handles=False)],
                              transform=tr(x, y, s)))
     elif suit == BASTONI:
         if rank == 3:

@@ -91,22 +91,22 @@ def sun_face(cx, cy):
     return out
 
 
-def cup(doc, ornate=False, bold=False, ow=None, band=True):
+def cup(doc, ornate=False, bold=False, ow=None, band=True, handles=True):
     """A two-handled goblet 24 units high (y -12..12), 20 wide at the
     handles: red mouth, yellow bowl with a red band, green fluted base on a
     red foot. `bold` draws it for the pip cards, where it is 14-25 pixels
     high: heavier outlines, handles as rings with a clear hole, a narrower
     band low on the bowl (none if not `band`). `ow` overrides the outline's
-    width."""
+    width; without `handles` the caller draws them (see cup_handles)."""
     ow = ow or (1.0 if bold else 0.8)
     parts = []
-    if bold:
+    if bold and handles:
         # handles: bold dark rings on the bowl's shoulders, a clear hole in
         # each, that stay one crisp loop at 1x
         for side in (-1, 1):
             parts.append(ellipse(side * 8.4, -6.6, 2.3, 2.6, fill="none", stroke=INK,
                                  stroke_width=ow * 1.7))
-    else:
+    elif not bold:
         # handles: thick yellow loops from the rim to the waist of the bowl
         for colour, width in ((INK, 2.8), (YELLOW, 1.5)):
             for side in (-1, 1):
@@ -145,6 +145,24 @@ def cup(doc, ornate=False, bold=False, ow=None, band=True):
         parts.insert(-2, path("M-5,-2.2 Q0,-0.9 5,-2.2", fill="none", stroke=OCHRE,
                               stroke_width=0.6))
     return group(parts)
+
+
+def cup_handles(x, y, sx, sy):
+    """The ring handles of a bold cup centred at the whole-pixel point
+    (x, y) and scaled by (sx, sy), drawn in the card's own units: two
+    rounded dark rings on whole pixels, one pixel thick round a hole of at
+    least 2 by 3, that stay crisp at 1x. Drawn before the cup, which
+    covers their inner halves."""
+    w, h = max(5, round(5.4 * sx)), max(6, round(6 * sy))
+    out = []
+    for side in (-1, 1):
+        left = round(x + side * 8.4 * sx - w / 2)
+        top = round(y - 6.6 * sy - h / 2)
+        out.append(rect(left + 0.5, top + 0.5, w - 1, h - 1, rx=min(w, h) / 2 - 0.5,
+                        fill="none", stroke=INK, stroke_width=1.0))
+        out.append(rect(left + 1.5, top + 1.5, w - 3, h - 3, rx=max(0.1, min(w, h) / 2 - 1.5),
+                        fill="none", stroke=YELLOW, stroke_width=1.0))
+    return out
 
 
 # Lopped branches as (y, side, size) standing out of the cudgel's stick.
