@@ -322,9 +322,9 @@ def ace_bastoni(doc):
     sprays = (cudgel_leaves(-half(12), 12, -1, ow, 2, bend)
               + cudgel_leaves(-half(-6), -6, -1, ow, 2, bend)
               + cudgel_leaves(half(24), 24, 1, ow, 2, bend))
-    body = [cudgel(doc, k=k, ow=ow, leaves=2, bend=bend, dome=7.6,
+    body = [cudgel(doc, k=k, ow=ow, leaves=2, bend=bend, dome=9.0,
                    knots=((-9, -1, 1.2), (-4, 1, 1.2), (0.5, -1, 1.1), (5, 1, 1.1),
-                          (11, -1, 1.0), (15.5, 1, 1.0)), lumps=0.3)]
+                          (11, -1, 1.0), (15.5, 1, 1.0)), lumps=0.2)]
 
     def edge(y, side, out=0.0):
         return bend((side * (half(y) + out), y))
