@@ -75,9 +75,9 @@ SWORD_PIPS = {
 }
 
 
-# The guards of the 6 and 7 of Spade have shorter arms before their
-# trefoils, to keep them apart.
-SWORD_GUARD = {6: 0.42, 7: 0.42}
+# The guards of the 3, 6 and 7 of Spade have shorter arms before their
+# trefoils, so that they keep clear of the neighbouring blades.
+SWORD_GUARD = {3: 0.62, 6: 0.42, 7: 0.42}
 
 
 def place(sign, x, y, length, girth, angle, mirrored):
