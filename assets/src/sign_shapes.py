@@ -21,11 +21,11 @@ CHEEK = "#f49a6a"
 
 def coin(doc, ornate=False, small=False):
     """A coin 20 units across (radius 10): a yellow sunburst of red and
-    ochre rays in a black ring. The pip cards draw it bolder: `small` for
-    14-18 pixels, a thick ring round eight broad red rays about a yellow
-    heart; `ornate` for the large coins, eight broad red rays round a
-    ringed disc left blank for the sun's face (drawn on whole pixels by
-    the layout)."""
+    ochre rays in a black ring. The pip cards draw it as a golden
+    sunburst: pointed rays alternating long orange and short ochre round a
+    red ring, four and four about a red-eyed heart when `small` (14-18
+    pixels), six and six about a broad yellow heart left for the sun's
+    face when `ornate` (the face drawn on whole pixels by the layout)."""
     if not (ornate or small):
         parts = [circle(0, 0, 10, fill=INK), circle(0, 0, 8.4, fill=YELLOW)]
         for i in range(12):
