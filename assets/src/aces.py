@@ -89,9 +89,10 @@ def wing_layer(arm, tips, reach, count, colour, seams=True):
 
 def ace_denari(doc):
     """A double-headed eagle displayed, uncrowned: yellow heads turned
-    outward on long necks, raised wings of green and red feathers under
-    yellow coverts, a yellow breast bearing a blank white disc in an ochre ring, feathered
-    thighs, a fanned tail, and talons gripping a yellow ring hung with red
+    outward on short necks curving apart, raised wings of green and red
+    feathers under yellow coverts, a shaped yellow body with a feathered
+    breast bearing a blank white disc in an ochre ring, feathered thighs,
+    a fanned tail, and talons closed over a yellow ring hung with red
     tassels."""
     cx = 31
     out = []
@@ -398,9 +399,10 @@ def belt_strip(points):
 
 
 def ace_spade(doc):
-    """A sword in its red scabbard on the diagonal, gold guard and pommel,
-    with a long green studded belt snaking round it, passing in front of
-    the scabbard and behind it by turns."""
+    """A sword in its tapering red scabbard on the diagonal, with a gold
+    locket, band and chape, a slim gold hilt, and a long green studded
+    belt snaking round it, passing in front of the scabbard and behind it
+    by turns."""
     # the scabbard tapers from its mouth to the chape; gold fittings: a
     # locket at the mouth, a band half-way, and a chape with hollow sides
     # ending in a ball
