@@ -100,6 +100,11 @@ def mask(doc, cx, cy):
     return out
 
 
+# Knots crowded on the part of the 3's long cudgels that shows above the
+# mask: (y, side, size) on the unstretched club.
+UPPER_KNOTS = ((-11, -1, 1.1), (-8.5, 1, 1.1), (-6, -1, 1.0), (-3.5, 1, 1.0))
+
+
 def three_of_clubs(doc):
     """Three clubs fanned out, heads up, cut ends splayed below, crossing
     behind the mask."""
@@ -108,7 +113,7 @@ def three_of_clubs(doc):
     # tops, so that heads, knots and leaves show above it and the cut
     # ends splay out below it
     for x, angle, mirrored in ((30.4, -30, True), (31, 0, False), (31.6, 30, False)):
-        out.append(group([group([cudgel(doc, k=1.9)], transform="translate(0,-20)")],
+        out.append(group([group([cudgel(doc, k=1.9, knots=UPPER_KNOTS)], transform="translate(0,-20)")],
                          transform=tr(x, 56, (-1.0 if mirrored else 1.0, 1.0), angle)))
     out += mask(doc, 31, 56)
     return out
