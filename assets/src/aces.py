@@ -409,12 +409,12 @@ def ace_spade(doc):
     scabbard = [
         path("M-3.8,-21 L3.8,-21 Q3.4,6 2.7,28 L-2.7,28 Q-3.4,6 -3.8,-21 Z", fill=SIGN_RED,
              stroke=INK, stroke_width=OW, stroke_linejoin="round"),
-        path("M0,-15 L0,26", stroke="#8c0c0c", stroke_width=0.9),
-        # the chape
-        path("M-3,26 L3,26 Q2.8,30.5 1.1,34.2 L-1.1,34.2 Q-2.8,30.5 -3,26 Z", fill=YELLOW,
-             stroke=INK, stroke_width=OW, stroke_linejoin="round"),
-        path("M-2.9,28.2 L2.9,28.2", stroke=INK, stroke_width=0.6),
-        circle(0, 35.6, 1.7, fill=YELLOW, stroke=INK, stroke_width=OW),
+        # the chape: a short gold cap with a rim, pinched in above a
+        # round knob
+        path("M-3.2,26 L3.2,26 L3.1,28.4 Q3,31 1.2,32.4 L-1.2,32.4 Q-3,31 -3.1,28.4 Z",
+             fill=YELLOW, stroke=INK, stroke_width=OW, stroke_linejoin="round"),
+        path("M-3.1,28.4 L3.1,28.4", stroke=INK, stroke_width=0.7),
+        circle(0, 34.4, 2.4, fill=YELLOW, stroke=INK, stroke_width=OW),
         # a band half-way down
         path("M-3.6,3 L3.6,3 L3.5,6.4 L-3.5,6.4 Z", fill=YELLOW, stroke=INK, stroke_width=OW,
              stroke_linejoin="round"),
