@@ -10,9 +10,24 @@ RIBBON_RED, RIBBON_DARK = "#d81e1e", "#7a0a0a"
 
 def denari_emblem(doc, cx, cy):
     """The maker's emblem, drawn large and plain to hold at 1x: a blue
-    shield bearing a yellow tower, a golden crown above it and a yellow
-    scroll with red ends below."""
+    shield bearing a yellow tower, a golden crown above it, two tricolour
+    flags crossed behind it and a yellow scroll with red ends below."""
     out = []
+    # two tricolour flags on poles crossing behind the shield, flying
+    # outward, green at the hoist, on whole pixels
+    for side in (-1, 1):
+        px, py = cx + side * 17.5, cy - 9.5
+        out.append(line(cx + side * 5, cy + 7, px, py - 1, stroke=INK, stroke_width=1.6,
+                        stroke_linecap="round"))
+        out.append(line(cx + side * 5, cy + 7, px, py - 1, stroke=OCHRE, stroke_width=0.6))
+        x0 = px - 0.5 if side < 0 else px + 0.5
+        cols = (SIGN_GREEN, WHITE, SIGN_RED)
+        for k, col in enumerate(cols):
+            a = x0 + side * 3 * k
+            out.append(rect(min(a, a + side * 3), py, 3, 6, fill=col))
+        fx0, fx1 = sorted((x0, x0 + side * 9))
+        out.append(rect(fx0, py, fx1 - fx0, 6, fill="none", stroke=INK, stroke_width=1.0))
+        out.append(circle(px, py - 1.6, 1.3, fill=YELLOW, stroke=INK, stroke_width=0.7))
     # the scroll behind the shield's point, its red ends folded back
     sy = cy + 8.5
     for side in (-1, 1):
