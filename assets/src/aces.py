@@ -152,7 +152,8 @@ def ace_denari(doc):
     hem = ""
     for k in range(5):
         x0 = cx - 7 + 3.5 * k
-        hem += f" L{num(x0 + 1.75)},{num(63.6 if k == 2 else 62.2)} L{num(x0 + 3.5)},{num(59.4 + (0.8 if k in (1, 2) else 0))}"
+        tip, notch = 63.6 if k == 2 else 62.2, 59.4 + (0.8 if k in (1, 2) else 0)
+        hem += f" L{num(x0 + 1.75)},{num(tip)} L{num(x0 + 3.5)},{num(notch)}"
     out.append(path(f"M{num(cx - 6.4)},33 Q{num(cx - 11.4)},40 {num(cx - 10)},50 "
                     f"Q{num(cx - 9)},56 {num(cx - 7)},59.4" + hem +
                     f" Q{num(cx + 9)},56 {num(cx + 10)},50 Q{num(cx + 11.4)},40 {num(cx + 6.4)},33 Z",

@@ -181,7 +181,8 @@ def sprig(doc, cx, cy):
     for side in (-1, 1):
         x = cx + side * 10
         out.append(path(f"M{num(cx + side * 5)},{num(cy)} Q{num(x)},{num(cy - 5.6)} "
-                        f"{num(cx + side * 15.5)},{num(cy - 1.6)} Q{num(x)},{num(cy + 4)} {num(cx + side * 5)},{num(cy)} Z", fill=SIGN_GREEN,
+                        f"{num(cx + side * 15.5)},{num(cy - 1.6)} Q{num(x)},{num(cy + 4)} "
+                        f"{num(cx + side * 5)},{num(cy)} Z", fill=SIGN_GREEN,
                         stroke=INK, stroke_width=0.8, stroke_linejoin="round"))
     out.append(ellipse(cx, cy, 7.5, 6.5, fill=YELLOW, stroke=INK, stroke_width=1.0))
     out.append(ellipse(cx, cy, 5.2, 4.2, fill=SIGN_BLUE, stroke=INK, stroke_width=0.8))
