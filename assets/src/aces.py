@@ -344,17 +344,17 @@ def ace_bastoni(doc):
         mh = bend((0, (a + b) / 2 + 1.0 + w / 2))
         front.append(path(f"M{num(l0[0])},{num(l0[1])} Q{num(m0[0])},{num(m0[1])} {num(r0[0])},{num(r0[1])} "
                           f"L{num(r1[0])},{num(r1[1])} Q{num(m1[0])},{num(m1[1])} {num(l1[0])},{num(l1[1])} Z",
-                          fill=RIBBON, stroke=INK, stroke_width=0.5, stroke_linejoin="round"))
+                          fill=RIBBON, stroke=INK, stroke_width=0.75, stroke_linejoin="round"))
         lh, rh = edge(a + w / 2, -1, 1.6), edge(b + w / 2, 1, 1.6)
         front.append(path(f"M{num(lh[0])},{num(lh[1])} Q{num(mh[0])},{num(mh[1])} "
                           f"{num(rh[0])},{num(rh[1])}", fill="none", stroke=YELLOW,
-                          stroke_width=0.45))
+                          stroke_width=0.8))
         # behind: from this turn's right end back down to the next one's
         # left end
         if n < 2:
             a2 = starts[n + 1]
             back.append(polygon([r0, r1, edge(a2 + w, -1, 2.2), edge(a2, -1, 2.2)],
-                                fill=RIBBON_DARK, stroke=INK, stroke_width=0.5,
+                                fill=RIBBON_DARK, stroke=INK, stroke_width=0.75,
                                 stroke_linejoin="round"))
 
     def tail(p, side, length):
@@ -362,7 +362,7 @@ def ace_bastoni(doc):
         return path(f"M{num(x)},{num(y)} Q{num(x + side * 6)},{num(y + 1)} {num(x + side * 7.4)},{num(y + length)} "
                     f"L{num(x + side * 5.6)},{num(y + length - 2.4)} L{num(x + side * 3.6)},{num(y + length + 0.4)} "
                     f"Q{num(x + side * 4)},{num(y + 4)} {num(x)},{num(y + 2.4)} Z",
-                    fill=RIBBON, stroke=INK, stroke_width=0.5, stroke_linejoin="round")
+                    fill=RIBBON, stroke=INK, stroke_width=0.75, stroke_linejoin="round")
     # the loose ends: one flying from the top turn's right end, one from
     # the bottom turn's left end
     tails = [tail(edge(-rise, 1, 1.0), 1, 9), tail(edge(21 + 0.2, -1, 1.0), -1, 8)]
