@@ -146,5 +146,5 @@ def pips(doc, suit, rank):
         elif rank == 5:
             # a digger at work between the top swords, and the same man
             # upside down between the bottom ones
-            out += special.digger(doc, 31, 20) + special.digger(doc, 31, 80, turn=180)
+            out += special.digger(doc, 31, 17.8) + special.digger(doc, 31, 82.2, turn=180)
     return out

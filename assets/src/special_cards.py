@@ -198,31 +198,41 @@ def flowers(doc):
 
 
 def digger(doc, cx, cy, facing=1, turn=0):
-    """A black silhouette, 11 wide and 13 high about (cx, cy), of a man in
-    a brimmed hat hoeing: he strides on a strip of ground, his back bent
-    over the work, both hands on the handle, the blade biting the earth
-    before him. Limbs at least 1.6 units thick, so that the figure holds
-    at 1x; he faces right, or left with `facing` -1, and `turn` 180 stands
-    him on his head like the other half of a two-ended card."""
-    black = "#000000"
-    ink = dict(fill="none", stroke=black, stroke_linecap="round", stroke_linejoin="round")
+    """A little peasant in colour, 12 wide and 16 high about (cx, cy), seen
+    from the side hoeing: a round flesh head under a brown hat, a red jacket
+    and blue breeches, legs apart on a strip of green ground, both hands on
+    the handle of a hoe whose blade bites the earth before him. He faces
+    right, or left with `facing` -1, and `turn` 180 stands him on his head
+    like the other half of a two-ended card."""
+    def limb(d, colour, width):
+        return [path(d, fill="none", stroke=INK, stroke_width=width + 1.0, stroke_linecap="round",
+                     stroke_linejoin="round"),
+                path(d, fill="none", stroke=colour, stroke_width=width, stroke_linecap="round",
+                     stroke_linejoin="round")]
+    line = dict(stroke=INK, stroke_width=0.6, stroke_linejoin="round")
     body = [
-        # the ground under his feet
-        path("M-5.8,5.4 L6.4,5.4 L6.4,6.6 L-5.8,6.6 Z", fill=black),
-        # legs in a wide stride: the back leg straight, the front knee bent
-        path("M-2.6,-0.4 L-4.8,5.6", stroke_width=1.7, **ink),
-        path("M-2.2,-0.2 L-0.4,2.4 L-0.6,5.6", stroke_width=1.7, **ink),
-        # the back bent over the work in one curve from hips to shoulders
-        path("M-2.6,-0.2 Q-2,-3.6 1,-3.8", stroke_width=2.6, **ink),
-        # the head bowed forward under a brimmed hat
-        circle(2.8, -3.2, 1.4, fill=black),
-        path("M1,-4.8 L4.8,-3.8", stroke_width=1.0, **ink),
-        path("M1.8,-4.6 Q3.2,-6.8 4.2,-4.2 Z", fill=black),
-        # the arms hanging down to the handle
-        path("M0.6,-3.2 L2.8,0.2", stroke_width=1.4, **ink),
-        # the hoe: a long handle and a broad blade in the earth
-        path("M1.6,-1.8 L5,4.4", stroke_width=1.0, **ink),
-        path("M4,4.2 L6,3.2 L6.4,5.6 L4.2,5.6 Z", fill=black, stroke=black, stroke_width=0.4,
-             stroke_linejoin="round"),
+        # the ground under his feet, and the hoe's handle behind his hands
+        path("M-6,5.6 L6.2,5.6 L6.2,7.4 L-6,7.4 Z", fill=GREEN, **line),
+        path("M1.6,-4.4 L4.9,4.6", fill="none", stroke=BROWN, stroke_width=1.0,
+             stroke_linecap="round"),
+    ]
+    # legs apart in breeches, the back one straight, the front knee bent
+    body += limb("M-1.6,0.6 L-4.2,5.4", BLUE, 1.6)
+    body += limb("M0.2,0.6 L1.2,3 L0.8,5.4", BLUE, 1.6)
+    body += [
+        # the jacket, leaning a little into the work
+        path("M-2.6,1.4 L1.2,1.4 L2.2,-3.4 Q0.6,-4.8 -1,-4.4 Z", fill=RED, **line),
+        # the head under a broad-brimmed hat
+        circle(0.9, -5.4, 1.7, fill=SKIN, stroke=INK, stroke_width=0.5),
+        path("M-1.6,-6.6 L3.6,-6.6 L3.6,-5.8 L-1.6,-5.8 Z", fill=BROWN, **line),
+        path("M-0.6,-6.2 L-0.4,-8 L2.4,-8 L2.6,-6.2 Z", fill=BROWN, **line),
+    ]
+    # the arm reaching forward to both hands on the handle
+    body += limb("M0.6,-3.2 L2.6,-1.6", RED, 1.2)
+    body += [
+        circle(2.5, -1.7, 0.8, fill=SKIN, stroke=INK, stroke_width=0.4),
+        circle(3.5, 0.8, 0.8, fill=SKIN, stroke=INK, stroke_width=0.4),
+        # the blade biting the earth
+        path("M3.8,4 L6.4,3.2 L6.6,6.8 L4.4,6.8 Z", fill=STEEL, **line),
     ]
     return [group(body, transform=tr(cx, cy, (facing, 1), turn))]
