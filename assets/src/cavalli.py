@@ -16,6 +16,7 @@ OUTLINE = 0.65          # the one dark line round every part
 HOOF = "#3a302a"
 BLADE, BLADE_RIDGE = "#dbe8f7", "#5f86bd"     # bright steel, clear of a blue turban
 GROUND_NEAR, GROUND_FAR = 88.6, 86.4    # where the near and far hooves stand
+SEAT_DX = -3.0      # saddle and rider moved back from the withers to mid-back
 
 
 # ---------------------------------------------------------------------------
@@ -248,6 +249,11 @@ class Horse:
             toe = self.b((spec[1], 0))[0]
             cor = (toe - 1.9, gy - 2.3)
             fet = (cor[0] - 1.5, cor[1] - 2.2)
+            # a standing leg is never drawn quite straight: the bones are
+            # made a little longer than the reach, so that the knee shows
+            # forward and the hock back as clear angles
+            k = max(1.0, _dist(top, fet) * (1.07 if fore else 1.13) / (l1 + l2))
+            l1, l2 = l1 * k, l2 * k
             mid = _ik(top, fet, l1, l2, -1 if fore else 1)
             axis = 90.0
         else:
@@ -421,7 +427,7 @@ class Horse:
         out += self.draw_mane()
         # breast collar from the saddle round the chest, edged like the
         # saddle cloth, with a boss on the shoulder
-        collar = [self.s(p) for p in ((36.8, 57.4), (41.6, 60.4), (45.6, 62.6), (46.9, 63.0))]
+        collar = [self.s(p) for p in ((34.2, 56.6), (41.6, 60.4), (45.6, 62.6), (46.9, 63.0))]
         out.append(path(line_d(collar), fill="none", stroke=INK, stroke_width=1.5,
                         stroke_linecap="round"))
         out.append(path(line_d(collar), fill="none", stroke=cloth_trim, stroke_width=0.8,
@@ -430,9 +436,10 @@ class Horse:
         out.append(circle(boss[0], boss[1], 0.9, fill=trim if cloth_trim == GOLD else GOLD,
                           stroke=INK, stroke_width=0.35))
         # saddle cloth with a fringe, and the saddle
-        cl = [self.t(p) for p in ((24.6, 55.2), (36.4, 55.4), (37.4, 64.4), (24.2, 64.6))]
+        cl = [self.t((x + SEAT_DX, y))
+              for x, y in ((24.6, 55.2), (36.4, 55.4), (37.4, 64.4), (24.2, 64.6))]
         # the lower edge cut in scallops, each tipped with a tassel
-        hem = [self.t((37.4 - 13.2 * k / 8, 64.4 + 0.2 * k / 8 + (1.3 if k % 2 else 0.0)))
+        hem = [self.t((37.4 + SEAT_DX - 13.2 * k / 8, 64.4 + 0.2 * k / 8 + (1.3 if k % 2 else 0.0)))
                for k in range(9)]
         out.append(shape(cl[:2] + hem, cloth, sharp=(0, 1, 2, 10), width=0.5))
         out.append(path(line_d([_add(cl[3], (0.3, -1.1)), _add(cl[2], (-0.3, -1.1))]),
@@ -440,8 +447,9 @@ class Horse:
         for q in hem[1::2]:
             out.append(circle(q[0], q[1] + 0.3, 0.5, fill=cloth_trim, stroke=INK,
                               stroke_width=0.3))
-        seat = [self.t(p) for p in ((25, 54.2), (27.6, 56.4), (34, 56.4), (36.6, 53.4),
-                                    (37.6, 52.4), (36, 55.6), (26.8, 57.6), (24.4, 55.4))]
+        seat = [self.t((x + SEAT_DX, y))
+                for x, y in ((25, 54.2), (27.6, 56.4), (34, 56.4), (36.6, 53.4),
+                             (37.6, 52.4), (36, 55.6), (26.8, 57.6), (24.4, 55.4))]
         out.append(shape(seat, BROWN, width=0.5))
         return out
 
@@ -465,10 +473,12 @@ def boot_leg(hip, knee, ankle, hose, boot, toe=3.4):
     nx, ny = -u[1], u[0]
     ax, ay = ankle
     sole = ay + 1.4
-    pts = [_add(k2, (nx, ny), 1.6), _add(k2, (nx, ny), -1.6),
-           (ax - 1.5, ay), (ax - 1.4, sole), (ax + toe, sole), (ax + toe + 0.4, sole - 0.6),
-           (ax + 1.2, ay - 0.8), (ax + 1.3, ay - 1.6)]
-    out.append(shape(pts, boot, sharp=(0, 1, 3, 4), width=0.55))
+    # down the back of the shin to the heel, along the sole to the toe, back
+    # up the instep and the front of the shin
+    pts = [_add(k2, (nx, ny), 1.6), _add(ankle, (nx, ny), 1.1), (ax - 1.6, sole - 0.2),
+           (ax - 1.3, sole), (ax + toe, sole), (ax + toe + 0.3, sole - 0.7),
+           (ax + 1.4, ay - 0.5), _add(ankle, (nx, ny), -1.0), _add(k2, (nx, ny), -1.6)]
+    out.append(shape(pts, boot, sharp=(0, 2, 3, 4, 8), width=0.55))
     out.append(path(poly_d([_add(k2, (nx, ny), 1.6), _add(k2, (nx, ny), -1.6)], closed=False),
                     stroke=shade(boot, 0.7), stroke_width=0.8))
     # the stirrup's tread under the ball of the foot
@@ -670,10 +680,10 @@ def leaning(p, degrees=0.0, about=WAIST):
 
 def mounted(horse, rider, degrees):
     """The rider seated on the horse, the reins from the bit to his hand."""
-    hand = leaning(REIN_HAND, degrees)
+    hand = _add(leaning(REIN_HAND, degrees), (SEAT_DX, 0))
     reins = path(line_d([horse.bit(), (hand[0] + 6, hand[1] + 2.4), hand]), fill="none",
                  stroke=INK, stroke_width=0.5)
-    return horse.frame([reins] + lean(rider, degrees))
+    return horse.frame([reins, group(lean(rider, degrees), transform=f"translate({num(SEAT_DX)},0)")])
 
 
 def finish(suit, figure, left, dx=0.0, slab=(0.0, 0.0), size=1.0):
@@ -704,7 +714,7 @@ HORSES = {
                        "nh": ("lift", 74, 104, 140), "fh": ("ground", 21.0)},
                  tail=[(11.4, 56.2), (7.6, 58.2), (4.0, 62.2), (2.2, 67.6), (2.6, 73.6),
                        (4.8, 69.4), (7.8, 64.6), (12.6, 60.6)]),
-    COPPE: dict(coat="#9e7f66", mane="#3a2a20", tilt=-8, poll=(51.6, 43.4), head_angle=60,
+    COPPE: dict(coat="#9e7f66", mane="#3a2a20", tilt=-15, poll=(51.6, 43.4), head_angle=60,
                 length=0.92, rise=2.2, marking="blaze",
                 legs={"nf": ("lift", -6, 92, 130), "ff": ("ground", 40.0),
                       "nh": ("ground", 16.6), "fh": ("ground", 22.0)},
@@ -715,9 +725,9 @@ HORSES = {
                         "nh": ("ground", 22.6), "fh": ("ground", 18.0)},
                   tail=[(11.4, 56.2), (9.6, 59.4), (8.8, 65.4), (9.0, 71.6), (10.4, 77.4),
                         (11.2, 72.6), (11.4, 66.4), (12.6, 60.4)]),
-    SPADE: dict(coat="#c4b8a6", mane="#3e3530", poll=(48.6, 37.6), head_angle=74, rise=7.2,
-                length=0.86, marking="star",
-                legs={"nf": ("lift", 24, 62, 88), "ff": ("ground", 47.0),
+    SPADE: dict(coat="#c4b8a6", mane="#3e3530", poll=(48.6, 37.6), head_angle=74, rise=8.4,
+                length=0.8, marking="star",
+                legs={"nf": ("lift", -34, 72, 110), "ff": ("ground", 47.0),
                       "nh": ("ground", 9.8), "fh": ("ground", 21.4)},
                 tail=[(11.4, 56.2), (9.6, 52.2), (6.6, 51.0), (4.2, 53.8), (3.4, 59.4),
                       (4.0, 66.6), (5.8, 61.0), (7.6, 56.6), (12.4, 60.4)]),
@@ -725,9 +735,9 @@ HORSES = {
 # How each rider sits (degrees leaning forward) and where the horseman stands
 # across the card.
 LEANS = {DENARI: 0.0, COPPE: 2.0, BASTONI: -6.0, SPADE: 3.0}
-PLACES = {DENARI: 2.2, COPPE: -1.6, BASTONI: -4.4, SPADE: -1.0}
+PLACES = {DENARI: 1.2, COPPE: -0.6, BASTONI: -1.9, SPADE: 1.0}
 # How much larger than drawn each horseman stands.
-SIZES = {DENARI: 0.96, COPPE: 1.05, BASTONI: 1.04, SPADE: 1.04}
+SIZES = {DENARI: 0.86, COPPE: 0.9, BASTONI: 0.9, SPADE: 0.94}
 # How far each slab reaches beyond the standard one, behind and before.
 SLABS = {DENARI: (1.0, 0.0), COPPE: (0.0, -2.0), BASTONI: (0.0, 0.0), SPADE: (5.0, 1.0)}
 
