@@ -797,7 +797,7 @@ def cavallo_bastoni(doc):
     r.append(in_hand(doc, BASTONI, (34.6, 45.4), 0.7, -50, 17.5))
     r += rider_head(*HEAD, HAIR_RED)
     r += soft_cap(HEAD[0] - 0.2, HEAD[1] - 8.0, GREEN, shade(GREEN, 0.7))
-    r += rider_arm([NEAR_SHOULDER, (37.4, 50.0), (35.2, 46.2)], BLUE, GOLD)
+    r += rider_arm([NEAR_SHOULDER, (38.8, 50.6), (35.4, 46.4)], BLUE, GOLD, 2.3)
     r.append(grip(34.6, 45.4, 1.45, -50))
     p += mounted(h, r, LEANS[BASTONI])
     return finish(BASTONI, p, True, PLACES[BASTONI], SLABS[BASTONI], SIZES[BASTONI])
