@@ -3,9 +3,13 @@
 
 namespace zelora {
 
-void Game::mazzetto() {
+void Game::parkStock() {
   for (int posizione = 29; posizione <= kCards; ++posizione)
     if (mazzo_[posizione] != 0) Table::park(t_.carta[mazzo_[posizione]]);
+}
+
+void Game::mazzetto() {
+  parkStock();
   int girate = 0;   // cards laid by this turn
   int saltate = 0;  // removed cards passed over
   for (int posizione = prossima_; posizione <= kCards; ++posizione) {
@@ -34,8 +38,7 @@ void Game::restOfTablePress(double x, double y) {
   hidePanels();
   if (x <= kStockPlaceLeft || x >= kStockPlaceRight || y <= kStockPlaceTop || y >= kStockPlaceBottom) return;
   t_.dorso[0].shown = true;
-  for (int pos = 29; pos <= kCards; ++pos)
-    if (mazzo_[pos] != 0) Table::park(t_.carta[mazzo_[pos]]);
+  parkStock();
 }
 
 }  // namespace zelora

@@ -109,21 +109,7 @@ void Form1::makePanel(int i) {
   edit->setObjectName(QLatin1String(s.name));
   edit->hide();
   const Panel panel = s.panel;
-  connect(edit, &PanelEdit::clicked, this, [this, panel] {
-    drive([this, panel] {
-      switch (panel) {
-        case Panel::TxtItaliano:
-          game_.TxtItaliano_Click();
-          break;
-        case Panel::TxtEnglish:
-          game_.TxtEnglish_Click();
-          break;
-        case Panel::Text4:
-          game_.Text4_Click();
-          break;
-      }
-    });
-  });
+  connect(edit, &PanelEdit::clicked, this, [this, panel] { drive([this, panel] { game_.panelClicked(panel); }); });
   panels_[i] = edit;
   // A new child widget lies on top of its siblings: stack them all again.
   panelOrder_ = {-1, -1, -1};
