@@ -131,7 +131,7 @@ class Game {
   void enter(Phase phase) { phase_ = phase; }
   void supersede();
 
-  void remove(int id);  // hides and parks a card, turns its tag "i" into "o"
+  void remove(int id);  // hides and parks a card, turns its tag kInStock into kRemoved
   void parkAllCards();  // parked, frame off, tag empty; shown or hidden as they were
   void parkStock();     // every stock card parked, whether laid in the waste or not
   void showSpot();      // the spot over the table for 4 seconds, then a new deal

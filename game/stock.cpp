@@ -15,9 +15,9 @@ void Game::mazzetto() {
   for (int posizione = prossima_; posizione <= kCards; ++posizione) {
     if (mazzo_[posizione] == 0) continue;  // before the first deal there is nothing to lay
     CardPic& c = t_.carta[mazzo_[posizione]];
-    if (c.tag == "o") {
+    if (c.tag == kRemoved) {
       ++saltate;
-    } else if (c.tag == "i") {
+    } else if (c.tag == kInStock) {
       c.left = girate * 0.5 * t_.carta[1].width;
       c.top = 0;
       c.shown = true;

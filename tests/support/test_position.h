@@ -20,7 +20,7 @@ struct Position {
   // The stock card at `pos` removed earlier: tagged "o", hidden and parked.
   static void removedFromStock(Game& g, int pos) {
     CardPic& c = g.t_.carta[g.mazzo_[pos]];
-    c.tag = "o";
+    c.tag = kRemoved;
     c.shown = false;
     Table::park(c);
   }
