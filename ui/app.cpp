@@ -6,9 +6,9 @@
 
 #include <fcntl.h>
 #include <malloc.h>
-#include <signal.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 
 #include "form1.h"
@@ -73,7 +73,7 @@ int run(char* programName, Random& random) {
   // Without a window manager nothing activates the window; ask for it, so the
   // first activation (which deals the first game) always comes.
   window.activateWindow();
-  return app.exec();
+  return QApplication::exec();
 }
 
 }  // namespace zelora::ui

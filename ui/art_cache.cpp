@@ -78,7 +78,7 @@ void ArtCache::prerenderFirstPaint(QSize splashBox, qreal dpr) {
                                    {assets::kSplash, splashBox},
                                    {assets::kLogo, QSize(kLogoW, kLogoH)}}) {
     const QString key = keyOf(path, size, dpr);
-    if (cache_.contains(key) || prerendered_.count(key)) continue;
+    if (cache_.contains(key) || prerendered_.contains(key)) continue;
     Job job{path, size, {}};
     prerendered_.emplace(key, job.done.get_future());
     jobs.push_back(std::move(job));
@@ -110,7 +110,7 @@ QPixmap ArtCache::picture(const QString& path, QSize size, qreal dpr) {
   } else {
     image = draw(path, sito_, size, dpr);
   }
-  const QPixmap pixmap = QPixmap::fromImage(std::move(image));
+  QPixmap pixmap = QPixmap::fromImage(std::move(image));
   ++rendered_;
   cache_.insert(key, pixmap);
   held_.insert(path);

@@ -22,7 +22,7 @@ QString panelText(const QString& name) {
 PanelEdit::PanelEdit(Style style, const QString& text, QWidget* parent) : QPlainTextEdit(parent) {
   QFont font(QStringLiteral("DejaVu Sans"));
   font.setStyleHint(QFont::SansSerif);
-  font.setPixelSize(13);  // 7.8 points at 5/3 table pixels to the point
+  font.setPixelSize(qRound(7.8 * kPixelsPerPoint));  // 13 table pixels
   // The texts break their lines at about 45 characters, which at full width run
   // past the 301-pixel panel; the semi-condensed face (DejaVu Sans Condensed
   // where installed, else the same face narrowed) keeps every line whole.

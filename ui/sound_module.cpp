@@ -35,7 +35,7 @@ QAudioFormat formatOf(const zelora::ui::WavLayout& wav) {
 // The samples in the sink's format: 24-bit samples (little-endian, as the host)
 // become 32-bit ones with a zero low byte; the others are taken as they are.
 QByteArray samplesOf(const QByteArray& bytes, const zelora::ui::WavLayout& wav) {
-  const QByteArray data = bytes.mid(wav.dataAt, wav.dataBytes);
+  QByteArray data = bytes.mid(wav.dataAt, wav.dataBytes);
   if (wav.bitsPerSample != 24) return data;
   QByteArray wide(data.size() / 3 * 4, '\0');
   for (qsizetype i = 0, j = 0; i < data.size(); i += 3, j += 4) {
@@ -63,7 +63,7 @@ class CardSound : public QObject {
       // All the samples are with the server, which may still be playing up to
       // a buffer of them; the stream is closed only after that.
       if (state != QAudio::IdleState) return;
-      const qint64 queued = sink_->format().durationForBytes(sink_->bufferSize()) / 1000;
+      const qint64 queued = sink_->format().durationForBytes(static_cast<qint32>(sink_->bufferSize())) / 1000;
       idle_.start(int(queued) + 250);
     });
   }

@@ -56,9 +56,8 @@ int TableView::buttonNumber(Qt::MouseButton button) {
 QFont TableView::printFont(double points, const QPaintDevice& device) {
   QFont font(QStringLiteral("DejaVu Sans"));
   font.setStyleHint(QFont::SansSerif);
-  // Point sizes count as at 120 dots per inch: 1 point is 5/3 table pixels.
   // QFont converts points with the device's logical resolution, so undo that.
-  const double pixels = points * 5.0 / 3.0;
+  const double pixels = points * kPixelsPerPoint;
   font.setPointSizeF(pixels * 72.0 / device.logicalDpiY());
   return font;
 }

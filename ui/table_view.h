@@ -23,7 +23,7 @@ class TableView : public QWidget {
   void refresh();
 
   // Font of printed text: DejaVu Sans (or the system's sans-serif) at
-  // `points` x 5/3 table pixels, for the given paint device.
+  // `points` x kPixelsPerPoint table pixels, for the given paint device.
   static QFont printFont(double points, const QPaintDevice& device);
 
   // Mouse button numbers of the game: 1 left, 2 right, 4 middle, 8 any other.

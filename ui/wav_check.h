@@ -14,7 +14,7 @@
 namespace zelora::ui {
 
 // Largest sound file taken; a card sound is a fraction of a second.
-inline constexpr qint64 kMaxWavBytes = 8 * 1024 * 1024;
+inline constexpr qint64 kMaxWavBytes = qint64{8} * 1024 * 1024;
 
 // Where the samples of a file that passes the check lie, and their format.
 struct WavLayout {

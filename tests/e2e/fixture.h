@@ -117,7 +117,7 @@ class E2E : public ::testing::Test {
 
   Shadow sh;
   XSession x;
-  zelora::testing::Player player{sh.g};
+  zelora::autoplay::Player player{sh.g};
   WindowBox box;
   int originX = 0, originY = 0;  // the table's top-left corner on the screen
   Image back;                    // one card back as the window paints it

@@ -143,7 +143,7 @@ TEST_F(Flow, AWholeGameWonThenOkTheSpotAndTheNextDeal) {
     trial.g.Form_Resize(false);
     trial.g.activated();
     trial.wait(3.0);
-    zelora::testing::Player p(trial.g);
+    zelora::autoplay::Player p(trial.g);
     ASSERT_TRUE(p.playOut()) << "the plain player does not win the first deal of seed " << ZELORA_FIXED_SEED
                              << "; choose a ZELORA_FIXED_SEED whose first deal it wins";
   }

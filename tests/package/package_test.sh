@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The Debian package as a player gets it: scripts/package makes it; its control
-# fields, files, menu entry and metainfo are checked, the validators and
+# The Debian package as a player gets it: scripts/package makes it (warnings
+# as errors); its control fields, files (the solver and both manual pages
+# among them), menu entry and metainfo are checked, the validators and
 # lintian run on it; the program unpacked from it (dpkg-deb -x) starts under
 # Xvfb and lays out a deal, with its sound module and card sound found beside
 # its real path. Then, as root only, apt-get installs it, the command and the
@@ -35,8 +36,8 @@ check() {  # DESCRIPTION COMMAND...
   if "$@"; then echo "ok: $what"; else fail "$what"; fi
 }
 
-step "Making the package (scripts/package)"
-bash "$src/scripts/package"
+step "Making the package (scripts/package), warnings as errors"
+bash "$src/scripts/package" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 debs=("$src"/build-package/zelora_*.deb)
 [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || { echo "FAILED: not one package in build-package/: ${debs[*]}"; exit 1; }
 deb=${debs[0]}
@@ -73,6 +74,15 @@ icon=$(sed -n 's/^Icon=//p' "$desktop")
 check "the menu entry's icon ($icon) in hicolor" \
   test -n "$(find "$root/usr/share/icons/hicolor" -path "*/apps/$icon.*" -type f)"
 check "the manual page" gzip -t "$root/usr/share/man/man6/zelora.6.gz"
+check "the solver in /usr/games" test -x "$root/usr/games/zelora-solve" -a ! -L "$root/usr/games/zelora-solve"
+check "the solver decides a deal" test "$("$root/usr/games/zelora-solve" --order "$(seq -s ' ' 40)" | head -1)" = winnable
+check "the solver's manual page" gzip -t "$root/usr/share/man/man6/zelora-solve.6.gz"
+for page in zelora zelora-solve; do
+  # man's own check: groff's warnings, and lines too long at 80 columns.
+  out=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l "$root/usr/share/man/man6/$page.6.gz" 2>&1 >/dev/null)
+  if [ -n "$out" ]; then echo "$out"; fi
+  check "man 6 $page renders without warnings" test -z "$out"
+done
 check "the copyright file" test -s "$root/usr/share/doc/zelora/copyright"
 check "the Debian changelog" gzip -t "$root/usr/share/doc/zelora/changelog.Debian.gz"
 
@@ -156,6 +166,9 @@ else
   echo "$(wc -l <"$tmp/listed") paths listed by dpkg -L"
   user_path=$(runuser -u nobody -- env -i HOME=/ sh -lc 'command -v zelora' || true)
   check "zelora on a user's PATH ($user_path)" test "$user_path" = /usr/games/zelora
+  solve_path=$(runuser -u nobody -- env -i HOME=/ sh -lc 'command -v zelora-solve' || true)
+  check "zelora-solve on a user's PATH ($solve_path)" test "$solve_path" = /usr/games/zelora-solve
+  check "man 6 zelora-solve finds the installed page" test "$(man -w 6 zelora-solve 2>/dev/null)" = /usr/share/man/man6/zelora-solve.6.gz
   check "the menu entry in /usr/share/applications" test -f /usr/share/applications/zelora.desktop
   exec_cmd=$(sed -n 's/^Exec=//p' /usr/share/applications/zelora.desktop)
   check "the menu entry's command ($exec_cmd) is the installed program" test "$exec_cmd" = zelora

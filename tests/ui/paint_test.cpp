@@ -179,8 +179,8 @@ class PaintTest : public QObject {
 
   void okButtonEdgesAreOfOneWidth() {
     Harness h;
-    QVERIFY(h.showAndDeal(zelora::testing::winnableOrder()));
-    zelora::testing::Player player(h.game());
+    QVERIFY(h.showAndDeal(zelora::autoplay::winnableOrder()));
+    zelora::autoplay::Player player(h.game());
     QVERIFY(player.playOut());
     h.form->wake();  // shows the win screen
     // The whole window, where the table may lie a fraction of a device pixel

@@ -12,6 +12,7 @@
 #include <sys/resource.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -41,7 +42,7 @@ int usage(const char* why) {
 double peakMegabytes() {
   rusage u{};
   getrusage(RUSAGE_SELF, &u);
-  return u.ru_maxrss / 1024.0;  // kilobytes on Linux
+  return static_cast<double>(u.ru_maxrss) / 1024.0;  // kilobytes on Linux
 }
 
 int solveOne(const Order& order, std::uint64_t budget) {
@@ -65,15 +66,16 @@ void writeCsv(const std::string& file, const std::vector<DealResult>& results) {
   out << "seed,verdict,player_won,nodes,micros,clicks,stock_clicks,fewest_stock_clicks,order\n";
   for (const DealResult& d : results)
     out << d.seed << ',' << verdictName(d.verdict) << ',' << d.playerWon << ',' << d.nodes << ','
-        << static_cast<long long>(d.seconds * 1e6 + 0.5) << ',' << d.clicks << ',' << d.stockClicks << ',' << d.fewest
-        << ",\"" << toString(d.order) << "\"\n";
+        << std::llround(d.seconds * 1e6) << ',' << d.clicks << ',' << d.stockClicks << ',' << d.fewest << ",\""
+        << toString(d.order) << "\"\n";
   if (!out) std::fprintf(stderr, "zelora-solve: could not write %s\n", file.c_str());
 }
 
 void printShare(const char* what, std::uint64_t k, std::uint64_t n) {
   const auto [lo, hi] = wilson95(static_cast<double>(k), static_cast<double>(n));
   std::printf("%-22s %llu of %llu, %.2f %% (95 %% CI %.2f to %.2f %%)\n", what, static_cast<unsigned long long>(k),
-              static_cast<unsigned long long>(n), 100.0 * k / n, 100 * lo, 100 * hi);
+              static_cast<unsigned long long>(n), 100.0 * static_cast<double>(k) / static_cast<double>(n), 100 * lo,
+              100 * hi);
 }
 
 int solveMany(std::uint64_t count, std::uint64_t seed, int threads, std::uint64_t budget, const std::string& csv) {
