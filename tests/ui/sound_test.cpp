@@ -1,6 +1,8 @@
 // The card sound: which files are taken, and a bad or missing file, a missing
 // or broken sound module, or no sound device leaves the game silent without a
-// wait; a bad file is named on stderr once, with what is wrong with it.
+// wait; a bad file is named on stderr once, with what is wrong with it; with
+// no sound server nothing is written anywhere.
+#include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -9,8 +11,12 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <map>
+#include <optional>
+#include <set>
 #include <vector>
 
+#include "pulse_places.h"
 #include "sound_host.h"
 #include "wav_check.h"
 
@@ -69,6 +75,41 @@ struct Told {
   void listen(SoundHost& sound) {
     sound.setReport([this](const QString& line) { lines.append(line); });
   }
+};
+
+// Every file and folder under `root`, by path relative to it.
+QStringList entriesUnder(const QString& root) {
+  QStringList found;
+  QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                  QDirIterator::Subdirectories);
+  while (it.hasNext()) found.append(QDir(root).relativeFilePath(it.next()));
+  return found;
+}
+
+// Sets environment variables for its lifetime (nullptr: unset) and puts the
+// old values back after.
+class Environment {
+ public:
+  Environment(std::initializer_list<std::pair<const char*, const char*>> values) {
+    for (const auto& [name, value] : values) {
+      old_.emplace_back(name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
+      if (value)
+        qputenv(name, value);
+      else
+        qunsetenv(name);
+    }
+  }
+  ~Environment() {
+    for (const auto& [name, value] : old_) {
+      if (value)
+        qputenv(name, *value);
+      else
+        qunsetenv(name);
+    }
+  }
+
+ private:
+  std::vector<std::pair<const char*, std::optional<QByteArray>>> old_;
 };
 
 }  // namespace
@@ -194,7 +235,7 @@ class SoundTest : public QObject {
   }
 
   void theModuleIsLoadedOnlyForASound() {
-    // No sound to open, no module: Qt Multimedia stays out of the process.
+    // No sound to open, no module: libpulse stays out of the process.
     QTemporaryDir folder;
     SoundHost sound(folder.path(), kModuleFolder);
     QCOMPARE(sound.modulePath(), QDir(kModuleFolder).filePath(QStringLiteral("zelora-sound.so")));
@@ -414,6 +455,90 @@ class SoundTest : public QObject {
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(QString::fromLocal8Bit(file.readAll()),
              QStringLiteral("zelora: %1: not a RIFF/WAVE file; the game goes on without its card sound\n").arg(path));
+  }
+
+  void whereTheServerIsLookedFor_data() {
+    QTest::addColumn<QStringList>("env");     // NAME=value
+    QTest::addColumn<QStringList>("exists");  // paths
+    QTest::addColumn<QString>("server");      // "-": none to try, "": libpulse's own choice
+    QTest::addColumn<bool>("noCookie");
+    const QString user = "unix:/run/user/1000/pulse/native";
+    const QString system = "unix:/var/run/pulse/native";
+    QTest::newRow("PULSE_SERVER") << QStringList{"PULSE_SERVER=tcp:far", "HOME=/h"} << QStringList{} << "" << true;
+    QTest::newRow("the user's runtime folder with its pulse folder")
+        << QStringList{"XDG_RUNTIME_DIR=/r", "HOME=/h"} << QStringList{"/r/pulse", "/h/.config/pulse/cookie"} << ""
+        << false;
+    QTest::newRow("a runtime folder without a pulse folder")
+        << QStringList{"XDG_RUNTIME_DIR=/r", "HOME=/h"} << QStringList{} << "-" << true;
+    QTest::newRow("a runtime folder without a pulse folder, the system's server")
+        << QStringList{"XDG_RUNTIME_DIR=/r", "HOME=/h"} << QStringList{"/var/run/pulse/native"} << system << true;
+    QTest::newRow("no runtime folder set: the user's socket where systemd keeps it")
+        << QStringList{"HOME=/h"} << QStringList{"/run/user/1000/pulse/native", "/run/user/1000/pulse"} << user << true;
+    QTest::newRow("no runtime folder set: both sockets")
+        << QStringList{"XDG_RUNTIME_DIR=", "HOME=/h"}
+        << QStringList{"/run/user/1000/pulse/native", "/var/run/pulse/native"} << user + " " + system << true;
+    QTest::newRow("no runtime folder set, no server") << QStringList{"HOME=/h"} << QStringList{} << "-" << true;
+    QTest::newRow("the older cookie") << QStringList{"PULSE_SERVER=x", "HOME=/h"} << QStringList{"/h/.pulse-cookie"}
+                                      << "" << false;
+    QTest::newRow("the cookie under XDG_CONFIG_HOME") << QStringList{"PULSE_SERVER=x", "HOME=/h", "XDG_CONFIG_HOME=/c"}
+                                                      << QStringList{"/c/pulse/cookie"} << "" << false;
+    QTest::newRow("XDG_CONFIG_HOME set: the cookie in ~/.config is not libpulse's")
+        << QStringList{"PULSE_SERVER=x", "HOME=/h", "XDG_CONFIG_HOME=/c"} << QStringList{"/h/.config/pulse/cookie"}
+        << "" << true;
+    QTest::newRow("PULSE_COOKIE names one")
+        << QStringList{"PULSE_SERVER=x", "HOME=/h", "PULSE_COOKIE=/k"} << QStringList{} << "" << false;
+    QTest::newRow("no HOME") << QStringList{"PULSE_SERVER=x"} << QStringList{} << "" << true;
+  }
+
+  void whereTheServerIsLookedFor() {
+    QFETCH(QStringList, env);
+    QFETCH(QStringList, exists);
+    QFETCH(QString, server);
+    QFETCH(bool, noCookie);
+    std::map<std::string, std::string> values;
+    for (const QString& pair : env) values[pair.section('=', 0, 0).toStdString()] = pair.section('=', 1).toStdString();
+    std::set<std::string> paths;
+    for (const QString& path : exists) paths.insert(path.toStdString());
+    const PulsePlaces places = pulsePlaces(
+        [&](const char* name) -> const char* {
+          const auto it = values.find(name);
+          return it == values.end() ? nullptr : it->second.c_str();
+        },
+        [&](const std::string& path) { return paths.count(path) > 0; }, 1000);
+    QCOMPARE(places.server ? QString::fromStdString(*places.server) : QStringLiteral("-"), server);
+    QCOMPARE(places.noCookie, noCookie);
+  }
+
+  void withNoSoundServerNothingIsWritten_data() {
+    QTest::addColumn<bool>("runtimeSet");
+    QTest::newRow("XDG_RUNTIME_DIR set") << true;
+    QTest::newRow("XDG_RUNTIME_DIR unset") << false;
+  }
+
+  void withNoSoundServerNothingIsWritten() {
+    // A user with no sound server: a fresh home, an empty runtime folder (or
+    // none), no server named. The sound is opened and played deal after deal
+    // and nothing appears in either folder.
+    QFETCH(bool, runtimeSet);
+    QTemporaryDir home;
+    QTemporaryDir runtime;
+    const QByteArray runtimePath = QFile::encodeName(runtime.path());
+    const QByteArray homePath = QFile::encodeName(home.path());
+    Environment env{{"HOME", homePath.constData()},
+                    {"XDG_RUNTIME_DIR", runtimeSet ? runtimePath.constData() : nullptr},
+                    {"XDG_CONFIG_HOME", nullptr},
+                    {"PULSE_SERVER", nullptr},
+                    {"PULSE_COOKIE", nullptr}};
+    QTemporaryDir folder;
+    write(folder.filePath("carta.wav"), goodWav());
+    SoundHost sound(folder.path(), kModuleFolder);
+    for (int deal = 0; deal < 3; ++deal) {
+      sound.setup();
+      QVERIFY(sound.effect());
+      for (int i = 0; i < 5; ++i) sound.play();
+    }
+    QCOMPARE(entriesUnder(home.path()), QStringList());
+    QCOMPARE(entriesUnder(runtime.path()), QStringList());
   }
 };
 
