@@ -6,6 +6,7 @@
 #include <QIconEngine>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <cmath>
@@ -56,7 +57,14 @@ QImage draw(const QString& path, const QString& sito, QSize size, qreal dpr) {
 
 }  // namespace
 
-ArtCache::ArtCache(QString sito) : sito_(std::move(sito)) { assets::init(); }
+ArtCache::ArtCache(QString sito) : sito_(std::move(sito)) {
+  assets::init();
+  // Qt converts and scales large pictures (the table, the splash, the spot) on
+  // the threads of its global pool, which would otherwise idle on for 30 s
+  // after their work and then wake the idle program to end: they end as soon
+  // as they have nothing to do.
+  QThreadPool::globalInstance()->setExpiryTimeout(0);
+}
 
 ArtCache::~ArtCache() {
   if (worker_.joinable()) worker_.join();
@@ -177,7 +185,9 @@ class SvgIconEngine : public QIconEngine {
 
   QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
     QList<QSize> sizes;
-    for (int side : {16, 22, 24, 32, 48, 64, 128, 256}) sizes.append(QSize(side, side));
+    // Up to 48 pixels, the largest a window's icon is shown at: the window
+    // system is handed every size offered, each drawn before the window maps.
+    for (int side : ArtCache::kIconSides) sizes.append(QSize(side, side));
     return sizes;
   }
 
