@@ -93,6 +93,8 @@ WavFile readWav(const QString& path) {
   // Anything but a plain file (a folder, a pipe that would block) is no sound.
   if (info.isDir()) return {{}, WavFault::Folder, {}};
   if (!info.isFile()) return {{}, WavFault::NotAFile, {}};
+  // Said in words of its own: Qt's own would come in the player's language.
+  if (!info.isReadable()) return {{}, WavFault::Unreadable, QStringLiteral("permission denied")};
   QFile file(path);
   // Unbuffered, the bytes go straight into one array of the file's own size.
   // (QIODevice::read(n) allocates n bytes, or more, whatever the file holds.)

@@ -400,8 +400,9 @@ class SoundTest : public QObject {
     sound.setup();
     QVERIFY(sound.effect() == nullptr);
     QCOMPARE(told.lines.size(), 1);
-    QVERIFY2(told.lines[0].startsWith(QStringLiteral("zelora: %1: cannot be read: ").arg(path)),
-             qPrintable(told.lines[0]));
+    QCOMPARE(told.lines[0],
+             QStringLiteral("zelora: %1: cannot be read: permission denied; the game goes on without its card sound")
+                 .arg(path));
   }
 
   void aFileSpoiltAgainIsNamedAgain() {
