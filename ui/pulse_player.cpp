@@ -51,7 +51,6 @@ struct PulsePlayer::State {
   std::size_t written = 0;  // of the sound now playing, bytes handed to the server
   bool corked = true;
   bool pending = false;  // a play asked for before the stream was ready
-  int started = 0;
 
   bool ready() const { return stream && pa_stream_get_state(stream) == PA_STREAM_READY; }
   void connect(pa_context* context);
@@ -87,12 +86,7 @@ class Link {
  private:
   Link() {
     loop_ = pa_threaded_mainloop_new();
-    if (!loop_) return;
-    pa_threaded_mainloop_set_name(loop_, "zelora-sound");
-    if (pa_threaded_mainloop_start(loop_) < 0) {
-      pa_threaded_mainloop_free(loop_);
-      loop_ = nullptr;
-    }
+    if (loop_) pa_threaded_mainloop_set_name(loop_, "zelora-sound");
   }
 
   ~Link() {
@@ -103,6 +97,13 @@ class Link {
     }
     pa_threaded_mainloop_stop(loop_);
     pa_threaded_mainloop_free(loop_);
+  }
+
+  // The thread starts with the first server to try: without one there is
+  // nothing for it to do.
+  bool running() {
+    if (!running_) running_ = pa_threaded_mainloop_start(loop_) == 0;
+    return running_;
   }
 
   void forget() {
@@ -130,6 +131,7 @@ class Link {
   }
 
   pa_threaded_mainloop* loop_ = nullptr;
+  bool running_ = false;
   pa_context* context_ = nullptr;
   std::vector<PulsePlayer::State*> players_;
 };
@@ -140,7 +142,7 @@ pa_context* Link::context() {
   forget();
 
   const PulsePlaces places = pulsePlaces();
-  if (!places.server) return nullptr;
+  if (!places.server || !running()) return nullptr;
   pa_proplist* properties = pa_proplist_new();
   pa_proplist_sets(properties, PA_PROP_APPLICATION_NAME, "Zelora");
   pa_proplist_sets(properties, PA_PROP_APPLICATION_ID, "example.brivandi.Zelora");
@@ -198,7 +200,6 @@ void PulsePlayer::State::start() {
   }
   // A sound shorter than the server's start threshold starts all the same.
   done(pa_stream_trigger(stream, nullptr, nullptr));
-  ++started;
   pauseLater(pa_stream_get_context(stream));
 }
 
@@ -295,11 +296,6 @@ void PulsePlayer::play() {
     state_->start();
   else
     state_->pending = true;
-}
-
-PulsePlayer::Status PulsePlayer::status() const {
-  Locked locked(Link::instance().loop());
-  return {state_->ready(), state_->started};
 }
 
 }  // namespace zelora::ui

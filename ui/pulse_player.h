@@ -2,7 +2,7 @@
 // desktops serve as well), for the card sound's module.
 //
 // All players share one connection to the sound server, on one thread of
-// libpulse's, made when the first player is; a connection that the server has
+// libpulse's, made when the first player finds a server; a connection that the server has
 // dropped is made anew by the next player. Each player keeps a playback stream
 // open, paused between sounds, and hands it the whole sound at once on every
 // play, so that the sound starts with the next period of the server, replacing
@@ -32,14 +32,6 @@ class PulsePlayer {
   // Plays the sound from its start and returns at once. A play asked for while
   // the stream is still being set up starts as soon as it is ready.
   void play();
-
-  // What the player has done so far (for tests): whether its stream is ready
-  // on a server, and how many plays it has started there.
-  struct Status {
-    bool ready = false;
-    int started = 0;
-  };
-  Status status() const;
 
   struct State;  // the part the server's thread works on
 
