@@ -7,6 +7,9 @@
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QThreadPool>
+#include <QTimer>
+
+#include <malloc.h>
 
 #include <algorithm>
 #include <cmath>
@@ -113,8 +116,13 @@ QPixmap ArtCache::picture(const QString& path, QSize size, qreal dpr) {
   if (auto ahead = prerendered_.find(key); ahead != prerendered_.end()) {
     image = ahead->second.get();
     prerendered_.erase(ahead);
-    // The worker is done once the last of its pictures is taken.
-    if (prerendered_.empty() && worker_.joinable()) worker_.join();
+    // The worker is done once the last of its pictures is taken. What it
+    // parsed and drew is freed, mostly in pieces amid the heap that glibc
+    // keeps; once the first paint is out they go back to the system.
+    if (prerendered_.empty() && worker_.joinable()) {
+      worker_.join();
+      QTimer::singleShot(0, [] { malloc_trim(0); });
+    }
   } else {
     image = draw(path, sito_, size, dpr);
   }
