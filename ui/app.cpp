@@ -13,7 +13,6 @@
 
 #include "form1.h"
 #include "qt_host.h"
-#include "qt_italian.h"
 #include "steady_clock.h"
 
 namespace zelora::ui {
@@ -66,7 +65,6 @@ int run(char* programName, Random& random) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Zelora"));
   QApplication::setDesktopFileName(QStringLiteral("zelora"));
-  useQtItalian(app);
 
   SteadyClock clock;
   QtHost host(QCoreApplication::applicationDirPath());
