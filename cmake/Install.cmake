@@ -53,7 +53,11 @@ function(zelora_install_link target link)
 endfunction()
 
 # The program, its module (a library no other program loads: not executable)
-# and the card sound.
+# and the card sound. Neither gets a run path: their libraries are where the
+# system keeps them, and the program loads the module by its full path.
+# (qt_standard_project_setup() would give both $ORIGIN and $ORIGIN/../lib/...,
+# a dozen failed look-ups for every library at every start.)
+set_target_properties(zelora zelora-sound PROPERTIES INSTALL_RPATH "")
 install(TARGETS zelora RUNTIME DESTINATION "${zelora_pkgdir}")
 install(TARGETS zelora-sound LIBRARY DESTINATION "${zelora_pkgdir}"
   PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)

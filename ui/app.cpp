@@ -13,7 +13,6 @@
 
 #include "form1.h"
 #include "qt_host.h"
-#include "qt_italian.h"
 #include "steady_clock.h"
 
 namespace zelora::ui {
@@ -57,12 +56,15 @@ int run(char* programName, Random& random) {
   // picture is freed and put the next ones on the heap, where the space they
   // leave stays with the process.
   mallopt(M_MMAP_THRESHOLD, kOwnPagesFrom);
+  // One heap for all threads: what the threads that draw pictures ahead, Qt's
+  // and the sound's, free is used again by the others, where a heap of their
+  // own would keep it to the end.
+  mallopt(M_ARENA_MAX, 1);
   int argc = 1;
   char* argv[] = {programName, nullptr};
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Zelora"));
   QApplication::setDesktopFileName(QStringLiteral("zelora"));
-  useQtItalian(app);
 
   SteadyClock clock;
   QtHost host(QCoreApplication::applicationDirPath());

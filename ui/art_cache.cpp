@@ -6,6 +6,10 @@
 #include <QIconEngine>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QThreadPool>
+#include <QTimer>
+
+#include <malloc.h>
 
 #include <algorithm>
 #include <cmath>
@@ -56,7 +60,14 @@ QImage draw(const QString& path, const QString& sito, QSize size, qreal dpr) {
 
 }  // namespace
 
-ArtCache::ArtCache(QString sito) : sito_(std::move(sito)) { assets::init(); }
+ArtCache::ArtCache(QString sito) : sito_(std::move(sito)) {
+  assets::init();
+  // Qt converts and scales large pictures (the table, the splash, the spot) on
+  // the threads of its global pool, which would otherwise idle on for 30 s
+  // after their work and then wake the idle program to end: they end as soon
+  // as they have nothing to do.
+  QThreadPool::globalInstance()->setExpiryTimeout(0);
+}
 
 ArtCache::~ArtCache() {
   if (worker_.joinable()) worker_.join();
@@ -105,8 +116,13 @@ QPixmap ArtCache::picture(const QString& path, QSize size, qreal dpr) {
   if (auto ahead = prerendered_.find(key); ahead != prerendered_.end()) {
     image = ahead->second.get();
     prerendered_.erase(ahead);
-    // The worker is done once the last of its pictures is taken.
-    if (prerendered_.empty() && worker_.joinable()) worker_.join();
+    // The worker is done once the last of its pictures is taken. What it
+    // parsed and drew is freed, mostly in pieces amid the heap that glibc
+    // keeps; once the first paint is out they go back to the system.
+    if (prerendered_.empty() && worker_.joinable()) {
+      worker_.join();
+      QTimer::singleShot(0, [] { malloc_trim(0); });
+    }
   } else {
     image = draw(path, sito_, size, dpr);
   }
@@ -177,7 +193,9 @@ class SvgIconEngine : public QIconEngine {
 
   QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
     QList<QSize> sizes;
-    for (int side : {16, 22, 24, 32, 48, 64, 128, 256}) sizes.append(QSize(side, side));
+    // Up to 48 pixels, the largest a window's icon is shown at: the window
+    // system is handed every size offered, each drawn before the window maps.
+    for (int side : ArtCache::kIconSides) sizes.append(QSize(side, side));
     return sizes;
   }
 

@@ -67,8 +67,9 @@ class ArtCache {
   // `platform`, for the point `tablePixels` of the picture.
   static QPoint cursorHotSpot(QPoint tablePixels, qreal dpr, const QString& platform);
 
-  // The window icon.
+  // The window icon, offered at these sizes.
   static QIcon icon();
+  static constexpr int kIconSides[] = {16, 22, 24, 32, 48};
 
   // Pictures rendered so far (for tests of the cache).
   int rendered() const { return rendered_; }

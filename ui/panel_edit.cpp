@@ -1,5 +1,6 @@
 #include "panel_edit.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QMouseEvent>
 #include <QTextCursor>
@@ -8,6 +9,7 @@
 
 #include "art_cache.h"
 #include "geometry.h"
+#include "qt_italian.h"
 
 namespace zelora::ui {
 
@@ -20,6 +22,8 @@ QString panelText(const QString& name) {
 }
 
 PanelEdit::PanelEdit(Style style, const QString& text, QWidget* parent) : QPlainTextEdit(parent) {
+  // Its edit menu is Qt's own, in Italian as the rest of the game.
+  useQtItalian(*QCoreApplication::instance());
   QFont font(QStringLiteral("DejaVu Sans"));
   font.setStyleHint(QFont::SansSerif);
   font.setPixelSize(qRound(7.8 * kPixelsPerPoint));  // 13 table pixels

@@ -52,8 +52,13 @@ echo "Depends: $depends"
 echo "Recommends: $(field Recommends)"
 # The libraries come from dpkg-shlibdeps (the program's and the sound module's);
 # the fonts from the package's own list.
-for d in libqt6widgets6 libqt6gui6 libqt6svg6 libqt6multimedia6 libxcb1 fonts-dejavu-core; do
+for d in libqt6widgets6 libqt6gui6 libqt6svg6 libpulse0 libxcb1 fonts-dejavu-core; do
   check "depends on $d" grep -Eq "(^|, )$d( |,|$)" <<<"$depends"
+done
+# The card sound goes through libpulse alone.
+lacks() { ! grep -Eq "(^|, )$1( |,|$)" <<<"$depends"; }
+for d in libqt6multimedia6 libqt6network6; do
+  check "does not depend on $d" lacks "$d"
 done
 check "recommends qt6-translations-l10n" grep -qw qt6-translations-l10n <<<"$(field Recommends)"
 
@@ -66,6 +71,12 @@ check "the card sound beside the program is the one in /usr/share/games/zelora" 
   test "$(readlink -f "$root/usr/lib/games/zelora/carta.wav")" = "$root/usr/share/games/zelora/carta.wav"
 check "the card sound is there" test -s "$root/usr/share/games/zelora/carta.wav"
 check "the sound module beside the program" test -f "$root/usr/lib/games/zelora/zelora-sound.so"
+# Their libraries are where the system keeps them; a run path would only add
+# failed look-ups at every start.
+no_run_path() { ! readelf -d "$1" | grep -Eq '\((RUNPATH|RPATH)\)'; }
+for f in zelora zelora-sound.so; do
+  check "$f has no run path" no_run_path "$root/usr/lib/games/zelora/$f"
+done
 desktop=$root/usr/share/applications/zelora.desktop
 metainfo=$root/usr/share/metainfo/example.brivandi.Zelora.metainfo.xml
 check "the menu entry" test -f "$desktop"

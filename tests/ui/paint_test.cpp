@@ -242,6 +242,22 @@ class PaintTest : public QObject {
     // Only the frame is new; everything else comes from the cache.
     QCOMPARE(h.form->art().rendered(), rendered + 1);
   }
+
+  void windowIconIsOfferedUpTo48Pixels() {
+    // The window system is handed a picture for every size offered, drawn
+    // before the window maps; none larger than a title bar or a task bar shows.
+    Harness h;
+    const QIcon icon = h.form->windowIcon();
+    const QList<QSize> sizes = icon.availableSizes();
+    QCOMPARE(sizes.size(), qsizetype(std::size(ArtCache::kIconSides)));
+    for (const QSize& size : sizes) {
+      QVERIFY2(size.width() <= 48 && size.height() == size.width(), qPrintable(QStringLiteral("%1").arg(size.width())));
+      const QImage drawn = icon.pixmap(size).toImage();
+      QCOMPARE(drawn.deviceIndependentSize().toSize(), size);
+      // Drawn, not blank: the middle of the picture is opaque.
+      QVERIFY(qAlpha(drawn.pixel(drawn.width() / 2, drawn.height() / 2)) > 0);
+    }
+  }
 };
 
 QTEST_MAIN(PaintTest)

@@ -48,6 +48,19 @@ class PanelsTest : public QObject {
   }
 
  private slots:
+  void qtItalianComesWithTheFirstTextBox() {
+    // First in this test program, before any text box has been made: Qt's own
+    // texts are not translated at start-up, and are once a panel is made.
+    const auto copy = [] { return QCoreApplication::translate("QWidgetTextControl", "&Copy"); };
+    QCOMPARE(copy(), QStringLiteral("&Copy"));
+    Harness h;
+    QVERIFY(h.show());
+    QCOMPARE(copy(), QStringLiteral("&Copy"));
+    h.form->findChild<QAction*>(QStringLiteral("regole_italiano"))->trigger();
+    QVERIFY(h.form->panel(Panel::TxtItaliano));
+    QCOMPARE(copy().remove(QLatin1Char('&')), QStringLiteral("Copia"));
+  }
+
   void panelsLookAsTheyShould() {
     Harness h;
     QVERIFY(h.show());
