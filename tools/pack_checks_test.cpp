@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
         SignCase{"APixelClearOfTheEdge", {{31, 30, 9}, {11.5, 70, 9}}, 2, false, nullptr},
         // Ink in the corner value zones is no sign.
         SignCase{"ValuesInTheCorners", {{31, 30, 9}, {31, 70, 9}, {8, 8, 4}, {54, 92, 4}}, 2, false, nullptr}),
-    [](const testing::TestParamInfo<SignCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<SignCase>& c) { return std::string(c.param.name); });
 
 struct SlabCase {
   const char* name;
@@ -168,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
                     // The red value in its corner lies lower, and is left out.
                     SlabCase{"ValueBelowTheSlab", kDenari, "#f2b711", "#c0c0c0", true, nullptr},
                     SlabCase{"NoSlab", kSpade, nullptr, "#c0c0c0", false, "no band"}),
-    [](const testing::TestParamInfo<SlabCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<SlabCase>& c) { return std::string(c.param.name); });
 
 // An asymmetric figure: a tall body with an arm out to the right, the
 // paper inside its outline white or grey.

@@ -5,8 +5,8 @@ sheathed sword of Spade with its belt."""
 import math
 
 from svg_kit import *  # noqa: F401,F403
-from sign_shapes import (YELLOW, OCHRE, SIGN_RED, SIGN_GREEN, SIGN_BLUE, CUT,
-                         club_half, club_outline, club_stubs, leaf_spray)
+from sign_shapes import (YELLOW, OCHRE, SIGN_RED, SIGN_GREEN, SIGN_BLUE, cudgel,
+                         cudgel_half, cudgel_leaves)
 
 OW = 0.8          # outline width of the aces
 RIBBON, RIBBON_DARK = "#f03c32", "#9c1410"
@@ -82,14 +82,14 @@ def wing_layer(arm, tips, reach, count, colour, seams=True):
             (x0, y0), r = notch(t), root(t)
             seam += (f"M{num(x0)},{num(y0)} L{num(x0 + (r[0] - x0) * 0.45)},"
                      f"{num(y0 + (r[1] - y0) * 0.45)} ")
-        out.append(path(seam, fill="none", stroke=INK, stroke_width=0.55, stroke_linecap="round"))
+        out.append(path(seam, fill="none", stroke=INK, stroke_width=0.8, stroke_linecap="round"))
     return out
 
 
 def ace_denari(doc):
     """A double-headed eagle displayed, uncrowned: yellow heads turned
     outward on long necks, raised wings of green and red feathers under
-    yellow coverts, a yellow breast with a large blank white disc, feathered
+    yellow coverts, a yellow breast bearing a blank white disc in an ochre ring, feathered
     thighs, a fanned tail, and talons gripping a yellow ring hung with red
     tassels."""
     cx = 31
@@ -97,10 +97,11 @@ def ace_denari(doc):
     # the tassels hanging from the ring
     ry = 78
     for x in (cx - 6.5, cx, cx + 6.5):
-        out.append(line(x, ry + 2, x, ry + 4.6, stroke=INK, stroke_width=0.8))
-        out.append(path(f"M{num(x)},{num(ry + 4)} L{num(x - 2)},{num(ry + 9.4)} "
-                        f"Q{num(x)},{num(ry + 10.6)} {num(x + 2)},{num(ry + 9.4)} Z",
-                        fill=SIGN_RED, stroke=INK, stroke_width=0.6, stroke_linejoin="round"))
+        out.append(line(x, ry + 2, x, ry + 4.6, stroke=INK, stroke_width=1.2))
+        out.append(circle(x, ry + 4.4, 1.3, fill=YELLOW, stroke=INK, stroke_width=0.7))
+        out.append(path(f"M{num(x - 1)},{num(ry + 5.4)} L{num(x - 2.6)},{num(ry + 10.4)} "
+                        f"Q{num(x)},{num(ry + 11.6)} {num(x + 2.6)},{num(ry + 10.4)} L{num(x + 1)},{num(ry + 5.4)} Z",
+                        fill=SIGN_RED, stroke=INK, stroke_width=0.8, stroke_linejoin="round"))
     # the tail, fanned below the body between the legs, above the ring
     out += fan(cx, 57, 1, [180 + 14 * k for k in range(-2, 3)], lambda a: 16.5, notch=0.86,
                colour=SIGN_GREEN)
@@ -114,9 +115,9 @@ def ace_denari(doc):
     for side in (-1, 1):
         arm = ((cx + side * 18, 19.5), (cx + side * 13, 28), (cx + side * 6.5, 39))
         tips = ((cx + side * 28.5, 22), (cx + side * 29, 49), (cx + side * 12, 58))
-        out += wing_layer(arm, tips, 1.0, 8, SIGN_GREEN)
-        out += wing_layer(arm, tips, 0.66, 7, SIGN_RED)
-        out += wing_layer(arm, tips, 0.32, 6, YELLOW, seams=False)
+        out += wing_layer(arm, tips, 1.0, 6, SIGN_GREEN)
+        out += wing_layer(arm, tips, 0.66, 5, SIGN_RED)
+        out += wing_layer(arm, tips, 0.32, 4, YELLOW, seams=False)
     # legs: feathered thighs, yellow shanks, black talons hooked over the
     # ring
     for side in (-1, 1):
@@ -157,22 +158,33 @@ def ace_denari(doc):
         out.append(path(f"M{num(cx + side * 3.4)},31.6 l{num(side * 1.6)},0.8 "
                         f"M{num(cx + side * 3.2)},34.4 l{num(side * 1.8)},0.8",
                         fill="none", stroke=OCHRE, stroke_width=0.8, stroke_linecap="round"))
-        # the head, drawn about (0, 0) and enlarged: hooked beak open on a
-        # red tongue, turned outward, and a round eye
+        # a ruff of pointed feathers where the neck meets the head
+        ruff = [(hx - 4.6, hy + 1.6), (hx + 4.6, hy + 1.6)]
+        for k in range(7):
+            x = hx + 4.6 - 9.2 * k / 6
+            ruff.append((x, hy + (7.4 if k % 2 == 0 else 5.0) - abs(x - hx) * 0.25))
+        out.append(polygon(ruff, fill=SIGN_RED, stroke=INK, stroke_width=0.8, stroke_linejoin="round"))
+        # the head, drawn about (0, 0) and enlarged: a crest at the back, a
+        # strong hooked beak turned outward over a red tongue, a round eye
         head = [
-            circle(0, 0, 3.9, fill=YELLOW, stroke=INK, stroke_width=OW),
-            path(f"M{num(side * 3.2)},0.8 L{num(side * 7)},2.6 L{num(side * 3.4)},3 Z",
-                 fill=SIGN_RED, stroke=INK, stroke_width=0.5, stroke_linejoin="round"),
-            path(f"M{num(side * 2.6)},-2 Q{num(side * 7.6)},-2.4 {num(side * 7.4)},2.4 "
-                 f"Q{num(side * 5.6)},0.4 {num(side * 3.2)},0.9 Z", fill=OCHRE, stroke=INK,
+            path(f"M{num(-side * 2.6)},-2.6 L{num(-side * 5.4)},-3.6 L{num(-side * 3.8)},-1 "
+                 f"L{num(-side * 5.6)},0.6 L{num(-side * 3.2)},1.6 Z", fill=YELLOW, stroke=INK,
                  stroke_width=0.6, stroke_linejoin="round"),
-            circle(side * 1.2, -1, 0.9, fill=INK),
+            circle(0, 0, 3.9, fill=YELLOW, stroke=INK, stroke_width=OW),
+            path(f"M{num(side * 3.4)},1.6 L{num(side * 6.6)},2.4 L{num(side * 3.6)},3.2 Z",
+                 fill=SIGN_RED, stroke=INK, stroke_width=0.5, stroke_linejoin="round"),
+            path(f"M{num(side * 2)},-2.8 Q{num(side * 6.8)},-3.6 {num(side * 8)},0.4 "
+                 f"Q{num(side * 8.3)},2.8 {num(side * 6.6)},3.8 Q{num(side * 6.9)},1.8 {num(side * 5.8)},1.3 "
+                 f"L{num(side * 3)},1.5 Z", fill=OCHRE, stroke=INK, stroke_width=0.7,
+                 stroke_linejoin="round"),
+            circle(side * 1.1, -1, 1.05, fill=INK),
         ]
-        out.append(group(head, transform=tr(hx, hy, 1.18)))
+        out.append(group(head, transform=tr(hx, hy, 1.15)))
     # the necks run into the breast without a seam
     out.append(ellipse(cx, 38, 7.2, 2.4, fill=YELLOW))
     # the blank white disc on the breast
-    out.append(circle(cx, 47, 6.6, fill=WHITE, stroke=INK, stroke_width=1.0))
+    out.append(circle(cx, 47, 7.4, fill=OCHRE, stroke=INK, stroke_width=1.0))
+    out.append(circle(cx, 47, 5.4, fill=WHITE, stroke=INK, stroke_width=1.0))
     return out
 
 
@@ -181,7 +193,8 @@ def volute(x, y, r, side):
     return [circle(x, y, r, fill=YELLOW, stroke=INK, stroke_width=OW),
             path(f"M{num(x - side * r * 0.55)},{num(y)} A{num(r * 0.55)},{num(r * 0.55)} 0 1 1 "
                  f"{num(x + side * r * 0.3)},{num(y + r * 0.4)}", fill="none", stroke=INK,
-                 stroke_width=0.6, stroke_linecap="round")]
+                 stroke_width=0.9, stroke_linecap="round"),
+            circle(x + side * r * 0.05, y + r * 0.05, r * 0.22, fill=INK)]
 
 
 def ace_coppe(doc):
@@ -197,8 +210,8 @@ def ace_coppe(doc):
              f"Q{num(cx + side * 21.6)},50 {num(cx + side * 15)},55.4")
         out.append(path(d, fill="none", stroke=INK, stroke_width=4.8, stroke_linecap="round"))
         out.append(path(d, fill="none", stroke=YELLOW, stroke_width=2.8, stroke_linecap="round"))
-        out += volute(cx + side * 18.2, 35.8, 2.5, side)
-        out += volute(cx + side * 15.4, 56.6, 2.0, -side)
+        out += volute(cx + side * 18.6, 35.2, 3.2, side)
+        out += volute(cx + side * 15.2, 57, 2.6, -side)
     # plinth and foot
     out.append(rect(cx - 13, 82, 26, 6, fill=SIGN_RED, stroke=INK, stroke_width=OW))
     out.append(rect(cx - 10.5, 79, 21, 3.4, fill=YELLOW, stroke=INK, stroke_width=OW))
@@ -223,29 +236,27 @@ def ace_coppe(doc):
     # two green sprigs beside the face
     for side in (-1, 1):
         for dy, rot in ((-3.2, 30), (0, 60), (3.2, 95)):
-            x, y = cx + side * 10.6, 50.6 + dy
+            x, y = cx + side * 11.2, 51 + dy
             out.append(ellipse(x, y, 1.1, 2.3, fill=SIGN_GREEN, stroke=INK, stroke_width=0.45,
                                transform=f"rotate({side * rot} {num(x)} {num(y)})"))
-    # a woman's face on the belly, framed in her hair
-    my = 50.6
-    out.append(path(f"M{num(cx)},{num(my - 7.6)} Q{num(cx - 8)},{num(my - 7.4)} {num(cx - 7.4)},{num(my + 1)} "
-                    f"Q{num(cx - 7)},{num(my + 5)} {num(cx - 5.2)},{num(my + 6.8)} L{num(cx + 5.2)},{num(my + 6.8)} "
-                    f"Q{num(cx + 7)},{num(my + 5)} {num(cx + 7.4)},{num(my + 1)} "
-                    f"Q{num(cx + 8)},{num(my - 7.4)} {num(cx)},{num(my - 7.6)} Z",
-                    fill="#a0581c", stroke=INK, stroke_width=0.6))
-    out.append(ellipse(cx, my + 0.4, 4.6, 5.8, fill="#f3bc84", stroke=INK, stroke_width=0.6))
-    out.append(path(f"M{num(cx - 4.8)},{num(my - 1.6)} Q{num(cx - 4)},{num(my - 6.2)} {num(cx)},{num(my - 5.8)} "
-                    f"Q{num(cx + 4)},{num(my - 6.2)} {num(cx + 4.8)},{num(my - 1.6)} "
-                    f"Q{num(cx + 2.8)},{num(my - 4.6)} {num(cx)},{num(my - 3.6)} "
-                    f"Q{num(cx - 2.8)},{num(my - 4.6)} {num(cx - 4.8)},{num(my - 1.6)} Z",
-                    fill="#a0581c", stroke=INK, stroke_width=0.5))
-    for side in (-1, 1):
-        out.append(ellipse(cx + side * 1.9, my - 0.6, 0.95, 0.65, fill=INK))
-        out.append(path(f"M{num(cx + side * 0.9)},{num(my - 2.1)} q{num(side * 1.1)},-0.6 {num(side * 2.2)},0",
-                        fill="none", stroke=INK, stroke_width=0.45))
-    out.append(path(f"M{num(cx)},{num(my - 0.4)} L{num(cx - 0.5)},{num(my + 2)} L{num(cx + 0.4)},{num(my + 2.1)}",
-                    fill="none", stroke="#a0581c", stroke_width=0.5, stroke_linejoin="round"))
-    out.append(ellipse(cx, my + 3.6, 1.5, 0.75, fill=SIGN_RED))
+    # a woman's face on the belly, framed in her dark hair, large and plain
+    # enough to hold at 1x: eyes and mouth on whole pixels
+    my = 51
+    hair = "#6b3410"
+    out.append(path(f"M{num(cx)},{num(my - 8.6)} Q{num(cx - 9)},{num(my - 8.4)} {num(cx - 8.4)},{num(my + 1)} "
+                    f"Q{num(cx - 8)},{num(my + 5.6)} {num(cx - 6)},{num(my + 7.6)} L{num(cx + 6)},{num(my + 7.6)} "
+                    f"Q{num(cx + 8)},{num(my + 5.6)} {num(cx + 8.4)},{num(my + 1)} "
+                    f"Q{num(cx + 9)},{num(my - 8.4)} {num(cx)},{num(my - 8.6)} Z",
+                    fill=hair, stroke=INK, stroke_width=0.8))
+    out.append(ellipse(cx, my + 0.6, 5.4, 6.4, fill="#f3bc84", stroke=INK, stroke_width=0.7))
+    out.append(path(f"M{num(cx - 5.6)},{num(my - 1.4)} Q{num(cx - 4.8)},{num(my - 6.8)} {num(cx)},{num(my - 6.4)} "
+                    f"Q{num(cx + 4.8)},{num(my - 6.8)} {num(cx + 5.6)},{num(my - 1.4)} "
+                    f"Q{num(cx + 3.4)},{num(my - 4.6)} {num(cx)},{num(my - 3.6)} "
+                    f"Q{num(cx - 3.4)},{num(my - 4.6)} {num(cx - 5.6)},{num(my - 1.4)} Z",
+                    fill=hair, stroke=INK, stroke_width=0.6))
+    out += [rect(cx - 3, my - 1, 2, 2, fill=INK), rect(cx + 1, my - 1, 2, 2, fill=INK),
+            rect(cx - 0.5, my + 1, 1, 2, fill="#c98a5a"),
+            rect(cx - 2, my + 4, 4, 1, fill=SIGN_RED)]
     # rim, lid and finial
     out.append(ellipse(cx, 33, 12.6, 2.6, fill=SIGN_RED, stroke=INK, stroke_width=OW))
     out.append(path(f"M{num(cx - 11)},31.6 Q{num(cx - 10)},20 {num(cx)},19 Q{num(cx + 10)},20 "
@@ -262,33 +273,25 @@ def ace_coppe(doc):
 
 
 def ace_bastoni(doc):
-    """One big curved cudgel with leaf sprays, a red ribbon wound round it."""
-    pts = club_outline()
-
+    """One big curved cudgel, its round knobbly head leaning right, with
+    a leaf spray on either side and a red ribbon wound round it."""
     def bend(p):
-        # curved, and swelling towards the head
+        # the stick bowed gently to the left, the head left round and
+        # unsheared
         x, y = p
-        x *= 1 + 0.35 * max(0.0, (-2 - y) / 18)
-        return (x + 0.016 * (y * y - 400), y)
-    curved = [bend(p) for p in pts]
-    d = smooth_d(curved + [curved[0]]) + " Z"
-    left = [bend(p) for p in pts if p[0] <= 0]
-    left_d = poly_d(left + [bend((0, y)) for y in range(20, -21, -2)])
-    body = club_stubs(bend, ow=0.55) + [path(d, fill=SIGN_GREEN), path(left_d, fill=SIGN_RED),
-            path(d, fill="none", stroke=INK, stroke_width=0.55, stroke_linejoin="round"),
-            ellipse(bend((0, 19.6))[0], 19.6, 2.2, 0.9, fill=CUT, stroke=INK, stroke_width=0.4)]
-    # leaf sprays on either side
-    sprays = []
-    for y, side in ((0, 1), (7, -1), (13.5, 1), (-2, -1)):
-        x = bend((0, -5.6 + y))[0]
-        sprays.append(group(leaf_spray(), transform=f"translate({num(x)},{num(y)}) scale({side},1)"))
+        if y <= -14:
+            return p
+        return (x - 2.6 * math.sin(math.pi * (y + 14) / 34) ** 2, y)
+    ow = 0.7
+    sprays = cudgel_leaves(-cudgel_half(4), 4, -1, ow, 2, bend)
+    body = [cudgel(doc, ow=ow, leaves=2, bend=bend)]
     # the ribbon wound round: three turns rising to the right across the
     # front, folding round the club's edges (darker) and back, with two
     # forked ends flying loose
     def edge(y, side):
-        return bend((side * (club_half(y) + 0.2), y))[0]
+        return bend((side * (cudgel_half(y) + 0.2), y))[0]
     bands, w = [], 2.6
-    for y0 in (-8, 0.5, 9):
+    for y0 in (-4.5, 3.5, 11.5):
         a, b = y0, y0 - 4.6
         xl0, xl1, xr0, xr1 = edge(a, -1), edge(a + w, -1), edge(b, 1), edge(b + w, 1)
         mx, my = bend((0, (a + b) / 2))[0], (a + b) / 2 + 1.2
@@ -308,9 +311,9 @@ def ace_bastoni(doc):
                     f"L{num(x + side * 5.4)},{num(y + length - 2.2)} L{num(x + side * 3.6)},{num(y + length + 0.2)} "
                     f"Q{num(x + side * 4)},{num(y + 4)} {num(x)},{num(y + 2.4)} Z",
                     fill=RIBBON, stroke=INK, stroke_width=0.4, stroke_linejoin="round")
-    bands.append(tail(edge(-12.6, 1) + 1, -11.6, 1, 9))
-    bands.append(tail(edge(9, -1) - 1, 10, -1, 8))
-    return [group(sprays + body + bands, transform=tr(33.5, 51, (1.45, 1.9), 10))]
+    bands.append(tail(edge(-9.1, 1) + 1, -8.1, 1, 9))
+    bands.append(tail(edge(11.5, -1) - 1, 12.5, -1, 7))
+    return [group(sprays + body + bands, transform=tr(32.5, 50, (1.62, 1.72), 12))]
 
 
 def bezier_points(segments, steps=12):
@@ -338,8 +341,8 @@ def belt_strip(points):
     d = poly_d(points, closed=False)
     out = [path(d, fill="none", stroke=INK, stroke_width=5.0, stroke_linejoin="round"),
            path(d, fill="none", stroke=SIGN_GREEN, stroke_width=3.4, stroke_linejoin="round")]
-    for x, y in points[3:-2:5]:
-        out.append(circle(x, y, 0.75, fill=YELLOW, stroke=INK, stroke_width=0.3))
+    for x, y in points[4:-2:8]:
+        out.append(circle(x, y, 1.0, fill=YELLOW, stroke=INK, stroke_width=0.4))
     return out
 
 

@@ -162,7 +162,7 @@ class Horse:
         self.rise = rise
         self.length = length
         self.marking = marking
-        self.head_size = 1.4
+        self.head_size = 1.5
 
     # --- landmarks -------------------------------------------------------
     def t(self, p):
@@ -201,7 +201,7 @@ class Horse:
         tl = self.head_local(1.8, 3.8)     # throatlatch
         pl = self.head_local(-0.4, 0.2)
         wx, wy = 38.2, 50.2
-        crest_mid = ((self.b((wx, 0))[0] + px) / 2 - 1.4, (wy + py) / 2 - 2.2)
+        crest_mid = ((self.b((wx, 0))[0] + px) / 2 - 2.0, (wy + py) / 2 - 2.8)
         nx = self.b((46.8, 0))[0]
         throat = ((nx + tl[0]) / 2 + 2.2, (58.4 + tl[1]) / 2 + 0.6)
         torso = [self.b(p) for p in (
@@ -216,14 +216,14 @@ class Horse:
         """Spine points with half-widths for a fore or hind leg."""
         if kind == "fore":
             knee, fet, cor = joints
-            ws = [(top, 3.6), (_add(top, _unit(top, knee), _dist(top, knee) * 0.55), 2.6),
-                  (knee, 1.95), (_add(knee, _unit(knee, fet), 1.5), 1.4),
-                  (_add(fet, _unit(fet, knee), 1.2), 1.35), (fet, 1.7), (cor, 1.3)]
+            ws = [(top, 3.9), (_add(top, _unit(top, knee), _dist(top, knee) * 0.55), 2.9),
+                  (knee, 2.1), (_add(knee, _unit(knee, fet), 1.5), 1.5),
+                  (_add(fet, _unit(fet, knee), 1.2), 1.45), (fet, 1.85), (cor, 1.4)]
         else:
             hock, fet, cor = joints
-            ws = [(top, 5.0), (_add(top, _unit(top, hock), _dist(top, hock) * 0.5), 3.2),
-                  (hock, 2.1), (_add(hock, _unit(hock, fet), 1.4), 1.45),
-                  (_add(fet, _unit(fet, hock), 1.2), 1.35), (fet, 1.7), (cor, 1.3)]
+            ws = [(top, 5.2), (_add(top, _unit(top, hock), _dist(top, hock) * 0.5), 3.5),
+                  (hock, 2.25), (_add(hock, _unit(hock, fet), 1.4), 1.55),
+                  (_add(fet, _unit(fet, hock), 1.2), 1.45), (fet, 1.85), (cor, 1.4)]
         return ws
 
     def leg(self, name):
@@ -236,7 +236,7 @@ class Horse:
         tops = {"nf": (40.6, 64.5), "ff": (38.4, 64.5), "nh": (14.8, 64.2), "fh": (17.6, 64.2)}
         top = self.s(tops[name])
         k = 1 + self.rise / 17.5
-        l1, l2 = (10.4 * k, 7.2 * k) if fore else (10.2 * k, 8.0 * k)
+        l1, l2 = (10.4 * k, 7.2 * k) if fore else (11.2 * k, 8.8 * k)
         if spec[0] == "ground":
             gy = GROUND_NEAR if near else GROUND_FAR
             toe = self.b((spec[1], 0))[0]
@@ -291,19 +291,21 @@ class Horse:
 
     def draw_head(self, trim):
         h = self.head_pt
-        ear = [h(0.4, -1.6), h(-0.9, -3.3), h(-1.4, -3.8), h(-1.1, -2.2), h(-0.6, -0.4)]
-        far_ear = [h(1.6, -1.8), h(0.5, -3.7), h(0.0, -4.2), h(0.0, -2.6), h(0.6, -1.0)]
-        head = [h(-0.3, -0.5), h(1.2, -1.7), h(3.6, -2.1), h(6.0, -1.8), h(8.6, -1.3),
-                h(10.4, -1.0), h(11.6, -0.4), h(12.0, 0.6), h(11.7, 1.6), h(11.0, 2.0),
-                h(11.1, 2.5), h(10.4, 2.9), h(9.2, 2.5), h(7.4, 2.5), h(5.6, 3.3),
-                h(4.0, 4.4), h(2.4, 4.7), h(1.2, 3.9), h(0.3, 2.4), h(-0.4, 0.9)]
+        ear = [h(0.4, -1.6), h(-0.6, -3.6), h(-1.0, -4.4), h(-1.1, -2.4), h(-0.6, -0.4)]
+        far_ear = [h(1.6, -1.8), h(0.9, -3.9), h(0.6, -4.6), h(0.2, -2.8), h(0.6, -1.0)]
+        # a straight face, a broad round jowl and a square muzzle with a soft
+        # lip and chin
+        head = [h(-0.3, -0.5), h(1.2, -1.9), h(4.0, -2.2), h(7.0, -1.8), h(9.6, -1.3),
+                h(11.2, -0.8), h(12.2, 0.4), h(12.3, 1.8), h(11.7, 2.6), h(11.9, 3.1),
+                h(10.9, 3.8), h(9.5, 3.4), h(7.6, 3.5), h(5.6, 4.6), h(3.8, 5.9),
+                h(1.8, 6.1), h(0.3, 5.0), h(-0.4, 3.0), h(-0.5, 1.2)]
         out = [shape(far_ear, self.far, width=0.5, sharp=(2,)),
                shape(ear, self.coat, width=0.5, sharp=(2,)),
                shape(head, self.coat)]
         # the dark soft muzzle
-        out.append(path(curve_d([h(9.6, -1.15), h(10.4, -1.0), h(11.6, -0.4), h(12.0, 0.6),
-                                 h(11.7, 1.6), h(11.0, 2.0), h(11.1, 2.5), h(10.4, 2.9),
-                                 h(9.4, 2.5), h(9.2, 0.8)]),
+        out.append(path(curve_d([h(9.8, -1.25), h(11.2, -0.8), h(12.2, 0.4), h(12.3, 1.8),
+                                 h(11.7, 2.6), h(11.9, 3.1), h(10.9, 3.8), h(9.5, 3.4),
+                                 h(9.3, 1.0)]),
                         fill=self.far))
         if self.marking == "blaze":
             out.append(path(curve_d([h(2.0, -1.75), h(4.6, -2.05), h(7.6, -1.6), h(10.4, -0.95),
@@ -317,28 +319,28 @@ class Horse:
         out.append(shape([h(0.8, -1.9), h(-0.8, -3.6), h(1.4, -2.8), h(3.0, -1.6), h(1.8, -0.9)],
                          self.mane, width=0.4))
         # eye, nostril, mouth, the line of the cheek
-        e = h(3.8, -0.6)
-        out.append(ellipse(e[0], e[1], 0.85, 0.6, fill=INK,
+        e = h(3.6, -0.5)
+        out.append(ellipse(e[0], e[1], 1.0, 0.7, fill=INK,
                            transform=f"rotate({num(self.head_angle + self.tilt - 25)} "
                                      f"{num(e[0])} {num(e[1])})"))
-        out.append(path(line_d([h(10.2, -0.4), h(10.9, 0.4), h(10.4, 0.9)]), fill="none",
-                        stroke=INK, stroke_width=0.45, stroke_linecap="round"))
-        out.append(path(line_d([h(11.6, 1.7), h(10.2, 1.9)]), fill="none", stroke=INK,
-                        stroke_width=0.4, stroke_linecap="round"))
-        out.append(path(line_d([h(2.6, 0.9), h(3.8, 3.0), h(5.8, 3.0)]), fill="none",
-                        stroke=self.shade, stroke_width=0.5, stroke_linecap="round"))
+        out.append(path(line_d([h(10.4, -0.2), h(11.2, 0.7), h(10.6, 1.3)]), fill="none",
+                        stroke=INK, stroke_width=0.5, stroke_linecap="round"))
+        out.append(path(line_d([h(12.0, 2.7), h(10.6, 2.9)]), fill="none", stroke=INK,
+                        stroke_width=0.45, stroke_linecap="round"))
+        out.append(path(line_d([h(1.6, 1.4), h(2.6, 4.6), h(5.0, 4.4)]), fill="none",
+                        stroke=self.shade, stroke_width=0.6, stroke_linecap="round"))
         # bridle: headpiece behind the ear, noseband, cheek strap and bit ring
-        out.append(path(line_d([h(1.0, -1.9), h(1.8, 1.2), h(2.2, 4.2)]) + " " +
-                        line_d([h(7.6, -1.6), h(7.8, 0.8), h(7.8, 2.6)]) + " " +
-                        line_d([h(1.8, 1.2), h(4.8, 1.3), h(7.8, 0.9)]),
-                        fill="none", stroke=trim, stroke_width=0.6, stroke_linecap="round"))
+        out.append(path(line_d([h(1.0, -1.9), h(1.6, 1.4), h(2.0, 5.6)]) + " " +
+                        line_d([h(7.8, -1.6), h(7.9, 1.0), h(7.8, 3.4)]) + " " +
+                        line_d([h(1.6, 1.4), h(4.8, 1.5), h(7.9, 1.0)]),
+                        fill="none", stroke=trim, stroke_width=0.75, stroke_linecap="round"))
         b = self.t(self.bit())
         out.append(circle(b[0], b[1], 0.55, fill="none", stroke=GOLD_DARK, stroke_width=0.4))
         return out
 
     def bit(self):
         """Where the reins meet the mouth, in the body frame."""
-        return self.head_local(10.0, 2.1)
+        return self.head_local(10.4, 2.9)
 
     def crest(self, steps):
         """Points down the crest from the poll to the withers, each with the
@@ -436,7 +438,7 @@ class Horse:
 # ---------------------------------------------------------------------------
 
 
-def boot_leg(hip, knee, ankle, hose, boot, toe=2.8):
+def boot_leg(hip, knee, ankle, hose, boot, toe=3.4):
     """The rider's near leg down the horse's side: thigh in hose, a boot from
     below the knee, the foot in a stirrup."""
     out = []
@@ -450,18 +452,16 @@ def boot_leg(hip, knee, ankle, hose, boot, toe=2.8):
     nx, ny = -u[1], u[0]
     ax, ay = ankle
     sole = ay + 1.4
-    pts = [_add(k2, (nx, ny), 1.9), _add(k2, (nx, ny), -1.9),
+    pts = [_add(k2, (nx, ny), 1.6), _add(k2, (nx, ny), -1.6),
            (ax - 1.5, ay), (ax - 1.4, sole), (ax + toe, sole), (ax + toe + 0.4, sole - 0.6),
            (ax + 1.2, ay - 0.8), (ax + 1.3, ay - 1.6)]
     out.append(shape(pts, boot, sharp=(0, 1, 3, 4), width=0.55))
-    out.append(path(poly_d([_add(k2, (nx, ny), 1.9), _add(k2, (nx, ny), -1.9)], closed=False),
+    out.append(path(poly_d([_add(k2, (nx, ny), 1.6), _add(k2, (nx, ny), -1.6)], closed=False),
                     stroke=shade(boot, 0.7), stroke_width=0.8))
-    # stirrup under the ball of the foot
+    # the stirrup's tread under the ball of the foot
     sx = ax + toe * 0.45
-    out.append(path(f"M{num(sx - 1.4)},{num(sole + 0.2)} L{num(sx + 1.4)},{num(sole + 0.2)} "
-                    f"L{num(sx + 0.9)},{num(sole - 1.8)} M{num(sx - 1.4)},{num(sole + 0.2)} "
-                    f"L{num(sx - 0.9)},{num(sole - 1.8)}",
-                    fill="none", stroke=GOLD_DARK, stroke_width=0.7, stroke_linejoin="round"))
+    out.append(path(f"M{num(sx - 1.5)},{num(sole + 0.45)} L{num(sx + 1.5)},{num(sole + 0.45)}",
+                    stroke=INK, stroke_width=0.9, stroke_linecap="round"))
     return out
 
 
@@ -472,15 +472,16 @@ def stirrup_leather(top, foot):
 
 def doublet(doc, waist, colour, skirt, trim, sleeve_colour=None, robe=False):
     """The torso from the shoulders to a short skirt over the saddle: a
-    fitted doublet with a round neck and buttons down the front, puffed
-    sleeve heads in `sleeve_colour`; a `robe` falls to the knee instead."""
+    fitted doublet with a round neck and a braid down the front, a sleeve
+    head in `sleeve_colour` on the near shoulder; a `robe` falls over the
+    thigh instead."""
     x, y = waist
     body = [(x - 5.0, y - 11.2), (x - 3.8, y - 12.8), (x + 0.4, y - 13.3), (x + 4.4, y - 12.8),
             (x + 5.4, y - 11.0), (x + 4.6, y - 6.4), (x + 3.6, y), (x - 3.6, y), (x - 4.4, y - 6.4)]
     if robe:
-        sk = [(x - 3.8, y - 0.6), (x + 3.6, y - 0.6), (x + 9.2, y + 8.4), (x + 3.4, y + 10.2),
-              (x - 3.8, y + 9.2), (x - 5.8, y + 6.4)]
-        hem = [(x - 5.6, y + 6.4), (x - 3.6, y + 8.6), (x + 3.4, y + 9.6), (x + 8.8, y + 8.0)]
+        sk = [(x - 3.8, y - 0.6), (x + 3.6, y - 0.6), (x + 8.4, y + 6.4), (x + 3.4, y + 8.2),
+              (x - 3.8, y + 7.6), (x - 5.8, y + 5.4)]
+        hem = [(x - 5.6, y + 5.4), (x - 3.6, y + 7.2), (x + 3.4, y + 7.8), (x + 8.0, y + 6.2)]
     else:
         sk = [(x - 3.8, y - 0.6), (x + 3.6, y - 0.6), (x + 6.2, y + 5.2), (x + 1, y + 6.4),
               (x - 4.2, y + 5.6), (x - 5.4, y + 4.4)]
@@ -491,13 +492,10 @@ def doublet(doc, waist, colour, skirt, trim, sleeve_colour=None, robe=False):
     out.append(path(line_d([(x - 1.8, y - 13.0), (x + 0.7, y - 11.2), (x + 3.0, y - 12.9)]),
                     fill="none", stroke=trim, stroke_width=0.9, stroke_linecap="round"))
     out.append(path(f"M{num(x + 0.7)},{num(y - 11)} L{num(x + 0.6)},{num(y - 1.6)}",
-                    stroke=shade(colour, 0.6), stroke_width=0.45))
-    for k in range(3):
-        out.append(circle(x + 0.7, y - 9.2 + k * 2.6, 0.45, fill=trim, stroke=INK,
-                          stroke_width=0.2))
+                    stroke=trim, stroke_width=0.8))
     if sleeve_colour:
-        for sx, a in ((x - 4.4, -12), (x + 4.6, 12)):
-            out.append(ellipse(sx, y - 11.4, 1.9, 1.6, fill=sleeve_colour, stroke=INK,
+        for sx, a in ((x + 4.4, 24),):
+            out.append(ellipse(sx, y - 11.6, 1.7, 1.2, fill=sleeve_colour, stroke=INK,
                                stroke_width=0.45,
                                transform=f"rotate({a} {num(sx)} {num(y - 11.4)})"))
     out.append(rect(x - 3.8, y - 1.6, 7.4, 1.8, fill=trim, stroke=INK, stroke_width=0.4))
@@ -591,12 +589,13 @@ def moor(parts):
 
 
 def rider_head(cx, cy, hair, kind="young", turn=0.5):
-    return [neck(cx - 0.2, cy + 2.6, cy + 6.2, 2.4)] + head(cx, cy, kind, hair, turn)
+    return [neck(cx - 0.2, cy + 2.6, cy + 6.2, 2.4)] + court_head(cx, cy, kind, hair, turn,
+                                                                   scale=0.78)
 
 
 # Where the rider sits: the waist over the saddle, the head above it.
 WAIST = (30.4, 55.4)
-HEAD = (31.2, 35.2)
+HEAD = (31.2, 36.0)
 NEAR_SHOULDER, FAR_SHOULDER = (34.4, 43.2), (26.2, 42.8)
 REIN_HAND = (35.6, 52.2)
 
@@ -614,14 +613,13 @@ def seated_rider(doc, dress, skin=lambda parts: parts):
     out += rider_arm([FAR_SHOULDER, (27.4, 49.6), (REIN_HAND[0] - 1.2, REIN_HAND[1] - 0.2)],
                      d["rein_sleeve"], d["cuff"])
     out += doublet(doc, WAIST, d["body"], d["skirt"], d["trim"], d.get("puff"), d.get("robe"))
-    out += skin(fist(*REIN_HAND))
+    out += skin([grip(*REIN_HAND, 1.3, 80)])
     return out
 
 
-# How much the rider is scaled when seated: small enough that the horse's
-# back meets his hip and his torso is no longer than the horse's head and
-# neck.
-RIDER_SCALE = 0.92
+# How much the rider is scaled when seated: his torso from the saddle to the
+# shoulder about as long as the horse's body is deep.
+RIDER_SCALE = 1.14
 
 
 def lean(parts, degrees=0.0, about=WAIST):
@@ -669,45 +667,45 @@ def finish(suit, figure, left, dx=0.0, slab=(0.0, 0.0), size=1.0):
 # Legs are ("ground", x of the toe) or ("lift", forearm/gaskin, cannon and
 # pastern directions in degrees, 0 pointing forward and 90 down).
 HORSES = {
-    DENARI: dict(coat="#a98260", mane="#4a3222", poll=(46.0, 37.8), head_angle=66, rise=1.5,
+    DENARI: dict(coat="#a8774f", mane="#4a3222", poll=(47.6, 41.0), head_angle=68, rise=3.0,
                  length=0.9,
-                 legs={"nf": ("ground", 45.0), "ff": ("ground", 38.6),
-                       "nh": ("lift", 84, 106, 142), "fh": ("ground", 21.0)},
+                 legs={"nf": ("ground", 46.4), "ff": ("ground", 37.4),
+                       "nh": ("lift", 74, 104, 140), "fh": ("ground", 21.0)},
                  tail=[(11.4, 56.2), (7.6, 58.2), (4.0, 62.2), (2.2, 67.6), (2.6, 73.6),
                        (4.8, 69.4), (7.8, 64.6), (12.6, 60.6)]),
-    COPPE: dict(coat="#9e7f66", mane="#3a2a20", tilt=-10, poll=(48.7, 39.0), head_angle=60,
-                rise=3.0, marking="blaze",
+    COPPE: dict(coat="#9e7f66", mane="#3a2a20", tilt=-12, poll=(50.0, 42.4), head_angle=66,
+                length=0.84, rise=3.0, marking="blaze",
                 legs={"nf": ("lift", -6, 88, 128), "ff": ("ground", 37.0),
-                      "nh": ("ground", 22.0), "fh": ("ground", 18.6)},
-                tail=[(11.2, 56.0), (8.0, 56.6), (5.0, 59.4), (3.6, 65.4), (6.2, 63.0),
-                      (8.4, 61.6), (11.8, 60.2)]),
-    BASTONI: dict(coat="#8c6a50", mane="#2e2118", poll=(50.6, 42.0), head_angle=54, rise=3.0,
+                      "nh": ("ground", 17.4), "fh": ("ground", 21.6)},
+                tail=[(11.2, 56.0), (8.0, 57.0), (5.8, 60.6), (4.8, 66.0), (5.4, 72.4),
+                      (6.8, 67.8), (8.4, 63.4), (11.8, 60.2)]),
+    BASTONI: dict(coat="#8c6a50", mane="#2e2118", poll=(51.4, 44.6), head_angle=58, rise=3.0,
                   legs={"nf": ("lift", 4, 92, 128), "ff": ("ground", 42.0),
                         "nh": ("ground", 22.6), "fh": ("ground", 18.0)},
                   tail=[(11.4, 56.2), (9.6, 59.4), (8.8, 65.4), (9.0, 71.6), (10.4, 77.4),
                         (11.2, 72.6), (11.4, 66.4), (12.6, 60.4)]),
-    SPADE: dict(coat="#b09880", mane="#3e3530", poll=(48.6, 37.6), head_angle=74, rise=5.5,
-                length=0.96, marking="star",
+    SPADE: dict(coat="#c4b8a6", mane="#3e3530", poll=(50.0, 41.0), head_angle=74, rise=5.5,
+                length=0.92, marking="star",
                 legs={"nf": ("lift", 34, 100, 128), "ff": ("ground", 45.0),
                       "nh": ("ground", 12.0), "fh": ("ground", 22.4)},
-                tail=[(11.4, 56.2), (9.4, 52.4), (6.6, 51.6), (4.8, 54.4), (4.6, 60.0),
-                      (5.4, 65.6), (6.6, 60.6), (8.0, 57.0), (12.4, 60.4)]),
+                tail=[(11.4, 56.2), (9.8, 52.6), (7.4, 51.8), (5.8, 54.4), (5.8, 60.0),
+                      (6.6, 65.4), (7.4, 60.6), (8.6, 57.0), (12.4, 60.4)]),
 }
 # How each rider sits (degrees leaning forward) and where the horseman stands
 # across the card.
-LEANS = {DENARI: 0.0, COPPE: 6.0, BASTONI: -8.0, SPADE: 3.0}
-PLACES = {DENARI: 1.6, COPPE: 0.0, BASTONI: -4.0, SPADE: 0.6}
+LEANS = {DENARI: 0.0, COPPE: 11.0, BASTONI: -6.0, SPADE: 3.0}
+PLACES = {DENARI: 1.0, COPPE: -1.6, BASTONI: -4.4, SPADE: -1.0}
 # How much larger than drawn each horseman stands.
-SIZES = {DENARI: 1.01, COPPE: 1.12, BASTONI: 1.04, SPADE: 1.12}
+SIZES = {DENARI: 0.97, COPPE: 1.05, BASTONI: 0.96, SPADE: 1.04}
 # How far each slab reaches beyond the standard one, behind and before.
 SLABS = {DENARI: (1.0, 0.0), COPPE: (0.0, -2.0), BASTONI: (0.0, 0.0), SPADE: (5.0, 1.0)}
 
 
 def cavallo_denari(doc):
-    """A compact horse walks to the viewer's left on both forelegs, a hind
+    """A sturdy horse walks to the viewer's left on both forelegs, a hind
     foot lifted, head up; the rider in a yellow turban-cap and a ruff, green
-    and red, with a yellow boot, lifts the coin high before the horse's
-    ears."""
+    and red, with a yellow boot, lifts the coin beside his turban, white
+    between it and the horse's ears."""
     h = Horse(**HORSES[DENARI])
     p = h.draw(RED, BLUE, GOLD, doc)
     r = seated_rider(doc, dict(hose=RED, boot=YELLOW, rein_sleeve=RED, cuff=GOLD,
@@ -715,9 +713,9 @@ def cavallo_denari(doc):
     r += rider_head(*HEAD, HAIR_BROWN)
     r += ruff(HEAD[0] - 0.4, HEAD[1] + 6.4, 4.4)
     r += turban(HEAD[0] - 0.2, HEAD[1] - 8.6, YELLOW, RED, GREEN, 0.9, RED)
-    r += rider_arm([NEAR_SHOULDER, (41.0, 38.4), (44.8, 31.0)], RED, GOLD)
-    r.append(suit_sign(doc, DENARI, 46.6, 23.8, 0.62))
-    r += fist(45.4, 30.4)
+    r += rider_arm([NEAR_SHOULDER, (40.6, 39.4), (43.6, 33.8)], RED, GOLD)
+    r.append(suit_sign(doc, DENARI, 45.0, 28.0, 0.62))
+    r.append(grip(44.0, 33.2, 1.45, -10))
     p += mounted(h, r, LEANS[DENARI])
     return finish(DENARI, p, True, PLACES[DENARI], SLABS[DENARI], SIZES[DENARI])
 
@@ -728,13 +726,13 @@ def cavallo_coppe(doc):
     and green, raises the cup."""
     h = Horse(**HORSES[COPPE])
     p = h.draw(RED, RED, GOLD, doc)
-    r = seated_rider(doc, dict(hose=GREEN, boot=INK, rein_sleeve=GREEN, cuff=RED,
+    r = seated_rider(doc, dict(hose=GREEN, boot=RED, rein_sleeve=GREEN, cuff=RED,
                                body=YELLOW, skirt=YELLOW, trim=RED, puff=GREEN))
     r += rider_head(*HEAD, HAIR_DARK)
     r += soft_cap(HEAD[0] - 0.2, HEAD[1] - 7.8, RED, shade(RED, 0.7), GREEN)
-    r.append(suit_sign(doc, COPPE, 43.0, 27.2, 0.6))
-    r += rider_arm([NEAR_SHOULDER, (41.0, 41.4), (42.0, 35.2)], YELLOW, GREEN)
-    r += fist(42.2, 34.2)
+    r.append(suit_sign(doc, COPPE, 43.3, 29.8, 0.66))
+    r += rider_arm([NEAR_SHOULDER, (41.0, 42.0), (42.0, 37.0)], YELLOW, GREEN)
+    r.append(grip(42.2, 36.0, 1.45))
     p += mounted(h, r, LEANS[COPPE])
     return finish(COPPE, p, False, PLACES[COPPE], SLABS[COPPE], SIZES[COPPE])
 
@@ -742,17 +740,17 @@ def cavallo_coppe(doc):
 def cavallo_bastoni(doc):
     """The horse steps out to the viewer's left, the foreleg up high, neck
     reaching forward; the rider in a green cap and a yellow doublet sits
-    back, the club held upright before his shoulder, clear of the horse's
-    head."""
+    back and raises the club high in his fist, white between it and the
+    horse's head."""
     h = Horse(**HORSES[BASTONI])
     p = h.draw(GOLD, RED, GREEN, doc)
-    r = seated_rider(doc, dict(hose=RED, boot=INK, rein_sleeve=BLUE, cuff=GOLD,
+    r = seated_rider(doc, dict(hose=RED, boot=GREEN, rein_sleeve=BLUE, cuff=GOLD,
                                body=YELLOW, skirt=RED, trim=GREEN, puff=BLUE))
     r += rider_head(*HEAD, HAIR_RED)
-    r += soft_cap(HEAD[0] - 0.2, HEAD[1] - 8.0, GREEN, shade(GREEN, 0.7), None)
-    r.append(in_hand(doc, BASTONI, (39.4, 46.4), 0.72, 4, 8.5))
-    r += rider_arm([NEAR_SHOULDER, (36.4, 49.2), (39.0, 46.8)], BLUE, GOLD)
-    r += fist(39.4, 46.4)
+    r += soft_cap(HEAD[0] - 0.2, HEAD[1] - 8.0, GREEN, shade(GREEN, 0.7), RED)
+    r.append(in_hand(doc, BASTONI, (41.2, 35.4), 0.56, 14, 9.0))
+    r += rider_arm([NEAR_SHOULDER, (39.8, 41.8), (41.0, 36.4)], BLUE, GOLD)
+    r.append(grip(41.2, 35.4, 1.45, 14))
     p += mounted(h, r, LEANS[BASTONI])
     return finish(BASTONI, p, True, PLACES[BASTONI], SLABS[BASTONI], SIZES[BASTONI])
 
@@ -763,12 +761,12 @@ def cavallo_spade(doc):
     upright in the middle of the saddle and raises the scimitar."""
     h = Horse(**HORSES[SPADE])
     p = h.draw(RED, GOLD, RED, doc)
-    r = seated_rider(doc, dict(hose=GREEN, boot=RED, rein_sleeve=RED, cuff=GOLD,
+    r = seated_rider(doc, dict(hose=GREEN, boot=YELLOW, rein_sleeve=RED, cuff=GOLD,
                                body=RED, skirt=RED, trim=GOLD, robe=True), moor)
     r += moor(rider_head(*HEAD, HAIR_DARK, "beard"))
     r += turban(HEAD[0] - 0.2, HEAD[1] - 9.4, BLUE, WHITE, RED, 1.15)
-    r += scimitar(38.8, 30.0, -122, 15.0, -1)
-    r += rider_arm([NEAR_SHOULDER, (41.0, 38.0), (39.2, 31.2)], RED, GOLD)
-    r += moor(fist(38.8, 30.0))
+    r += scimitar(39.0, 31.6, -122, 15.0, -1)
+    r += rider_arm([NEAR_SHOULDER, (41.2, 38.8), (39.4, 32.8)], RED, GOLD)
+    r += moor([grip(39.0, 31.6, 1.45, -32)])
     p += mounted(h, r, LEANS[SPADE])
     return finish(SPADE, p, False, PLACES[SPADE], SLABS[SPADE], SIZES[SPADE])

@@ -230,21 +230,28 @@ def tapered_d(points, widths):
     return side + " L" + back[1:] + " Z"
 
 
-def leg(hip, knee, ankle, hose, thigh=4.6, calf=4.0, garter=None):
+def leg(hip, knee, ankle, hose, thigh=4.6, calf=4.0, garter=None, side=0):
     """A leg in hose from hip through knee to ankle: a full thigh, a slimmer
-    knee, the calf's swell and a narrow ankle, in one outline; `garter` ties
-    a band of that colour under the knee."""
+    knee, the calf's swell (pushed out to side `side`, -1 the viewer's
+    left) and a narrow ankle, in one outline; `garter` ties a band of that
+    colour under the knee."""
     (kx, ky), (ax, ay) = knee, ankle
-    calf_at = (kx + (ax - kx) * 0.3, ky + (ay - ky) * 0.3)
-    d = tapered_d([hip, knee, calf_at, ankle], [thigh, calf * 0.86, calf, calf * 0.6])
+    calf_at = (kx + (ax - kx) * 0.3 + side * 0.45, ky + (ay - ky) * 0.3)
+    shin = (kx + (ax - kx) * 0.68 + side * 0.15, ky + (ay - ky) * 0.68)
+    d = tapered_d([hip, knee, calf_at, shin, ankle],
+                  [thigh, calf * 0.74, calf, calf * 0.62, calf * 0.46])
     out = [path(d, fill=hose, stroke=INK, stroke_width=0.5, stroke_linejoin="round"),
-            path(f"M{num(kx - 0.7)},{num(ky + 0.3)} Q{num(kx)},{num(ky + 0.9)} {num(kx + 0.7)},{num(ky + 0.3)}",
-                 fill="none", stroke=shade(hose, 0.6), stroke_width=0.4)]
+           path(f"M{num(kx - 0.9)},{num(ky - 0.4)} Q{num(kx)},{num(ky + 0.9)} {num(kx + 0.9)},{num(ky - 0.4)}",
+                fill="none", stroke=shade(hose, 0.6), stroke_width=0.5),
+           path(f"M{num(calf_at[0] - side * calf * 0.28)},{num(calf_at[1] - 1.6)} "
+                f"Q{num(calf_at[0] + side * calf * 0.12)},{num(calf_at[1] + 0.6)} "
+                f"{num(shin[0] + side * 0.1)},{num(shin[1] + 1.2)}",
+                fill="none", stroke=shade(hose, 0.7), stroke_width=0.6, stroke_linecap="round")]
     if garter:
-        gx, gy = kx + (ax - kx) * 0.1, ky + (ay - ky) * 0.1
-        w = calf * 0.5
-        out.append(path(f"M{num(gx - w)},{num(gy)} Q{num(gx)},{num(gy + 0.7)} {num(gx + w)},{num(gy)}",
-                        fill="none", stroke=garter, stroke_width=0.9))
+        gx, gy = kx + (ax - kx) * 0.12, ky + (ay - ky) * 0.12
+        w = calf * 0.44
+        out.append(path(f"M{num(gx - w)},{num(gy)} Q{num(gx)},{num(gy + 0.8)} {num(gx + w)},{num(gy)}",
+                        fill="none", stroke=garter, stroke_width=1.0))
     return out
 
 
@@ -352,13 +359,25 @@ BROW = "#3a2418"
 NOSE = "#c8845a"
 
 
-def court_head(cx, cy, kind="young", hair=HAIR_BROWN, turn=0.0, long_hair=False, beard=None):
+def court_head(cx, cy, kind="young", hair=HAIR_BROWN, turn=0.0, long_hair=False, beard=None, scale=1.1):
     """A head about 8.4 units wide and 10.6 high (crown y cy-5.6, chin
     cy+5), drawn to read at 1x: dark almond eyes under dark brows, a nose
     line and a red mouth. `turn` -1 turns it three-quarters to the viewer's
     left (nose breaking the cheek line, one ear showing), small values only
     shift the features. `long_hair` True falls to the shoulders, "bob" to
-    the jaw. kind: "young", "moustache", "goatee" or "beard"."""
+    the jaw. kind: "young", "moustache", "goatee" or "beard". The head is
+    drawn `scale` times that size about its centre; the eyes, brows and
+    mouth are set on whole pixels of the card so that they stay crisp at 1x
+    (the card must not be shifted by fractions of a unit)."""
+    sc = scale
+
+    def snap_x(x):
+        """The local x whose scaled image is the centre of a card pixel."""
+        return cx + (math.floor(cx + sc * (x - cx)) + 0.5 - cx) / sc
+
+    def snap_y(dy):
+        return cy + (math.floor(cy + sc * dy) + 0.5 - cy) / sc
+
     def q(dx, dy):
         return f"{num(cx + dx)},{num(cy + dy)}"
 
@@ -417,17 +436,23 @@ def court_head(cx, cy, kind="young", hair=HAIR_BROWN, turn=0.0, long_hair=False,
                         f"Q{num(cx + 3)},{num(fr - 0.6)} {num(cx + turn + 0.4)},{num(fr)} "
                         f"Q{num(cx - 3)},{num(fr - 0.6)} {q(-3.7, -1)} Z",
                         fill=hair, stroke=INK, stroke_width=0.5, stroke_linejoin="round"))
-    # eyes and brows: dark, so that they read as one line at 1x
+    # eyes and brows: one dark pixel each for the eyes, a dark brow line
+    # one pixel above, all on whole pixels
+    ey = snap_y(-0.45)
+    by = ey - 2 / sc
     if left:
-        eyes = ((fx - 1.4, 0.75), (fx + 1.6, 1.0))
+        eyes = (snap_x(fx - 1.5), snap_x(fx + 1.6))
     else:
-        eyes = tuple((fx + s * 1.65, 1.0) for s in (-1, 1))
-    for ex, k in eyes:
-        out.append(path(f"M{at(ex - 0.75 * k, -0.1)} Q{at(ex, -0.75)} {at(ex + 0.75 * k, -0.1)}",
-                        fill="none", stroke=INK, stroke_width=0.9, stroke_linecap="round"))
-        out.append(path(f"M{at(ex - 0.95 * k, -1.45)} Q{at(ex, -2.05)} {at(ex + 0.95 * k, -1.5)}",
-                        fill="none", stroke=BROW if hair != HAIR_GREY else "#8a8478", stroke_width=0.55,
-                        stroke_linecap="round"))
+        base = round(cx + sc * (fx - cx))
+        eyes = tuple(cx + (base + d - cx) / sc for d in (-1.5, 1.5))
+    brow = BROW if hair != HAIR_GREY else "#6a645a"
+    for k, ex in enumerate(eyes):
+        w, h = 1.0 / sc, 1.3 / sc
+        out.append(rect(ex - w / 2, ey - h / 2, w, h, rx=0.3 / sc, fill=INK))
+        out_dir = -1 if ex < fx else 1
+        out.append(path(f"M{num(ex - out_dir * 0.9 / sc)},{num(by + 0.1 / sc)} "
+                        f"L{num(ex + out_dir * 0.9 / sc)},{num(by + 0.35 / sc)}",
+                        fill="none", stroke=brow, stroke_width=0.85 / sc, stroke_linecap="round"))
     if not left:
         out.append(path(f"M{at(fx + 0.1, -0.2)} L{at(fx + 0.5 + turn * 0.3, 1.6)} "
                         f"L{at(fx - 0.4, 1.8)}", fill="none", stroke=NOSE, stroke_width=0.5,
@@ -442,13 +467,16 @@ def court_head(cx, cy, kind="young", hair=HAIR_BROWN, turn=0.0, long_hair=False,
                         f"Q{q(3.2, 3.6)} {at(mx, 3.4)} "
                         f"Q{q(-3.2, 3.6)} {q(-4.2, 0.4)} Z",
                         fill=beard, stroke=INK, stroke_width=0.5, stroke_linejoin="round"))
-        out.append(path(f"M{at(mx - 0.8, 3.3)} L{at(mx + 0.8, 3.3)}",
-                        stroke=LIPS, stroke_width=0.7, stroke_linecap="round"))
+        my = ey + 4 / sc
+        out.append(path(f"M{num(mx - 0.85)},{num(my)} L{num(mx + 0.85)},{num(my)}",
+                        stroke=LIPS, stroke_width=0.9 / sc, stroke_linecap="round"))
         out.append(path(f"M{at(mx - 1, 5.4)} Q{at(mx, 7.2)} {at(mx + 1, 5.4)}",
                         fill="none", stroke=shade(beard, 0.7), stroke_width=0.4))
     else:
-        out.append(path(f"M{at(mx - 0.9, 3.1)} Q{at(mx, 3.6)} {at(mx + 0.9, 3.1)}",
-                        fill="none", stroke=LIPS, stroke_width=0.8, stroke_linecap="round"))
+        my = ey + 4 / sc
+        out.append(path(f"M{num(mx - 0.9)},{num(my - 0.15)} Q{num(mx)},{num(my + 0.3)} "
+                        f"{num(mx + 0.9)},{num(my - 0.15)}",
+                        fill="none", stroke=LIPS, stroke_width=0.9 / sc, stroke_linecap="round"))
     if kind == "goatee":
         out.append(path(f"M{at(mx - 1.4, 4.2)} Q{at(mx - 1, 6.6)} {at(mx, 7.8)} "
                         f"Q{at(mx + 1, 6.6)} {at(mx + 1.4, 4.2)} Q{at(mx, 4.8)} "
@@ -460,7 +488,8 @@ def court_head(cx, cy, kind="young", hair=HAIR_BROWN, turn=0.0, long_hair=False,
                         f"Q{at(mx + 1.4, 2.7)} {at(mx, 2.9)} "
                         f"Q{at(mx - 1.4, 2.7)} {at(mx - 2.8, 3.2)} Z",
                         fill=shade(beard, 0.75), stroke=INK, stroke_width=0.35))
-    return out
+    t = f"translate({num(cx)},{num(cy)}) scale({num(sc)}) translate({num(-cx)},{num(-cy)})"
+    return [group([e], transform=t) for e in out]
 
 
 def back_head(cx, cy, hair=HAIR_BROWN):
@@ -498,13 +527,28 @@ def court_neck(cx, top, bottom, w=3.2):
                 fill=SKIN, stroke=INK, stroke_width=0.45)
 
 
-def court_arm(points, colour, widths=None, cuff=None):
+def court_arm(points, colour, widths=None, cuff=None, hand=None, hand_r=1.8):
     """A sleeved arm from the shoulder through the elbow to the wrist, full
-    at the shoulder and narrowing to the wrist, with a cuff band there."""
+    at the shoulder and narrowing to the wrist, with a cuff band there.
+    With `hand` (the centre of the hand, drawn apart with `grip`,
+    `palm_up` or `open_palm`), the sleeve stops short of it along the
+    forearm and a bare wrist joins the two."""
+    points = list(points)
+    out = []
+    if hand:
+        (ex, ey), (hx, hy) = points[-2], hand
+        d = math.hypot(hx - ex, hy - ey) or 1
+        ux, uy = (hx - ex) / d, (hy - ey) / d
+        end = (hx - ux * (hand_r + 1.0), hy - uy * (hand_r + 1.0))
+        points[-1] = end
+        out += [path(f"M{num(end[0] - ux * 0.6)},{num(end[1] - uy * 0.6)} L{num(hx)},{num(hy)}",
+                     stroke=INK, stroke_width=2.6, stroke_linecap="round"),
+                path(f"M{num(end[0] - ux * 0.6)},{num(end[1] - uy * 0.6)} L{num(hx)},{num(hy)}",
+                     stroke=SKIN, stroke_width=1.7, stroke_linecap="round")]
     n = len(points)
     widths = widths or [4.4] + [3.6] * (n - 2) + [2.9]
-    out = [path(tapered_d(points, widths), fill=colour, stroke=INK, stroke_width=0.55,
-                stroke_linejoin="round")]
+    out.append(path(tapered_d(points, widths), fill=colour, stroke=INK, stroke_width=0.55,
+                    stroke_linejoin="round"))
     if cuff:
         (x0, y0), (x1, y1) = points[-2], points[-1]
         a = math.atan2(y1 - y0, x1 - x0)
@@ -518,12 +562,24 @@ def court_arm(points, colour, widths=None, cuff=None):
     return out
 
 
-def grip(x, y, r=1.75, angle=0.0):
-    """A closed hand round something passing through (x, y): the fist and
-    the knuckle line, turned by `angle`."""
-    return group([ellipse(0, 0, r * 1.05, r, fill=SKIN, stroke=INK, stroke_width=0.45),
-                  path(f"M{num(-r * 0.6)},{num(-r * 0.35)} L{num(r * 0.6)},{num(-r * 0.35)}",
-                       stroke=NOSE, stroke_width=0.4)],
+def grip(x, y, r=1.75, angle=0.0, side=1):
+    """A closed hand round something passing through (x, y) along the
+    hand's own upright, turned by `angle`: the back of the hand, the bent
+    fingers wrapping round to side `side` with their creases, the thumb
+    laid over the top."""
+    s = side
+    box = (f"M{num(-s * r)},{num(-0.55 * r)} Q{num(-s * r)},{num(-r)} {num(-s * 0.3 * r)},{num(-r)} "
+           f"L{num(s * 0.55 * r)},{num(-0.95 * r)} Q{num(s * 1.15 * r)},{num(-0.9 * r)} {num(s * 1.1 * r)},{num(-0.3 * r)} "
+           f"Q{num(s * 1.2 * r)},{num(0.3 * r)} {num(s * 1.05 * r)},{num(0.55 * r)} "
+           f"Q{num(s * 0.9 * r)},{num(r)} {num(s * 0.2 * r)},{num(r)} "
+           f"L{num(-s * 0.4 * r)},{num(0.95 * r)} Q{num(-s * r)},{num(0.9 * r)} {num(-s * r)},{num(0.4 * r)} Z")
+    creases = " ".join(f"M{num(s * 0.25 * r)},{num(k * r)} L{num(s * 1.0 * r)},{num(k * r)}"
+                       for k in (-0.3, 0.3))
+    thumb = (f"M{num(-s * 0.85 * r)},{num(-0.45 * r)} Q{num(-s * 0.2 * r)},{num(-0.95 * r)} "
+             f"{num(s * 0.45 * r)},{num(-0.55 * r)}")
+    return group([path(box, fill=SKIN, stroke=INK, stroke_width=0.45, stroke_linejoin="round"),
+                  path(creases, stroke=NOSE, stroke_width=0.4),
+                  path(thumb, fill="none", stroke=NOSE, stroke_width=0.45, stroke_linecap="round")],
                  transform=f"translate({num(x)},{num(y)}) rotate({num(angle)})")
 
 
@@ -556,13 +612,21 @@ def open_palm(x, y, size=1.0):
 
 
 def court_shoe(x, y, toe=1, length=6.0):
-    """A dark shoe with its sole on y, its toe `length` units to side `toe`
-    of the heel's back."""
+    """A low shoe with its sole on y, the ankle rising from it at x, the
+    toe `length` units to side `toe` of the heel's back: a rounded heel,
+    an instep sloping down to a blunt toe, a lit upper."""
     t = toe
-    return path(f"M{num(x - 1.9 * t)},{num(y)} L{num(x - 2 * t)},{num(y - 2.3)} "
-                f"Q{num(x)},{num(y - 2.9)} {num(x + 1.3 * t)},{num(y - 2)} "
-                f"Q{num(x + (length - 1.2) * t)},{num(y - 1.6)} {num(x + (length - 1.6) * t)},{num(y)} Z",
-                fill=INK, stroke=INK, stroke_width=0.35, stroke_linejoin="round")
+    hx, tx = x - 1.6 * t, x + (length - 1.6) * t
+    d = (f"M{num(hx)},{num(y - 0.2)} Q{num(hx - 0.3 * t)},{num(y - 1.6)} {num(x - 1.2 * t)},{num(y - 2.4)} "
+         f"L{num(x + 0.9 * t)},{num(y - 2.5)} Q{num(x + 1.6 * t)},{num(y - 1.7)} {num(tx - 1.6 * t)},{num(y - 1.5)} "
+         f"Q{num(tx + 0.3 * t)},{num(y - 1.3)} {num(tx)},{num(y - 0.2)} "
+         f"L{num(x + 0.8 * t)},{num(y - 0.2)} Q{num(x)},{num(y - 0.7)} {num(x - 0.6 * t)},{num(y - 0.2)} Z")
+    return group([path(d, fill="#2b211d", stroke=INK, stroke_width=0.45, stroke_linejoin="round"),
+                  path(f"M{num(x + 1.1 * t)},{num(y - 2)} Q{num(x + 2.2 * t)},{num(y - 1.5)} "
+                       f"{num(tx - 1.2 * t)},{num(y - 1.25)}", fill="none", stroke="#6b5a50",
+                       stroke_width=0.55, stroke_linecap="round"),
+                  path(f"M{num(hx + 0.1 * t)},{num(y - 0.25)} L{num(tx - 0.3 * t)},{num(y - 0.25)}",
+                       stroke="#7a5a3a", stroke_width=0.45)])
 
 
 def steel_sword(x0, y0, x1, y1, width=2.2, guard=6.0, grip_len=3.6):
@@ -595,9 +659,9 @@ def leafy_branch(x0, y0, x1, y1, leaves=7, size=1.0):
     """A green branch from the hand at (x0, y0) to its tip (x1, y1), with
     broad paired leaves that read at 1x."""
     out = [path(f"M{num(x0)},{num(y0)} Q{num((x0 + x1) / 2 + 1.2)},{num((y0 + y1) / 2 + 0.6)} {num(x1)},{num(y1)}",
-                fill="none", stroke=INK, stroke_width=1.5, stroke_linecap="round"),
+                fill="none", stroke=INK, stroke_width=1.9, stroke_linecap="round"),
            path(f"M{num(x0)},{num(y0)} Q{num((x0 + x1) / 2 + 1.2)},{num((y0 + y1) / 2 + 0.6)} {num(x1)},{num(y1)}",
-                fill="none", stroke=BROWN, stroke_width=0.7, stroke_linecap="round")]
+                fill="none", stroke=BROWN, stroke_width=1.0, stroke_linecap="round")]
     a = math.atan2(y1 - y0, x1 - x0)
     for k in range(leaves):
         t = 0.28 + 0.72 * k / max(1, leaves - 1)
@@ -606,7 +670,7 @@ def leafy_branch(x0, y0, x1, y1, leaves=7, size=1.0):
         la = a + side * 0.75 if k < leaves - 1 else a
         L = 4.4 * size
         tx, ty = bx + math.cos(la) * L, by + math.sin(la) * L
-        nx, ny = -math.sin(la) * 1.3 * size, math.cos(la) * 1.3 * size
+        nx, ny = -math.sin(la) * 1.7 * size, math.cos(la) * 1.7 * size
         mx, my = (bx + tx) / 2, (by + ty) / 2
         out.append(path(f"M{num(bx)},{num(by)} Q{num(mx + nx)},{num(my + ny)} {num(tx)},{num(ty)} "
                         f"Q{num(mx - nx)},{num(my - ny)} {num(bx)},{num(by)} Z",

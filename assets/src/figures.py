@@ -29,10 +29,11 @@ def puffs(colour, trim, cx=30, y=31.2, dx=7.6):
 
 
 def legs(left, right, hose, toes=(-1, 1), garter=None, thigh=6.2, calf=5.6):
-    """Two sturdy legs in hose from hip through knee to ankle, with shoes."""
+    """Two sturdy legs in hose from hip through knee to ankle, each calf
+    swelling outwards, with shoes."""
     out = []
-    for (hip, knee, ankle), toe in zip((left, right), toes):
-        out += leg(hip, knee, ankle, hose, thigh=thigh, calf=calf, garter=garter)
+    for (hip, knee, ankle), toe, side in zip((left, right), toes, (-1, 1)):
+        out += leg(hip, knee, ankle, hose, thigh=thigh, calf=calf, garter=garter, side=side)
         out.append(court_shoe(ankle[0], FOOT, toe))
     return out
 
@@ -89,48 +90,49 @@ def band_collar(colour, cx=30, y=28.6):
 
 def fante_denari(doc):
     """Frontal, the head turned to the viewer's left towards the coin he
-    raises high in his right hand; a purse hangs from his left. Red cap
+    raises high in his right hand; a purse hangs from his left. His weight
+    on the right leg, the left knee bent and the foot turned out. Red cap
     striped yellow, blue doublet, green breeches, red hose."""
     p = [slab(DENARI, 19.4, 42.6)]
-    p += legs(((27, 56), (26.4, 69.0), (26, 81.8)), ((33, 56), (34, 69.0), (34.6, 81.8)), RED,
+    p += legs(((27, 56), (26.8, 69.0), (26.6, 81.8)), ((33, 56), (32.8, 69.4), (35.2, 81.8)), RED,
               garter=GOLD)
     p += breeches(GREEN)
-    p += court_arm([(37.4, 31.2), (40, 39.4), (40.4, 46.8)], BLUE, cuff=GOLD)
-    p.append(group(purse(40.6, 48.6, RED), transform="translate(40.6,48.6) scale(1.35) translate(-40.6,-48.6)"))
-    p.append(grip(40.6, 48, 1.8, 80))
+    p += court_arm([(37.4, 31.2), (40.4, 39.4), (40.8, 47.6)], BLUE, cuff=GOLD, hand=(40.8, 47.6))
+    p.append(group(purse(40.8, 48.8, RED), transform="translate(40.8,48.8) scale(1.35) translate(-40.8,-48.8)"))
+    p.append(grip(40.8, 48, 1.8, 90, side=-1))
     p += doublet(BLUE, GOLD)
     p.append(court_neck(30, 24.6, 29.2))
     p.append(band_collar(GOLD))
-    p += court_arm([(22.8, 31.2), (16.2, 26), (18.6, 18.4)], BLUE, cuff=GOLD)
-    p.append(suit_sign(doc, DENARI, 21.2, 9.8, 0.56))
-    p.append(grip(19.2, 16.8, 1.85, -70))
+    p += court_arm([(23.4, 30.4), (16.4, 25.6), (19, 16.6)], BLUE, cuff=GOLD, hand=(19, 16.6))
+    p.append(suit_sign(doc, DENARI, 21.2, 9.4, 0.56))
+    p.append(grip(19.2, 15.8, 1.85, -20))
     p += puffs(BLUE, GOLD)
     p += court_head(30.4, HEAD_Y, "young", HAIR_FAIR, turn=-1, long_hair="bob")
-    p += flat_cap(30.6, 12.4, RED, GOLD, None, stripes=GOLD, side=1)
+    p += flat_cap(30.6, 11.8, RED, GOLD, None, stripes=GOLD, side=1)
     return p
 
 
 def fante_coppe(doc):
     """Frontal, the cup standing on his raised open left palm, the right
-    hand resting on the hilt of the short sword at his belt, his weight on
-    one leg. Green beret with a red plume, red doublet, yellow breeches,
-    blue hose."""
-    p = [slab(COPPE, 13.6, 46)]
-    p += steel_sword(24.4, 42.4, 14.6, 59.6, 1.9, 4.8, 2.6)
-    p += legs(((26.6, 56), (24.2, 69.0), (21.6, 81.8)), ((33.4, 56), (36.6, 68.8), (39.8, 81.6)), BLUE,
+    hand on the hilt of the short sword at his belt, his weight on the
+    right leg and the left stepping out. Green beret with a red plume, red
+    doublet, yellow breeches, blue hose."""
+    p = [slab(COPPE, 10.8, 46.2)]
+    p += legs(((26.6, 56), (25.6, 69.0), (24.4, 81.8)), ((33.4, 56), (36, 68.6), (39.6, 81.6)), BLUE,
               garter=RED)
     p += breeches(YELLOW, w=9.2)
     p += doublet(RED, GOLD)
+    p += steel_sword(22.6, 42, 10.2, 57.4, 1.9, 4.8, 2.8)
     p.append(court_neck(30, 24.6, 29.2))
     p.append(band_collar(WHITE))
-    p += court_arm([(22.6, 31.2), (17, 37.2), (21.6, 42.4)], RED, cuff=GOLD)
-    p.append(grip(23.2, 43, 1.8, 30))
-    p += court_arm([(37.4, 31.2), (45.6, 32.4), (47.8, 24.6)], RED, cuff=GOLD)
-    p.append(suit_sign(doc, COPPE, 49.4, 15.2, 0.6))
-    p.append(palm_up(48.4, 23.2, 1, 1.05))
+    p += court_arm([(22.6, 31.2), (16.6, 36.8), (20.6, 43.4)], RED, cuff=GOLD, hand=(21.6, 43.6))
+    p.append(grip(21.6, 43.6, 1.8, 30, side=-1))
+    p += court_arm([(37.4, 31.2), (44.8, 33.4), (46.8, 25.8)], RED, cuff=GOLD, hand=(47, 25.4))
+    p.append(suit_sign(doc, COPPE, 48.6, 15.8, 0.6))
+    p.append(palm_up(47.4, 24.3, 1, 1.3))
     p += puffs(RED, GOLD)
     p += court_head(30, HEAD_Y, "young", HAIR_BROWN, turn=0.3, long_hair="bob")
-    p += flat_cap(29.6, 12.4, GREEN, GREEN_DARK, RED, side=-1)
+    p += flat_cap(29.6, 11.8, GREEN, GREEN_DARK, RED, side=-1)
     return p
 
 
@@ -154,62 +156,64 @@ def back_beret(cx, top, colour, band, feather):
 
 
 def fante_bastoni(doc):
-    """Half from behind: his back and left shoulder to the viewer, the head
-    in profile to the left, striding that way; the club held upright before
-    him in his right hand, the left fist on his hip. Green beret with a red
-    plume, white ruff, yellow doublet with green sleeves, blue breeches, red
-    hose."""
-    p = [slab(BASTONI, 10.6, 40.6)]
-    p += court_arm([(26.4, 32), (21.8, 41.2), (17.6, 47.4)], GREEN_DARK, cuff=YELLOW)
-    p += legs(((28.6, 56), (26.8, 69.0), (25, 81.8)), ((33.4, 56), (34.8, 69.4), (36.4, 81.8)), RED,
+    """Half from behind: his back to the viewer, the head in profile to the
+    left, striding that way; the club held upright at his side in his right
+    hand (on the viewer's right), the left fist on his hip. Green beret with
+    a red plume, white ruff, yellow doublet with green sleeves, blue
+    breeches, red hose."""
+    p = [slab(BASTONI, 13.4, 46.4)]
+    p += court_arm([(24.2, 31.8), (18, 38.4), (22.8, 43.8)], GREEN, cuff=YELLOW, hand=(23.4, 44.2))
+    p.append(grip(23.4, 44.2, 1.8, -40, side=1))
+    p += legs(((28.6, 56), (26.6, 69.0), (24.8, 81.8)), ((33.4, 56), (35, 69.4), (36.6, 81.6)), RED,
               toes=(-1, -1), garter=YELLOW)
     p += breeches(BLUE, 31, w=7.6)
     back = ("M23.6,31 Q29,28.2 38.8,30.6 L39.2,34.4 Q37.8,40 36.8,43.6 L39,48.4 L23.8,48.4 "
             "L25.6,43.6 Q25.2,38.6 23.6,34.6 Z")
     p.append(path(back, fill=YELLOW, stroke=INK, stroke_width=0.6, stroke_linejoin="round"))
-    p.append(path("M32.6,30 Q33.6,37 32.8,43", fill="none", stroke=shade(YELLOW, 0.55), stroke_width=0.7))
-    p.append(path("M27.8,31 Q28.6,36 27.6,42.6 M36.8,31.6 Q36,37 35.6,42.6", fill="none",
-                  stroke=shade(YELLOW, 0.75), stroke_width=0.5))
-    p.append(path("M32.8,44.4 L33.8,48.2", stroke=shade(YELLOW, 0.55), stroke_width=0.55))
+    p.append(path("M30.6,30 Q31.2,37 30.8,43", fill="none", stroke=shade(YELLOW, 0.55), stroke_width=0.7))
+    p.append(path("M26.8,31.4 Q27.8,36 27.2,42.6 M35.8,31.4 Q35,37 34.6,42.6", fill="none",
+                  stroke=shade(YELLOW, 0.75), stroke_width=0.6))
+    p.append(path("M30.8,44.4 L31,48.2", stroke=shade(YELLOW, 0.55), stroke_width=0.6))
     p.append(path("M25.6,43.6 L36.8,43.6", stroke=INK, stroke_width=2.0))
     p.append(path("M25.7,43.6 L36.7,43.6", stroke=GREEN, stroke_width=1.3))
-    p.append(group([in_hand(doc, BASTONI, (15.2, 48.2), 0.8, 5, 11)],
-                   transform="translate(30.4,0) scale(-1,1)"))
-    p.append(grip(15.6, 48.2, 1.9, 0))
-    p += court_arm([(37.8, 31.6), (43.8, 38), (38.8, 43.2)], GREEN, cuff=YELLOW)
-    p.append(grip(38.4, 43.8, 1.8, 40))
+    p += court_arm([(37.8, 31.6), (43.6, 37.4), (46.4, 44)], GREEN, cuff=YELLOW, hand=(46.8, 44.8))
+    p.append(in_hand(doc, BASTONI, (46.8, 44.8), 0.6, 2, 9))
+    p.append(grip(46.8, 44.8, 1.85, 2, side=-1))
     p.append(ellipse(37.6, 31.6, 2.8, 2.4, fill=GREEN, stroke=INK, stroke_width=0.55))
     p.append(path("M36.8,29.6 Q36.5,31.6 36.9,33.6 M38.4,29.6 Q38.7,31.6 38.3,33.6", fill="none",
                   stroke=YELLOW, stroke_width=0.7))
+    p.append(ellipse(24.4, 31.8, 2.6, 2.3, fill=GREEN, stroke=INK, stroke_width=0.55))
     p.append(court_neck(30.4, 25, 29.4))
     p += ruff(30.4, 28.8, 5.2)
-    p += back_head(29.4, HEAD_Y, HAIR_BROWN)
-    p += back_beret(30, 11.8, GREEN, YELLOW, RED)
+    p.append(group(back_head(29.4, HEAD_Y, HAIR_BROWN),
+                   transform=f"translate(29.4,{HEAD_Y}) scale(1.1) translate(-29.4,{-HEAD_Y})"))
+    p.append(group(back_beret(30, 11.8, GREEN, YELLOW, RED),
+                   transform=f"translate(29.4,{HEAD_Y}) scale(1.1) translate(-29.4,{-HEAD_Y})"))
     return p
 
 
 def fante_spade(doc):
-    """Frontal with long hair, his weight on the right leg, a leafy branch
-    raised in his right hand and the left on the pommel of a long sword
-    standing point-down. Yellow hat with a blue plume, red doublet, green
-    breeches, yellow hose."""
-    p = [slab(SPADE, 22, 46.4)]
+    """Frontal with long hair, his weight on the right leg and the left knee
+    bent, a leafy branch raised in his right hand and the left on the pommel
+    of a long sword standing point-down. Yellow hat with a blue plume, red
+    doublet, green breeches, yellow hose."""
+    p = [slab(SPADE, 17, 46.4)]
     p += court_head(30.2, HEAD_Y, "young", HAIR_DARK, turn=0.3, long_hair=True)[:1]
-    p += legs(((27, 56), (26.8, 69.0), (26.8, 81.8)), ((33, 56), (34.6, 69.2), (35.6, 81.8)), YELLOW,
+    p += legs(((27, 56), (27.4, 69.0), (27.4, 81.8)), ((33, 56), (32.6, 69.4), (34.8, 81.6)), YELLOW,
               garter=RED)
     p += breeches(GREEN, bottom=63.2)
-    p += steel_sword(42.4, 39.4, 44.8, 84.4, 2.5, 6.8, 3.8)
+    p += steel_sword(42.4, 39.2, 44.6, 84.4, 2.5, 6.8, 3.8)
     p += doublet(RED, GOLD)
     p.append(court_neck(30, 24.6, 29.2))
     p.append(band_collar(WHITE))
-    p += court_arm([(37.4, 31.2), (41.4, 37.4), (42.2, 41.4)], RED, cuff=GOLD)
-    p.append(grip(42.6, 42.2, 1.85, 0))
-    p += leafy_branch(14.4, 35, 6.6, 22, 7)
-    p += court_arm([(22.6, 31.2), (17.6, 38.8), (14.8, 37)], RED, cuff=GOLD)
-    p.append(grip(14, 36.2, 1.85, 0))
+    p += court_arm([(37.4, 31.2), (41.8, 36.4), (42.6, 41.6)], RED, cuff=GOLD, hand=(42.7, 41.8))
+    p.append(grip(42.7, 41.8, 1.85, 3, side=-1))
+    p += leafy_branch(14.6, 35.8, 9.6, 22.4, 5, 1.35)
+    p += court_arm([(22.6, 31.2), (17.4, 38.8), (14.8, 36.6)], RED, cuff=GOLD, hand=(14.4, 36))
+    p.append(grip(14.4, 36, 1.85, -20, side=1))
     p += puffs(RED, GOLD)
     p += court_head(30.2, HEAD_Y, "young", HAIR_DARK, turn=0.3, long_hair=True)[1:]
-    p += wide_hat(30.2, 10.8, YELLOW, RED, BLUE)
+    p += wide_hat(30.2, 10.2, YELLOW, RED, BLUE)
     return p
 
 
@@ -250,6 +254,82 @@ def tunic(colour, trim, cx=30, top=28.8, hem=FOOT - 1.2, w=6.6, spread=3.0, belt
                  stroke_width=0.6)]
 
 
+def scallops(x0, x1, y, n, drop=0.8):
+    """A hem from x0 to x1 along y in `n` rounded lobes, as path segments
+    that start where the path already is (at x0, y)."""
+    d = ""
+    for k in range(n):
+        xa, xb = x0 + (x1 - x0) * k / n, x0 + (x1 - x0) * (k + 1) / n
+        d += f" Q{num((xa + xb) / 2)},{num(y + drop * 2)} {num(xb)},{num(y)}"
+    return d
+
+
+def drape(top, hem_x, width, y1=FOOT - 0.4):
+    """A fold in a falling cloth: a shadow from a point at `top` widening
+    to `width` at the hem at x `hem_x`."""
+    (x0, y0) = top
+    mx, my = (x0 + hem_x) / 2, (y0 + y1) / 2
+    return (f"M{num(x0)},{num(y0)} Q{num(mx - width * 0.3)},{num(my)} {num(hem_x - width / 2)},{num(y1)} "
+            f"L{num(hem_x + width / 2)},{num(y1)} Q{num(mx + width * 0.3)},{num(my)} {num(x0)},{num(y0)} Z")
+
+
+def robe(colour, lining_colour, hem_l, hem_r, cx=30, sh=9.0, folds=(), lobes=4):
+    """A king's mantle hung from his shoulders (`sh` either side of `cx`),
+    falling over his arms and spreading to a lobed hem from `hem_l` to
+    `hem_r`, shadowed by `folds` ((top, hem x, width) each), and its
+    lining turned back along the front opening, widening to the hem."""
+    y = FOOT - 0.6
+    d = (f"M{num(cx - sh + 2)},{num(28.6)} Q{num(cx - sh - 0.6)},{num(29)} {num(cx - sh - 0.2)},{num(33.4)} "
+         f"C{num(cx - sh - 0.4)},{num(52)} {num(hem_l + 1.4)},{num(68)} {num(hem_l)},{num(y)}"
+         f"{scallops(hem_l, hem_r, y, lobes)} "
+         f"C{num(hem_r - 1.4)},{num(68)} {num(cx + sh + 0.4)},{num(52)} {num(cx + sh + 0.2)},{num(33.4)} "
+         f"Q{num(cx + sh + 0.6)},{num(29)} {num(cx + sh - 2)},{num(28.6)} Z")
+    out = [path(d, fill=colour, stroke=INK, stroke_width=0.65, stroke_linejoin="round")]
+    dark = shade(colour, 0.68)
+    out.append(path(f"M{num(cx - sh + 1.2)},{num(31.6)} C{num(cx - sh + 0.6)},{num(52)} {num(hem_l + 2.6)},{num(68)} "
+                    f"{num(hem_l + 1.5)},{num(y - 1.2)}", fill="none", stroke=shade(colour, 1.3),
+                    stroke_width=1.0, stroke_linecap="round"))
+    for top, hx, w in folds:
+        out.append(path(drape(top, hx, w), fill=dark))
+    out.append(path(f"M{num(hem_l + 0.6)},{num(y - 0.6)}{scallops(hem_l + 0.6, hem_r - 0.6, y - 0.6, lobes, 0.7)}",
+                    fill="none", stroke=GOLD, stroke_width=1.1))
+    return out
+
+
+def front_lining(colour, cx=30, top_w=3.4, hem_w=8.6):
+    """The lining of the mantle seen along its front opening: it shows
+    either side of the tunic, turned back wider towards the hem."""
+    y = FOOT - 0.6
+    return path(f"M{num(cx - top_w)},{num(29.2)} L{num(cx + top_w)},{num(29.2)} "
+                f"Q{num(cx + top_w + 2.6)},{num(58)} {num(cx + hem_w)},{num(y)} "
+                f"L{num(cx - hem_w)},{num(y)} Q{num(cx - top_w - 2.6)},{num(58)} {num(cx - top_w)},{num(29.2)} Z",
+                fill=colour, stroke=INK, stroke_width=0.5, stroke_linejoin="round")
+
+
+def fitted_tunic(colour, trim, cx=30, hem_w=5.4, belt=43.6, band=None):
+    """A tunic shaped to the body: chest, a belted waist, a skirt
+    widening to the feet, gold-edged; `band` runs an embroidered strip
+    down its front."""
+    y = FOOT - 1.0
+    d = (f"M{num(cx - 4.6)},{num(29.4)} Q{num(cx)},{num(28.2)} {num(cx + 4.6)},{num(29.4)} "
+         f"Q{num(cx + 5.4)},{num(37)} {num(cx + 3.8)},{num(belt)} "
+         f"Q{num(cx + 4.4)},{num(62)} {num(cx + hem_w)},{num(y)} Q{num(cx)},{num(y + 1)} {num(cx - hem_w)},{num(y)} "
+         f"Q{num(cx - 4.4)},{num(62)} {num(cx - 3.8)},{num(belt)} Q{num(cx - 5.4)},{num(37)} {num(cx - 4.6)},{num(29.4)} Z")
+    out = [path(d, fill=colour, stroke=INK, stroke_width=0.6, stroke_linejoin="round"),
+           path(f"M{num(cx - hem_w + 0.5)},{num(y - 1.1)} Q{num(cx)},{num(y - 0.1)} {num(cx + hem_w - 0.5)},{num(y - 1.1)}",
+                fill="none", stroke=trim, stroke_width=1.3)]
+    if band:
+        out.append(path(f"M{num(cx)},{num(belt + 1)} L{num(cx)},{num(y - 1.6)}", stroke=INK, stroke_width=2.0))
+        out.append(path(f"M{num(cx)},{num(belt + 1)} L{num(cx)},{num(y - 1.6)}", stroke=band, stroke_width=1.3))
+    out.append(path(f"M{num(cx - 1.6)},{num(belt + 2)} Q{num(cx - 2.6)},{num(66)} {num(cx - 3.2)},{num(y - 2)} "
+                    f"M{num(cx + 1.6)},{num(belt + 2)} Q{num(cx + 2.6)},{num(66)} {num(cx + 3.2)},{num(y - 2)}",
+                    fill="none", stroke=shade(colour, 0.6), stroke_width=0.6))
+    out += [path(f"M{num(cx - 4.2)},{num(belt)} L{num(cx + 4.2)},{num(belt)}", stroke=INK, stroke_width=2.2),
+            path(f"M{num(cx - 4.1)},{num(belt)} L{num(cx + 4.1)},{num(belt)}", stroke=trim, stroke_width=1.4),
+            rect(cx - 1, belt - 1.1, 2, 2.2, fill=trim, stroke=INK, stroke_width=0.4)]
+    return out
+
+
 def lining(colour, d):
     return path(d, fill=colour, stroke=INK, stroke_width=0.5, stroke_linejoin="round")
 
@@ -276,28 +356,26 @@ def collar(cx=30, fur=True):
 
 def re_denari(doc):
     """Frontal, moustached and goateed under a gold crown, the coin floating
-    at the top right; a thin sword slanting down from the right fist, the
-    left fist on the hip. Blue tunic; blue mantle lined red hanging from the
-    shoulders and spreading to the ground."""
-    p = [slab(DENARI, 12.8, 46.6)]
-    dark = shade(BLUE, 0.72)
-    p += mantle(dark, f"M25,28.4 Q20.4,28.8 20.2,33.4 Q20,62 17.8,{F} Q30,{F1} 42.2,{F} "
-                      f"Q40,62 39.8,33.4 Q39.6,28.8 35,28.4 Z",
-                ["M21.6,56 Q21.2,72 21.2,84.4", "M38.4,56 Q38.8,72 38.8,84.4"], hem=(17.8, 42.2))
-    p.append(lining(RED, f"M23.2,30.6 Q22.2,58 21.2,{F} L25.4,{F} Q25.6,58 25.8,31 Z"))
-    p.append(lining(RED, f"M36.8,30.6 Q37.8,58 38.8,{F} L34.6,{F} Q34.4,58 34.2,31 Z"))
+    at the top right; a thin sword held slanting down in his right fist,
+    away from his side, the left fist on the hip. Blue tunic; blue mantle
+    lined red hanging from the shoulders and spreading to the ground."""
+    p = [slab(DENARI, 16, 44)]
+    dark = shade(BLUE, 0.78)
+    p += robe(dark, RED, 19.4, 40.6, folds=[((22, 46), 20.6, 2.2), ((24, 56), 23.6, 1.6),
+                                            ((38, 46), 39.4, 2.2), ((36, 56), 36.4, 1.6)])
+    p.append(front_lining(RED, hem_w=9.2))
     p += king_feet()
-    p += tunic(shade(BLUE, 1.12), GOLD, w=5.2, spread=0.6)
-    p += court_arm([(37.6, 31.4), (44.2, 41.6), (39, 47.4)], BLUE, cuff=GOLD)
-    p.append(grip(38.4, 48, 1.8, 40))
-    p += steel_sword(25.4, 41.8, 8.6, 63.4, 1.5, 4.6, 2.8)
-    p += court_arm([(22.4, 31.4), (18.6, 37.8), (21.6, 43)], BLUE, cuff=GOLD)
-    p.append(grip(23, 43.8, 1.85, 40))
+    p += fitted_tunic(shade(BLUE, 1.12), GOLD, hem_w=5.6)
+    p += court_arm([(37.6, 31.4), (44.2, 41.6), (39.4, 47.4)], BLUE, cuff=GOLD, hand=(38.8, 47.8))
+    p.append(grip(38.8, 47.8, 1.8, 60, side=-1))
+    p += court_arm([(22.4, 31.4), (17.8, 37.6), (16.6, 43.2)], BLUE, cuff=GOLD, hand=(16.4, 44.2))
+    p += steel_sword(18.4, 41, 7.2, 62.6, 1.5, 4.6, 2.8)
+    p.append(grip(16.9, 43.6, 1.85, 28, side=1))
     p.append(court_neck(30, 24.6, 29))
     p.append(shoulders(dark))
     p += collar()
     p += court_head(30, HEAD_Y, "goatee", HAIR_BROWN)
-    p += suit_crown(30, 16.8, CROWN[DENARI], 9.2, 5.8, 5)
+    p += suit_crown(30, 15.8, CROWN[DENARI], 9.6, 5.8, 5)
     p.append(suit_sign(doc, DENARI, 46.4, 12.8, 0.78))
     return p
 
@@ -305,27 +383,34 @@ def re_denari(doc):
 def re_coppe(doc):
     """Three-quarters to the viewer's right, full-bearded under a red crown,
     a short gold sceptre in his right fist, the left hand at his hip and the
-    cup floating at the top left. Blue tunic, red mantle lined green hung
-    from both shoulders and swept back behind him to the ground."""
-    p = [slab(COPPE, 7.4, 42.6)]
-    p += mantle(RED, f"M33,28.2 Q23.4,28.4 21.4,33 Q16.4,50 13.4,70 Q11,80 8,{F} Q24,{F1} 34,{F} L40.6,{F} "
-                     f"Q40.6,52 39.8,33 Q39.4,28.6 33,28.2 Z",
-                ["M19.6,44 Q14.6,66 12.4,84.4", "M23.6,44 Q19,66 18.2,84.4",
-                 "M26.4,50 Q24.4,68 24,84.4"], hem=(8, 34))
+    cup floating at the top left. Blue tunic, red mantle hung from both
+    shoulders and swept back behind him to the ground in deep folds, its
+    green lining turned out at the trailing edge and along the far side."""
+    y = FOOT - 0.6
+    p = [slab(COPPE, 6, 42.6)]
+    p += [path(f"M33,28.2 Q23.4,28.4 21.4,33 C18.6,46 12.4,58 10,68 Q8,77 6.4,{num(y)}"
+               f"{scallops(6.4, 36, y, 5)} L40.8,{num(y)} Q40.8,52 39.8,33 Q39.4,28.6 33,28.2 Z",
+               fill=RED, stroke=INK, stroke_width=0.65, stroke_linejoin="round")]
+    for top, hx, w in (((22, 36), 13.4, 2.8), ((24, 40), 20, 2.4), ((26.4, 47), 25.6, 2)):
+        p.append(path(drape(top, hx, w), fill=RED_DARK))
+    p.append(path(f"M7,{num(y - 0.6)}{scallops(7, 35.4, y - 0.6, 5, 0.7)}", fill="none", stroke=GOLD,
+                  stroke_width=1.1))
+    p.append(lining(GREEN, f"M11.4,63.4 Q8.6,73 6.4,{num(y)} Q9.8,{num(y + 1.8)} 12.4,{num(y)} "
+                           f"Q12,74 11.4,63.4 Z"))
+    p.append(lining(GREEN, f"M39.4,31.6 Q40.2,56 41.4,{num(y)} L36.8,{num(y)} Q38.6,56 39.4,31.6 Z"))
     p += king_feet(33, 2.6)
-    p += tunic(BLUE, GOLD, cx=33, w=5.8, spread=1.6)
-    p.append(lining(GREEN, f"M38.2,30.8 Q39,56 38.2,{F} L40.8,{F} Q40.8,52 39.8,32 Z"))
-    p += court_arm([(38.8, 31.6), (43, 38), (39.8, 43.8)], BLUE, cuff=GOLD)
-    p.append(grip(39.4, 44.4, 1.8, 40))
+    p += fitted_tunic(BLUE, GOLD, cx=33, hem_w=5.6)
+    p += court_arm([(38.8, 31.6), (43, 38), (40.2, 43.4)], BLUE, cuff=GOLD, hand=(39.4, 44.4))
+    p.append(grip(39.4, 44.4, 1.8, 60, side=-1))
     p.append(court_neck(33, 24.6, 29))
     p.append(shoulders(RED, 32.4, w=8.2))
     p += collar(33, fur=False)
     p.append(group(court_head(33, HEAD_Y, "beard", HAIR_GREY, turn=-1),
                    transform="translate(66,0) scale(-1,1)"))
-    p += suit_crown(33, 16.8, CROWN[COPPE], 9, 6, 3)
-    p += court_arm([(26.4, 31.8), (23.4, 38.6), (27.4, 42.4)], BLUE, cuff=GOLD)
+    p += suit_crown(33, 15.8, CROWN[COPPE], 9.4, 6, 3)
+    p += court_arm([(26.4, 31.8), (23.2, 38.6), (27, 42.4)], BLUE, cuff=GOLD, hand=(28.4, 43.2))
     p += sceptre(30.4, 51, 24.8, 29.4)
-    p.append(grip(28.4, 43.2, 1.85, 20))
+    p.append(grip(28.4, 43.2, 1.85, 20, side=1))
     p.append(suit_sign(doc, COPPE, 17.4, 23.6, 0.56))
     return [group(p, transform="translate(-2,0)")]
 
@@ -333,57 +418,55 @@ def re_coppe(doc):
 def re_bastoni(doc):
     """Frontal with a moustache under a green crown, his right fist on the
     belt, the club held upright at his left side, its head above his
-    shoulder. Green tunic edged with gold, a wide red mantle from the
-    shoulders to the ground."""
-    p = [slab(BASTONI, 14.6, 46.4)]
-    p += mantle(RED, f"M25,28.4 Q20,28.8 19.6,33.4 Q18.6,56 15.6,{F} Q30,{F1} 44.4,{F} "
-                     f"Q41.4,56 40.4,33.4 Q40,28.8 35,28.4 Z",
-                ["M19.6,52 Q18.4,70 18.2,84.4", "M40.4,52 Q41.6,70 41.8,84.4",
-                 "M22.4,60 Q21.8,74 21.6,84.4"], hem=(15.6, 44.4))
+    shoulder. Green tunic edged with gold, a wide red mantle lined green
+    from the shoulders to the ground."""
+    p = [slab(BASTONI, 13.8, 46.2)]
+    p += robe(RED, GREEN, 15, 44.4, sh=9.4, lobes=5,
+              folds=[((21, 44), 18.6, 2.4), ((23.4, 54), 22.6, 1.8),
+                     ((39, 44), 41.4, 2.4), ((36.6, 54), 37.4, 1.8)])
+    p.append(front_lining(GREEN_DARK, hem_w=8.4))
     p += king_feet(30, 2.2)
-    p += tunic(GREEN, GOLD, w=4.6, spread=0.2)
-    p.append(path(f"M30,31 L30,{num(FOOT - 2.4)}", stroke=INK, stroke_width=1.9))
-    p.append(path(f"M30,31 L30,{num(FOOT - 2.4)}", stroke=GOLD, stroke_width=1.2))
-    p += court_arm([(37.8, 31.4), (43.8, 40.2), (44.8, 46.4)], GREEN, cuff=GOLD)
-    p.append(in_hand(doc, BASTONI, (45.6, 47.6), 0.9, 13, 11.6))
-    p.append(grip(45.6, 47.6, 1.95, 0))
-    p += court_arm([(22.4, 31.4), (20.4, 39.6), (23.6, 46.2)], GREEN, cuff=GOLD)
-    p.append(grip(24.4, 47.2, 1.8, 60))
+    p += fitted_tunic(GREEN, GOLD, hem_w=5.2, band=GOLD)
+    p += court_arm([(37.8, 31.4), (44.8, 36.4), (45, 41)], GREEN, cuff=GOLD, hand=(45.2, 42.4))
+    p.append(group([in_hand(doc, BASTONI, (45.2, 42.4), 0.8, -7, 10)], transform="translate(90.4,0) scale(-1,1)"))
+    p.append(grip(45.2, 42.4, 1.95, 7, side=-1))
+    p += court_arm([(22.4, 31.4), (19.8, 39.4), (24.2, 43.4)], GREEN, cuff=GOLD, hand=(25.4, 43.8))
+    p.append(grip(25.4, 43.8, 1.8, 70, side=1))
     p.append(court_neck(30, 24.6, 29))
-    p.append(shoulders(RED, w=8.2))
+    p.append(shoulders(RED, w=8.6))
     p += collar()
     p += court_head(30, HEAD_Y, "moustache", HAIR_DARK)
-    p += suit_crown(30, 16.8, CROWN[BASTONI], 9, 5.6, 3)
+    p += suit_crown(30, 15.8, CROWN[BASTONI], 9.2, 5.6, 3)
     return p
 
 
 def re_spade(doc):
     """Frontal and bearded under a blue crown, a face medallion on his
-    chest, the sword held upright in his right fist and the left hand open;
-    the green mantle lined yellow hangs straight from his shoulders."""
-    p = [slab(SPADE, 20, 40)]
-    p += mantle(GREEN, f"M25,28.4 Q20.6,28.8 20.6,33.4 Q20.8,64 19.8,{F} Q30,{F1} 40.2,{F} "
-                       f"Q39.2,64 39.4,33.4 Q39.4,28.8 35,28.4 Z",
-                ["M22.6,50 Q22.4,70 22.6,84.4", "M37.4,50 Q37.6,70 37.4,84.4"], hem=(19.8, 40.2))
-    p.append(lining(YELLOW, f"M23.6,30.6 Q23.4,60 23.2,{F} L25.4,{F} Q25.4,58 25.6,31 Z"))
-    p.append(lining(YELLOW, f"M36.4,30.6 Q36.6,60 36.8,{F} L34.6,{F} Q34.6,58 34.4,31 Z"))
+    chest, the sword held upright in his right fist, its pommel just below
+    it, and the left hand raised open; the green mantle lined yellow hangs
+    from his shoulders, falling nearly straight."""
+    p = [slab(SPADE, 19.6, 40.4)]
+    p += robe(GREEN, YELLOW, 21, 39, sh=8.6, lobes=3,
+              folds=[((22.4, 48), 22.8, 1.6), ((37.6, 48), 37.2, 1.6)])
+    p.append(front_lining(YELLOW, top_w=3.2, hem_w=6.8))
     p += king_feet()
-    p += tunic(RED, GOLD, w=4.8, spread=0.2)
+    p += fitted_tunic(RED, GOLD, hem_w=4.8)
     p.append(circle(30, 36.4, 3.7, fill=GOLD, stroke=INK, stroke_width=0.5))
-    p.append(circle(30, 36.4, 2.5, fill=SKIN, stroke=GOLD_DARK, stroke_width=0.4))
-    p.append(path("M29,35.9 L29.5,35.9 M30.5,35.9 L31,35.9", stroke=INK, stroke_width=0.55,
-                  stroke_linecap="round"))
-    p.append(path("M29.3,37.4 Q30,37.9 30.7,37.4", fill="none", stroke=LIPS, stroke_width=0.45))
-    p.append(in_hand(doc, SPADE, (16.6, 44), 0.76, 0, 12.6))
-    p += court_arm([(22.4, 31.4), (16.4, 37.4), (16, 43.2)], RED, widths=[4.4, 3.6, 3.0], cuff=GOLD)
-    p.append(grip(16.6, 44, 1.95, 0))
-    p += court_arm([(37.6, 31.4), (44.6, 33.4), (46, 26.6)], RED, cuff=GOLD)
-    p.append(open_palm(46.2, 23.4, 1.1))
+    p.append(circle(30, 36.4, 2.6, fill=SKIN, stroke=GOLD_DARK, stroke_width=0.4))
+    p.append(rect(28.5, 35.5, 1, 1, fill=INK))
+    p.append(rect(30.5, 35.5, 1, 1, fill=INK))
+    p.append(path("M29.2,37.9 L30.8,37.9", stroke=LIPS, stroke_width=0.8))
+    p += court_arm([(22.4, 31.4), (15.6, 36.4), (15.8, 39.6)], RED, widths=[4.4, 3.6, 3.0], cuff=GOLD,
+                   hand=(16, 40.6))
+    p.append(in_hand(doc, SPADE, (16, 40.6), 0.76, 0, 13.2))
+    p.append(grip(16, 40.6, 2.05, 0, side=1))
+    p += court_arm([(37.6, 31.4), (43.8, 37.4), (44.8, 32.6)], RED, cuff=GOLD, hand=(45, 31), hand_r=1.4)
+    p.append(open_palm(45, 29, 0.82))
     p.append(court_neck(30, 24.6, 29))
     p.append(shoulders(GREEN))
     p += collar()
     p += court_head(30, HEAD_Y, "beard", HAIR_BROWN)
-    p += suit_crown(30, 16.8, CROWN[SPADE], 9.4, 6, 5)
+    p += suit_crown(30, 15.8, CROWN[SPADE], 9.8, 6, 5)
     return p
 
 

@@ -3,7 +3,7 @@ layouts: coins and cups in rows, clubs and swords apart from one another,
 with the ornaments of the special cards."""
 
 from svg_kit import *  # noqa: F401,F403
-from sign_shapes import SYMBOLS, baton, longer, sword
+from sign_shapes import SYMBOLS, cudgel, cudgel_y, sun_face, sword
 import special_cards as special
 
 # Coins (radius 10 at scale 1): centres and scale per rank, centres on whole
@@ -13,39 +13,39 @@ COIN_PIPS = {
     3: ([(40, 24), (21, 50), (39, 75)], 1.3),
     4: ([(19, 24), (43, 24), (19, 76), (43, 76)], 1.0),
     5: ([(19, 25), (43, 25), (19, 75), (43, 75)], 0.9),
-    6: ([(20, 24), (42, 24), (20, 50), (42, 50), (20, 76), (42, 76)], 0.8),
-    7: ([(20, 20), (42, 20), (31, 39), (20, 59), (42, 59), (20, 80), (42, 80)], 0.7),
+    6: ([(19, 24), (43, 24), (19, 50), (43, 50), (19, 76), (43, 76)], 0.9),
+    7: ([(21, 21), (41, 21), (31, 40), (21, 60), (41, 60), (21, 79), (41, 79)], 0.8),
 }
 # The 5's middle coin is the large one.
 COIN_CENTRE_5 = ((31, 50), 1.2)
 
 # Cups (24 high, 20 wide at scale 1): centres and scale (or x, y scales).
 CUP_PIPS = {
-    2: ([(31, 29), (31, 71)], (1.55, 1.12)),
-    3: ([(19, 26.5), (43, 50), (19, 73.5)], 0.98),
+    2: ([(31, 29), (31, 71)], (1.7, 1.22)),
+    3: ([(20, 28), (42, 50), (20, 72)], 0.98),
     4: ([(18, 29), (44, 29), (18, 71), (44, 71)], 0.95),
-    5: ([(19, 25.5), (43, 25.5), (31, 50), (19, 74.5), (43, 74.5)], 0.84),
-    6: ([(20, 24), (42, 24), (20, 50), (42, 50), (20, 76), (42, 76)], 0.74),
-    7: ([(20.5, 21.5), (41.5, 21.5), (31, 40.5), (20.5, 60), (41.5, 60), (20.5, 79.5), (41.5, 79.5)],
-        0.66),
+    5: ([(20, 25.5), (42, 25.5), (31, 50), (20, 74), (42, 74)], 0.84),
+    6: ([(19, 25), (43, 25), (19, 50), (43, 50), (19, 75), (43, 75)], 0.8),
+    7: ([(22, 20), (40, 20), (31, 40), (22, 60), (40, 60), (22, 80), (40, 80)], 0.66),
 }
 
 # Clubs and swords: (x, y, length, girth, angle, mirrored); the sign's head
 # or point is "up" at angle 0, angles turn it clockwise.
 CLUB_PIPS = {
-    2: [(18.5, 50, 70, 1.1, 0, True), (43.5, 50, 70, 1.1, 0, False)],
-    4: [(19, 31, 34, 0.96, 0, True), (43, 31, 34, 0.96, 0, False),
-        (19, 69, 34, 0.96, 180, False), (43, 69, 34, 0.96, 180, True)],
-    5: [(18, 26, 28, 0.85, 180, False), (44, 26, 28, 0.85, 180, True),
-        (31, 48.5, 38, 0.8, 90, False),
-        (18, 74, 28, 0.85, 0, True), (44, 74, 28, 0.85, 0, False)],
-    6: [(15, 32, 32, 0.64, 0, True), (31, 32, 32, 0.64, 0, False), (47, 32, 32, 0.64, 0, False),
-        (15, 68, 32, 0.64, 180, False), (31, 68, 32, 0.64, 180, False),
-        (47, 68, 32, 0.64, 180, True)],
-    # the lying club of the 7 lies right of the middle, its leaves falling
-    # in the gap between two clubs of the lower row
+    2: [(19.5, 50, 70, 1.0, 0, True), (42.5, 50, 70, 1.0, 0, False)],
+    4: [(19.5, 31, 34, 0.86, 0, True), (42.5, 31, 34, 0.86, 0, False),
+        (19.5, 69, 34, 0.86, 180, False), (42.5, 69, 34, 0.86, 180, True)],
+    # the lying club of the 5 drawn like the four upright ones
+    5: [(18, 26, 29, 0.8, 180, False), (44, 26, 29, 0.8, 180, True),
+        (31, 48.5, 31, 0.8, 90, False),
+        (18, 74, 29, 0.8, 0, True), (44, 74, 29, 0.8, 0, False)],
+    6: [(15, 32, 32, 0.7, 0, True), (31, 32, 32, 0.7, 0, False), (47, 32, 32, 0.7, 0, False),
+        (15, 68, 32, 0.7, 180, False), (31, 68, 32, 0.7, 180, False),
+        (47, 68, 32, 0.7, 180, True)],
+    # the lying club of the 7 lies right of the middle, its leaf falling in
+    # the gap between two clubs of the lower row
     7: [(15.5, 28, 26, 0.64, 0, True), (31, 28, 26, 0.64, 0, False), (46.5, 28, 26, 0.64, 0, False),
-        (34.5, 49.5, 32, 0.66, 90, False),
+        (33.5, 49.5, 27, 0.66, 90, False),
         (15.5, 72, 26, 0.64, 180, False), (31, 72, 26, 0.64, 180, False),
         (46.5, 72, 26, 0.64, 180, True)],
 }
@@ -74,7 +74,8 @@ SWORD_PIPS = {
 }
 
 
-# The guards of the 6 and 7 of Spade are shorter, to keep them apart.
+# The guards of the 6 and 7 of Spade are shorter and end in plain knobs, to
+# keep them apart.
 SWORD_GUARD = {6: 0.66, 7: 0.66}
 
 
@@ -96,9 +97,12 @@ def pips(doc, suit, rank):
             # the large coins of the 2 and the 3 show the sun's face
             out.append(group([SYMBOLS[DENARI](doc, ornate=rank <= 3, small=rank >= 4)],
                              transform=tr(x, y, s)))
+            if rank <= 3:
+                out += sun_face(x, y)
         if rank == 5:
             (x, y), s = COIN_CENTRE_5
             out.append(group([SYMBOLS[DENARI](doc, ornate=True)], transform=tr(x, y, s)))
+            out += sun_face(x, y)
     elif suit == COPPE:
         centres, s = CUP_PIPS[rank]
         if rank == 4:
@@ -106,29 +110,36 @@ def pips(doc, suit, rank):
         for x, y in centres:
             # outlines of at least one pixel at 1x
             ow = max(1.0, 1 / (s if isinstance(s, float) else min(s)))
-            out.append(group([SYMBOLS[COPPE](doc, bold=True, ow=ow)], transform=tr(x, y, s)))
+            # the 7's small bowls plain yellow, without the band that would
+            # blur at 1x
+            out.append(group([SYMBOLS[COPPE](doc, bold=True, ow=ow, band=rank < 7)],
+                             transform=tr(x, y, s)))
     elif suit == BASTONI:
         if rank == 3:
             return special.three_of_clubs(doc)
         for x, y, length, girth, angle, mirrored in CLUB_PIPS[rank]:
             # long clubs get a longer stick rather than a stretched head;
             # outlines one pixel wide across the stick at 1x
-            k = max(1.0, (length / girth - 6) / 34)
-            middle = (-20 + longer(20, k)) / 2
-            club = group([baton(doc, k=k, ow=max(1.0, 1 / girth))],
+            k = max(1.0, (length / girth - 6.5) / 33.5)
+            middle = (-20 + cudgel_y(20, k)) / 2
+            # the small clubs of the 6 and 7 carry a single leaf
+            club = group([cudgel(doc, k=k, ow=max(1.0, 1 / girth), leaves=1 if rank >= 6 else 2)],
                          transform=f"translate(0,{num(-middle)})")
             out.append(group([club], transform=tr(x, y, (-girth if mirrored else girth,
-                                                         length / (6 + 34 * k)), angle)))
+                                                         length / (6.5 + 33.5 * k)), angle)))
     else:
         for spec in SWORD_PIPS[rank]:
             x, y, length, girth, angle, mirrored = spec
             # one-pixel outlines on the upright and lying swords
             ow = 1 / girth if angle % 90 == 0 else 0.8
-            out.append(place(sword(doc, guard=SWORD_GUARD.get(rank, 1.0), ow=ow), *spec))
+            out.append(place(sword(doc, guard=SWORD_GUARD.get(rank, 1.0), ow=ow, trefoil=rank <= 5),
+                             *spec))
         if rank in (2, 3):
             out += special.sword_ribbon(doc, rank)
         elif rank == 4:
             out += special.flowers(doc)
         elif rank == 5:
-            out += special.digger(doc, 31, 19.5) + special.digger(doc, 31, 80.5, upside_down=True)
+            # two diggers, both upright so that each reads as a man at 1x,
+            # the second turned the other way
+            out += special.digger(doc, 31, 19) + special.digger(doc, 31, 80, facing=-1)
     return out

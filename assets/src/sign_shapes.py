@@ -18,47 +18,59 @@ CUT = "#f7dd8a"
 
 def coin(doc, ornate=False, small=False):
     """A coin 20 units across (radius 10): a yellow sunburst of red and
-    ochre rays in a black ring. `ornate` puts a sun's face in its middle,
-    two eyes, a nose and a mouth, bold enough for a large coin at 1x; `small`
-    draws it for 14-16 pixels: a thicker ring round a star of eight broad
-    red rays."""
-    ring = 7.5 if small else 8.4
-    parts = [circle(0, 0, 10, fill=INK), circle(0, 0, ring, fill=YELLOW)]
-    rays = 8 if small else 12
-    inner = 4.8 if ornate else (3.6 if small else 4.1)
-    for i in range(rays):
-        a = math.radians(360 * (i + 0.5) / rays)
-        if small:
-            reach, w = 7.4, math.radians(19)
-        else:
+    ochre rays in a black ring. The pip cards draw it bolder: `small` for
+    14-18 pixels, a thick ring round eight broad red rays about a yellow
+    heart; `ornate` for the large coins, eight broad red rays round a
+    ringed disc left blank for the sun's face (drawn on whole pixels by
+    the layout)."""
+    if not (ornate or small):
+        parts = [circle(0, 0, 10, fill=INK), circle(0, 0, 8.4, fill=YELLOW)]
+        for i in range(12):
+            a = math.radians(360 * (i + 0.5) / 12)
             reach = 8.2 if i % 2 == 0 else 7.0
             w = math.radians(13 if i % 2 == 0 else 11)
-        tip = (math.sin(a) * reach, -math.cos(a) * reach)
-        left = (math.sin(a - w) * (inner - 0.3), -math.cos(a - w) * (inner - 0.3))
-        right = (math.sin(a + w) * (inner - 0.3), -math.cos(a + w) * (inner - 0.3))
-        parts.append(polygon([left, tip, right],
-                             fill=SIGN_RED if i % 2 == 0 or small else OCHRE))
-    parts.append(circle(0, 0, inner, fill=YELLOW, stroke=None if small else INK,
-                        stroke_width=None if small else 0.7))
-    if ornate:
-        parts += [
-            circle(-1.8, -1.3, 0.8, fill=INK), circle(1.8, -1.3, 0.8, fill=INK),
-            path("M0,-0.8 L0,0.8", fill="none", stroke=OCHRE, stroke_width=0.7,
-                 stroke_linecap="round"),
-            path("M-1.9,2.1 Q0,3 1.9,2.1", fill="none", stroke=INK, stroke_width=0.7,
-                 stroke_linecap="round"),
-        ]
+            tip = (math.sin(a) * reach, -math.cos(a) * reach)
+            left = (math.sin(a - w) * 3.8, -math.cos(a - w) * 3.8)
+            right = (math.sin(a + w) * 3.8, -math.cos(a + w) * 3.8)
+            parts.append(polygon([left, tip, right], fill=SIGN_RED if i % 2 == 0 else OCHRE))
+        parts.append(circle(0, 0, 4.1, fill=YELLOW, stroke=INK, stroke_width=0.7))
+        parts.append(circle(0, 0, 1.5, fill=SIGN_RED))
+        return group(parts)
+    ring = 7.8 if small else 8.5
+    parts = [circle(0, 0, 10, fill=INK), circle(0, 0, ring, fill=YELLOW)]
+    # a solid red star of eight broad points: round a yellow eye in its
+    # heart on the small coins, round the sun's ringed face on the large
+    star = []
+    for i in range(16):
+        a = math.radians(22.5 * i + 22.5)
+        r = ring - 0.1 if i % 2 == 0 else (4.2 if small else 6.0)
+        star.append((math.sin(a) * r, -math.cos(a) * r))
+    parts.append(polygon(star, fill=SIGN_RED))
+    if small:
+        parts.append(circle(0, 0, 2.2, fill=YELLOW))
     else:
-        parts.append(circle(0, 0, 1.8 if small else 1.5, fill=SIGN_RED))
+        parts.append(circle(0, 0, 5.0, fill=YELLOW, stroke=INK, stroke_width=0.8))
     return group(parts)
 
 
-def cup(doc, ornate=False, bold=False, ow=None):
+def sun_face(cx, cy):
+    """A sun's face on whole pixels about the whole-unit point (cx, cy):
+    two square eyes and a smile, 7 pixels wide, that stay dark and sharp
+    at 1x."""
+    eyes = [rect(cx - 3, cy - 3, 2, 2, fill=INK), rect(cx + 1, cy - 3, 2, 2, fill=INK)]
+    mouth = path(f"M{cx - 3},{cy + 1} L{cx - 2},{cy + 1} L{cx - 2},{cy + 2} L{cx + 2},{cy + 2} "
+                 f"L{cx + 2},{cy + 1} L{cx + 3},{cy + 1} L{cx + 3},{cy + 2} L{cx + 2},{cy + 3} "
+                 f"L{cx - 2},{cy + 3} L{cx - 3},{cy + 2} Z", fill=INK)
+    return eyes + [mouth]
+
+
+def cup(doc, ornate=False, bold=False, ow=None, band=True):
     """A two-handled goblet 24 units high (y -12..12), 20 wide at the
     handles: red mouth, yellow bowl with a red band, green fluted base on a
     red foot. `bold` draws it for the pip cards, where it is 14-25 pixels
     high: heavier outlines, handles as rings with a clear hole, a narrower
-    band low on the bowl. `ow` overrides the outline's width."""
+    band low on the bowl (none if not `band`). `ow` overrides the outline's
+    width."""
     ow = ow or (1.0 if bold else 0.8)
     parts = []
     if bold:
@@ -92,8 +104,9 @@ def cup(doc, ornate=False, bold=False, ow=None):
              stroke=INK, stroke_width=ow, stroke_linejoin="round"),
     ]
     if bold:
-        parts.append(path("M-6.6,-4.6 Q0,-2.6 6.6,-4.6 L5.6,-2.8 Q0,-0.9 -5.6,-2.8 Z",
-                          fill=SIGN_RED, stroke=INK, stroke_width=0.5))
+        if band:
+            parts.append(path("M-7.5,-6.4 Q0,-4.2 7.5,-6.4 L6.6,-3.9 Q0,-1.8 -6.6,-3.9 Z",
+                              fill=SIGN_RED, stroke=INK, stroke_width=ow * 0.5))
     else:
         parts.append(path("M-7.6,-6.4 Q0,-4.4 7.6,-6.4 L6.9,-4.2 Q0,-2.4 -6.9,-4.2 Z",
                           fill=SIGN_RED, stroke=INK, stroke_width=0.45))
@@ -203,11 +216,115 @@ def leaf_spray():
     return out
 
 
-def sword(doc, ornate=False, guard=1.0, ow=0.8):
+# The pip cudgel's profile: half-widths down its length (y from the top
+# of its head at -20 to the cut end at 20), a round head swelling to twice
+# the width of the stick at its cut end.
+CUDGEL_PROFILE = ((-13.5, 6.6), (-10.5, 6.5), (-6.5, 5.0), (-3, 4.2), (4, 3.7), (20, 3.1))
+# knots: (y, side, size) bumps on the outline; lopped branches likewise
+CUDGEL_KNOTS = ((-11, -1, 1.1), (-7.5, 1, 1.0), (6.5, -1, 0.9))
+CUDGEL_STUBS = ((1, 1, 1.0), (12, -1, 0.9))
+CUDGEL_HEAD = -13.5
+
+
+def cudgel_half(y):
+    """Half-width of the pip cudgel's stick at height y."""
+    pts = CUDGEL_PROFILE
+    if y <= pts[0][0]:
+        return pts[0][1]
+    for (y0, h0), (y1, h1) in zip(pts, pts[1:]):
+        if y <= y1:
+            return h0 + (h1 - h0) * (y - y0) / (y1 - y0)
+    return pts[-1][1]
+
+
+def cudgel_y(y, k):
+    """Height y on a pip cudgel whose stick is k times the usual length."""
+    return y if y <= CUDGEL_HEAD else CUDGEL_HEAD + (y - CUDGEL_HEAD) * k
+
+
+def cudgel_outline(k=1.0):
+    """Points round the pip cudgel, clockwise from the cut end's right
+    corner: a stick tapering up into a round, knobbly head, knots swelling
+    out of its edges."""
+    def edge(y, side):
+        knots = sum(1.3 * s * math.exp(-((y - ky) / 1.5) ** 2)
+                    for ky, ks, s in CUDGEL_KNOTS if ks == side)
+        return side * (cudgel_half(y) + knots)
+    ys = [20 - 0.5 * i for i in range(68)]      # 20 .. -13.5
+    right = [(edge(y, 1), cudgel_y(y, k)) for y in ys]
+    top = []
+    for a in range(80, -81, -10):
+        t = math.radians(a)
+        lump = 0.5 * math.cos(3 * t) ** 2
+        top.append(((6.6 + lump) * math.sin(t), CUDGEL_HEAD - (6.0 + lump) * math.cos(t)))
+    left = [(edge(y, -1), cudgel_y(y, k)) for y in reversed(ys)]
+    return right + top + left
+
+
+def cudgel_leaves(x, y, side=1, ow=1.0, count=2, bend=lambda p: p):
+    """A spray of `count` bold yellow leaves on a short twig springing from
+    the point (x, y) on a cudgel's edge, out to `side`."""
+    def at(dx, dy):
+        return bend((x + side * dx, y + dy))
+    t0, t1, t2 = at(-0.6, 0), at(3, -0.4), at(4.4, -3.2)
+    out = [path(f"M{num(t0[0])},{num(t0[1])} Q{num(t1[0])},{num(t1[1])} {num(t2[0])},{num(t2[1])}",
+                fill="none", stroke=INK, stroke_width=max(ow, 1.1), stroke_linecap="round")]
+    for dx, dy, rot, size in ((3.9, -6.6, 16, 1.0), (8, -2.6, 80, 0.95))[:count]:
+        lx, ly = at(dx, dy)
+        out.append(path("M0,4.2 Q3.4,0.6 0,-4.2 Q-3.4,0.6 0,4.2 Z", fill=YELLOW, stroke=INK,
+                        stroke_width=ow * 0.8, stroke_linejoin="round",
+                        transform=tr(lx, ly, size, side * rot)))
+    return out
+
+
+def cudgel(doc, k=1.0, ow=1.0, leaves=2, bend=lambda p: p):
+    """The cudgel of the pip cards, 40 units long (its head's top at y -20,
+    its cut end at y 20, the stick k times longer): a round knobbly head
+    twice as wide as the cut end, red on the left and green on the right,
+    two lopped branches breaking its outline and a spray of `leaves` (0 to
+    2) bold yellow leaves on its right. `bend` maps every point, to curve
+    the club."""
+    pts = cudgel_outline(k)
+    end = cudgel_y(20, k)
+    bent = [bend(p) for p in pts]
+    d = smooth_d(bent + [bent[0]]) + " Z"
+    axis = [bend((0, end - i * (end + 20) / 16)) for i in range(17)]
+    left_d = poly_d([bend(p) for p in pts if p[0] <= 0] + axis)
+    parts = []
+    if leaves:
+        parts += cudgel_leaves(cudgel_half(-2), cudgel_y(-2, k), 1, ow, leaves, bend)
+    for sy, side, size in CUDGEL_STUBS:
+        y = cudgel_y(sy, k)
+        x0 = side * (cudgel_half(sy) - 0.8)
+        ux, uy = side * 0.78, -0.62
+        length, half = 5.4 * size, 1.9 * size
+        tx, ty = x0 + ux * length, y + uy * length
+        nx, ny = -uy, ux
+        quad = [(x0 - nx * half * 1.3, y - ny * half * 1.3), (tx - nx * half, ty - ny * half),
+                (tx + nx * half, ty + ny * half), (x0 + nx * half * 1.3, y + ny * half * 1.3)]
+        parts.append(polygon([bend(p) for p in quad], fill=SIGN_RED if side < 0 else SIGN_GREEN,
+                             stroke=INK, stroke_width=ow, stroke_linejoin="round"))
+        (a0, b0), (a1, b1) = bend((tx - nx, ty - ny)), bend((tx + nx, ty + ny))
+        angle = math.degrees(math.atan2(b1 - b0, a1 - a0))
+        cx, cy = bend((tx, ty))
+        parts.append(ellipse(cx, cy, half * 1.05, half * 0.62, fill=CUT, stroke=INK,
+                             stroke_width=ow * 0.7, transform=f"rotate({num(angle)} {num(cx)} {num(cy)})"))
+    ex, ey = bend((0, end - 0.5))
+    parts += [
+        path(d, fill=SIGN_GREEN),
+        path(left_d, fill=SIGN_RED),
+        path(d, fill="none", stroke=INK, stroke_width=ow, stroke_linejoin="round"),
+        ellipse(ex, ey, 2.9, 1.1, fill=CUT, stroke=INK, stroke_width=ow * 0.7),
+    ]
+    return group(parts)
+
+
+def sword(doc, ornate=False, guard=1.0, ow=0.8, trefoil=False):
     """A short straight sword 40 units long (point at y -20, pommel at
     y 20): a blue blade 4.8 wide with a dark ridge, a golden trefoil guard
     (its arms `guard` times the usual length), a twisted grip and a round
-    pommel; `ow` is the outline's width."""
+    pommel; `ow` is the outline's width. `trefoil` draws the guard's ends
+    as larger three-lobed trefoils, for the pip cards."""
     g = 5.6 * guard
     parts = [
         path("M0,-20 L2.4,-15 L2.4,7 L-2.4,7 L-2.4,-15 Z", fill=SIGN_BLUE, stroke=INK,
@@ -221,6 +338,14 @@ def sword(doc, ornate=False, guard=1.0, ow=0.8):
         rect(-g, 7, 2 * g, 2.2, fill=YELLOW, stroke=INK, stroke_width=ow),
     ]
     for side in (-1, 1):
+        if trefoil:
+            kx = side * (g + 1.3)
+            lobes = [(kx + side * 2.0 * math.cos(math.radians(a)), 8.1 + 2.0 * math.sin(math.radians(a)))
+                     for a in (-75, 0, 75)]
+            parts += [circle(x, y, 1.55, fill=YELLOW, stroke=INK, stroke_width=ow) for x, y in lobes]
+            parts += [circle(x, y, 1.55 - ow / 2, fill=YELLOW) for x, y in lobes]
+            parts.append(circle(kx, 8.1, 1.3, fill=YELLOW))
+            continue
         x = side * (g + 1)
         parts += [circle(x, 6.9, 1.25, fill=YELLOW, stroke=INK, stroke_width=ow * 0.75),
                   circle(x, 9.3, 1.25, fill=YELLOW, stroke=INK, stroke_width=ow * 0.75),

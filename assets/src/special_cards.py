@@ -3,63 +3,60 @@ Denari, the mask behind the crossed 3 of Bastoni, the ribbons of the 2 and 3
 of Spade, the flowers of the 4 and the small scene of the 5 of Spade."""
 
 from svg_kit import *  # noqa: F401,F403
-from sign_shapes import (YELLOW, OCHRE, SIGN_RED, SIGN_GREEN, SIGN_BLUE, baton)
+from sign_shapes import (YELLOW, OCHRE, SIGN_RED, SIGN_GREEN, SIGN_BLUE, cudgel)
 
 RIBBON_RED, RIBBON_DARK = "#d81e1e", "#7a0a0a"
 
 
 def denari_emblem(doc, cx, cy):
-    """The maker's emblem: a blue shield with a large yellow rosette under
-    a crown of green leaves, on a yellow scroll patterned with red
-    lozenges."""
+    """The maker's emblem, drawn large and plain to hold at 1x: a blue
+    shield bearing a big yellow rosette with a red heart, a golden crown
+    above it and a yellow scroll with red ends below."""
     out = []
-    # the scroll behind the shield's point, its ends folded back
-    sy = cy + 8.6
+    # the scroll behind the shield's point, its red ends folded back
+    sy = cy + 8.5
     for side in (-1, 1):
-        out.append(path(f"M{num(cx + side * 11.6)},{num(sy - 1.8)} l{num(side * 3.4)},{num(-0.8)} "
-                        f"l{num(-side * 1.2)},{num(2.8)} l{num(side * 1.2)},{num(2.6)} "
-                        f"l{num(-side * 3.6)},{num(-0.4)} Z", fill=OCHRE, stroke=INK,
-                        stroke_width=0.7, stroke_linejoin="round"))
-    out.append(path(f"M{num(cx - 12.4)},{num(sy - 2.4)} Q{num(cx)},{num(sy - 0.4)} {num(cx + 12.4)},{num(sy - 2.4)} "
-                    f"L{num(cx + 12)},{num(sy + 2.8)} Q{num(cx)},{num(sy + 4.8)} {num(cx - 12)},{num(sy + 2.8)} Z",
-                    fill=YELLOW, stroke=INK, stroke_width=0.8, stroke_linejoin="round"))
+        out.append(path(f"M{num(cx + side * 11)},{num(sy - 2)} l{num(side * 4)},{num(-0.6)} "
+                        f"l{num(-side * 1.4)},{num(3)} l{num(side * 1.4)},{num(3)} "
+                        f"l{num(-side * 4)},{num(-0.4)} Z", fill=SIGN_RED, stroke=INK,
+                        stroke_width=0.9, stroke_linejoin="round"))
+    out.append(path(f"M{num(cx - 12)},{num(sy - 2.5)} Q{num(cx)},{num(sy - 0.5)} {num(cx + 12)},{num(sy - 2.5)} "
+                    f"L{num(cx + 12)},{num(sy + 2.5)} Q{num(cx)},{num(sy + 4.5)} {num(cx - 12)},{num(sy + 2.5)} Z",
+                    fill=YELLOW, stroke=INK, stroke_width=1.0, stroke_linejoin="round"))
     # the shield
-    top, h, w = cy - 11.5, 19, 15
+    top, h, w = cy - 10, 18, 16
     d = (f"M{num(cx - w / 2)},{num(top)} L{num(cx + w / 2)},{num(top)} "
          f"L{num(cx + w / 2)},{num(top + h * 0.55)} Q{num(cx + w / 2)},{num(top + h * 0.9)} "
          f"{num(cx)},{num(top + h)} Q{num(cx - w / 2)},{num(top + h * 0.9)} "
          f"{num(cx - w / 2)},{num(top + h * 0.55)} Z")
     out.append(path(d, fill=SIGN_BLUE, stroke=INK, stroke_width=1.0, stroke_linejoin="round"))
-    # the lozenges on the scroll's two wings, clear of the shield
-    for x in (cx - 9.8, cx + 9.8):
-        y = sy + 0.5
-        out.append(path(f"M{num(x)},{num(y - 1.6)} L{num(x + 1.4)},{num(y)} L{num(x)},{num(y + 1.6)} "
-                        f"L{num(x - 1.4)},{num(y)} Z", fill=SIGN_RED))
-    # rosette: eight yellow petals round a red heart
+    # rosette: six broad yellow petals round a red heart
     rx, ry = cx, top + h * 0.42
-    for k in range(8):
-        out.append(ellipse(rx, ry - 3.1, 1.5, 2.6, fill=YELLOW, stroke=INK, stroke_width=0.45,
-                           transform=f"rotate({45 * k} {num(rx)} {num(ry)})"))
-    out.append(circle(rx, ry, 1.8, fill=SIGN_RED, stroke=INK, stroke_width=0.5))
-    # a crown of leaves above the shield, with a red bud
-    for side in (-1, 1):
-        for dx, dy, rot in ((2.4, -1.9, 30), (5, -2.2, 62), (7.2, -1.1, 88)):
-            x, y = cx + side * dx, top + dy
-            out.append(ellipse(x, y, 1.1, 2.2, fill=SIGN_GREEN, stroke=INK, stroke_width=0.4,
-                               transform=f"rotate({side * rot} {num(x)} {num(y)})"))
-    out.append(circle(cx, top - 2.4, 1.5, fill=SIGN_RED, stroke=INK, stroke_width=0.5))
+    for k in range(6):
+        out.append(ellipse(rx, ry - 3, 2.1, 2.9, fill=YELLOW, stroke=INK, stroke_width=0.7,
+                           transform=f"rotate({60 * k} {num(rx)} {num(ry)})"))
+    out.append(circle(rx, ry, 2, fill=SIGN_RED, stroke=INK, stroke_width=0.7))
+    # a golden crown of three points on the shield's top
+    ct = top - 0.2
+    out.append(path(f"M{num(cx - 6)},{num(ct)} L{num(cx - 6.6)},{num(ct - 5)} L{num(cx - 3)},{num(ct - 2.6)} "
+                    f"L{num(cx)},{num(ct - 6)} L{num(cx + 3)},{num(ct - 2.6)} L{num(cx + 6.6)},{num(ct - 5)} "
+                    f"L{num(cx + 6)},{num(ct)} Z", fill=YELLOW, stroke=INK, stroke_width=0.9,
+                    stroke_linejoin="round"))
+    out.append(circle(cx, ct - 6.4, 1.2, fill=SIGN_RED, stroke=INK, stroke_width=0.6))
     return out
 
 
 def mask(doc, cx, cy):
     """A golden grotesque face about 20 across: frowning brows, staring
     eyes, a heavy nose, a drooping moustache over bared teeth, and a ruff
-    of leaves round it."""
+    of eight broad pointed leaves round it."""
     out = []
-    for k in range(12):
-        a = 360 * k / 12
-        out.append(ellipse(cx, cy - 9.4, 2.4, 3.4, fill=OCHRE, stroke=INK, stroke_width=0.6,
-                           transform=f"rotate({num(a)} {num(cx)} {num(cy)})"))
+    for k in range(8):
+        a = 360 * (k + 0.5) / 8
+        out.append(path(f"M{num(cx - 3.2)},{num(cy - 7)} Q{num(cx - 3)},{num(cy - 11.4)} {num(cx)},{num(cy - 13)} "
+                        f"Q{num(cx + 3)},{num(cy - 11.4)} {num(cx + 3.2)},{num(cy - 7)} Z", fill=OCHRE,
+                        stroke=INK, stroke_width=0.8, stroke_linejoin="round",
+                        transform=f"rotate({num(a)} {num(cx)} {num(cy)})"))
     out.append(ellipse(cx, cy, 8.6, 9.2, fill=YELLOW, stroke=INK, stroke_width=0.8))
     # brows knitted in a frown
     out.append(path(f"M{num(cx - 6.6)},{num(cy - 5.6)} Q{num(cx - 3.4)},{num(cy - 6)} "
@@ -97,20 +94,20 @@ def three_of_clubs(doc):
     """Three clubs fanned out, heads up, cut ends splayed below, crossing
     behind the mask."""
     out = []
-    # long-sticked clubs (their tops of the usual shape) crossing at a
-    # point low on their sticks, so that the tops, knots and leaves show
-    # above the mask
-    for x, angle, mirrored in ((30.2, -27, True), (31, 0, False), (31.8, 27, False)):
-        out.append(group([group([baton(doc, k=1.75)], transform="translate(0,-20)")],
-                         transform=tr(x, 57, (-1.0 if mirrored else 1.0, 1.05), angle)))
-    out += mask(doc, 31, 55)
+    # long-sticked cudgels crossing behind the mask 40 units below their
+    # tops, so that heads, knots and leaves show above it and the cut
+    # ends splay out below it
+    for x, angle, mirrored in ((30.4, -30, True), (31, 0, False), (31.6, 30, False)):
+        out.append(group([group([cudgel(doc, k=1.9)], transform="translate(0,-20)")],
+                         transform=tr(x, 56, (-1.0 if mirrored else 1.0, 1.0), angle)))
+    out += mask(doc, 31, 56)
     return out
 
 
 def sword_ribbon(doc, rank):
     """A red ribbon bound across the swords at mid-height, tied in a bow."""
     y = 50
-    left, right = (13, 49) if rank == 2 else (7, 55)
+    left, right = (13, 49) if rank == 2 else (9, 53)
     out = []
     # the trailing ends of the bow
     for side in (-1, 1):
@@ -127,20 +124,23 @@ def sword_ribbon(doc, rank):
                     fill=RIBBON_RED, stroke=RIBBON_DARK, stroke_width=0.6))
     # the bow's loops and knot
     for side in (-1, 1):
-        out.append(path(f"M31,{num(y)} Q{num(31 + side * 7)},{num(y - 8)} {num(31 + side * 8.5)},{num(y - 3)} "
-                        f"Q{num(31 + side * 8)},{num(y + 1.5)} 31,{num(y)} Z", fill=RIBBON_RED,
-                        stroke=RIBBON_DARK, stroke_width=0.6, stroke_linejoin="round"))
-    out.append(ellipse(31, y - 0.4, 2.0, 2.2, fill=RIBBON_RED, stroke=RIBBON_DARK, stroke_width=0.6))
+        out.append(path(f"M31,{num(y)} Q{num(31 + side * 8)},{num(y - 10)} {num(31 + side * 10)},{num(y - 4)} "
+                        f"Q{num(31 + side * 9.6)},{num(y + 2)} 31,{num(y)} Z", fill=RIBBON_RED,
+                        stroke=RIBBON_DARK, stroke_width=0.8, stroke_linejoin="round"))
+        out.append(path(f"M{num(31 + side * 2.4)},{num(y - 1.4)} Q{num(31 + side * 6)},{num(y - 5.6)} "
+                        f"{num(31 + side * 7.6)},{num(y - 3.4)}", fill="none", stroke=RIBBON_DARK,
+                        stroke_width=0.8, stroke_linecap="round"))
+    out.append(ellipse(31, y - 0.4, 2.4, 2.6, fill=RIBBON_RED, stroke=RIBBON_DARK, stroke_width=0.8))
     return out
 
 
-def flower(x, y, r=3.6):
+def flower(x, y, r=3.6, ow=0.5):
     """A small yellow flower of five petals with a red heart."""
     out = []
     for k in range(5):
         out.append(ellipse(x, y - r * 0.55, r * 0.38, r * 0.55, fill=YELLOW, stroke=INK,
-                           stroke_width=0.5, transform=f"rotate({72 * k} {num(x)} {num(y)})"))
-    out.append(circle(x, y, r * 0.3, fill=SIGN_RED, stroke=INK, stroke_width=0.4))
+                           stroke_width=ow, transform=f"rotate({72 * k} {num(x)} {num(y)})"))
+    out.append(circle(x, y, r * 0.3, fill=SIGN_RED, stroke=INK, stroke_width=ow * 0.8))
     return out
 
 
@@ -149,42 +149,48 @@ def sprig(doc, cx, cy):
     two green leaves."""
     out = []
     for side in (-1, 1):
-        x = cx + side * 5.4
-        out.append(ellipse(x, cy, 3.6, 1.5, fill=SIGN_GREEN, stroke=INK, stroke_width=0.5,
-                           transform=f"rotate({side * -14} {num(x)} {num(cy)})"))
-    return out + flower(cx, cy, 4.2)
+        x = cx + side * 8.2
+        out.append(path(f"M{num(cx + side * 3)},{num(cy)} Q{num(x)},{num(cy - 4.4)} {num(cx + side * 13)},{num(cy - 1.2)} "
+                        f"Q{num(x)},{num(cy + 3)} {num(cx + side * 3)},{num(cy)} Z", fill=SIGN_GREEN,
+                        stroke=INK, stroke_width=0.8, stroke_linejoin="round"))
+    return out + flower(cx, cy, 6.4, ow=0.8)
 
 
 def flowers(doc):
     """Three yellow flowers across the middle of the 4 of Spade."""
     out = []
-    for x, r in ((10.5, 4.6), (31, 4.4), (51.5, 4.6)):
-        out += flower(x, 50, r)
+    for x, r in ((10, 5.6), (31, 4.6), (52, 5.6)):
+        out += flower(x, 50, r, ow=0.8)
     return out
 
 
-def digger(doc, cx, cy, upside_down=False):
-    """A black silhouette, about 13 wide and 19 high, of a man in a hat
-    striding on a strip of ground, bent over a hoe whose blade bites the
-    earth before him."""
-    ink = dict(fill="none", stroke="#000000", stroke_linecap="round", stroke_linejoin="round")
+def digger(doc, cx, cy, facing=1):
+    """A black silhouette, 15 wide and 18 high about (cx, cy), of a man in
+    a brimmed hat digging: he strides on a strip of ground, bent over his
+    hoe, both hands on its handle, its blade biting the earth before him.
+    Limbs at least 1.5 units thick, so that the figure holds at 1x; he
+    faces right, or left with `facing` -1."""
+    black = "#000000"
+    ink = dict(fill="none", stroke=black, stroke_linecap="round", stroke_linejoin="round")
     body = [
-        # legs in a stride, the feet turned forward
-        path("M-0.6,0.4 L-2.6,6.6 L-1.2,6.6 M0.8,0.4 L2,3.4 L1.6,6.6 L3,6.6", stroke_width=1.4,
-             **ink),
-        # the trunk leaning into the work, shoulders forward
-        path("M-1.4,0.8 L1.2,0.8 L2.6,-3.4 Q1,-4.4 -0.6,-3.4 Z", fill="#000000",
-             stroke="#000000", stroke_width=0.6, stroke_linejoin="round"),
-        # the arm reaching to the handle
-        path("M1.8,-3 L4.6,-1.4", stroke_width=1.2, **ink),
-        # the head apart from the shoulders, under a brimmed hat
-        circle(1.4, -6, 1.45, fill="#000000"),
-        path("M-0.9,-7.3 L3.7,-7.3", stroke_width=0.9, **ink),
-        path("M0.2,-7.4 Q1.4,-9.6 2.6,-7.4 Z", fill="#000000"),
-        # the hoe: a long handle, its blade biting the ground
-        path("M3.2,-3.6 L6.8,5", stroke_width=0.9, **ink),
-        path("M5.6,5.4 L8,4.4 L7.8,7.2 L5.8,7.2 Z", fill="#000000", stroke="#000000",
+        # the ground, a little heap of earth thrown up before the blade
+        path("M-7.6,8.2 L7.6,8.2 L7.6,9.6 L-7.6,9.6 Z", fill=black),
+        path("M3.4,8.4 Q5.6,6.2 7.4,8.4 Z", fill=black),
+        # legs in a stride: the back leg straight, the front knee bent
+        path("M-1.6,-0.6 L-4.6,7.6 L-6.4,8", stroke_width=1.9, **ink),
+        path("M-0.4,-0.6 L1.4,3.4 L0.8,7.8 L2.6,8", stroke_width=1.9, **ink),
+        # the trunk leaning into the work, a broad back
+        path("M-2.6,0.6 L0.6,0.2 Q2.8,-3.8 3.2,-6.4 Q1,-8.2 -1.2,-6.6 Q-2.6,-3.4 -2.6,0.6 Z",
+             fill=black, stroke=black, stroke_width=0.5, stroke_linejoin="round"),
+        # the head bowed forward under a brimmed hat
+        circle(3.4, -8.2, 1.75, fill=black),
+        path("M0.6,-9.4 L6,-9.2", stroke_width=1.0, **ink),
+        path("M1.9,-9.4 Q2.8,-12 4.6,-9.4 Z", fill=black),
+        # both arms down to the handle
+        path("M1.8,-5.4 L4.6,-3.2 M0.8,-4.8 L3.6,-1.4", stroke_width=1.5, **ink),
+        # the hoe: a long handle and a broad blade in the earth
+        path("M2.4,-5.2 L6.8,5.4", stroke_width=1.1, **ink),
+        path("M5.4,5.2 L7.8,4.2 L8.6,8.2 L5.8,8.2 Z", fill=black, stroke=black,
              stroke_width=0.4, stroke_linejoin="round"),
     ]
-    return [group([group(body, transform="translate(-2.5,0.6)")],
-                  transform=tr(cx, cy, 1.15, 180 if upside_down else 0))]
+    return [group(body, transform=tr(cx, cy, (facing, 1)))]
