@@ -67,6 +67,9 @@ ArtCache::ArtCache(QString sito) : sito_(std::move(sito)) {
   // after their work and then wake the idle program to end: they end as soon
   // as they have nothing to do.
   QThreadPool::globalInstance()->setExpiryTimeout(0);
+  trim_.setSingleShot(true);
+  trim_.setInterval(0);
+  QObject::connect(&trim_, &QTimer::timeout, [] { malloc_trim(0); });
 }
 
 ArtCache::~ArtCache() {
@@ -121,7 +124,7 @@ QPixmap ArtCache::picture(const QString& path, QSize size, qreal dpr) {
     // keeps; once the first paint is out they go back to the system.
     if (prerendered_.empty() && worker_.joinable()) {
       worker_.join();
-      QTimer::singleShot(0, [] { malloc_trim(0); });
+      trim_.start();
     }
   } else {
     image = draw(path, sito_, size, dpr);

@@ -11,6 +11,7 @@
 #include <QSet>
 #include <QSize>
 #include <QString>
+#include <QTimer>
 
 #include <future>
 #include <map>
@@ -86,6 +87,8 @@ class ArtCache {
   std::map<QString, std::future<QImage>> prerendered_;
   qreal prerenderedDpr_ = 0;
   std::thread worker_;
+  // Gives the heap's free pieces back to the system once the first paint is out.
+  QTimer trim_;
 
   QString sito_;
   QHash<QString, QPixmap> cache_;

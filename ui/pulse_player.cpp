@@ -13,11 +13,11 @@ namespace {
 // How much sound the server is asked to keep ahead of the speaker: little
 // enough that a click is heard with the press even on a server that cannot
 // take back what it has mixed ahead already.
-constexpr pa_usec_t kAheadUs = 40 * 1000;
+constexpr pa_usec_t kAheadUs = 40 * PA_USEC_PER_MSEC;
 // A stream is paused this long after its sound has been played out, so that
 // the server lets the sound device rest; the margin covers what the device
 // still holds.
-constexpr pa_usec_t kPauseAfterUs = 500 * 1000;
+constexpr pa_usec_t kPauseAfterUs = 500 * PA_USEC_PER_MSEC;
 
 // The mainloop's lock, held over every call into libpulse from outside its
 // thread (the callbacks on its thread hold it already).

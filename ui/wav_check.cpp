@@ -133,7 +133,7 @@ QString describe(WavFault fault, const QString& detail) {
       what = QStringLiteral("cannot be read");
       break;
     case WavFault::TooLarge:
-      what = QStringLiteral("larger than %1 MiB").arg(kMaxWavBytes / (1024 * 1024));
+      what = QStringLiteral("larger than %1 MiB").arg(kMaxWavBytes / (qint64{1024} * 1024));
       break;
     case WavFault::Empty:
       what = QStringLiteral("empty");

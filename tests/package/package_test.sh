@@ -130,7 +130,7 @@ dealt() {  # PROGRAM DESCRIPTION [USER]
   local xvfb=$!
   pids+=("$xvfb")
   exec 8>&-
-  for _ in $(seq 100); do [ -s "$d/display" ] && break; sleep 0.05; done
+  for _ in $(seq 600); do [ -s "$d/display" ] && break; sleep 0.05; done  # slow on a loaded machine
   local display=:$(cat "$d/display")
   (cd "$d" && exec env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE DISPLAY="$display" \
     HOME="$d/home" XDG_RUNTIME_DIR="$d/run" DBUS_SESSION_BUS_ADDRESS=disabled: "${run[@]}" "$program") \

@@ -24,7 +24,7 @@ exec 8>"$tmp/display"
 Xvfb -displayfd 8 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
 pids+=($!)
 exec 8>&-
-for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.05; done
+for _ in $(seq 600); do [ -s "$tmp/display" ] && break; sleep 0.05; done  # slow on a loaded machine
 export DISPLAY=:$(cat "$tmp/display")
 
 good=$(dirname "$program")/carta.wav

@@ -43,7 +43,9 @@ exec 8>"$tmp/display"
 Xvfb -displayfd 8 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
 pids+=($!)
 exec 8>&-
-for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.05; done
+# Generous waits: on a loaded machine the server and the program start slowly.
+for _ in $(seq 600); do [ -s "$tmp/display" ] && break; sleep 0.05; done
+[ -s "$tmp/display" ] || { echo "Xvfb did not start"; exit 1; }
 export DISPLAY=:$(cat "$tmp/display")
 
 # The program's home is empty, with no cookie: it must stay so.
@@ -51,8 +53,8 @@ export DISPLAY=:$(cat "$tmp/display")
 game=$!
 pids+=("$game")
 wid=
-for _ in $(seq 100); do wid=$(xdotool search --name "Brivandi - Zelora" 2>/dev/null | head -1) && [ -n "$wid" ] && break; sleep 0.1; done
-[ -n "$wid" ] || { echo "no window"; exit 1; }
+for _ in $(seq 300); do wid=$(xdotool search --name "Brivandi - Zelora" 2>/dev/null | head -1) && [ -n "$wid" ] && break; sleep 0.1; done
+[ -n "$wid" ] || { echo "no window; the program said:"; cat "$tmp/program.log"; exit 1; }
 xdotool windowactivate --sync "$wid" 2>/dev/null || xdotool windowfocus "$wid"
 sleep 4  # the splash, then the deal opens the sound
 eval "$(xdotool getwindowgeometry --shell "$wid")"
