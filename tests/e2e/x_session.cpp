@@ -429,6 +429,13 @@ void XSession::shade(Window client) {
                    {add, long(XInternAtom(dpy_, "_NET_WM_STATE_SHADED", False)), 0, fromPager});
 }
 
+void XSession::addState(Window client, const char* state, const char* other) {
+  const long add = 1, noSource = 0;
+  askWindowManager(
+      dpy_, client, "_NET_WM_STATE",
+      {add, long(XInternAtom(dpy_, state, False)), other ? long(XInternAtom(dpy_, other, False)) : 0L, noSource});
+}
+
 bool XSession::hasState(Window client, const char* state) {
   XSync(dpy_, False);
   const long wanted = long(XInternAtom(dpy_, state, False));

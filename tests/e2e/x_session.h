@@ -119,6 +119,9 @@ class XSession {
   std::optional<Window> openOtherWindow(double timeout);
   // Asks the window manager to roll `client` up to its title bar.
   void shade(Window client);
+  // Asks the window manager to add one or two states (for example
+  // "_NET_WM_STATE_FULLSCREEN") to `client`, as wmctrl -b add,... does.
+  void addState(Window client, const char* state, const char* other = nullptr);
   // Whether `client`'s window-manager state includes `state` (for example "_NET_WM_STATE_SHADED").
   bool hasState(Window client, const char* state);
   // Asks the window manager to activate `client`, as a task bar does, and
