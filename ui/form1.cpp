@@ -17,6 +17,7 @@
 
 #include "centring.h"
 #include "panel_edit.h"
+#include "table_fit.h"
 #include "table_view.h"
 #include "x11_window.h"
 
@@ -58,6 +59,7 @@ Form1::Form1(Clock& clock, Random& random, Host& host, QWidget* parent)
   buildMenus();
   // The window is the menu bar over the 500 x 400 table, and nothing can resize it.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
+  fitTable();
 
   connect(table_, &TableView::pressed, this,
           [this](int b, double x, double y) { drive([&] { game_.press(b, x, y); }); });
@@ -71,7 +73,9 @@ Form1::Form1(Clock& clock, Random& random, Host& host, QWidget* parent)
   settle_.setInterval(kSettleIntervalMs);
   connect(&settle_, &QTimer::timeout, this, [this] {
     if (--settleChecks_ <= 0) settle_.stop();
-    if (!isMinimized()) centre();
+    if (isMinimized()) return;
+    fitTable();
+    centre();
   });
 
   recentre_.setSingleShot(true);
@@ -210,7 +214,11 @@ void Form1::syncPanels() {
       makePanel(i);
     }
     PanelEdit* edit = panels_[i];
-    const QRect box(int(std::floor(pic.left + 0.5)), int(std::floor(pic.top + 0.5)), pic.width, pic.height);
+    const int percent = table_->percent();
+    const auto scaled = [percent](int v) { return (v * percent + 50) / 100; };
+    const QRect box(scaled(int(std::floor(pic.left + 0.5))), scaled(int(std::floor(pic.top + 0.5))), scaled(pic.width),
+                    scaled(pic.height));
+    edit->setPercent(percent);
     if (edit->geometry() != box) {
       edit->setFixedSize(box.size());
       edit->move(box.topLeft());
@@ -278,8 +286,25 @@ void Form1::centre() {
     move(place - QPoint(frameMargins().left(), frameMargins().top()));
 }
 
+void Form1::fitTable() {
+  const QScreen* s = screen();
+  if (!s) return;
+  const qreal dpr = devicePixelRatioF();
+  const QRect area = s->availableGeometry();
+  // In device pixels, rounded down: the window rather a pixel smaller than off the screen.
+  const QSize available(int(area.width() * dpr + 1e-6), int(area.height() * dpr + 1e-6));
+  const QMargins frame = x11::frameExtents(*this).value_or(frameMargins() * dpr);
+  const int chrome = int(std::ceil(menuBar()->sizeHint().height() * dpr - 1e-6));
+  const int percent = fittingPercent(available, frame, chrome, dpr);
+  if (percent == table_->percent()) return;
+  table_->setPercent(percent);
+  syncPanels();
+  layout()->activate();  // the window takes its new fixed size now
+}
+
 void Form1::settleCentre() {
   recentreTries_ = 0;
+  fitTable();
   centre();
   // The frame arrives some time after the window is shown or restored:
   // look again a few times, then leave it.

@@ -74,7 +74,10 @@ class Form1 : public QMainWindow {
   // Shows the game's state: menus, panels, table, pointer, timer.
   void sync();
   void centre();
-  // Centres now and checks again for a short while, as the frame arrives.
+  // Draws the table at the largest scale, up to the desktop's, at which the
+  // whole window fits the screen's area for windows (see table_fit.h).
+  void fitTable();
+  // Fits and centres now and checks again for a short while, as the frame arrives.
   void settleCentre();
   // The window manager's frame, as announced where it can be asked, else as Qt
   // knows it, in device-independent pixels.

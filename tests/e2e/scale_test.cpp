@@ -1,16 +1,20 @@
-// The window's place and its refusals at 1x, 1.5x and 2x, on a small and a
-// large screen: the frame centred to the pixel (or kept on the screen where it
-// does not fit), no move by a title-bar drag, no resize, no roll-up.
+// The window's place and its refusals at 1x, 1.5x and 2x, on small and large
+// screens: the whole frame on the screen, centred to the pixel, with the table
+// drawn smaller where the window at the desktop's scale would not fit; no move
+// by a title-bar drag, no resize, no roll-up, no full screen, no maximising;
+// and the stock lays the waste at every scale.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <thread>
 
 #include "fixture.h"
+#include "table_check.h"
 #include "x_session.h"
 
 namespace zelora::e2e {
@@ -31,10 +35,14 @@ std::string nameOf(const ::testing::TestParamInfo<Scale>& info) {
 
 class AtScale : public ::testing::TestWithParam<Scale> {
  protected:
-  // Where the frame belongs: centred where it fits, else against the top or left edge.
-  int centreX(const WindowBox& b) const { return std::max(0, (x.screenW() - b.frameW()) / 2); }
-  int centreY(const WindowBox& b) const { return std::max(0, (x.screenH() - b.frameH()) / 2); }
+  // Where the frame belongs: centred.
+  int centreX(const WindowBox& b) const { return (x.screenW() - b.frameW()) / 2; }
+  int centreY(const WindowBox& b) const { return (x.screenH() - b.frameH()) / 2; }
   bool centred(const WindowBox& b) const { return b.frameX() == centreX(b) && b.frameY() == centreY(b); }
+  bool onScreen(const WindowBox& b) const {
+    return b.frameX() >= 0 && b.frameY() >= 0 && b.frameX() + b.frameW() <= x.screenW() &&
+           b.frameY() + b.frameH() <= x.screenH();
+  }
   std::string where(const WindowBox& b) const {
     return "frame at (" + std::to_string(b.frameX()) + ", " + std::to_string(b.frameY()) + "), " +
            std::to_string(b.frameW()) + " x " + std::to_string(b.frameH()) + ", centred at (" +
@@ -64,11 +72,32 @@ TEST_P(AtScale, CentredToThePixelAndHeldInPlace) {
   EXPECT_EQ(found->name, kCaption);
 
   // Once the frame has come, the window is centred, and stays so.
-  auto box = watch(w, 3.0, [&](const WindowBox& b) { return b.haveExtents && centred(b); });
+  auto box = watch(w, 20.0, [&](const WindowBox& b) { return b.haveExtents && centred(b); });
   ASSERT_TRUE(box && box->haveExtents) << "openbox set no frame extents";
   EXPECT_TRUE(centred(*box)) << where(*box);
+  EXPECT_TRUE(onScreen(*box)) << "the frame is not wholly on the screen: " << where(*box);
+
+  // The table at the desktop's scale where the whole window fits so, else at
+  // the largest percent of it that fits (the client is the menu bar over the
+  // table, 5 x 4 device-independent pixels to the percent).
   const double scale = std::stod(GetParam().factor);
-  EXPECT_EQ(box->width, std::lround(kTableW * scale));
+  const int percent = int(std::lround(box->width / (5 * scale)));
+  const int table = int(std::lround(4 * percent * scale));
+  const int chrome = box->height - table;  // the menu bar
+  const auto outer = [&](int p) {
+    return std::pair{int(box->frameLeft + box->frameRight) + int(std::ceil(5 * p * scale - 1e-6)),
+                     int(box->frameTop + box->frameBottom) + chrome + int(std::ceil(4 * p * scale - 1e-6))};
+  };
+  const auto fits = [&](int p) { return outer(p).first <= x.screenW() && outer(p).second <= x.screenH(); };
+  EXPECT_GE(chrome, 12 * scale) << "no room for the menu bar";
+  if (fits(100)) {
+    EXPECT_EQ(box->width, std::lround(kTableW * scale)) << "the window fits at the desktop's scale";
+  } else {
+    EXPECT_LT(percent, 100);
+    EXPECT_TRUE(fits(percent));
+    EXPECT_FALSE(fits(percent + 1)) << "the table is drawn at " << percent << " % where " << percent + 1
+                                    << " % would fit";
+  }
 
   // The window manager offers no move and no resize.
   const auto actions = x.allowedActions(w);
@@ -91,21 +120,71 @@ TEST_P(AtScale, CentredToThePixelAndHeldInPlace) {
   ASSERT_TRUE(held);
   EXPECT_TRUE(centred(*held)) << "while the title bar was dragged: " << where(*held);
 
-  // Rolled up by a pager, it comes down again, in its place.
-  x.shade(w);
+  // Rolled up by a pager, made full-screen (wmctrl -b add,fullscreen, or a
+  // window manager's key) or maximised: each is undone, and the window comes
+  // back to its size and place.
+  const int width = box->width, height = box->height;
+  const auto restored = [&](const WindowBox& b) {
+    return centred(b) && b.width == width && b.height == height && !x.hasState(w, "_NET_WM_STATE_SHADED") &&
+           !x.hasState(w, "_NET_WM_STATE_FULLSCREEN") && !x.hasState(w, "_NET_WM_STATE_MAXIMIZED_VERT") &&
+           !x.hasState(w, "_NET_WM_STATE_MAXIMIZED_HORZ");
+  };
+  struct Request {
+    const char* what;
+    std::function<void()> ask;
+  };
+  const Request requests[] = {
+      {"a roll-up", [&] { x.shade(w); }},
+      {"full screen", [&] { x.addState(w, "_NET_WM_STATE_FULLSCREEN"); }},
+      {"maximising", [&] { x.addState(w, "_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ"); }},
+  };
+  for (const Request& r : requests) {
+    r.ask();
+    // Past the window manager's change, if it makes one, to the window's answer.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    box = watch(w, 10.0, restored);
+    ASSERT_TRUE(box) << "the window is gone after " << r.what;
+    EXPECT_TRUE(restored(*box)) << "after " << r.what << ": " << where(*box) << ", client " << box->width << " x "
+                                << box->height << " (was " << width << " x " << height << ")"
+                                << (x.hasState(w, "_NET_WM_STATE_FULLSCREEN") ? ", full screen" : "")
+                                << (x.hasState(w, "_NET_WM_STATE_MAXIMIZED_VERT") ? ", maximised" : "")
+                                << (x.hasState(w, "_NET_WM_STATE_SHADED") ? ", rolled up" : "");
+  }
+
+  // The stock, at the table's scale, lays the waste in the top-left corner
+  // once its back shows (during the splash its field is bare, pale yellow).
+  const auto tablePoint = [&](double tx, double ty) {
+    return std::pair{box->x + int(tx * percent * scale / 100), box->y + chrome + int(ty * percent * scale / 100)};
+  };
+  const auto stockShown = [&] {
+    for (const auto& [tx, ty] : {std::pair{396, 30}, {410, 60}, {428, 90}}) {
+      const auto [px, py] = tablePoint(tx, ty);
+      if (isPaleYellow(x.grab(px, py, 1, 1).at(0, 0))) return false;
+    }
+    return true;
+  };
   const auto t0 = Clock::now();
-  std::this_thread::sleep_for(std::chrono::milliseconds(200));
-  while (x.hasState(w, "_NET_WM_STATE_SHADED") && secondsBetween(t0, Clock::now()) < 2.0)
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  EXPECT_FALSE(x.hasState(w, "_NET_WM_STATE_SHADED")) << "the window stays rolled up";
-  box = watch(w, 1.0, [&](const WindowBox& b) { return centred(b); });
-  ASSERT_TRUE(box);
-  EXPECT_TRUE(centred(*box)) << "after a roll-up: " << where(*box);
+  while (!stockShown() && x.program().running() && secondsBetween(t0, Clock::now()) < 60)
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  ASSERT_TRUE(stockShown()) << "the stock's back does not show";
+  const auto [wasteX, wasteY] = tablePoint(0, 0);
+  const auto [wasteR, wasteB] = tablePoint(186, 100);
+  const Image before = x.grab(wasteX, wasteY, wasteR - wasteX, wasteB - wasteY);
+  const auto [stockX, stockY] = tablePoint(410, 60);
+  x.click(stockX, stockY, 1);
+  const auto t1 = Clock::now();
+  double changed = 0;
+  while ((changed = x.grab(wasteX, wasteY, wasteR - wasteX, wasteB - wasteY).differenceFrom(before)) < 0.3 &&
+         x.program().running() && secondsBetween(t1, Clock::now()) < 20)
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_GE(changed, 0.3) << "a click on the stock at (" << stockX << ", " << stockY
+                          << ") does not lay the waste: " << changed * 100 << " % of its place changed";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, AtScale,
                          ::testing::Values(Scale{"1", 1024, 768}, Scale{"1.5", 1024, 768}, Scale{"2", 1024, 768},
-                                           Scale{"1.5", 2048, 1536}, Scale{"2", 2048, 1536}),
+                                           Scale{"1.5", 2048, 1536}, Scale{"2", 2048, 1536}, Scale{"2", 640, 480},
+                                           Scale{"1.5", 800, 600}, Scale{"1", 640, 480}),
                          nameOf);
 
 }  // namespace
