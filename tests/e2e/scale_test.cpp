@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cmath>
 #include <functional>
+#include <iostream>
 #include <ostream>
 #include <string>
 #include <thread>
@@ -48,15 +49,20 @@ class AtScale : public ::testing::TestWithParam<Scale> {
            std::to_string(b.frameW()) + " x " + std::to_string(b.frameH()) + ", centred at (" +
            std::to_string(centreX(b)) + ", " + std::to_string(centreY(b)) + ")";
   }
-  // Polls the window until `ok` holds or `seconds` have passed; the last look.
+  // Polls the window until `ok` holds or `seconds` have passed (a deadline
+  // moved on while the program works); the last look.
   std::optional<WindowBox> watch(Window w, double seconds, const std::function<bool(const WindowBox&)>& ok) {
-    const auto t0 = Clock::now();
+    Deadline deadline(x.program(), seconds);
     std::optional<WindowBox> b;
     do {
       std::this_thread::sleep_for(std::chrono::milliseconds(30));
       b = x.describe(w);
-    } while (secondsBetween(t0, Clock::now()) < seconds && (!b || !ok(*b)));
+    } while (!deadline.passed() && (!b || !ok(*b)));
     return b;
+  }
+
+  void TearDown() override {
+    if (HasFailure()) std::cerr << x.report() << "\n";
   }
 
   XSession x{GetParam().screenW, GetParam().screenH, GetParam().factor};
@@ -67,7 +73,7 @@ TEST_P(AtScale, CentredToThePixelAndHeldInPlace) {
   ASSERT_TRUE(x.start(error)) << error;
   ASSERT_TRUE(x.launch(ZELORA_PROGRAM, error)) << error;
   const auto found = x.findWindowOf(x.program().pid(), 20.0);
-  ASSERT_TRUE(found) << "the program shows no window; its output:\n" << x.programLog();
+  ASSERT_TRUE(found) << "the program shows no window";
   const Window w = found->client;
   EXPECT_EQ(found->name, kCaption);
 
@@ -163,19 +169,18 @@ TEST_P(AtScale, CentredToThePixelAndHeldInPlace) {
     }
     return true;
   };
-  const auto t0 = Clock::now();
-  while (!stockShown() && x.program().running() && secondsBetween(t0, Clock::now()) < 60)
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  Deadline layout(x.program(), 10.0);
+  while (!stockShown() && !layout.passed()) std::this_thread::sleep_for(std::chrono::milliseconds(50));
   ASSERT_TRUE(stockShown()) << "the stock's back does not show";
   const auto [wasteX, wasteY] = tablePoint(0, 0);
   const auto [wasteR, wasteB] = tablePoint(186, 100);
   const Image before = x.grab(wasteX, wasteY, wasteR - wasteX, wasteB - wasteY);
   const auto [stockX, stockY] = tablePoint(410, 60);
   x.click(stockX, stockY, 1);
-  const auto t1 = Clock::now();
+  Deadline laid(x.program(), 3.0);
   double changed = 0;
   while ((changed = x.grab(wasteX, wasteY, wasteR - wasteX, wasteB - wasteY).differenceFrom(before)) < 0.3 &&
-         x.program().running() && secondsBetween(t1, Clock::now()) < 20)
+         !laid.passed())
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   EXPECT_GE(changed, 0.3) << "a click on the stock at (" << stockX << ", " << stockY
                           << ") does not lay the waste: " << changed * 100 << " % of its place changed";
