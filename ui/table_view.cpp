@@ -34,13 +34,12 @@ QColor sysColour(SysColour c) { return c == SysColour::WindowFrame ? QColor(Qt::
 
 // Draws `picture` (rendered at the device's ratio) with its corner on the
 // device pixel nearest to the table point `at`, pixel for pixel: no picture is
-// resampled at any ratio. Returns that device pixel.
-QPoint blit(QPainter& p, QPointF at, const QPixmap& picture) {
+// resampled at any ratio.
+void blit(QPainter& p, QPointF at, const QPixmap& picture) {
   const QTransform toDevice = p.deviceTransform();
   const QPointF device = toDevice.map(at);
   const QPoint corner(qRound(device.x()), qRound(device.y()));
   p.drawPixmap(toDevice.inverted().mapRect(QRectF(corner, picture.size())), picture, QRectF(picture.rect()));
-  return corner;
 }
 
 // A card with the 2-pixel sunken selection frame around it: the face where it

@@ -112,6 +112,15 @@ TEST_P(AtScale, CentredToThePixelAndHeldInPlace) {
     EXPECT_EQ(std::count(actions.begin(), actions.end(), refused), 0) << refused << " is allowed";
   for (const char* kept : {"_NET_WM_ACTION_CLOSE", "_NET_WM_ACTION_MINIMIZE"})
     EXPECT_EQ(std::count(actions.begin(), actions.end(), kept), 1) << kept << " is not allowed";
+  // Nor does the window ask for a maximise button: the window manager hints
+  // (flags, functions, decorations) name neither "all" nor "maximise" among
+  // the functions or the decorations. (Openbox 3.6 draws the button anyway;
+  // it does nothing.)
+  const auto hints = x.property32(w, "_MOTIF_WM_HINTS");
+  ASSERT_GE(hints.size(), 3u) << "no window manager hints";
+  constexpr long kFunctions = 1, kDecorations = 2, kAll = 1, kMaximizeFunction = 16, kMaximizeDecoration = 64;
+  EXPECT_TRUE((hints[0] & kFunctions) && !(hints[1] & (kAll | kMaximizeFunction))) << "functions " << hints[1];
+  EXPECT_TRUE((hints[0] & kDecorations) && !(hints[2] & (kAll | kMaximizeDecoration))) << "decorations " << hints[2];
 
   // A title-bar drag held for a second leaves the window where it was.
   const int grabX = box->frameX() + box->frameW() / 2 - 80, grabY = box->frameY() + int(box->frameTop) / 2;

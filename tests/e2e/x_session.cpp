@@ -353,15 +353,29 @@ bool XSession::start(std::string& error) {
     error = "cannot start openbox";
     return false;
   }
-  // The window manager is up once it names its check window on the root.
+  // The window manager names its check window on the root early in its
+  // start-up, while a window mapped before it is done may be left unmapped
+  // and unmanaged for good. It is up once it frames a window of the test's
+  // own: mapped again every second until it does.
+  const Window probe = XCreateSimpleWindow(dpy_, DefaultRootWindow(dpy_), 0, 0, 64, 48, 0, 0, 0xffffff);
+  XStoreName(dpy_, probe, "window manager probe");
   const auto t1 = Clock::now();
-  while (!cardinals(dpy_, DefaultRootWindow(dpy_), "_NET_SUPPORTING_WM_CHECK")) {
-    if (secondsSince(t1) > 15.0 || !openbox_.running()) {
-      error = "openbox did not come up";
+  auto mapped = Clock::now() - std::chrono::hours(1);
+  while (!cardinals(dpy_, probe, "_NET_FRAME_EXTENTS")) {
+    if (secondsSince(t1) > 30.0 || !openbox_.running()) {
+      error = "openbox did not come up: it frames no window";
       return false;
+    }
+    if (secondsSince(mapped) > 1.0 && cardinals(dpy_, DefaultRootWindow(dpy_), "_NET_SUPPORTING_WM_CHECK")) {
+      XUnmapWindow(dpy_, probe);
+      XMapWindow(dpy_, probe);
+      XSync(dpy_, False);
+      mapped = Clock::now();
     }
     sleepMs(20);
   }
+  XDestroyWindow(dpy_, probe);
+  XSync(dpy_, False);
   return true;
 }
 
@@ -563,6 +577,11 @@ std::vector<std::string> XSession::allowedActions(Window client) {
     }
   }
   return names;
+}
+
+std::vector<long> XSession::property32(Window client, const char* name) {
+  XSync(dpy_, False);
+  return cardinals(dpy_, client, name).value_or(std::vector<long>{});
 }
 
 bool XSession::popupShown() {

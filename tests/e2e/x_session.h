@@ -158,6 +158,8 @@ class XSession {
   Window activeWindow();
   // The actions that the window manager allows on `client` (_NET_WM_ALLOWED_ACTIONS), by name.
   std::vector<std::string> allowedActions(Window client);
+  // A property of 32-bit values of `client` (none if it is not set).
+  std::vector<long> property32(Window client, const char* name);
   // Re-reads the place and size of a known client window.
   std::optional<WindowBox> describe(Window client);
 
