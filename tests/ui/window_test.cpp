@@ -55,6 +55,34 @@ class WindowTest : public QObject {
     QTRY_VERIFY(placed());
   }
 
+  void fittingPercentOverScreensAndScales() {
+    // Openbox's frame (1, 20, 1, 1) and none; a menu bar of 21 pixels at 1x.
+    const QMargins frames[] = {{1, 20, 1, 1}, {}};
+    const QSize screens[] = {{640, 480}, {800, 600}, {1024, 768}, {1280, 720}, {1366, 768}, {1920, 1080}, {3840, 2160}};
+    const double scales[] = {1, 1.25, 1.5, 2, 3};
+    for (const QMargins& frame : frames)
+      for (const QSize& screen : screens)
+        for (double dpr : scales) {
+          const int chrome = qCeil(21 * dpr);
+          const auto fits = [&](int p) {
+            const QSize outer = outerSize(p, frame, chrome, dpr);
+            return outer.width() <= screen.width() && outer.height() <= screen.height();
+          };
+          const int percent = fittingPercent(screen, frame, chrome, dpr);
+          const QString where = QStringLiteral("%1 x %2 at %3x").arg(screen.width()).arg(screen.height()).arg(dpr);
+          // Where the window fits at the desktop's scale, nothing changes;
+          // else the largest percent that fits.
+          QVERIFY2(fits(percent), qPrintable(where));
+          QVERIFY2(percent == 100 ? fits(100) : !fits(percent + 1), qPrintable(where));
+        }
+    // At 2x on 640 x 480 under openbox the table is drawn at 52 %: 520 x 416
+    // device pixels under a 42-pixel menu bar, 475 rows with the frame.
+    QCOMPARE(fittingPercent({640, 480}, {1, 20, 1, 1}, 42, 2.0), 52);
+    QCOMPARE(outerSize(52, {1, 20, 1, 1}, 42, 2.0), QSize(522, 479));
+    // A screen too small for anything gets the least table there is.
+    QCOMPARE(fittingPercent({100, 80}, {1, 20, 1, 1}, 42, 2.0), kLeastPercent);
+  }
+
   void theWholeWindowFitsItsScreen() {  // run at 1x, 1.5x and 2x on a 640 x 480 screen
     Harness h;
     QVERIFY(h.showAndDeal());
