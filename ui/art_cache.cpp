@@ -25,13 +25,6 @@ QSize devicePixels(QSize size, qreal dpr) {
   return {int(std::ceil(size.width() * dpr - 1e-9)), int(std::ceil(size.height() * dpr - 1e-9))};
 }
 
-QPixmap blank(QSize size, qreal dpr) {
-  QPixmap pixmap(devicePixels(size, dpr));
-  pixmap.setDevicePixelRatio(dpr);
-  pixmap.fill(Qt::transparent);
-  return pixmap;
-}
-
 // Stands in for a picture whose SVG is not there: its size, a colour of its own
 // and a dark edge, so that every picture still shows where it lies.
 void drawStandIn(QPainter& p, const QString& path, QSize size) {
@@ -144,25 +137,34 @@ void ArtCache::forget(const QString& path) {
 
 QPixmap ArtCache::card(int id, qreal dpr) { return picture(assets::cardPath(id), {kCardW, kCardH}, dpr); }
 
+int ArtCache::frameRing(qreal dpr) { return std::max(1, int(std::lround(dpr))); }
+
 QPixmap ArtCache::frame(qreal dpr) {
   const QString key = QStringLiteral("frame|%1").arg(dpr);
   auto it = cache_.constFind(key);
   if (it != cache_.constEnd()) return *it;
 
-  QPixmap pixmap = blank({kFramedW, kFramedH}, dpr);
+  // Drawn in device pixels, so that both rings come out whole and equal.
+  const int t = frameRing(dpr);
+  const QSize face = devicePixels({kCardW, kCardH}, dpr);
+  const int w = face.width() + 4 * t, h = face.height() + 4 * t;
+  QPixmap pixmap(w, h);
+  pixmap.fill(Qt::transparent);
   {
     QPainter p(&pixmap);
-    const int w = kFramedW, h = kFramedH;
-    // Outer ring, then inner ring; the face fills the inside.
-    p.fillRect(0, 0, w, 1, QColor::fromRgba(kFrameOuterDark));
-    p.fillRect(0, 0, 1, h, QColor::fromRgba(kFrameOuterDark));
-    p.fillRect(0, h - 1, w, 1, QColor::fromRgba(kFrameOuterLight));
-    p.fillRect(w - 1, 0, 1, h, QColor::fromRgba(kFrameOuterLight));
-    p.fillRect(1, 1, w - 2, 1, QColor::fromRgba(kFrameInnerDark));
-    p.fillRect(1, 1, 1, h - 2, QColor::fromRgba(kFrameInnerDark));
-    p.fillRect(1, h - 2, w - 2, 1, QColor::fromRgba(kFrameInnerLight));
-    p.fillRect(w - 2, 1, 1, h - 2, QColor::fromRgba(kFrameInnerLight));
+    // Each ring: its top and left edges, then its bottom and right edges over
+    // their corners; the outer ring, then the inner one inside it.
+    const auto ring = [&](int inset, QRgb topLeft, QRgb bottomRight) {
+      const int x = inset, y = inset, rw = w - 2 * inset, rh = h - 2 * inset;
+      p.fillRect(x, y, rw, t, QColor::fromRgba(topLeft));
+      p.fillRect(x, y, t, rh, QColor::fromRgba(topLeft));
+      p.fillRect(x, y + rh - t, rw, t, QColor::fromRgba(bottomRight));
+      p.fillRect(x + rw - t, y, t, rh, QColor::fromRgba(bottomRight));
+    };
+    ring(0, kFrameOuterDark, kFrameOuterLight);
+    ring(t, kFrameInnerDark, kFrameInnerLight);
   }
+  pixmap.setDevicePixelRatio(dpr);
   ++rendered_;
   cache_.insert(key, pixmap);
   return pixmap;

@@ -59,8 +59,12 @@ class ArtCache {
   // (The spot, which takes about 10 ms, is kept.)
   void forgetSplash() { forget(assets::kSplash); }
 
-  // The 2-pixel sunken selection frame around a card, empty inside.
+  // The 2-pixel sunken selection frame around a card, empty inside: two rings
+  // of frameRing(dpr) device pixels each around the card's device pixels.
   QPixmap frame(qreal dpr);
+  // The width of each of the frame's rings, in device pixels: a table pixel
+  // at the ratio, rounded, at least one.
+  static int frameRing(qreal dpr);
 
   // The hand over the logo, with its hot spot at the fingertip.
   QCursor hand(qreal dpr);

@@ -5,6 +5,7 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QShortcut>
 
 #include <algorithm>
@@ -12,7 +13,9 @@
 #include <cstdlib>
 
 #include "panel_edit.h"
+#include "table_fit.h"
 #include "table_view.h"
+#include "x11_window.h"
 
 namespace zelora::ui {
 
@@ -37,6 +40,7 @@ Form1::Form1(Clock& clock, Random& random, Host& host, QWidget* parent)
   buildMenus();
   // The window is the menu bar over the 500 x 400 table, and nothing can resize it.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
+  fitTable();
 
   connect(table_, &TableView::pressed, this,
           [this](int b, double x, double y) { drive([&] { game_.press(b, x, y); }); });
@@ -161,7 +165,11 @@ void Form1::syncPanels() {
       makePanel(i);
     }
     PanelEdit* edit = panels_[i];
-    const QRect box(int(std::floor(pic.left + 0.5)), int(std::floor(pic.top + 0.5)), pic.width, pic.height);
+    const int percent = table_->percent();
+    const auto scaled = [percent](int v) { return (v * percent + 50) / 100; };
+    const QRect box(scaled(int(std::floor(pic.left + 0.5))), scaled(int(std::floor(pic.top + 0.5))), scaled(pic.width),
+                    scaled(pic.height));
+    edit->setPercent(percent);
     if (edit->geometry() != box) {
       edit->setFixedSize(box.size());
       edit->move(box.topLeft());
@@ -176,6 +184,22 @@ void Form1::syncPanels() {
 }
 
 void Form1::quit() { exit_(); }
+
+void Form1::fitTable() {
+  const QScreen* s = screen();
+  if (!s) return;
+  const qreal dpr = devicePixelRatioF();
+  const QRect area = s->availableGeometry();
+  // In device pixels, rounded down: the window rather a pixel smaller than off the screen.
+  const QSize available(int(area.width() * dpr + 1e-6), int(area.height() * dpr + 1e-6));
+  const QMargins frame = x11::frameExtents(*this).value_or(placement_.frameMargins() * dpr);
+  const int chrome = int(std::ceil(menuBar()->sizeHint().height() * dpr - 1e-6));
+  const int percent = fittingPercent(available, frame, chrome, dpr);
+  if (percent == table_->percent()) return;
+  table_->setPercent(percent);
+  syncPanels();
+  layout()->activate();  // the window takes its new fixed size now
+}
 
 bool Form1::event(QEvent* event) {
   if (event->type() == QEvent::WindowActivate) {

@@ -68,6 +68,9 @@ class Form1 : public QMainWindow {
   void drive(const std::function<void()>& call);
   // Shows the game's state: menus, panels, table, pointer, timer.
   void sync();
+  // Draws the table at the largest scale, up to the desktop's, at which the
+  // whole window fits the screen's area for windows (see table_fit.h).
+  void fitTable();
 
   Clock& clock_;
   Game game_;
@@ -77,7 +80,7 @@ class Form1 : public QMainWindow {
   std::array<int, 3> panelOrder_{-1, -1, -1};
   QAction* suoni_ = nullptr;
   QShortcut* f2_ = nullptr;
-  WindowPlacement placement_{*this};
+  WindowPlacement placement_{*this, [this] { fitTable(); }};
   QTimer timer_;
   std::function<void()> exit_;
 };

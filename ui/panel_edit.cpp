@@ -7,11 +7,20 @@
 #include <QTextDocument>
 #include <QTextOption>
 
+#include <algorithm>
+
 #include "art_cache.h"
 #include "geometry.h"
 #include "qt_italian.h"
 
 namespace zelora::ui {
+
+namespace {
+
+// The panels' text: 7.8 points, 13 table pixels.
+const int kTextPixels = qRound(7.8 * kPixelsPerPoint);
+
+}  // namespace
 
 QString panelText(const QString& name) {
   QFile file(QStringLiteral(":/text/") + name);
@@ -26,7 +35,7 @@ PanelEdit::PanelEdit(Style style, const QString& text, QWidget* parent) : QPlain
   useQtItalian(*QCoreApplication::instance());
   QFont font(QStringLiteral("DejaVu Sans"));
   font.setStyleHint(QFont::SansSerif);
-  font.setPixelSize(qRound(7.8 * kPixelsPerPoint));  // 13 table pixels
+  font.setPixelSize(kTextPixels);
   // The texts break their lines at about 45 characters, which at full width run
   // past the 301-pixel panel; the semi-condensed face (DejaVu Sans Condensed
   // where installed, else the same face narrowed) keeps every line whole.
@@ -70,6 +79,14 @@ PanelEdit::PanelEdit(Style style, const QString& text, QWidget* parent) : QPlain
   }
   moveCursor(QTextCursor::Start);
   viewport()->installEventFilter(this);
+}
+
+void PanelEdit::setPercent(int percent) {
+  if (percent == percent_) return;
+  percent_ = percent;
+  QFont scaled = font();
+  scaled.setPixelSize(std::max(1, (kTextPixels * percent + 50) / 100));
+  setFont(scaled);
 }
 
 bool PanelEdit::eventFilter(QObject* watched, QEvent* event) {

@@ -23,11 +23,14 @@ constexpr int kSettleIntervalMs = 100;
 
 }  // namespace
 
-WindowPlacement::WindowPlacement(QWidget& window) : window_(window), fixed_(window) {
+WindowPlacement::WindowPlacement(QWidget& window, std::function<void()> fit)
+    : window_(window), fit_(std::move(fit)), fixed_(window) {
   settle_.setInterval(kSettleIntervalMs);
   QObject::connect(&settle_, &QTimer::timeout, &settle_, [this] {
     if (--settleChecks_ <= 0) settle_.stop();
-    if (!window_.isMinimized()) centre();
+    if (window_.isMinimized()) return;
+    fit_();
+    centre();
   });
 
   recentre_.setSingleShot(true);
@@ -108,6 +111,7 @@ void WindowPlacement::centre() {
 
 void WindowPlacement::settleCentre() {
   recentreTries_ = 0;
+  fit_();
   centre();
   // The frame arrives some time after the window is shown or restored:
   // look again a few times, then leave it.

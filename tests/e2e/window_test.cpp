@@ -123,12 +123,12 @@ TEST_F(TheWindow, CentredFixedCaptionedThenSplashThenLayout) {
     return std::abs(b.frameX() - (XSession::kScreenW - b.frameW()) / 2.0) <= 1.0 &&
            std::abs(b.frameY() - (XSession::kScreenH - b.frameH()) / 2.0) <= 1.0;
   };
-  const auto t0 = Clock::now();
+  Deadline deadline(x.program(), 3.0);
   std::optional<WindowBox> now;
   do {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     now = x.describe(box.client);
-  } while (secondsBetween(t0, Clock::now()) < 3.0 && (!now || !centred(*now)));
+  } while (!deadline.passed() && (!now || !centred(*now)));
   ASSERT_TRUE(now);
   EXPECT_TRUE(centred(*now)) << "after a drag of its title bar the window's frame stays at (" << now->frameX() << ", "
                              << now->frameY() << ")";
