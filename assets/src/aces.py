@@ -6,10 +6,11 @@ import math
 
 from svg_kit import *  # noqa: F401,F403
 from sign_shapes import (YELLOW, OCHRE, SIGN_RED, SIGN_GREEN, SIGN_BLUE, cudgel,
-                         cudgel_half, cudgel_leaves)
+                         cudgel_half, cudgel_leaves, cudgel_y, sun_face)
 
 OW = 0.8          # outline width of the aces
 RIBBON, RIBBON_DARK = "#f03c32", "#9c1410"
+FEATHER = "#b06d08"     # seams of the eagle's body feathers
 
 
 def fan(cx, cy, side, angles, radius, notch=0.8, colour=YELLOW, sx=1.0, seams=True):
@@ -122,42 +123,54 @@ def ace_denari(doc):
     # ring
     for side in (-1, 1):
         x = cx + side * 7
-        shank = f"M{num(x)},64 L{num(x + side * 0.6)},{num(ry - 3.4)}"
-        out.append(path(shank, fill="none", stroke=INK, stroke_width=3.0, stroke_linecap="round"))
-        out.append(path(shank, fill="none", stroke=YELLOW, stroke_width=1.6, stroke_linecap="round"))
-        fx = x + side * 0.6
+        fx, fy = x + side * 2.2, ry + 0.6
+        shank = f"M{num(x)},64 Q{num(x + side * 0.4)},71 {num(fx)},{num(fy - 1.2)}"
+        out.append(path(shank, fill="none", stroke=INK, stroke_width=3.2, stroke_linecap="round"))
+        out.append(path(shank, fill="none", stroke=YELLOW, stroke_width=1.8, stroke_linecap="round"))
+        # the foot closed over the ring's front edge: three hooked black
+        # talons curling down round it from a yellow knuckle
         claws = ""
-        for dx in (-1.7, 0, 1.7):
-            claws += (f"M{num(fx + dx * 0.4)},{num(ry - 3.6)} Q{num(fx + dx * 1.1)},{num(ry - 3)} "
-                      f"{num(fx + dx)},{num(ry - 0.6)} ")
-        out.append(path(claws, fill="none", stroke=INK, stroke_width=1.0, stroke_linecap="round"))
+        for dx in (-2.1, 0, 2.1):
+            claws += (f"M{num(fx + dx * 0.5)},{num(fy - 0.6)} Q{num(fx + dx * 1.25)},{num(fy + 0.2)} "
+                      f"{num(fx + dx * 1.15)},{num(fy + 2.6)} Q{num(fx + dx * 0.9)},{num(fy + 3.4)} "
+                      f"{num(fx + dx * 0.6)},{num(fy + 3.0)} ")
+        out.append(path(claws, fill="none", stroke=INK, stroke_width=1.3, stroke_linecap="round",
+                        stroke_linejoin="round"))
+        out.append(ellipse(fx, fy - 0.4, 2.3, 1.4, fill=YELLOW, stroke=INK, stroke_width=0.7))
         # the thigh's feathers end in points over the shank
-        t = 66
+        t = 70
         out.append(path(f"M{num(x - side * 4.4)},{num(t - 8)} Q{num(x + side * 4.8)},{num(t - 10)} "
                         f"{num(x + side * 3.6)},{num(t - 3)} L{num(x + side * 2.4)},{num(t - 0.6)} "
                         f"L{num(x + side * 1.2)},{num(t - 2)} L{num(x)},{num(t)} "
                         f"L{num(x - side * 1.2)},{num(t - 2)} L{num(x - side * 2.4)},{num(t - 0.6)} "
                         f"Q{num(x - side * 4)},{num(t - 4)} {num(x - side * 4.4)},{num(t - 8)} Z",
                         fill=YELLOW, stroke=INK, stroke_width=OW, stroke_linejoin="round"))
-    # the body, with scale feathers below the disc
-    out.append(path(f"M{num(cx - 6)},33 Q{num(cx - 10.6)},40 {num(cx - 9.6)},50 "
-                    f"Q{num(cx - 8.6)},59 {num(cx)},64 Q{num(cx + 8.6)},59 {num(cx + 9.6)},50 "
-                    f"Q{num(cx + 10.6)},40 {num(cx + 6)},33 Z", fill=YELLOW, stroke=INK,
-                    stroke_width=OW, stroke_linejoin="round"))
+    # the body: broad at the shoulders, full in the breast, drawing in to
+    # a hem of pointed feathers over the tail; rows of scale feathers on
+    # the breast below the disc
+    hem = ""
+    for k in range(5):
+        x0 = cx - 7 + 3.5 * k
+        hem += f" L{num(x0 + 1.75)},{num(63.6 if k == 2 else 62.2)} L{num(x0 + 3.5)},{num(59.4 + (0.8 if k in (1, 2) else 0))}"
+    out.append(path(f"M{num(cx - 6.4)},33 Q{num(cx - 11.4)},40 {num(cx - 10)},50 "
+                    f"Q{num(cx - 9)},56 {num(cx - 7)},59.4" + hem +
+                    f" Q{num(cx + 9)},56 {num(cx + 10)},50 Q{num(cx + 11.4)},40 {num(cx + 6.4)},33 Z",
+                    fill=YELLOW, stroke=INK, stroke_width=OW, stroke_linejoin="round"))
     scales = ""
-    for x, y in ((cx - 4, 57.5), (cx, 57.5), (cx + 4, 57.5), (cx - 2, 60.6), (cx + 2, 60.6)):
-        scales += f"M{num(x - 1.8)},{num(y - 1)} Q{num(x)},{num(y + 1.6)} {num(x + 1.8)},{num(y - 1)} "
-    out.append(path(scales, fill="none", stroke=OCHRE, stroke_width=0.8, stroke_linecap="round"))
+    for x, y in ((cx - 5, 56), (cx - 1.7, 56), (cx + 1.7, 56), (cx + 5, 56),
+                 (cx - 3.4, 59), (cx, 59), (cx + 3.4, 59)):
+        scales += f"M{num(x - 1.7)},{num(y - 1)} Q{num(x)},{num(y + 1.6)} {num(x + 1.7)},{num(y - 1)} "
+    out.append(path(scales, fill="none", stroke=FEATHER, stroke_width=0.8, stroke_linecap="round"))
     # two necks parting from the shoulders, the heads turned outward
     for side in (-1, 1):
-        hx, hy = cx + side * 9.4, 17.8
-        out.append(path(f"M{num(cx - side * 1.4)},37 Q{num(cx + side * 1.2)},28 {num(hx - side * 2.6)},{num(hy + 1.6)} "
-                        f"L{num(hx + side * 1.8)},{num(hy + 3.4)} Q{num(cx + side * 6.2)},30 "
-                        f"{num(cx + side * 7.4)},37 Z", fill=YELLOW, stroke=INK, stroke_width=OW,
+        hx, hy = cx + side * 10.4, 19.8
+        out.append(path(f"M{num(cx - side * 0.6)},37 Q{num(cx - side * 0.2)},26 {num(hx - side * 3.2)},{num(hy + 2.6)} "
+                        f"L{num(hx + side * 2.2)},{num(hy + 4.4)} Q{num(cx + side * 5.4)},27 "
+                        f"{num(cx + side * 7.8)},37 Z", fill=YELLOW, stroke=INK, stroke_width=OW,
                         stroke_linejoin="round"))
-        out.append(path(f"M{num(cx + side * 3.4)},31.6 l{num(side * 1.6)},0.8 "
-                        f"M{num(cx + side * 3.2)},34.4 l{num(side * 1.8)},0.8",
-                        fill="none", stroke=OCHRE, stroke_width=0.8, stroke_linecap="round"))
+        out.append(path(f"M{num(cx + side * 3.4)},32 l{num(side * 1.8)},0.6 "
+                        f"M{num(cx + side * 3.6)},34.8 l{num(side * 2)},0.6",
+                        fill="none", stroke=FEATHER, stroke_width=0.8, stroke_linecap="round"))
         # a ruff of pointed feathers where the neck meets the head
         ruff = [(hx - 4.6, hy + 1.6), (hx + 4.6, hy + 1.6)]
         for k in range(7):
@@ -208,8 +221,8 @@ def ace_coppe(doc):
     for side in (-1, 1):
         d = (f"M{num(cx + side * 12)},37 Q{num(cx + side * 19)},34.5 {num(cx + side * 20.6)},41 "
              f"Q{num(cx + side * 21.6)},50 {num(cx + side * 15)},55.4")
-        out.append(path(d, fill="none", stroke=INK, stroke_width=4.8, stroke_linecap="round"))
-        out.append(path(d, fill="none", stroke=YELLOW, stroke_width=2.8, stroke_linecap="round"))
+        out.append(path(d, fill="none", stroke=INK, stroke_width=5.6, stroke_linecap="round"))
+        out.append(path(d, fill="none", stroke=YELLOW, stroke_width=3.6, stroke_linecap="round"))
         out += volute(cx + side * 18.6, 35.2, 3.2, side)
         out += volute(cx + side * 15.2, 57, 2.6, -side)
     # plinth and foot
@@ -254,66 +267,104 @@ def ace_coppe(doc):
                     f"Q{num(cx + 3.4)},{num(my - 4.6)} {num(cx)},{num(my - 3.6)} "
                     f"Q{num(cx - 3.4)},{num(my - 4.6)} {num(cx - 5.6)},{num(my - 1.4)} Z",
                     fill=hair, stroke=INK, stroke_width=0.6))
-    out += [rect(cx - 3, my - 1, 2, 2, fill=INK), rect(cx + 1, my - 1, 2, 2, fill=INK),
-            rect(cx - 0.5, my + 1, 1, 2, fill="#c98a5a"),
-            rect(cx - 2, my + 4, 4, 1, fill=SIGN_RED)]
+    # almond eyes under arched brows, a nose line, rosy cheeks and small
+    # red lips, as on the sun's face
+    out += sun_face(cx, my + 1)
     # rim, lid and finial
     out.append(ellipse(cx, 33, 12.6, 2.6, fill=SIGN_RED, stroke=INK, stroke_width=OW))
     out.append(path(f"M{num(cx - 11)},31.6 Q{num(cx - 10)},20 {num(cx)},19 Q{num(cx + 10)},20 "
                     f"{num(cx + 11)},31.6 Q{num(cx)},34 {num(cx - 11)},31.6 Z", fill=YELLOW,
                     stroke=INK, stroke_width=OW))
-    out.append(path(f"M{num(cx - 9.6)},27 Q{num(cx)},29.4 {num(cx + 9.6)},27", fill="none",
-                    stroke=SIGN_RED, stroke_width=1.4))
     out.append(path(f"M{num(cx - 4.4)},30.8 Q{num(cx - 4)},24 {num(cx - 1.2)},19.4 "
                     f"M{num(cx + 4.4)},30.8 Q{num(cx + 4)},24 {num(cx + 1.2)},19.4",
-                    fill="none", stroke=OCHRE, stroke_width=0.7))
+                    fill="none", stroke=INK, stroke_width=0.8))
+    out.append(path(f"M{num(cx - 10)},26.4 Q{num(cx)},29 {num(cx + 10)},26.4 L{num(cx + 10.6)},29 "
+                    f"Q{num(cx)},31.8 {num(cx - 10.6)},29 Z", fill=SIGN_RED, stroke=INK,
+                    stroke_width=0.6))
     out.append(rect(cx - 1.4, 15.4, 2.8, 4, fill=YELLOW, stroke=INK, stroke_width=0.6))
     out.append(circle(cx, 13.6, 2.4, fill=SIGN_RED, stroke=INK, stroke_width=OW))
     return out
 
 
 def ace_bastoni(doc):
-    """One big curved cudgel, its round knobbly head leaning right, with
-    a leaf spray on either side and a red ribbon wound round it."""
-    def bend(p):
-        # the stick bowed gently to the left, the head left round and
-        # unsheared
-        x, y = p
-        if y <= -14:
-            return p
-        return (x - 2.6 * math.sin(math.pi * (y + 14) / 34) ** 2, y)
-    ow = 0.7
-    sprays = cudgel_leaves(-cudgel_half(4), 4, -1, ow, 2, bend)
-    body = [cudgel(doc, ow=ow, leaves=2, bend=bend)]
-    # the ribbon wound round: three turns rising to the right across the
-    # front, folding round the club's edges (darker) and back, with two
-    # forked ends flying loose
-    def edge(y, side):
-        return bend((side * (cudgel_half(y) + 0.2), y))[0]
-    bands, w = [], 2.6
-    for y0 in (-4.5, 3.5, 11.5):
-        a, b = y0, y0 - 4.6
-        xl0, xl1, xr0, xr1 = edge(a, -1), edge(a + w, -1), edge(b, 1), edge(b + w, 1)
-        mx, my = bend((0, (a + b) / 2))[0], (a + b) / 2 + 1.2
-        for x0, x1, y, dx in ((xr0, xr1, b, 1.1), (xl0, xl1, a, -1.1)):
-            bands.append(polygon([(x0, y), (x0 + dx, y + 1.1), (x1 + dx, y + w + 1.1), (x1, y + w)],
-                                 fill=RIBBON_DARK, stroke=INK, stroke_width=0.35,
-                                 stroke_linejoin="round"))
-        bands.append(path(f"M{num(xl0)},{num(a)} Q{num(mx)},{num(my)} {num(xr0)},{num(b)} "
-                          f"L{num(xr1)},{num(b + w)} Q{num(mx)},{num(my + w)} {num(xl1)},{num(a + w)} Z",
-                          fill=RIBBON, stroke=INK, stroke_width=0.4, stroke_linejoin="round"))
-        bands.append(path(f"M{num(xl0)},{num(a + w / 2)} Q{num(mx)},{num(my + w / 2)} "
-                          f"{num(xr0)},{num(b + w / 2)}", fill="none", stroke=YELLOW,
-                          stroke_width=0.4))
+    """One big knobbly cudgel bowed in a long curve below its round head,
+    knots breaking its outline all down the stick, leaf sprays springing
+    from both sides, and a red ribbon winding round it: across the front
+    in bright turns, behind it in dark ones that show past its edges, its
+    forked ends flying loose."""
+    k = 1.5
+    end = cudgel_y(20, k)
 
-    def tail(x, y, side, length):
-        return path(f"M{num(x)},{num(y)} Q{num(x + side * 6)},{num(y + 1)} {num(x + side * 7)},{num(y + length)} "
-                    f"L{num(x + side * 5.4)},{num(y + length - 2.2)} L{num(x + side * 3.6)},{num(y + length + 0.2)} "
+    bow, length = 6.5, end + 14
+
+    def axis(y):
+        # the club's spine: an arc bowed out to the left, its head carried
+        # on along the tangent at the top of the stick
+        u = (max(y, -14) + 14) / length
+        x = -4 * bow * u * (1 - u)
+        tx = -4 * bow * (1 - 2 * u) / length
+        n = math.hypot(tx, 1)
+        tx, ty = tx / n, 1 / n
+        if y < -14:
+            return (x + tx * (y + 14), -14 + ty * (y + 14)), (tx, ty)
+        return (x, y), (tx, ty)
+
+    def bend(p):
+        # each point carried out from the spine along its normal, so that
+        # the club curves without shearing
+        (ax, ay), (tx, ty) = axis(p[1])
+        return (ax + p[0] * ty, ay - p[0] * tx)
+
+    def half(y):
+        # the half-width at height y on the long stick
+        return cudgel_half(y if y <= -13.5 else -13.5 + (y + 13.5) / k)
+    ow = 0.75
+    sprays = (cudgel_leaves(-half(12), 12, -1, ow, 2, bend)
+              + cudgel_leaves(-half(-6), -6, -1, ow, 2, bend)
+              + cudgel_leaves(half(24), 24, 1, ow, 2, bend))
+    body = [cudgel(doc, k=k, ow=ow, leaves=2, bend=bend, dome=9.0,
+                   knots=((-9, -1, 1.2), (-4, 1, 1.2), (0.5, -1, 1.1), (5, 1, 1.1),
+                          (11, -1, 1.0), (15.5, 1, 1.0)), lumps=0.2)]
+
+    def edge(y, side, out=0.0):
+        return bend((side * (half(y) + out), y))
+    # the ribbon's turns: across the front rising to the right, behind
+    # falling back to the left, the dark back turns drawn under the club
+    # so that only their ends show past its edges
+    front, back, w, rise = [], [], 3.0, 7.0
+    starts = (0, 10.5, 21, 31.5)
+    for n, a in enumerate(starts[:3]):
+        b = a - rise
+        l0, l1 = edge(a, -1, 2.2), edge(a + w, -1, 2.2)
+        r0, r1 = edge(b, 1, 2.2), edge(b + w, 1, 2.2)
+        m0 = bend((0, (a + b) / 2 + 1.0))
+        m1 = bend((0, (a + b) / 2 + 1.0 + w))
+        mh = bend((0, (a + b) / 2 + 1.0 + w / 2))
+        front.append(path(f"M{num(l0[0])},{num(l0[1])} Q{num(m0[0])},{num(m0[1])} {num(r0[0])},{num(r0[1])} "
+                          f"L{num(r1[0])},{num(r1[1])} Q{num(m1[0])},{num(m1[1])} {num(l1[0])},{num(l1[1])} Z",
+                          fill=RIBBON, stroke=INK, stroke_width=0.5, stroke_linejoin="round"))
+        lh, rh = edge(a + w / 2, -1, 1.6), edge(b + w / 2, 1, 1.6)
+        front.append(path(f"M{num(lh[0])},{num(lh[1])} Q{num(mh[0])},{num(mh[1])} "
+                          f"{num(rh[0])},{num(rh[1])}", fill="none", stroke=YELLOW,
+                          stroke_width=0.45))
+        # behind: from this turn's right end back down to the next one's
+        # left end
+        if n < 2:
+            a2 = starts[n + 1]
+            back.append(polygon([r0, r1, edge(a2 + w, -1, 2.2), edge(a2, -1, 2.2)],
+                                fill=RIBBON_DARK, stroke=INK, stroke_width=0.5,
+                                stroke_linejoin="round"))
+
+    def tail(p, side, length):
+        x, y = p
+        return path(f"M{num(x)},{num(y)} Q{num(x + side * 6)},{num(y + 1)} {num(x + side * 7.4)},{num(y + length)} "
+                    f"L{num(x + side * 5.6)},{num(y + length - 2.4)} L{num(x + side * 3.6)},{num(y + length + 0.4)} "
                     f"Q{num(x + side * 4)},{num(y + 4)} {num(x)},{num(y + 2.4)} Z",
-                    fill=RIBBON, stroke=INK, stroke_width=0.4, stroke_linejoin="round")
-    bands.append(tail(edge(-9.1, 1) + 1, -8.1, 1, 9))
-    bands.append(tail(edge(11.5, -1) - 1, 12.5, -1, 7))
-    return [group(sprays + body + bands, transform=tr(32.5, 50, (1.62, 1.72), 12))]
+                    fill=RIBBON, stroke=INK, stroke_width=0.5, stroke_linejoin="round")
+    # the loose ends: one flying from the top turn's right end, one from
+    # the bottom turn's left end
+    tails = [tail(edge(-rise, 1, 1.0), 1, 9), tail(edge(21 + 0.2, -1, 1.0), -1, 8)]
+    return [group(back + sprays + body + tails + front, transform=tr(33, 40, (1.36, 1.26), -4))]
 
 
 def bezier_points(segments, steps=12):
@@ -333,7 +384,7 @@ def bezier_points(segments, steps=12):
 BELT = (((-10, -14), (-4, -19), (12, -14), (12, -6)),
         ((12, -6), (12, 2), (-13, 1), (-12, 9)),
         ((-12, 9), (-11, 17), (13, 15), (12, 23)),
-        ((12, 23), (11, 30), (-1, 28), (-5.5, 31)))
+        ((12, 23), (11, 30), (4, 28), (0, 30)))
 
 
 def belt_strip(points):
@@ -350,25 +401,42 @@ def ace_spade(doc):
     """A sword in its red scabbard on the diagonal, gold guard and pommel,
     with a long green studded belt snaking round it, passing in front of
     the scabbard and behind it by turns."""
+    # the scabbard tapers from its mouth to the chape; gold fittings: a
+    # locket at the mouth, a band half-way, and a chape with hollow sides
+    # ending in a ball
     scabbard = [
-        path("M-3.6,-22 L3.6,-22 L3.8,31 Q3.8,35 0,38.5 Q-3.8,35 -3.8,31 Z", fill=SIGN_RED,
+        path("M-3.8,-21 L3.8,-21 Q3.4,6 2.7,28 L-2.7,28 Q-3.4,6 -3.8,-21 Z", fill=SIGN_RED,
              stroke=INK, stroke_width=OW, stroke_linejoin="round"),
-        path("M-3.7,29 L3.7,29 L3.8,31 Q3.8,35 0,38.5 Q-3.8,35 -3.8,31 Z", fill=YELLOW,
+        path("M0,-15 L0,26", stroke="#8c0c0c", stroke_width=0.9),
+        # the chape
+        path("M-3,26 L3,26 Q2.8,30.5 1.1,34.2 L-1.1,34.2 Q-2.8,30.5 -3,26 Z", fill=YELLOW,
              stroke=INK, stroke_width=OW, stroke_linejoin="round"),
-        rect(-4, -23, 8, 3.6, fill=YELLOW, stroke=INK, stroke_width=OW),
-        path("M0,-18 L0,27", stroke="#8c0c0c", stroke_width=0.9),
+        path("M-2.9,28.2 L2.9,28.2", stroke=INK, stroke_width=0.6),
+        circle(0, 35.6, 1.7, fill=YELLOW, stroke=INK, stroke_width=OW),
+        # a band half-way down
+        path("M-3.6,3 L3.6,3 L3.5,6.4 L-3.5,6.4 Z", fill=YELLOW, stroke=INK, stroke_width=OW,
+             stroke_linejoin="round"),
+        # the locket at the mouth, with a pointed lower edge
+        path("M-4.2,-22.6 L4.2,-22.6 L4,-15.4 L0,-12.6 L-4,-15.4 Z", fill=YELLOW, stroke=INK,
+             stroke_width=OW, stroke_linejoin="round"),
+        circle(0, -17.4, 1.1, fill=SIGN_RED, stroke=INK, stroke_width=0.5),
     ]
     hilt = [
-        rect(-1.9, -34, 3.8, 10, fill=YELLOW, stroke=INK, stroke_width=OW),
-        path("M-1.9,-31.6 L1.9,-33.4 M-1.9,-28.8 L1.9,-30.6 M-1.9,-26 L1.9,-27.8", stroke=OCHRE,
-             stroke_width=1.0, fill="none"),
-        circle(0, -36.4, 2.8, fill=YELLOW, stroke=INK, stroke_width=OW),
-        path("M-10,-25.4 Q-6,-23 0,-23.8 Q6,-23 10,-25.4 L10.6,-22.4 Q6,-20.2 0,-21 Q-6,-20.2 -10.6,-22.4 Z",
+        # a slim grip bound in gold wire, widening to the pommel
+        path("M-1.5,-24 L1.5,-24 L1.8,-33.4 L-1.8,-33.4 Z", fill=YELLOW, stroke=INK,
+             stroke_width=OW, stroke_linejoin="round"),
+        path("M-1.6,-30.8 L1.6,-32.4 M-1.6,-28.2 L1.6,-29.8 M-1.6,-25.6 L1.6,-27.2", stroke=OCHRE,
+             stroke_width=0.9, fill="none"),
+        # a pear-shaped pommel
+        path("M-1.6,-33.6 Q-3.4,-36 -1.4,-38.6 Q0,-39.6 1.4,-38.6 Q3.4,-36 1.6,-33.6 Z",
+             fill=YELLOW, stroke=INK, stroke_width=OW, stroke_linejoin="round"),
+        # the quillons, slim and curving down towards the blade
+        path("M-10,-26.6 Q-6,-23.6 0,-24.2 Q6,-23.6 10,-26.6 L10.6,-24.4 Q6,-21.2 0,-21.8 Q-6,-21.2 -10.6,-24.4 Z",
              fill=YELLOW, stroke=INK, stroke_width=OW, stroke_linejoin="round"),
     ]
     # each end of the guard a trefoil: three round lobes about a knot
     for side in (-1, 1):
-        kx, ky = side * 11.6, -23.6
+        kx, ky = side * 11.6, -25.2
         for a in (-60, 0, 60):
             t = math.radians(a)
             hilt.append(circle(kx + side * 1.7 * math.cos(t), ky + 1.9 * math.sin(t), 1.6,
@@ -388,16 +456,8 @@ def ace_spade(doc):
               rect(bx - 2.8, by - 2.8, 5.6, 5.6, rx=1, fill="none", stroke=YELLOW,
                    stroke_width=1.0, transform=f"rotate(-40 {num(bx)} {num(by)})"),
               line(bx - 2.6, by + 1.2, bx + 2.6, by - 1.2, stroke=INK, stroke_width=0.8)]
-    # the belt's free end: a golden tip with a point
-    (x0, y0), (x1, y1) = pts[-2], pts[-1]
-    length = math.hypot(x1 - x0, y1 - y0)
-    ux, uy = (x1 - x0) / length, (y1 - y0) / length
-    nx, ny = -uy, ux
-    tip = [polygon([(x1 + nx * 2.5, y1 + ny * 2.5), (x1 + nx * 2.5 + ux * 2.4, y1 + ny * 2.5 + uy * 2.4),
-                    (x1 + ux * 4.8, y1 + uy * 4.8),
-                    (x1 - nx * 2.5 + ux * 2.4, y1 - ny * 2.5 + uy * 2.4), (x1 - nx * 2.5, y1 - ny * 2.5)],
-                   fill=YELLOW, stroke=INK, stroke_width=OW, stroke_linejoin="round")]
-    parts = belt_strip(pts) + tip + buckle + scabbard + hilt + front
+    # the belt's free end runs in behind the scabbard
+    parts = belt_strip(pts) + buckle + scabbard + hilt + front
     return [group(parts, transform=tr(31.5, 50, 1.1, 30))]
 
 

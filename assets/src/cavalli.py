@@ -162,7 +162,7 @@ class Horse:
         self.rise = rise
         self.length = length
         self.marking = marking
-        self.head_size = 1.5
+        self.head_size = 1.22
 
     # --- landmarks -------------------------------------------------------
     def t(self, p):
@@ -187,6 +187,12 @@ class Horse:
     def head_local(self, u, v):
         """A point of the head in the body frame: `u` along the face from the
         poll towards the muzzle, `v` across it towards the jaw."""
+        # the face drawn longer than it was laid out and tapering to the
+        # muzzle, so that the head is a long wedge rather than a box
+        if u > 4.0:
+            taper = 1.0 - 0.16 * min(1.0, (u - 4.0) / 8.0)
+            v = 1.0 + (v - 1.0) * taper
+            u = 4.0 + (u - 4.0) * 1.18
         a = math.radians(self.head_angle)
         dx, dy = math.cos(a) * self.head_size, math.sin(a) * self.head_size
         return (self.poll[0] + dx * u - dy * v, self.poll[1] + dy * u + dx * v)
@@ -217,13 +223,13 @@ class Horse:
         if kind == "fore":
             knee, fet, cor = joints
             ws = [(top, 3.9), (_add(top, _unit(top, knee), _dist(top, knee) * 0.55), 2.9),
-                  (knee, 2.1), (_add(knee, _unit(knee, fet), 1.5), 1.5),
-                  (_add(fet, _unit(fet, knee), 1.2), 1.45), (fet, 1.85), (cor, 1.4)]
+                  (knee, 1.95), (_add(knee, _unit(knee, fet), 1.5), 1.2),
+                  (_add(fet, _unit(fet, knee), 1.2), 1.15), (fet, 1.55), (cor, 1.25)]
         else:
             hock, fet, cor = joints
             ws = [(top, 5.2), (_add(top, _unit(top, hock), _dist(top, hock) * 0.5), 3.5),
-                  (hock, 2.25), (_add(hock, _unit(hock, fet), 1.4), 1.55),
-                  (_add(fet, _unit(fet, hock), 1.2), 1.45), (fet, 1.85), (cor, 1.4)]
+                  (hock, 2.1), (_add(hock, _unit(hock, fet), 1.4), 1.25),
+                  (_add(fet, _unit(fet, hock), 1.2), 1.15), (fet, 1.55), (cor, 1.25)]
         return ws
 
     def leg(self, name):
@@ -320,13 +326,11 @@ class Horse:
                          self.mane, width=0.4))
         # eye, nostril, mouth, the line of the cheek
         e = h(3.6, -0.5)
-        out.append(ellipse(e[0], e[1], 1.0, 0.7, fill=INK,
+        out.append(ellipse(e[0], e[1], 0.9, 0.62, fill=INK,
                            transform=f"rotate({num(self.head_angle + self.tilt - 25)} "
                                      f"{num(e[0])} {num(e[1])})"))
         out.append(path(line_d([h(10.4, -0.2), h(11.2, 0.7), h(10.6, 1.3)]), fill="none",
                         stroke=INK, stroke_width=0.5, stroke_linecap="round"))
-        out.append(path(line_d([h(12.0, 2.7), h(10.6, 2.9)]), fill="none", stroke=INK,
-                        stroke_width=0.45, stroke_linecap="round"))
         out.append(path(line_d([h(1.6, 1.4), h(2.6, 4.6), h(5.0, 4.4)]), fill="none",
                         stroke=self.shade, stroke_width=0.6, stroke_linecap="round"))
         # bridle: headpiece behind the ear, noseband, cheek strap and bit ring
@@ -360,17 +364,26 @@ class Horse:
         return out
 
     def draw_mane(self):
-        """Locks along the crest from the poll to the withers."""
+        """The mane along the crest from the poll to the withers, falling in
+        pointed locks that sweep back down the neck, a lighter sheen along
+        the crest."""
         crest = self.crest(10)
         outer = [_add(p, n, -0.9 if 0 < k < 10 else -0.3) for k, (p, n) in enumerate(crest)]
-        inner = [_add(p, n, (3.8 if k % 2 else 2.2) * (0.75 + 0.25 * k / 10))
-                 for k, (p, n) in enumerate(crest)][1:-1]
-        locks = [path(line_d([_add(p, n, 0.2), _add(p, n, 2.2 * (0.75 + 0.25 * k / 10))]),
-                      fill="none", stroke=shade(self.mane, 1.6), stroke_width=0.4,
-                      stroke_linecap="round")
-                 for k, (p, n) in enumerate(crest) if k % 2 == 0 and 0 < k < 10]
-        return [shape(outer + inner[::-1], self.mane, width=0.45,
-                      sharp=(0, len(outer) - 1))] + locks
+        inner, tips = [], []
+        for k in range(9, 0, -1):
+            p, n = crest[k]
+            grow = 0.75 + 0.25 * k / 10
+            if k % 2:
+                back = _unit(p, crest[k + 1][0])
+                tips.append(len(outer) + len(inner))
+                inner.append(_add(_add(p, n, 4.0 * grow), back, 1.1))
+            else:
+                inner.append(_add(p, n, 1.7 * grow))
+        sheen = [_add(p, n, 0.5) for p, n in crest[2:9]]
+        return [shape(outer + inner, self.mane, width=0.45,
+                      sharp=tuple([0, len(outer) - 1] + tips)),
+                path(line_d(sheen), fill="none", stroke=shade(self.mane, 1.6), stroke_width=0.5,
+                     stroke_linecap="round")]
 
     def body_path(self, **kw):
         pts = [self.t(p) for p in self.body_points()]
@@ -476,8 +489,10 @@ def doublet(doc, waist, colour, skirt, trim, sleeve_colour=None, robe=False):
     head in `sleeve_colour` on the near shoulder; a `robe` falls over the
     thigh instead."""
     x, y = waist
-    body = [(x - 5.0, y - 11.2), (x - 3.8, y - 12.8), (x + 0.4, y - 13.3), (x + 4.4, y - 12.8),
-            (x + 5.4, y - 11.0), (x + 4.6, y - 6.4), (x + 3.6, y), (x - 3.6, y), (x - 4.4, y - 6.4)]
+    # rounded shoulders, the chest swelling forward, a narrow waist
+    body = [(x - 5.4, y - 11.0), (x - 4.2, y - 12.9), (x + 0.4, y - 13.4), (x + 4.6, y - 12.9),
+            (x + 5.9, y - 10.8), (x + 5.3, y - 7.2), (x + 3.2, y - 3.2), (x + 3.7, y),
+            (x - 3.7, y), (x - 3.1, y - 3.2), (x - 4.6, y - 7.6)]
     if robe:
         sk = [(x - 3.8, y - 0.6), (x + 3.6, y - 0.6), (x + 8.4, y + 6.4), (x + 3.4, y + 8.2),
               (x - 3.8, y + 7.6), (x - 5.8, y + 5.4)]
@@ -488,7 +503,7 @@ def doublet(doc, waist, colour, skirt, trim, sleeve_colour=None, robe=False):
         hem = [(x - 5.2, y + 4.2), (x + 0.6, y + 5.6), (x + 6.0, y + 4.8)]
     out = [shape(sk, skirt, sharp=(0, 1, 2, 5)),
            path(line_d(hem), fill="none", stroke=trim, stroke_width=0.9),
-           shape(body, shade_lr(doc, colour), sharp=(6, 7))]
+           shape(body, shade_lr(doc, colour), sharp=(7, 8))]
     out.append(path(line_d([(x - 1.8, y - 13.0), (x + 0.7, y - 11.2), (x + 3.0, y - 12.9)]),
                     fill="none", stroke=trim, stroke_width=0.9, stroke_linecap="round"))
     out.append(path(f"M{num(x + 0.7)},{num(y - 11)} L{num(x + 0.6)},{num(y - 1.6)}",
@@ -562,25 +577,41 @@ def scimitar(x, y, angle, length=22.0, bend=1):
                 y + uy * s * length + py * k * s * s + ny * off)
     start = 0.14
     ts = [start + (1 - start) * i / 8 for i in range(8)]
-    widths = [1.0, 1.05, 1.15, 1.3, 1.5, 1.7, 1.9, 1.8]
-    back = [at(t, 0.6) for t in ts]
+    widths = [1.3, 1.45, 1.65, 1.9, 2.2, 2.5, 2.7, 2.5]
+    back = [at(t, 0.8) for t in ts]
     edge = [at(t, -w) for t, w in zip(ts, widths)]
     tip = at(1.04, 0.3)
     g = at(start)
     gx, gy = -uy, ux
     return [
-        shape(back + [tip] + edge[::-1], BLADE, sharp=(0, 8, 16), width=0.55),
-        path(line_d([at(t, -0.15) for t in ts[1:-1]]), fill="none", stroke=BLADE_RIDGE,
-             stroke_width=0.5),
-        limb([at(-0.06), g], 1.2, YELLOW, ow=0.4),
-        limb([_add(g, (gx, gy), -2.4), _add(g, (gx, gy), 2.4)], 0.9, YELLOW, ow=0.4),
-        circle(*at(-0.1), 0.95, fill=YELLOW, stroke=INK, stroke_width=0.4),
+        shape(back + [tip] + edge[::-1], BLADE, sharp=(0, 8, 16), width=0.7),
+        path(line_d([at(t, 0.1) for t in ts[1:-1]]), fill="none", stroke=BLADE_RIDGE,
+             stroke_width=0.7),
+        limb([at(-0.06), g], 1.3, YELLOW, ow=0.45),
+        limb([_add(g, (gx, gy), -2.8), _add(g, (gx, gy), 2.8)], 1.1, YELLOW, ow=0.45),
+        circle(*at(-0.1), 1.1, fill=YELLOW, stroke=INK, stroke_width=0.45),
     ]
 
 
 # ---------------------------------------------------------------------------
 # The four cavalli
 # ---------------------------------------------------------------------------
+
+
+def bolero(colour, edge):
+    """A short open jacket over the doublet: two fronts from the shoulders
+    to the ribs, the shirt showing between them."""
+    x, y = WAIST
+    near = [(x + 1.6, y - 13.0), (x + 2.2, y - 5.2), (x + 4.9, y - 5.8), (x + 5.6, y - 9.8),
+            (x + 4.6, y - 12.8)]
+    far = [(x - 1.0, y - 13.0), (x - 2.0, y - 5.2), (x - 4.6, y - 6.0), (x - 5.2, y - 10.0),
+           (x - 4.0, y - 12.8)]
+    out = []
+    for panel in (far, near):
+        out.append(shape(panel, colour, sharp=(0, 1, 2), width=0.5))
+        out.append(path(line_d(panel[:3]), fill="none", stroke=edge, stroke_width=0.8,
+                        stroke_linecap="round"))
+    return out
 
 
 def moor(parts):
@@ -619,7 +650,7 @@ def seated_rider(doc, dress, skin=lambda parts: parts):
 
 # How much the rider is scaled when seated: his torso from the saddle to the
 # shoulder about as long as the horse's body is deep.
-RIDER_SCALE = 1.14
+RIDER_SCALE = 1.07
 
 
 def lean(parts, degrees=0.0, about=WAIST):
@@ -667,36 +698,36 @@ def finish(suit, figure, left, dx=0.0, slab=(0.0, 0.0), size=1.0):
 # Legs are ("ground", x of the toe) or ("lift", forearm/gaskin, cannon and
 # pastern directions in degrees, 0 pointing forward and 90 down).
 HORSES = {
-    DENARI: dict(coat="#a8774f", mane="#4a3222", poll=(47.6, 41.0), head_angle=68, rise=3.0,
-                 length=0.9,
-                 legs={"nf": ("ground", 46.4), "ff": ("ground", 37.4),
+    DENARI: dict(coat="#a8774f", mane="#4a3222", poll=(49.4, 38.6), head_angle=62, rise=2.0,
+                 length=0.98,
+                 legs={"nf": ("ground", 48.6), "ff": ("ground", 38.4),
                        "nh": ("lift", 74, 104, 140), "fh": ("ground", 21.0)},
                  tail=[(11.4, 56.2), (7.6, 58.2), (4.0, 62.2), (2.2, 67.6), (2.6, 73.6),
                        (4.8, 69.4), (7.8, 64.6), (12.6, 60.6)]),
-    COPPE: dict(coat="#9e7f66", mane="#3a2a20", tilt=-12, poll=(50.0, 42.4), head_angle=66,
-                length=0.84, rise=3.0, marking="blaze",
-                legs={"nf": ("lift", -6, 88, 128), "ff": ("ground", 37.0),
-                      "nh": ("ground", 17.4), "fh": ("ground", 21.6)},
-                tail=[(11.2, 56.0), (8.0, 57.0), (5.8, 60.6), (4.8, 66.0), (5.4, 72.4),
-                      (6.8, 67.8), (8.4, 63.4), (11.8, 60.2)]),
-    BASTONI: dict(coat="#8c6a50", mane="#2e2118", poll=(51.4, 44.6), head_angle=58, rise=3.0,
-                  legs={"nf": ("lift", 4, 92, 128), "ff": ("ground", 42.0),
+    COPPE: dict(coat="#9e7f66", mane="#3a2a20", tilt=-8, poll=(51.6, 43.4), head_angle=60,
+                length=0.92, rise=2.2, marking="blaze",
+                legs={"nf": ("lift", -6, 92, 130), "ff": ("ground", 40.0),
+                      "nh": ("ground", 16.6), "fh": ("ground", 22.0)},
+                tail=[(11.2, 56.0), (7.2, 56.8), (4.4, 60.6), (3.2, 66.6), (4.0, 73.6),
+                      (6.6, 68.8), (8.6, 63.6), (11.8, 60.2)]),
+    BASTONI: dict(coat="#7f5b40", mane="#2e2118", poll=(51.4, 44.6), head_angle=58, rise=3.0,
+                  legs={"nf": ("lift", 4, 92, 128), "ff": ("ground", 46.4),
                         "nh": ("ground", 22.6), "fh": ("ground", 18.0)},
                   tail=[(11.4, 56.2), (9.6, 59.4), (8.8, 65.4), (9.0, 71.6), (10.4, 77.4),
                         (11.2, 72.6), (11.4, 66.4), (12.6, 60.4)]),
-    SPADE: dict(coat="#c4b8a6", mane="#3e3530", poll=(50.0, 41.0), head_angle=74, rise=5.5,
-                length=0.92, marking="star",
-                legs={"nf": ("lift", 34, 100, 128), "ff": ("ground", 45.0),
-                      "nh": ("ground", 12.0), "fh": ("ground", 22.4)},
-                tail=[(11.4, 56.2), (9.8, 52.6), (7.4, 51.8), (5.8, 54.4), (5.8, 60.0),
-                      (6.6, 65.4), (7.4, 60.6), (8.6, 57.0), (12.4, 60.4)]),
+    SPADE: dict(coat="#c4b8a6", mane="#3e3530", poll=(48.6, 37.6), head_angle=74, rise=7.2,
+                length=0.86, marking="star",
+                legs={"nf": ("lift", 24, 62, 88), "ff": ("ground", 47.0),
+                      "nh": ("ground", 9.8), "fh": ("ground", 21.4)},
+                tail=[(11.4, 56.2), (9.6, 52.2), (6.6, 51.0), (4.2, 53.8), (3.4, 59.4),
+                      (4.0, 66.6), (5.8, 61.0), (7.6, 56.6), (12.4, 60.4)]),
 }
 # How each rider sits (degrees leaning forward) and where the horseman stands
 # across the card.
-LEANS = {DENARI: 0.0, COPPE: 11.0, BASTONI: -6.0, SPADE: 3.0}
-PLACES = {DENARI: 1.0, COPPE: -1.6, BASTONI: -4.4, SPADE: -1.0}
+LEANS = {DENARI: 0.0, COPPE: 2.0, BASTONI: -6.0, SPADE: 3.0}
+PLACES = {DENARI: 2.2, COPPE: -1.6, BASTONI: -4.4, SPADE: -1.0}
 # How much larger than drawn each horseman stands.
-SIZES = {DENARI: 0.97, COPPE: 1.05, BASTONI: 0.96, SPADE: 1.04}
+SIZES = {DENARI: 0.96, COPPE: 1.05, BASTONI: 1.04, SPADE: 1.04}
 # How far each slab reaches beyond the standard one, behind and before.
 SLABS = {DENARI: (1.0, 0.0), COPPE: (0.0, -2.0), BASTONI: (0.0, 0.0), SPADE: (5.0, 1.0)}
 
@@ -710,29 +741,34 @@ def cavallo_denari(doc):
     p = h.draw(RED, BLUE, GOLD, doc)
     r = seated_rider(doc, dict(hose=RED, boot=YELLOW, rein_sleeve=RED, cuff=GOLD,
                                body=GREEN, skirt=RED, trim=GOLD))
+    # a red sash across the doublet from the far shoulder to the near hip
+    x, y = WAIST
+    r.append(limb([(x - 3.8, y - 11.4), (x + 0.2, y - 6.4), (x + 3.0, y - 2.0)], 1.0, RED,
+                  ow=0.45))
     r += rider_head(*HEAD, HAIR_BROWN)
     r += ruff(HEAD[0] - 0.4, HEAD[1] + 6.4, 4.4)
     r += turban(HEAD[0] - 0.2, HEAD[1] - 8.6, YELLOW, RED, GREEN, 0.9, RED)
-    r += rider_arm([NEAR_SHOULDER, (40.6, 39.4), (43.6, 33.8)], RED, GOLD)
-    r.append(suit_sign(doc, DENARI, 45.0, 28.0, 0.62))
-    r.append(grip(44.0, 33.2, 1.45, -10))
+    r += rider_arm([NEAR_SHOULDER, (39.6, 38.8), (41.6, 31.6)], RED, GOLD)
+    r.append(suit_sign(doc, DENARI, 42.2, 25.0, 0.7))
+    r.append(grip(41.8, 31.0, 1.45, -10))
     p += mounted(h, r, LEANS[DENARI])
     return finish(DENARI, p, True, PLACES[DENARI], SLABS[DENARI], SIZES[DENARI])
 
 
 def cavallo_coppe(doc):
-    """The horse prances to the viewer's right on three feet, the near
-    foreleg high, head up; the rider in a red cap with a green plume, yellow
-    and green, raises the cup."""
+    """The horse, seen square from the side, steps out to the viewer's right
+    on three feet, the near foreleg raised, head up; the rider in a red cap
+    with a green plume, yellow and green, sits upright over the middle of
+    its back and raises the cup high above his cap."""
     h = Horse(**HORSES[COPPE])
     p = h.draw(RED, RED, GOLD, doc)
     r = seated_rider(doc, dict(hose=GREEN, boot=RED, rein_sleeve=GREEN, cuff=RED,
                                body=YELLOW, skirt=YELLOW, trim=RED, puff=GREEN))
     r += rider_head(*HEAD, HAIR_DARK)
     r += soft_cap(HEAD[0] - 0.2, HEAD[1] - 7.8, RED, shade(RED, 0.7), GREEN)
-    r.append(suit_sign(doc, COPPE, 43.3, 29.8, 0.66))
-    r += rider_arm([NEAR_SHOULDER, (41.0, 42.0), (42.0, 37.0)], YELLOW, GREEN)
-    r.append(grip(42.2, 36.0, 1.45))
+    r.append(suit_sign(doc, COPPE, 42.2, 27.4, 0.66))
+    r += rider_arm([NEAR_SHOULDER, (40.0, 40.6), (41.2, 34.6)], GREEN, RED)
+    r.append(grip(41.3, 33.6, 1.45))
     p += mounted(h, r, LEANS[COPPE])
     return finish(COPPE, p, False, PLACES[COPPE], SLABS[COPPE], SIZES[COPPE])
 
@@ -740,17 +776,19 @@ def cavallo_coppe(doc):
 def cavallo_bastoni(doc):
     """The horse steps out to the viewer's left, the foreleg up high, neck
     reaching forward; the rider in a green cap and a yellow doublet sits
-    back and raises the club high in his fist, white between it and the
-    horse's head."""
+    back with the club resting on his shoulder, its head out behind him,
+    away from the horse's head."""
     h = Horse(**HORSES[BASTONI])
     p = h.draw(GOLD, RED, GREEN, doc)
     r = seated_rider(doc, dict(hose=RED, boot=GREEN, rein_sleeve=BLUE, cuff=GOLD,
                                body=YELLOW, skirt=RED, trim=GREEN, puff=BLUE))
+    # the club rests on his shoulder, sloping back behind his head, his fist
+    # on its cut end in front of the shoulder
+    r.append(in_hand(doc, BASTONI, (34.6, 45.4), 0.7, -50, 17.5))
     r += rider_head(*HEAD, HAIR_RED)
-    r += soft_cap(HEAD[0] - 0.2, HEAD[1] - 8.0, GREEN, shade(GREEN, 0.7), RED)
-    r.append(in_hand(doc, BASTONI, (41.2, 35.4), 0.56, 14, 9.0))
-    r += rider_arm([NEAR_SHOULDER, (39.8, 41.8), (41.0, 36.4)], BLUE, GOLD)
-    r.append(grip(41.2, 35.4, 1.45, 14))
+    r += soft_cap(HEAD[0] - 0.2, HEAD[1] - 8.0, GREEN, shade(GREEN, 0.7))
+    r += rider_arm([NEAR_SHOULDER, (37.4, 50.0), (35.2, 46.2)], BLUE, GOLD)
+    r.append(grip(34.6, 45.4, 1.45, -50))
     p += mounted(h, r, LEANS[BASTONI])
     return finish(BASTONI, p, True, PLACES[BASTONI], SLABS[BASTONI], SIZES[BASTONI])
 
@@ -763,9 +801,10 @@ def cavallo_spade(doc):
     p = h.draw(RED, GOLD, RED, doc)
     r = seated_rider(doc, dict(hose=GREEN, boot=YELLOW, rein_sleeve=RED, cuff=GOLD,
                                body=RED, skirt=RED, trim=GOLD, robe=True), moor)
+    r += bolero(BLUE, GOLD)
     r += moor(rider_head(*HEAD, HAIR_DARK, "beard"))
     r += turban(HEAD[0] - 0.2, HEAD[1] - 9.4, BLUE, WHITE, RED, 1.15)
-    r += scimitar(39.0, 31.6, -122, 15.0, -1)
+    r += scimitar(39.0, 31.6, -108, 19.0, -1)
     r += rider_arm([NEAR_SHOULDER, (41.2, 38.8), (39.4, 32.8)], RED, GOLD)
     r += moor([grip(39.0, 31.6, 1.45, -32)])
     p += mounted(h, r, LEANS[SPADE])

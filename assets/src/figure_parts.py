@@ -212,9 +212,10 @@ def fist(x, y, r=1.35):
                  stroke=SKIN_SHADE, stroke_width=0.3)]
 
 
-def tapered_d(points, widths):
+def tapered_d(points, widths, through=False):
     """A closed outline round a bent tube through `points`, `widths` wide at
-    each of them, its sides rounded with quadratic curves."""
+    each of them, its sides rounded with quadratic curves (or, `through`,
+    with curves passing through every side point)."""
     n = len(points)
     left, right = [], []
     for i, ((x, y), w) in enumerate(zip(points, widths)):
@@ -225,31 +226,55 @@ def tapered_d(points, widths):
         nx, ny = -dy / d * w / 2, dx / d * w / 2
         left.append((x + nx, y + ny))
         right.append((x - nx, y - ny))
-    side = smooth_d(left)
-    back = smooth_d(right[::-1])
+    curve = through_d if through else smooth_d
+    side = curve(left)
+    back = curve(right[::-1])
     return side + " L" + back[1:] + " Z"
+
+
+def through_d(points):
+    """A smooth path passing through every point (Catmull-Rom turned into
+    cubic Beziers), open at both ends."""
+    d = f"M{num(points[0][0])},{num(points[0][1])}"
+    for i in range(len(points) - 1):
+        p0 = points[max(0, i - 1)]
+        p1, p2 = points[i], points[i + 1]
+        p3 = points[min(len(points) - 1, i + 2)]
+        c1 = (p1[0] + (p2[0] - p0[0]) / 6, p1[1] + (p2[1] - p0[1]) / 6)
+        c2 = (p2[0] - (p3[0] - p1[0]) / 6, p2[1] - (p3[1] - p1[1]) / 6)
+        d += (f" C{num(c1[0])},{num(c1[1])} {num(c2[0])},{num(c2[1])} "
+              f"{num(p2[0])},{num(p2[1])}")
+    return d
 
 
 def leg(hip, knee, ankle, hose, thigh=4.6, calf=4.0, garter=None, side=0):
     """A leg in hose from hip through knee to ankle: a full thigh, a slimmer
-    knee, the calf's swell (pushed out to side `side`, -1 the viewer's
-    left) and a narrow ankle, in one outline; `garter` ties a band of that
-    colour under the knee."""
-    (kx, ky), (ax, ay) = knee, ankle
-    calf_at = (kx + (ax - kx) * 0.3 + side * 0.45, ky + (ay - ky) * 0.3)
-    shin = (kx + (ax - kx) * 0.68 + side * 0.15, ky + (ay - ky) * 0.68)
-    d = tapered_d([hip, knee, calf_at, shin, ankle],
-                  [thigh, calf * 0.74, calf, calf * 0.62, calf * 0.46])
+    knee, the calf's swell (fuller on side `side`, -1 the viewer's left,
+    the outer side) and a narrow ankle, in one outline; `garter` ties a
+    band of that colour under the knee."""
+    (hx, hy), (kx, ky), (ax, ay) = hip, knee, ankle
+    side = side or 1
+
+    def at(t):
+        return (kx + (ax - kx) * t, ky + (ay - ky) * t)
+
+    # half-widths on the outer (side) and inner edge at each station
+    stations = [((hx, hy), thigh / 2, thigh / 2), ((kx, ky - 2.4), calf * 0.38, calf * 0.36),
+                ((kx, ky), calf * 0.36, calf * 0.33), (at(0.3), calf * 0.56, calf * 0.44),
+                (at(0.62), calf * 0.36, calf * 0.3), (at(1), calf * 0.22, calf * 0.2)]
+    outer = [(x + side * o, y) for (x, y), o, i in stations]
+    inner = [(x - side * i, y) for (x, y), o, i in stations]
+    d = through_d(outer) + " L" + through_d(inner[::-1])[1:] + " Z"
+    cx, cy = at(0.3)
     out = [path(d, fill=hose, stroke=INK, stroke_width=0.5, stroke_linejoin="round"),
            path(f"M{num(kx - 0.9)},{num(ky - 0.4)} Q{num(kx)},{num(ky + 0.9)} {num(kx + 0.9)},{num(ky - 0.4)}",
                 fill="none", stroke=shade(hose, 0.6), stroke_width=0.5),
-           path(f"M{num(calf_at[0] - side * calf * 0.28)},{num(calf_at[1] - 1.6)} "
-                f"Q{num(calf_at[0] + side * calf * 0.12)},{num(calf_at[1] + 0.6)} "
-                f"{num(shin[0] + side * 0.1)},{num(shin[1] + 1.2)}",
+           path(f"M{num(cx + side * calf * 0.1)},{num(cy - 2)} Q{num(cx + side * calf * 0.34)},{num(cy + 1)} "
+                f"{num(cx + side * calf * 0.12)},{num(cy + 4.4)}",
                 fill="none", stroke=shade(hose, 0.7), stroke_width=0.6, stroke_linecap="round")]
     if garter:
-        gx, gy = kx + (ax - kx) * 0.12, ky + (ay - ky) * 0.12
-        w = calf * 0.44
+        gx, gy = at(0.12)
+        w = calf * 0.4
         out.append(path(f"M{num(gx - w)},{num(gy)} Q{num(gx)},{num(gy + 0.8)} {num(gx + w)},{num(gy)}",
                         fill="none", stroke=garter, stroke_width=1.0))
     return out
@@ -547,7 +572,18 @@ def court_arm(points, colour, widths=None, cuff=None, hand=None, hand_r=1.8):
                      stroke=SKIN, stroke_width=1.7, stroke_linecap="round")]
     n = len(points)
     widths = widths or [4.4] + [3.6] * (n - 2) + [2.9]
-    out.append(path(tapered_d(points, widths), fill=colour, stroke=INK, stroke_width=0.55,
+    # stations along the sleeve: the full upper arm, a narrower elbow, the
+    # forearm swelling below it and tapering to the wrist
+    st, sw = [points[0]], [widths[0]]
+    for i in range(1, n):
+        (x0, y0), (x1, y1) = points[i - 1], points[i]
+        w0, w1 = widths[i - 1], widths[i]
+        t = 0.5 if i == 1 else 0.35
+        st.append((x0 + (x1 - x0) * t, y0 + (y1 - y0) * t))
+        sw.append(w0 * 0.96 if i == 1 else w0 * 1.08)
+        st.append((x1, y1))
+        sw.append(w1 * (0.9 if i < n - 1 else 1.0))
+    out.append(path(tapered_d(st, sw, through=True), fill=colour, stroke=INK, stroke_width=0.55,
                     stroke_linejoin="round"))
     if cuff:
         (x0, y0), (x1, y1) = points[-2], points[-1]
@@ -569,7 +605,8 @@ def grip(x, y, r=1.75, angle=0.0, side=1):
     laid over the top."""
     s = side
     box = (f"M{num(-s * r)},{num(-0.55 * r)} Q{num(-s * r)},{num(-r)} {num(-s * 0.3 * r)},{num(-r)} "
-           f"L{num(s * 0.55 * r)},{num(-0.95 * r)} Q{num(s * 1.15 * r)},{num(-0.9 * r)} {num(s * 1.1 * r)},{num(-0.3 * r)} "
+           f"L{num(s * 0.55 * r)},{num(-0.95 * r)} "
+           f"Q{num(s * 1.15 * r)},{num(-0.9 * r)} {num(s * 1.1 * r)},{num(-0.3 * r)} "
            f"Q{num(s * 1.2 * r)},{num(0.3 * r)} {num(s * 1.05 * r)},{num(0.55 * r)} "
            f"Q{num(s * 0.9 * r)},{num(r)} {num(s * 0.2 * r)},{num(r)} "
            f"L{num(-s * 0.4 * r)},{num(0.95 * r)} Q{num(-s * r)},{num(0.9 * r)} {num(-s * r)},{num(0.4 * r)} Z")

@@ -12,7 +12,6 @@ from figure_parts import *  # noqa: F401,F403
 from cavalli import cavallo_denari, cavallo_coppe, cavallo_bastoni, cavallo_spade
 
 FOOT = SLAB_TOP + 0.3        # where the soles stand
-F, F1 = num(FOOT), num(FOOT + 1.0)
 HEAD_Y = 20.6                # the centre of every standing court's face
 
 
@@ -28,29 +27,51 @@ def puffs(colour, trim, cx=30, y=31.2, dx=7.6):
     return out
 
 
-def legs(left, right, hose, toes=(-1, 1), garter=None, thigh=6.2, calf=5.6):
-    """Two sturdy legs in hose from hip through knee to ankle, each calf
-    swelling outwards, with shoes."""
+def legs(left, right, hose, toes=(-1, 1), garter=None, thigh=6.6, calf=6.8, shoe=7.4):
+    """Two legs in hose from hip through knee to ankle, each calf swelling
+    outwards, with shoes; `left` and `right` are (hip, knee, ankle)."""
     out = []
     for (hip, knee, ankle), toe, side in zip((left, right), toes, (-1, 1)):
         out += leg(hip, knee, ankle, hose, thigh=thigh, calf=calf, garter=garter, side=side)
-        out.append(court_shoe(ankle[0], FOOT, toe))
+        out.append(group(court_shoe(ankle[0], FOOT, toe, shoe),
+                         transform=f"translate({num(ankle[0])},{num(FOOT)}) scale(1,1.25) "
+                                   f"translate({num(-ankle[0])},{num(-FOOT)})"))
     return out
 
 
-def breeches(colour, cx=30, top=43.6, bottom=62.4, w=8.2, stripes=None):
-    """Full breeches from the waist to above the knee, puffed out at the
-    sides and parted between the legs, with darker panes."""
-    x0, x1, m = cx - w, cx + w, cx
-    d = (f"M{num(x0 + 0.8)},{num(top)} L{num(x1 - 0.8)},{num(top)} Q{num(x1 + 2.6)},{num(top + 7)} "
-         f"{num(x1 + 0.6)},{num(bottom)} L{num(m + 1.4)},{num(bottom + 0.2)} Q{num(m + 0.4)},{num(bottom - 3)} "
-         f"{num(m)},{num(bottom - 4.6)} Q{num(m - 0.4)},{num(bottom - 3)} {num(m - 1.4)},{num(bottom + 0.2)} "
-         f"L{num(x0 - 0.6)},{num(bottom)} Q{num(x0 - 2.6)},{num(top + 7)} {num(x0 + 0.8)},{num(top)} Z")
+def breeches(colour, left, right, top=43.6, w=8.2, band=GOLD, stripes=None, t=0.82, gather=2.6):
+    """Full breeches from the waist, puffing out at the hips and gathered
+    in a band just above each knee (`t` of the way from hip to knee down
+    the legs `left` and `right`), parted between the legs, with darker
+    panes."""
+    def at(limb_):
+        (hx, hy), (kx, ky), _ = limb_
+        return hx + (kx - hx) * t, hy + (ky - hy) * t
+    (lx, ly), (rx, ry) = at(left), at(right)
+    cx = (left[0][0] + right[0][0]) / 2
+    x0, x1 = cx - w, cx + w
+    crotch = min(ly, ry) - 5.2
+    g = gather
+    d = (f"M{num(x0 + 0.8)},{num(top)} L{num(x1 - 0.8)},{num(top)} "
+         f"C{num(x1 + 2.0)},{num(top + 6)} {num(rx + g + 4.4)},{num(ry - 5)} {num(rx + g)},{num(ry)} "
+         f"Q{num(rx)},{num(ry + 1.2)} {num(rx - g)},{num(ry)} "
+         f"Q{num(rx - g - 1.2)},{num(crotch + 2)} {num(cx)},{num(crotch)} "
+         f"Q{num(lx + g + 1.2)},{num(crotch + 2)} {num(lx + g)},{num(ly)} "
+         f"Q{num(lx)},{num(ly + 1.2)} {num(lx - g)},{num(ly)} "
+         f"C{num(lx - g - 4.4)},{num(ly - 5)} {num(x0 - 2.0)},{num(top + 6)} {num(x0 + 0.8)},{num(top)} Z")
     out = [path(d, fill=colour, stroke=INK, stroke_width=0.6, stroke_linejoin="round")]
-    for x in (x0 + 1.8, m - 2.8, m + 2.8, x1 - 1.8):
-        out.append(path(f"M{num(x)},{num(top + 2)} Q{num(x + (x - m) * 0.14)},{num(top + 8)} "
-                        f"{num(x + (x - m) * 0.08)},{num(bottom - 1.4)}", fill="none",
-                        stroke=stripes or shade(colour, 0.6), stroke_width=0.8))
+    dark = stripes or shade(colour, 0.6)
+    for kx, ky, s in ((lx, ly, -1), (rx, ry, 1)):
+        # panes running from the waist into the gathered band
+        for f in (-0.55, 0.5):
+            sx = kx + s * 1.6 + f * 3.4
+            out.append(path(f"M{num(sx + s * 0.6)},{num(top + 2)} Q{num(sx + s * 2.2 + f * 1.6)},{num((top + ky) / 2)} "
+                            f"{num(kx + f * 2.2)},{num(ky - 0.8)}", fill="none", stroke=dark, stroke_width=0.8))
+        # the gathered band round the knee
+        for ext, colour, width in ((0.2, INK, 2.0), (0, band, 1.2)):
+            out.append(path(f"M{num(kx - g - ext)},{num(ky - 0.2)} Q{num(kx)},{num(ky + 1.0)} "
+                            f"{num(kx + g + ext)},{num(ky - 0.2)}",
+                            fill="none", stroke=colour, stroke_width=width, stroke_linecap="round"))
     return out
 
 
@@ -62,6 +83,11 @@ def doublet(colour, trim, cx=30, top=28.8, waist=43.6, hem=48.4, w=8.0, buttons=
          f"L{num(cx + w + 0.8)},{num(hem)} L{num(cx - w - 0.8)},{num(hem)} L{num(cx - w + 1.8)},{num(waist)} "
          f"Q{num(cx - w + 1.4)},{num(waist - 4)} {num(cx - w + 0.2)},{num(top + 4.6)} Z")
     out = [path(d, fill=colour, stroke=INK, stroke_width=0.6, stroke_linejoin="round"),
+           # the side away from the light in shadow
+           path(f"M{num(cx + w - 1.1)},{num(top + 2)} L{num(cx + w - 0.6)},{num(top + 4.6)} "
+                f"Q{num(cx + w - 1.8)},{num(waist - 4)} {num(cx + w - 2.2)},{num(waist)} "
+                f"L{num(cx + w - 4.4)},{num(waist)} Q{num(cx + w - 3.8)},{num(waist - 6)} "
+                f"{num(cx + w - 2.4)},{num(top + 2)} Z", fill=shade(colour, 0.84)),
            path(f"M{num(cx - w + 1.8)},{num(waist)} L{num(cx + w - 1.8)},{num(waist)}", stroke=INK,
                 stroke_width=2.0),
            path(f"M{num(cx - w + 1.9)},{num(waist)} L{num(cx + w - 1.9)},{num(waist)}", stroke=trim,
@@ -93,10 +119,10 @@ def fante_denari(doc):
     raises high in his right hand; a purse hangs from his left. His weight
     on the right leg, the left knee bent and the foot turned out. Red cap
     striped yellow, blue doublet, green breeches, red hose."""
-    p = [slab(DENARI, 19.4, 42.6)]
-    p += legs(((27, 56), (26.8, 69.0), (26.6, 81.8)), ((33, 56), (32.8, 69.4), (35.2, 81.8)), RED,
-              garter=GOLD)
-    p += breeches(GREEN)
+    p = [slab(DENARI, 19.6, 44.6)]
+    L, R = ((27.4, 56), (26.4, 69.0), (27.2, 81.8)), ((32.8, 56), (35.6, 68.4), (37.4, 81.6))
+    p += legs(L, R, RED)
+    p += breeches(GREEN, L, R, w=7.6, band=GOLD)
     p += court_arm([(37.4, 31.2), (40.4, 39.4), (40.8, 47.6)], BLUE, cuff=GOLD, hand=(40.8, 47.6))
     p.append(group(purse(40.8, 48.8, RED), transform="translate(40.8,48.8) scale(1.35) translate(-40.8,-48.8)"))
     p.append(grip(40.8, 48, 1.8, 90, side=-1))
@@ -104,7 +130,7 @@ def fante_denari(doc):
     p.append(court_neck(30, 24.6, 29.2))
     p.append(band_collar(GOLD))
     p += court_arm([(23.4, 30.4), (16.4, 25.6), (19, 16.6)], BLUE, cuff=GOLD, hand=(19, 16.6))
-    p.append(suit_sign(doc, DENARI, 21.2, 9.4, 0.56))
+    p.append(suit_sign(doc, DENARI, 22.4, 9.2, 0.66))
     p.append(grip(19.2, 15.8, 1.85, -20))
     p += puffs(BLUE, GOLD)
     p += court_head(30.4, HEAD_Y, "young", HAIR_FAIR, turn=-1, long_hair="bob")
@@ -118,17 +144,17 @@ def fante_coppe(doc):
     right leg and the left stepping out. Green beret with a red plume, red
     doublet, yellow breeches, blue hose."""
     p = [slab(COPPE, 10.8, 46.2)]
-    p += legs(((26.6, 56), (25.6, 69.0), (24.4, 81.8)), ((33.4, 56), (36, 68.6), (39.6, 81.6)), BLUE,
-              garter=RED)
-    p += breeches(YELLOW, w=9.2)
+    L, R = ((26.6, 56), (24.6, 68.6), (22.8, 81.8)), ((33.4, 56), (33.8, 69.0), (34.4, 81.8))
+    p += legs(L, R, BLUE)
+    p += breeches(YELLOW, L, R, w=9.2, band=RED)
     p += doublet(RED, GOLD)
-    p += steel_sword(22.6, 42, 10.2, 57.4, 1.9, 4.8, 2.8)
+    p += steel_sword(23.4, 42.2, 9.6, 60.4, 1.9, 5.2, 3.6)
     p.append(court_neck(30, 24.6, 29.2))
     p.append(band_collar(WHITE))
-    p += court_arm([(22.6, 31.2), (16.6, 36.8), (20.6, 43.4)], RED, cuff=GOLD, hand=(21.6, 43.6))
-    p.append(grip(21.6, 43.6, 1.8, 30, side=-1))
+    p += court_arm([(22.6, 31.2), (17.6, 36.2), (22.4, 41.2)], RED, cuff=GOLD, hand=(23.6, 41.6))
+    p.append(grip(23.6, 41.6, 1.8, 50, side=-1))
     p += court_arm([(37.4, 31.2), (44.8, 33.4), (46.8, 25.8)], RED, cuff=GOLD, hand=(47, 25.4))
-    p.append(suit_sign(doc, COPPE, 48.6, 15.8, 0.6))
+    p.append(suit_sign(doc, COPPE, 48.6, 14.6, 0.7))
     p.append(palm_up(47.4, 24.3, 1, 1.3))
     p += puffs(RED, GOLD)
     p += court_head(30, HEAD_Y, "young", HAIR_BROWN, turn=0.3, long_hair="bob")
@@ -164,11 +190,11 @@ def fante_bastoni(doc):
     p = [slab(BASTONI, 13.4, 46.4)]
     p += court_arm([(24.2, 31.8), (18, 38.4), (22.8, 43.8)], GREEN, cuff=YELLOW, hand=(23.4, 44.2))
     p.append(grip(23.4, 44.2, 1.8, -40, side=1))
-    p += legs(((28.6, 56), (26.6, 69.0), (24.8, 81.8)), ((33.4, 56), (35, 69.4), (36.6, 81.6)), RED,
-              toes=(-1, -1), garter=YELLOW)
-    p += breeches(BLUE, 31, w=7.6)
-    back = ("M23.6,31 Q29,28.2 38.8,30.6 L39.2,34.4 Q37.8,40 36.8,43.6 L39,48.4 L23.8,48.4 "
-            "L25.6,43.6 Q25.2,38.6 23.6,34.6 Z")
+    L, R = ((28.2, 56), (25.4, 68.4), (22.6, 81.8)), ((33.6, 56), (35.6, 69.2), (37.6, 81.2))
+    p += legs(L, R, RED, toes=(-1, -1))
+    p += breeches(BLUE, L, R, w=7.6, band=YELLOW)
+    back = ("M24.6,33.4 Q26,29.2 31,29 Q36,28.8 38.8,30.6 L39.2,34.4 Q37.8,40 36.8,43.6 L39,48.4 L23.8,48.4 "
+            "L25.6,43.6 Q25.2,38.6 24.6,33.4 Z")
     p.append(path(back, fill=YELLOW, stroke=INK, stroke_width=0.6, stroke_linejoin="round"))
     p.append(path("M30.6,30 Q31.2,37 30.8,43", fill="none", stroke=shade(YELLOW, 0.55), stroke_width=0.7))
     p.append(path("M26.8,31.4 Q27.8,36 27.2,42.6 M35.8,31.4 Q35,37 34.6,42.6", fill="none",
@@ -176,13 +202,12 @@ def fante_bastoni(doc):
     p.append(path("M30.8,44.4 L31,48.2", stroke=shade(YELLOW, 0.55), stroke_width=0.6))
     p.append(path("M25.6,43.6 L36.8,43.6", stroke=INK, stroke_width=2.0))
     p.append(path("M25.7,43.6 L36.7,43.6", stroke=GREEN, stroke_width=1.3))
-    p += court_arm([(37.8, 31.6), (43.6, 37.4), (46.4, 44)], GREEN, cuff=YELLOW, hand=(46.8, 44.8))
-    p.append(in_hand(doc, BASTONI, (46.8, 44.8), 0.6, 2, 9))
-    p.append(grip(46.8, 44.8, 1.85, 2, side=-1))
+    p += court_arm([(37.8, 31.6), (43, 38.8), (46, 45.2)], GREEN, cuff=YELLOW, hand=(46.6, 47))
+    p.append(in_hand(doc, BASTONI, (46.6, 47), 0.94, 2, 13.6))
+    p.append(grip(46.6, 47, 1.95, 2, side=-1))
     p.append(ellipse(37.6, 31.6, 2.8, 2.4, fill=GREEN, stroke=INK, stroke_width=0.55))
     p.append(path("M36.8,29.6 Q36.5,31.6 36.9,33.6 M38.4,29.6 Q38.7,31.6 38.3,33.6", fill="none",
                   stroke=YELLOW, stroke_width=0.7))
-    p.append(ellipse(24.4, 31.8, 2.6, 2.3, fill=GREEN, stroke=INK, stroke_width=0.55))
     p.append(court_neck(30.4, 25, 29.4))
     p += ruff(30.4, 28.8, 5.2)
     p.append(group(back_head(29.4, HEAD_Y, HAIR_BROWN),
@@ -199,16 +224,16 @@ def fante_spade(doc):
     doublet, green breeches, yellow hose."""
     p = [slab(SPADE, 17, 46.4)]
     p += court_head(30.2, HEAD_Y, "young", HAIR_DARK, turn=0.3, long_hair=True)[:1]
-    p += legs(((27, 56), (27.4, 69.0), (27.4, 81.8)), ((33, 56), (32.6, 69.4), (34.8, 81.6)), YELLOW,
-              garter=RED)
-    p += breeches(GREEN, bottom=63.2)
-    p += steel_sword(42.4, 39.2, 44.6, 84.4, 2.5, 6.8, 3.8)
-    p += doublet(RED, GOLD)
+    L, R = ((27.2, 56), (27, 69.0), (27.2, 81.8)), ((32.8, 56), (31.2, 69.8), (33.4, 81.6))
+    p += legs(L, R, YELLOW)
+    p += breeches(GREEN, L, R, band=RED)
+    p += steel_sword(44.8, 39.4, 46.8, 84.2, 2.5, 6.8, 3.8)
+    p += doublet(RED, GOLD, hem=51.4)
     p.append(court_neck(30, 24.6, 29.2))
     p.append(band_collar(WHITE))
-    p += court_arm([(37.4, 31.2), (41.8, 36.4), (42.6, 41.6)], RED, cuff=GOLD, hand=(42.7, 41.8))
-    p.append(grip(42.7, 41.8, 1.85, 3, side=-1))
-    p += leafy_branch(14.6, 35.8, 9.6, 22.4, 5, 1.35)
+    p += court_arm([(37.4, 31.2), (43.4, 36.2), (45, 41.6)], RED, cuff=GOLD, hand=(45.1, 42))
+    p.append(grip(45.1, 42, 1.85, 3, side=-1))
+    p += leafy_branch(14.6, 35.8, 7.8, 22.6, 5, 1.55)
     p += court_arm([(22.6, 31.2), (17.4, 38.8), (14.8, 36.6)], RED, cuff=GOLD, hand=(14.4, 36))
     p.append(grip(14.4, 36, 1.85, -20, side=1))
     p += puffs(RED, GOLD)
@@ -220,38 +245,6 @@ def fante_spade(doc):
 # ---------------------------------------------------------------------------
 # Re
 # ---------------------------------------------------------------------------
-
-
-def mantle(colour, outline, folds=(), fold_colour=None, hem=None):
-    """A mantle from the shoulders to the ground along `outline` (a path
-    drawn clockwise from the left shoulder), with a few folds as strokes and
-    a gold border along the hem from x `hem[0]` to `hem[1]`."""
-    out = [path(outline, fill=colour, stroke=INK, stroke_width=0.65, stroke_linejoin="round")]
-    for d in folds:
-        out.append(path(d, fill="none", stroke=fold_colour or shade(colour, 0.55), stroke_width=0.7,
-                        stroke_linecap="round"))
-    if hem:
-        x0, x1 = hem
-        out.append(path(f"M{num(x0 + 0.7)},{num(FOOT - 1.1)} Q{num((x0 + x1) / 2)},{num(FOOT - 0.1)} "
-                        f"{num(x1 - 0.7)},{num(FOOT - 1.1)}", fill="none", stroke=GOLD, stroke_width=1.1))
-    return out
-
-
-def tunic(colour, trim, cx=30, top=28.8, hem=FOOT - 1.2, w=6.6, spread=3.0, belt=43.6):
-    d = (f"M{num(cx - w)},{num(top + 1)} Q{num(cx)},{num(top - 1)} {num(cx + w)},{num(top + 1)} "
-         f"L{num(cx + w - 0.8)},{num(belt)} L{num(cx + w + spread)},{num(hem)} "
-         f"Q{num(cx)},{num(hem + 1)} {num(cx - w - spread)},{num(hem)} L{num(cx - w + 0.8)},{num(belt)} Z")
-    return [path(d, fill=colour, stroke=INK, stroke_width=0.6, stroke_linejoin="round"),
-            path(f"M{num(cx - w - spread + 0.6)},{num(hem - 1.3)} Q{num(cx)},{num(hem - 0.3)} "
-                 f"{num(cx + w + spread - 0.6)},{num(hem - 1.3)}", fill="none", stroke=trim,
-                 stroke_width=1.4),
-            path(f"M{num(cx - w + 0.8)},{num(belt)} L{num(cx + w - 0.8)},{num(belt)}", stroke=INK,
-                 stroke_width=2.1),
-            path(f"M{num(cx - w + 0.9)},{num(belt)} L{num(cx + w - 0.9)},{num(belt)}", stroke=trim,
-                 stroke_width=1.4),
-            path(f"M{num(cx - 2)},{num(belt + 2)} L{num(cx - 3.4)},{num(hem - 2.4)} M{num(cx + 2)},"
-                 f"{num(belt + 2)} L{num(cx + 3.4)},{num(hem - 2.4)}", stroke=shade(colour, 0.55),
-                 stroke_width=0.6)]
 
 
 def scallops(x0, x1, y, n, drop=0.8):
@@ -273,17 +266,17 @@ def drape(top, hem_x, width, y1=FOOT - 0.4):
             f"L{num(hem_x + width / 2)},{num(y1)} Q{num(mx + width * 0.3)},{num(my)} {num(x0)},{num(y0)} Z")
 
 
-def robe(colour, lining_colour, hem_l, hem_r, cx=30, sh=9.0, folds=(), lobes=4):
+def robe(colour, hem_l, hem_r, cx=30, sh=9.0, folds=(), lobes=4):
     """A king's mantle hung from his shoulders (`sh` either side of `cx`),
     falling over his arms and spreading to a lobed hem from `hem_l` to
-    `hem_r`, shadowed by `folds` ((top, hem x, width) each), and its
-    lining turned back along the front opening, widening to the hem."""
+    `hem_r`, shadowed by `folds` ((top, hem x, width) each), lit down its
+    left edge, a gold border along the hem."""
     y = FOOT - 0.6
-    d = (f"M{num(cx - sh + 2)},{num(28.6)} Q{num(cx - sh - 0.6)},{num(29)} {num(cx - sh - 0.2)},{num(33.4)} "
-         f"C{num(cx - sh - 0.4)},{num(52)} {num(hem_l + 1.4)},{num(68)} {num(hem_l)},{num(y)}"
+    d = (f"M{num(cx - sh + 3)},{num(28.2)} Q{num(cx - sh - 0.8)},{num(28.4)} {num(cx - sh - 0.4)},{num(33.4)} "
+         f"C{num(cx - sh - 0.2)},{num(50)} {num(hem_l + 0.6)},{num(66)} {num(hem_l)},{num(y)}"
          f"{scallops(hem_l, hem_r, y, lobes)} "
-         f"C{num(hem_r - 1.4)},{num(68)} {num(cx + sh + 0.4)},{num(52)} {num(cx + sh + 0.2)},{num(33.4)} "
-         f"Q{num(cx + sh + 0.6)},{num(29)} {num(cx + sh - 2)},{num(28.6)} Z")
+         f"C{num(hem_r - 0.6)},{num(66)} {num(cx + sh + 0.2)},{num(50)} {num(cx + sh + 0.4)},{num(33.4)} "
+         f"Q{num(cx + sh + 0.8)},{num(28.4)} {num(cx + sh - 3)},{num(28.2)} Z")
     out = [path(d, fill=colour, stroke=INK, stroke_width=0.65, stroke_linejoin="round")]
     dark = shade(colour, 0.68)
     out.append(path(f"M{num(cx - sh + 1.2)},{num(31.6)} C{num(cx - sh + 0.6)},{num(52)} {num(hem_l + 2.6)},{num(68)} "
@@ -306,17 +299,19 @@ def front_lining(colour, cx=30, top_w=3.4, hem_w=8.6):
                 fill=colour, stroke=INK, stroke_width=0.5, stroke_linejoin="round")
 
 
-def fitted_tunic(colour, trim, cx=30, hem_w=5.4, belt=43.6, band=None):
+def fitted_tunic(colour, trim, cx=30, hem_w=5.4, belt=43.6, band=None, chest=4.6):
     """A tunic shaped to the body: chest, a belted waist, a skirt
     widening to the feet, gold-edged; `band` runs an embroidered strip
     down its front."""
     y = FOOT - 1.0
-    d = (f"M{num(cx - 4.6)},{num(29.4)} Q{num(cx)},{num(28.2)} {num(cx + 4.6)},{num(29.4)} "
-         f"Q{num(cx + 5.4)},{num(37)} {num(cx + 3.8)},{num(belt)} "
+    d = (f"M{num(cx - chest)},{num(29.4)} Q{num(cx)},{num(28.2)} {num(cx + chest)},{num(29.4)} "
+         f"Q{num(cx + chest + 0.8)},{num(37)} {num(cx + 3.8)},{num(belt)} "
          f"Q{num(cx + 4.4)},{num(62)} {num(cx + hem_w)},{num(y)} Q{num(cx)},{num(y + 1)} {num(cx - hem_w)},{num(y)} "
-         f"Q{num(cx - 4.4)},{num(62)} {num(cx - 3.8)},{num(belt)} Q{num(cx - 5.4)},{num(37)} {num(cx - 4.6)},{num(29.4)} Z")
+         f"Q{num(cx - 4.4)},{num(62)} {num(cx - 3.8)},{num(belt)} "
+         f"Q{num(cx - chest - 0.8)},{num(37)} {num(cx - chest)},{num(29.4)} Z")
     out = [path(d, fill=colour, stroke=INK, stroke_width=0.6, stroke_linejoin="round"),
-           path(f"M{num(cx - hem_w + 0.5)},{num(y - 1.1)} Q{num(cx)},{num(y - 0.1)} {num(cx + hem_w - 0.5)},{num(y - 1.1)}",
+           path(f"M{num(cx - hem_w + 0.5)},{num(y - 1.1)} Q{num(cx)},{num(y - 0.1)} "
+                f"{num(cx + hem_w - 0.5)},{num(y - 1.1)}",
                 fill="none", stroke=trim, stroke_width=1.3)]
     if band:
         out.append(path(f"M{num(cx)},{num(belt + 1)} L{num(cx)},{num(y - 1.6)}", stroke=INK, stroke_width=2.0))
@@ -359,24 +354,24 @@ def re_denari(doc):
     at the top right; a thin sword held slanting down in his right fist,
     away from his side, the left fist on the hip. Blue tunic; blue mantle
     lined red hanging from the shoulders and spreading to the ground."""
-    p = [slab(DENARI, 16, 44)]
+    p = [slab(DENARI, 11.6, 46.4)]
     dark = shade(BLUE, 0.78)
-    p += robe(dark, RED, 19.4, 40.6, folds=[((22, 46), 20.6, 2.2), ((24, 56), 23.6, 1.6),
-                                            ((38, 46), 39.4, 2.2), ((36, 56), 36.4, 1.6)])
+    p += robe(dark, 12.8, 45.6, sh=10.6, lobes=5,
+              folds=[((21, 46), 16.2, 2.8), ((24, 56), 21.6, 2.0), ((39, 46), 43.6, 2.8), ((36, 56), 38.4, 2.0)])
     p.append(front_lining(RED, hem_w=9.2))
     p += king_feet()
-    p += fitted_tunic(shade(BLUE, 1.12), GOLD, hem_w=5.6)
-    p += court_arm([(37.6, 31.4), (44.2, 41.6), (39.4, 47.4)], BLUE, cuff=GOLD, hand=(38.8, 47.8))
-    p.append(grip(38.8, 47.8, 1.8, 60, side=-1))
-    p += court_arm([(22.4, 31.4), (17.8, 37.6), (16.6, 43.2)], BLUE, cuff=GOLD, hand=(16.4, 44.2))
-    p += steel_sword(18.4, 41, 7.2, 62.6, 1.5, 4.6, 2.8)
-    p.append(grip(16.9, 43.6, 1.85, 28, side=1))
+    p += fitted_tunic(shade(BLUE, 1.12), GOLD, hem_w=5.6, chest=6)
+    p += court_arm([(38.6, 31.4), (45.6, 40.6), (39.4, 46.6)], BLUE, cuff=GOLD, hand=(38.8, 47.2))
+    p.append(grip(38.8, 47.2, 1.8, 60, side=-1))
+    p += court_arm([(21.4, 31.4), (16.4, 37.6), (15.6, 43.2)], BLUE, cuff=GOLD, hand=(15.4, 44.4))
+    p += steel_sword(16.6, 41.2, 4.4, 73.6, 1.7, 5.2, 3.0)
+    p.append(grip(15.4, 44.4, 1.95, 21, side=1))
     p.append(court_neck(30, 24.6, 29))
-    p.append(shoulders(dark))
+    p.append(shoulders(dark, w=10.4))
     p += collar()
     p += court_head(30, HEAD_Y, "goatee", HAIR_BROWN)
     p += suit_crown(30, 15.8, CROWN[DENARI], 9.6, 5.8, 5)
-    p.append(suit_sign(doc, DENARI, 46.4, 12.8, 0.78))
+    p.append(suit_sign(doc, DENARI, 46.8, 11.2, 0.8))
     return p
 
 
@@ -395,11 +390,12 @@ def re_coppe(doc):
         p.append(path(drape(top, hx, w), fill=RED_DARK))
     p.append(path(f"M7,{num(y - 0.6)}{scallops(7, 35.4, y - 0.6, 5, 0.7)}", fill="none", stroke=GOLD,
                   stroke_width=1.1))
-    p.append(lining(GREEN, f"M11.4,63.4 Q8.6,73 6.4,{num(y)} Q9.8,{num(y + 1.8)} 12.4,{num(y)} "
-                           f"Q12,74 11.4,63.4 Z"))
+    p.append(lining(GREEN, f"M18.2,44.4 Q13.6,56 10,68 Q8,77 6.4,{num(y)} Q10.6,{num(y + 1.8)} 14.8,{num(y)} "
+                           f"Q14.6,60 18.2,44.4 Z"))
+    p.append(path(f"M17.6,48 Q14.4,62 12.6,{num(y - 1)}", fill="none", stroke=GREEN_DARK, stroke_width=0.8))
     p.append(lining(GREEN, f"M39.4,31.6 Q40.2,56 41.4,{num(y)} L36.8,{num(y)} Q38.6,56 39.4,31.6 Z"))
     p += king_feet(33, 2.6)
-    p += fitted_tunic(BLUE, GOLD, cx=33, hem_w=5.6)
+    p += fitted_tunic(BLUE, GOLD, cx=33, hem_w=5.6, chest=5.4)
     p += court_arm([(38.8, 31.6), (43, 38), (40.2, 43.4)], BLUE, cuff=GOLD, hand=(39.4, 44.4))
     p.append(grip(39.4, 44.4, 1.8, 60, side=-1))
     p.append(court_neck(33, 24.6, 29))
@@ -411,7 +407,7 @@ def re_coppe(doc):
     p += court_arm([(26.4, 31.8), (23.2, 38.6), (27, 42.4)], BLUE, cuff=GOLD, hand=(28.4, 43.2))
     p += sceptre(30.4, 51, 24.8, 29.4)
     p.append(grip(28.4, 43.2, 1.85, 20, side=1))
-    p.append(suit_sign(doc, COPPE, 17.4, 23.6, 0.56))
+    p.append(suit_sign(doc, COPPE, 17.2, 24.4, 0.7))
     return [group(p, transform="translate(-2,0)")]
 
 
@@ -421,19 +417,19 @@ def re_bastoni(doc):
     shoulder. Green tunic edged with gold, a wide red mantle lined green
     from the shoulders to the ground."""
     p = [slab(BASTONI, 13.8, 46.2)]
-    p += robe(RED, GREEN, 15, 44.4, sh=9.4, lobes=5,
-              folds=[((21, 44), 18.6, 2.4), ((23.4, 54), 22.6, 1.8),
-                     ((39, 44), 41.4, 2.4), ((36.6, 54), 37.4, 1.8)])
-    p.append(front_lining(GREEN_DARK, hem_w=8.4))
+    p += robe(RED, 17.2, 42.8, sh=10.2, lobes=4,
+              folds=[((21, 44), 20.6, 2.2), ((23.4, 54), 23.8, 1.6),
+                     ((39, 44), 39.4, 2.2), ((36.6, 54), 36.2, 1.6)])
+    p.append(front_lining(GREEN_DARK, top_w=3.6, hem_w=9.6))
     p += king_feet(30, 2.2)
-    p += fitted_tunic(GREEN, GOLD, hem_w=5.2, band=GOLD)
-    p += court_arm([(37.8, 31.4), (44.8, 36.4), (45, 41)], GREEN, cuff=GOLD, hand=(45.2, 42.4))
-    p.append(group([in_hand(doc, BASTONI, (45.2, 42.4), 0.8, -7, 10)], transform="translate(90.4,0) scale(-1,1)"))
-    p.append(grip(45.2, 42.4, 1.95, 7, side=-1))
-    p += court_arm([(22.4, 31.4), (19.8, 39.4), (24.2, 43.4)], GREEN, cuff=GOLD, hand=(25.4, 43.8))
-    p.append(grip(25.4, 43.8, 1.8, 70, side=1))
+    p += fitted_tunic(GREEN, GOLD, hem_w=5.2, band=GOLD, chest=5.8)
+    p += court_arm([(38.6, 31.4), (45.4, 39.4), (47.6, 48.4)], GREEN, cuff=GOLD, hand=(47.8, 50.6))
+    p.append(group([in_hand(doc, BASTONI, (47.8, 50.6), 1.08, -3, 14.2)], transform="translate(95.6,0) scale(-1,1)"))
+    p.append(grip(47.8, 50.6, 2.05, 3, side=-1))
+    p += court_arm([(21.4, 31.4), (15.6, 38.6), (23.6, 43.4)], GREEN, cuff=GOLD, hand=(25.2, 43.8))
+    p.append(grip(25.2, 43.8, 1.8, 70, side=1))
     p.append(court_neck(30, 24.6, 29))
-    p.append(shoulders(RED, w=8.6))
+    p.append(shoulders(RED, w=10))
     p += collar()
     p += court_head(30, HEAD_Y, "moustache", HAIR_DARK)
     p += suit_crown(30, 15.8, CROWN[BASTONI], 9.2, 5.6, 3)
@@ -445,25 +441,25 @@ def re_spade(doc):
     chest, the sword held upright in his right fist, its pommel just below
     it, and the left hand raised open; the green mantle lined yellow hangs
     from his shoulders, falling nearly straight."""
-    p = [slab(SPADE, 19.6, 40.4)]
-    p += robe(GREEN, YELLOW, 21, 39, sh=8.6, lobes=3,
-              folds=[((22.4, 48), 22.8, 1.6), ((37.6, 48), 37.2, 1.6)])
-    p.append(front_lining(YELLOW, top_w=3.2, hem_w=6.8))
+    p = [slab(SPADE, 17, 43)]
+    p += robe(GREEN, 20, 40, sh=9.8, lobes=3,
+              folds=[((22, 48), 22.2, 1.8), ((38, 48), 37.8, 1.8)])
+    p.append(front_lining(YELLOW, top_w=3.4, hem_w=8.6))
     p += king_feet()
-    p += fitted_tunic(RED, GOLD, hem_w=4.8)
-    p.append(circle(30, 36.4, 3.7, fill=GOLD, stroke=INK, stroke_width=0.5))
-    p.append(circle(30, 36.4, 2.6, fill=SKIN, stroke=GOLD_DARK, stroke_width=0.4))
-    p.append(rect(28.5, 35.5, 1, 1, fill=INK))
-    p.append(rect(30.5, 35.5, 1, 1, fill=INK))
-    p.append(path("M29.2,37.9 L30.8,37.9", stroke=LIPS, stroke_width=0.8))
-    p += court_arm([(22.4, 31.4), (15.6, 36.4), (15.8, 39.6)], RED, widths=[4.4, 3.6, 3.0], cuff=GOLD,
-                   hand=(16, 40.6))
-    p.append(in_hand(doc, SPADE, (16, 40.6), 0.76, 0, 13.2))
-    p.append(grip(16, 40.6, 2.05, 0, side=1))
-    p += court_arm([(37.6, 31.4), (43.8, 37.4), (44.8, 32.6)], RED, cuff=GOLD, hand=(45, 31), hand_r=1.4)
-    p.append(open_palm(45, 29, 0.82))
+    p += fitted_tunic(RED, GOLD, hem_w=5.4, chest=5.8)
+    p.append(circle(30, 36.5, 4.1, fill=GOLD, stroke=INK, stroke_width=0.55))
+    p.append(circle(30, 36.5, 2.9, fill=SKIN, stroke=GOLD_DARK, stroke_width=0.45))
+    p.append(rect(28, 35, 1, 1.1, fill=INK))
+    p.append(rect(31, 35, 1, 1.1, fill=INK))
+    p.append(path("M29,37.6 L31,37.6", stroke=LIPS, stroke_width=0.9))
+    p += court_arm([(21.2, 31.4), (14.6, 36.4), (16.4, 38.4)], RED, widths=[4.6, 3.8, 3.0], cuff=GOLD,
+                   hand=(16.8, 38.6))
+    p += steel_sword(16.8, 42.4, 16.8, 4.4, 2.6, 7.4, 3.8)
+    p.append(grip(16.8, 39.2, 2.1, 0, side=1))
+    p += court_arm([(38.6, 31.4), (46.6, 36.2), (48, 28.6)], RED, cuff=GOLD, hand=(48.2, 27), hand_r=1.4)
+    p.append(open_palm(48.2, 25, 0.9))
     p.append(court_neck(30, 24.6, 29))
-    p.append(shoulders(GREEN))
+    p.append(shoulders(GREEN, w=10.2))
     p += collar()
     p += court_head(30, HEAD_Y, "beard", HAIR_BROWN)
     p += suit_crown(30, 15.8, CROWN[SPADE], 9.8, 6, 5)

@@ -3,7 +3,7 @@ layouts: coins and cups in rows, clubs and swords apart from one another,
 with the ornaments of the special cards."""
 
 from svg_kit import *  # noqa: F401,F403
-from sign_shapes import SYMBOLS, cudgel, cudgel_y, sun_face, sword
+from sign_shapes import SYMBOLS, cudgel, cudgel_y, cup_handles, sun_face, sword
 import special_cards as special
 
 # Coins (radius 10 at scale 1): centres and scale per rank, centres on whole
@@ -24,7 +24,7 @@ CUP_PIPS = {
     2: ([(31, 29), (31, 71)], (1.7, 1.22)),
     3: ([(20, 28), (42, 50), (20, 72)], 0.98),
     4: ([(18, 29), (44, 29), (18, 71), (44, 71)], 0.95),
-    5: ([(20, 25.5), (42, 25.5), (31, 50), (20, 74), (42, 74)], 0.84),
+    5: ([(20, 24), (42, 24), (31, 50), (20, 76), (42, 76)], 0.78),
     6: ([(19, 25), (43, 25), (19, 50), (43, 50), (19, 75), (43, 75)], 0.8),
     7: ([(22, 20), (40, 20), (31, 40), (22, 60), (40, 60), (22, 80), (40, 80)], 0.66),
 }
@@ -32,7 +32,7 @@ CUP_PIPS = {
 # Clubs and swords: (x, y, length, girth, angle, mirrored); the sign's head
 # or point is "up" at angle 0, angles turn it clockwise.
 CLUB_PIPS = {
-    2: [(19.5, 50, 70, 1.0, 0, True), (42.5, 50, 70, 1.0, 0, False)],
+    2: [(20, 50, 70, 1.0, -3, True), (42, 50, 70, 1.0, 3, False)],
     4: [(19.5, 31, 34, 0.86, 0, True), (42.5, 31, 34, 0.86, 0, False),
         (19.5, 69, 34, 0.86, 180, False), (42.5, 69, 34, 0.86, 180, True)],
     # the lying club of the 5 drawn like the four upright ones
@@ -44,10 +44,11 @@ CLUB_PIPS = {
         (47, 68, 32, 0.7, 180, True)],
     # the lying club of the 7 lies right of the middle, its leaf falling in
     # the gap between two clubs of the lower row
-    7: [(15.5, 28, 26, 0.64, 0, True), (31, 28, 26, 0.64, 0, False), (46.5, 28, 26, 0.64, 0, False),
+    7: [(15.5, 27.5, 24, 0.64, 0, True), (31, 27.5, 24, 0.64, 0, False),
+        (46.5, 27.5, 24, 0.64, 0, False),
         (33.5, 49.5, 27, 0.66, 90, False),
-        (15.5, 72, 26, 0.64, 180, False), (31, 72, 26, 0.64, 180, False),
-        (46.5, 72, 26, 0.64, 180, True)],
+        (15.5, 72.5, 24, 0.64, 180, False), (31, 72.5, 24, 0.64, 180, False),
+        (46.5, 72.5, 24, 0.64, 180, True)],
 }
 
 # Upright and lying swords are placed so that the long edges of their blades
@@ -57,8 +58,8 @@ SWORD_PIPS = {
     2: [(20.5, 50, 70, 1.25, 0, False), (41.5, 50, 70, 1.25, 180, False)],
     3: [(14, 50, 64, 1.04, 0, False), (31, 50, 64, 1.04, 180, False),
         (48, 50, 64, 1.04, 0, False)],
-    4: [(18.3, 29.6, 32, 0.95, 147, False), (43.7, 29.6, 32, 0.95, -147, False),
-        (18.3, 70.4, 32, 0.95, 33, False), (43.7, 70.4, 32, 0.95, -33, False)],
+    4: [(18.4, 29.8, 32, 0.95, 147, False), (43.6, 29.8, 32, 0.95, -147, False),
+        (18.4, 70.2, 32, 0.95, 33, False), (43.6, 70.2, 32, 0.95, -33, False)],
     5: [(18.5, 26, 29, 0.833, 0, False), (43.5, 26, 29, 0.833, 0, False),
         (31, 50.5, 40, 0.833, 90, False),
         (18.5, 74, 29, 0.833, 180, False), (43.5, 74, 29, 0.833, 180, False)],
@@ -74,9 +75,9 @@ SWORD_PIPS = {
 }
 
 
-# The guards of the 6 and 7 of Spade are shorter and end in plain knobs, to
-# keep them apart.
-SWORD_GUARD = {6: 0.66, 7: 0.66}
+# The guards of the 3, 6 and 7 of Spade have shorter arms before their
+# trefoils, so that they keep clear of the neighbouring blades.
+SWORD_GUARD = {3: 0.62, 6: 0.42, 7: 0.42}
 
 
 def place(sign, x, y, length, girth, angle, mirrored):
@@ -94,11 +95,12 @@ def pips(doc, suit, rank):
         if rank == 4:
             out += special.denari_emblem(doc, 31, 50.5)
         for x, y in centres:
-            # the large coins of the 2 and the 3 show the sun's face
+            # the large coins of the 2 and the 3 show the sun's face, a
+            # little larger on the larger coins
             out.append(group([SYMBOLS[DENARI](doc, ornate=rank <= 3, small=rank >= 4)],
                              transform=tr(x, y, s)))
             if rank <= 3:
-                out += sun_face(x, y)
+                out.append(group(sun_face(0, 0), transform=tr(x, y, 1.25 if rank == 2 else 1.1)))
         if rank == 5:
             (x, y), s = COIN_CENTRE_5
             out.append(group([SYMBOLS[DENARI](doc, ornate=True)], transform=tr(x, y, s)))
@@ -110,9 +112,9 @@ def pips(doc, suit, rank):
         for x, y in centres:
             # outlines of at least one pixel at 1x
             ow = max(1.0, 1 / (s if isinstance(s, float) else min(s)))
-            # the 7's small bowls plain yellow, without the band that would
-            # blur at 1x
-            out.append(group([SYMBOLS[COPPE](doc, bold=True, ow=ow, band=rank < 7)],
+            sx, sy = s if isinstance(s, tuple) else (s, s)
+            out += cup_handles(x, y, sx, sy)
+            out.append(group([SYMBOLS[COPPE](doc, bold=True, ow=ow, handles=False)],
                              transform=tr(x, y, s)))
     elif suit == BASTONI:
         if rank == 3:
@@ -122,8 +124,10 @@ def pips(doc, suit, rank):
             # outlines one pixel wide across the stick at 1x
             k = max(1.0, (length / girth - 6.5) / 33.5)
             middle = (-20 + cudgel_y(20, k)) / 2
-            # the small clubs of the 6 and 7 carry a single leaf
-            club = group([cudgel(doc, k=k, ow=max(1.0, 1 / girth), leaves=1 if rank >= 6 else 2)],
+            # the small clubs of the 6 and 7 and the lying ones carry a
+            # single leaf
+            leaves = 1 if rank >= 6 or angle % 180 == 90 else 2
+            club = group([cudgel(doc, k=k, ow=max(1.0, 1 / girth), leaves=leaves)],
                          transform=f"translate(0,{num(-middle)})")
             out.append(group([club], transform=tr(x, y, (-girth if mirrored else girth,
                                                          length / (6.5 + 33.5 * k)), angle)))
@@ -132,14 +136,15 @@ def pips(doc, suit, rank):
             x, y, length, girth, angle, mirrored = spec
             # one-pixel outlines on the upright and lying swords
             ow = 1 / girth if angle % 90 == 0 else 0.8
-            out.append(place(sword(doc, guard=SWORD_GUARD.get(rank, 1.0), ow=ow, trefoil=rank <= 5),
+            out.append(place(sword(doc, guard=SWORD_GUARD.get(rank, 1.0), ow=ow, trefoil=True,
+                                   keen=True),
                              *spec))
         if rank in (2, 3):
             out += special.sword_ribbon(doc, rank)
         elif rank == 4:
             out += special.flowers(doc)
         elif rank == 5:
-            # two diggers, both upright so that each reads as a man at 1x,
-            # the second turned the other way
-            out += special.digger(doc, 31, 19) + special.digger(doc, 31, 80, facing=-1)
+            # a digger at work between the top swords, and the same man
+            # upside down between the bottom ones
+            out += special.digger(doc, 31, 20) + special.digger(doc, 31, 80, turn=180)
     return out

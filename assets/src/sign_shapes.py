@@ -14,15 +14,18 @@ SIGN_GREEN = "#3a7d2a"
 SIGN_BLUE = "#2f74c8"
 RIDGE = "#123f7e"
 CUT = "#f7dd8a"
+SUN_ORANGE = "#ee7014"
+OCHRE_DARK = "#7a3c06"
+CHEEK = "#f49a6a"
 
 
 def coin(doc, ornate=False, small=False):
     """A coin 20 units across (radius 10): a yellow sunburst of red and
-    ochre rays in a black ring. The pip cards draw it bolder: `small` for
-    14-18 pixels, a thick ring round eight broad red rays about a yellow
-    heart; `ornate` for the large coins, eight broad red rays round a
-    ringed disc left blank for the sun's face (drawn on whole pixels by
-    the layout)."""
+    ochre rays in a black ring. The pip cards draw it as a golden
+    sunburst: pointed rays alternating long orange and short ochre round a
+    red ring, four and four about a red-eyed heart when `small` (14-18
+    pixels), six and six about a broad yellow heart left for the sun's
+    face when `ornate` (the face drawn on whole pixels by the layout)."""
     if not (ornate or small):
         parts = [circle(0, 0, 10, fill=INK), circle(0, 0, 8.4, fill=YELLOW)]
         for i in range(12):
@@ -36,51 +39,74 @@ def coin(doc, ornate=False, small=False):
         parts.append(circle(0, 0, 4.1, fill=YELLOW, stroke=INK, stroke_width=0.7))
         parts.append(circle(0, 0, 1.5, fill=SIGN_RED))
         return group(parts)
-    ring = 7.8 if small else 8.5
+    # the pips' sunburst: a yellow disc in a black ring, pointed rays
+    # alternating long orange and short ochre round a red ring, and a
+    # yellow heart left for the sun's face on the large coins
+    ring = 8.4 if small else 8.8
+    heart = 3.0 if small else 5.6
+    count = 8 if small else 12
     parts = [circle(0, 0, 10, fill=INK), circle(0, 0, ring, fill=YELLOW)]
-    # a solid red star of eight broad points: round a yellow eye in its
-    # heart on the small coins, round the sun's ringed face on the large
-    star = []
-    for i in range(16):
-        a = math.radians(22.5 * i + 22.5)
-        r = ring - 0.1 if i % 2 == 0 else (4.2 if small else 6.0)
-        star.append((math.sin(a) * r, -math.cos(a) * r))
-    parts.append(polygon(star, fill=SIGN_RED))
+    for long_ray in (False, True):
+        for i in range(count):
+            if (i % 2 == 0) != long_ray:
+                continue
+            a = math.radians(360 * i / count + (22.5 if small else 0))
+            reach = ring - 0.3 if long_ray else heart + (ring - heart) * 0.6
+            w = math.pi / count * (0.95 if long_ray else 0.85)
+            base = heart + 0.4
+            tip = (math.sin(a) * reach, -math.cos(a) * reach)
+            left = (math.sin(a - w) * base, -math.cos(a - w) * base)
+            right = (math.sin(a + w) * base, -math.cos(a + w) * base)
+            parts.append(polygon([left, tip, right], fill=SUN_ORANGE if long_ray else OCHRE))
+    parts.append(circle(0, 0, heart + 0.2, fill=SIGN_RED))
+    parts.append(circle(0, 0, heart - (0.9 if small else 0.7), fill=YELLOW))
     if small:
-        parts.append(circle(0, 0, 2.2, fill=YELLOW))
-    else:
-        parts.append(circle(0, 0, 5.0, fill=YELLOW, stroke=INK, stroke_width=0.8))
+        parts.append(circle(0, 0, 0.9, fill=SIGN_RED))
     return group(parts)
 
 
 def sun_face(cx, cy):
-    """A sun's face on whole pixels about the whole-unit point (cx, cy):
-    two square eyes and a smile, 7 pixels wide, that stay dark and sharp
-    at 1x."""
-    eyes = [rect(cx - 3, cy - 3, 2, 2, fill=INK), rect(cx + 1, cy - 3, 2, 2, fill=INK)]
-    mouth = path(f"M{cx - 3},{cy + 1} L{cx - 2},{cy + 1} L{cx - 2},{cy + 2} L{cx + 2},{cy + 2} "
-                 f"L{cx + 2},{cy + 1} L{cx + 3},{cy + 1} L{cx + 3},{cy + 2} L{cx + 2},{cy + 3} "
-                 f"L{cx - 2},{cy + 3} L{cx - 3},{cy + 2} Z", fill=INK)
-    return eyes + [mouth]
+    """A sun's face on whole pixels about the whole-unit point (cx, cy),
+    9 pixels wide: almond eyes under arched brows, a nose line, a small
+    red mouth and rosy cheeks, bold enough to stay sharp at 1x."""
+    out = []
+    for side in (-1, 1):
+        # the almond eye, pointed at both corners, and its brow
+        ex = cx + side * 2.5
+        out.append(path(f"M{num(ex - 2)},{num(cy - 1.5)} Q{num(ex)},{num(cy - 3.8)} "
+                        f"{num(ex + 2)},{num(cy - 1.5)} Q{num(ex)},{num(cy + 0.5)} "
+                        f"{num(ex - 2)},{num(cy - 1.5)} Z", fill=INK))
+        out.append(path(f"M{num(ex - side * 1.6)},{num(cy - 4)} Q{num(ex + side * 0.4)},{num(cy - 5.1)} "
+                        f"{num(ex + side * 2.2)},{num(cy - 3.6)}", fill="none", stroke=OCHRE_DARK,
+                        stroke_width=0.9, stroke_linecap="round"))
+        out.append(circle(cx + side * 3.6, cy + 1.6, 1.2, fill=CHEEK))
+    # the nose: a line down from the brows to a small hooked tip
+    out.append(path(f"M{num(cx - 0.5)},{num(cy - 3)} L{num(cx - 0.5)},{num(cy + 1)} "
+                    f"L{num(cx + 1)},{num(cy + 1)}", fill="none", stroke=OCHRE_DARK,
+                    stroke_width=1.0, stroke_linejoin="round"))
+    # the mouth: small full lips
+    out.append(path(f"M{num(cx - 1.8)},{num(cy + 3)} Q{num(cx)},{num(cy + 2.2)} {num(cx + 1.8)},{num(cy + 3)} "
+                    f"Q{num(cx)},{num(cy + 4.4)} {num(cx - 1.8)},{num(cy + 3)} Z", fill=SIGN_RED,
+                    stroke=OCHRE_DARK, stroke_width=0.5))
+    return out
 
 
-def cup(doc, ornate=False, bold=False, ow=None, band=True):
+def cup(doc, ornate=False, bold=False, ow=None, band=True, handles=True):
     """A two-handled goblet 24 units high (y -12..12), 20 wide at the
     handles: red mouth, yellow bowl with a red band, green fluted base on a
     red foot. `bold` draws it for the pip cards, where it is 14-25 pixels
     high: heavier outlines, handles as rings with a clear hole, a narrower
     band low on the bowl (none if not `band`). `ow` overrides the outline's
-    width."""
+    width; without `handles` the caller draws them (see cup_handles)."""
     ow = ow or (1.0 if bold else 0.8)
     parts = []
-    if bold:
-        # handles: yellow rings standing out of the bowl's shoulders
+    if bold and handles:
+        # handles: bold dark rings on the bowl's shoulders, a clear hole in
+        # each, that stay one crisp loop at 1x
         for side in (-1, 1):
-            x = side * 8.3
-            parts.append(path(f"M{num(x)},-9.6 a3,3.3 0 1 1 0,6.6 a3,3.3 0 1 1 0,-6.6 Z "
-                              f"M{num(x)},-7.6 a1.3,1.4 0 1 0 0,2.8 a1.3,1.4 0 1 0 0,-2.8 Z",
-                              fill=YELLOW, stroke=INK, stroke_width=ow, fill_rule="evenodd"))
-    else:
+            parts.append(ellipse(side * 8.4, -6.6, 2.3, 2.6, fill="none", stroke=INK,
+                                 stroke_width=ow * 1.7))
+    elif not bold:
         # handles: thick yellow loops from the rim to the waist of the bowl
         for colour, width in ((INK, 2.8), (YELLOW, 1.5)):
             for side in (-1, 1):
@@ -119,6 +145,24 @@ def cup(doc, ornate=False, bold=False, ow=None, band=True):
         parts.insert(-2, path("M-5,-2.2 Q0,-0.9 5,-2.2", fill="none", stroke=OCHRE,
                               stroke_width=0.6))
     return group(parts)
+
+
+def cup_handles(x, y, sx, sy):
+    """The ring handles of a bold cup centred at the whole-pixel point
+    (x, y) and scaled by (sx, sy), drawn in the card's own units: two
+    rounded dark rings on whole pixels, one pixel thick round a hole of at
+    least 2 by 3, that stay crisp at 1x. Drawn before the cup, which
+    covers their inner halves."""
+    w, h = max(5, round(5.4 * sx)), max(6, round(6 * sy))
+    out = []
+    for side in (-1, 1):
+        left = round(x + side * 8.4 * sx - w / 2)
+        top = round(y - 6.6 * sy - h / 2)
+        out.append(rect(left + 0.5, top + 0.5, w - 1, h - 1, rx=min(w, h) / 2 - 0.5,
+                        fill="none", stroke=INK, stroke_width=1.0))
+        out.append(rect(left + 1.5, top + 1.5, w - 3, h - 3, rx=max(0.1, min(w, h) / 2 - 1.5),
+                        fill="none", stroke=YELLOW, stroke_width=1.0))
+    return out
 
 
 # Lopped branches as (y, side, size) standing out of the cudgel's stick.
@@ -219,10 +263,12 @@ def leaf_spray():
 # The pip cudgel's profile: half-widths down its length (y from the top
 # of its head at -20 to the cut end at 20), a round head swelling to twice
 # the width of the stick at its cut end.
-CUDGEL_PROFILE = ((-13.5, 6.6), (-10.5, 6.5), (-6.5, 5.0), (-3, 4.2), (4, 3.7), (20, 3.1))
-# knots: (y, side, size) bumps on the outline; lopped branches likewise
-CUDGEL_KNOTS = ((-11, -1, 1.1), (-7.5, 1, 1.0), (6.5, -1, 0.9))
-CUDGEL_STUBS = ((1, 1, 1.0), (12, -1, 0.9))
+CUDGEL_PROFILE = ((-13.5, 6.7), (-10, 6.4), (-4, 4.9), (6, 4.0), (20, 3.2))
+# knots: (y, side, size) bumps breaking the outline all down the stick,
+# on alternate sides; lopped branches likewise
+CUDGEL_KNOTS = ((-7.5, -1, 1.0), (-3, 1, 1.0), (1, -1, 1.0), (9, 1, 0.95), (13, -1, 0.9),
+                (16.5, 1, 0.8))
+CUDGEL_STUBS = ((3.5, 1, 1.05), (7.5, -1, 1.0))
 CUDGEL_HEAD = -13.5
 
 
@@ -242,21 +288,22 @@ def cudgel_y(y, k):
     return y if y <= CUDGEL_HEAD else CUDGEL_HEAD + (y - CUDGEL_HEAD) * k
 
 
-def cudgel_outline(k=1.0):
+def cudgel_outline(k=1.0, dome=6.8, knots=CUDGEL_KNOTS, lumps=0.5):
     """Points round the pip cudgel, clockwise from the cut end's right
     corner: a stick tapering up into a round, knobbly head, knots swelling
-    out of its edges."""
+    out of its edges; `dome` is the height of the head's round top,
+    `lumps` the depth of the three lumps on it."""
     def edge(y, side):
-        knots = sum(1.3 * s * math.exp(-((y - ky) / 1.5) ** 2)
-                    for ky, ks, s in CUDGEL_KNOTS if ks == side)
-        return side * (cudgel_half(y) + knots)
+        swell = sum(1.6 * s * math.exp(-((y - ky) / 1.3) ** 2)
+                    for ky, ks, s in knots if ks == side)
+        return side * (cudgel_half(y) + swell)
     ys = [20 - 0.5 * i for i in range(68)]      # 20 .. -13.5
     right = [(edge(y, 1), cudgel_y(y, k)) for y in ys]
     top = []
     for a in range(80, -81, -10):
         t = math.radians(a)
-        lump = 0.5 * math.cos(3 * t) ** 2
-        top.append(((6.6 + lump) * math.sin(t), CUDGEL_HEAD - (6.0 + lump) * math.cos(t)))
+        lump = lumps * math.cos(3 * t) ** 2
+        top.append(((6.7 + lump) * math.sin(t), CUDGEL_HEAD - (dome + lump) * math.cos(t)))
     left = [(edge(y, -1), cudgel_y(y, k)) for y in reversed(ys)]
     return right + top + left
 
@@ -273,22 +320,26 @@ def cudgel_leaves(x, y, side=1, ow=1.0, count=2, bend=lambda p: p):
         lx, ly = at(dx, dy)
         out.append(path("M0,4.2 Q3.4,0.6 0,-4.2 Q-3.4,0.6 0,4.2 Z", fill=YELLOW, stroke=INK,
                         stroke_width=ow * 0.8, stroke_linejoin="round",
-                        transform=tr(lx, ly, size, side * rot)))
+                        transform=tr(lx, ly, size * 1.2, side * rot)))
     return out
 
 
-def cudgel(doc, k=1.0, ow=1.0, leaves=2, bend=lambda p: p):
+def cudgel(doc, k=1.0, ow=1.0, leaves=2, bend=lambda p: p, dome=6.8, knots=CUDGEL_KNOTS,
+           lumps=0.5):
     """The cudgel of the pip cards, 40 units long (its head's top at y -20,
     its cut end at y 20, the stick k times longer): a round knobbly head
     twice as wide as the cut end, red on the left and green on the right,
     two lopped branches breaking its outline and a spray of `leaves` (0 to
     2) bold yellow leaves on its right. `bend` maps every point, to curve
-    the club."""
-    pts = cudgel_outline(k)
+    the club; `dome` is the height of the head's round top, `knots` the
+    knots swelling out of its edges, `lumps` the depth of the lumps on its
+    head."""
+    pts = cudgel_outline(k, dome, knots, lumps)
     end = cudgel_y(20, k)
     bent = [bend(p) for p in pts]
     d = smooth_d(bent + [bent[0]]) + " Z"
-    axis = [bend((0, end - i * (end + 20) / 16)) for i in range(17)]
+    top = CUDGEL_HEAD - dome
+    axis = [bend((0, end - i * (end - top) / 16)) for i in range(17)]
     left_d = poly_d([bend(p) for p in pts if p[0] <= 0] + axis)
     parts = []
     if leaves:
@@ -319,16 +370,19 @@ def cudgel(doc, k=1.0, ow=1.0, leaves=2, bend=lambda p: p):
     return group(parts)
 
 
-def sword(doc, ornate=False, guard=1.0, ow=0.8, trefoil=False):
+def sword(doc, ornate=False, guard=1.0, ow=0.8, trefoil=False, keen=False):
     """A short straight sword 40 units long (point at y -20, pommel at
     y 20): a blue blade 4.8 wide with a dark ridge, a golden trefoil guard
     (its arms `guard` times the usual length), a twisted grip and a round
     pommel; `ow` is the outline's width. `trefoil` draws the guard's ends
-    as larger three-lobed trefoils, for the pip cards."""
+    as larger three-lobed trefoils, for the pip cards; `keen` draws a
+    blade narrowing gently to a long sharp point."""
     g = 5.6 * guard
+    blade = ("M0,-20 L1.9,-13 L2.4,7 L-2.4,7 L-1.9,-13 Z" if keen else
+             "M0,-20 L2.4,-15 L2.4,7 L-2.4,7 L-2.4,-15 Z")
     parts = [
-        path("M0,-20 L2.4,-15 L2.4,7 L-2.4,7 L-2.4,-15 Z", fill=SIGN_BLUE, stroke=INK,
-             stroke_width=ow, stroke_linejoin="round"),
+        path(blade, fill=SIGN_BLUE, stroke=INK, stroke_width=ow, stroke_linejoin="miter"
+             if keen else "round"),
         path("M0,-18 L0,6.4", stroke=RIDGE, stroke_width=ow * 1.25),
         # twisted grip
         rect(-1.5, 9, 3, 7.6, fill=YELLOW, stroke=INK, stroke_width=ow),

@@ -10,8 +10,8 @@ RIBBON_RED, RIBBON_DARK = "#d81e1e", "#7a0a0a"
 
 def denari_emblem(doc, cx, cy):
     """The maker's emblem, drawn large and plain to hold at 1x: a blue
-    shield bearing a big yellow rosette with a red heart, a golden crown
-    above it and a yellow scroll with red ends below."""
+    shield bearing a yellow tower, a golden crown above it and a yellow
+    scroll with red ends below."""
     out = []
     # the scroll behind the shield's point, its red ends folded back
     sy = cy + 8.5
@@ -24,18 +24,28 @@ def denari_emblem(doc, cx, cy):
                     f"L{num(cx + 12)},{num(sy + 2.5)} Q{num(cx)},{num(sy + 4.5)} {num(cx - 12)},{num(sy + 2.5)} Z",
                     fill=YELLOW, stroke=INK, stroke_width=1.0, stroke_linejoin="round"))
     # the shield
-    top, h, w = cy - 10, 18, 16
+    top, h, w = cy - 10, 18, 17
     d = (f"M{num(cx - w / 2)},{num(top)} L{num(cx + w / 2)},{num(top)} "
          f"L{num(cx + w / 2)},{num(top + h * 0.55)} Q{num(cx + w / 2)},{num(top + h * 0.9)} "
          f"{num(cx)},{num(top + h)} Q{num(cx - w / 2)},{num(top + h * 0.9)} "
          f"{num(cx - w / 2)},{num(top + h * 0.55)} Z")
     out.append(path(d, fill=SIGN_BLUE, stroke=INK, stroke_width=1.0, stroke_linejoin="round"))
-    # rosette: six broad yellow petals round a red heart
-    rx, ry = cx, top + h * 0.42
-    for k in range(6):
-        out.append(ellipse(rx, ry - 3, 2.1, 2.9, fill=YELLOW, stroke=INK, stroke_width=0.7,
-                           transform=f"rotate({60 * k} {num(rx)} {num(ry)})"))
-    out.append(circle(rx, ry, 2, fill=SIGN_RED, stroke=INK, stroke_width=0.7))
+    # the charge: a yellow crenellated tower with a dark arched door and a
+    # window slit, on whole pixels so that it stays sharp at 1x
+    c = round(cx)
+    tx0, tx1, tt, tb = c - 5.5, c + 5.5, top + 2, top + 14
+    merlons = ""
+    for k in range(3):
+        mx = tx0 + 4 * k
+        merlons += (f" L{num(mx)},{num(tt)} L{num(mx + 3)},{num(tt)} L{num(mx + 3)},{num(tt + 2)}"
+                    f" L{num(mx + 4)},{num(tt + 2)}")
+    out.append(path(f"M{num(tx0)},{num(tb)}" + merlons[:merlons.rindex(' L', 0, merlons.rindex(' L'))] +
+                    f" L{num(tx1)},{num(tb)} Z", fill=YELLOW, stroke=INK, stroke_width=1.0,
+                    stroke_linejoin="miter"))
+    out.append(path(f"M{num(c - 2)},{num(tb)} L{num(c - 2)},{num(tb - 3.5)} "
+                    f"Q{num(c)},{num(tb - 6)} {num(c + 2)},{num(tb - 3.5)} L{num(c + 2)},{num(tb)} Z",
+                    fill=INK))
+    out.append(rect(c - 1, tt + 4.5, 2, 2.5, fill=INK))
     # a golden crown of three points on the shield's top
     ct = top - 0.2
     out.append(path(f"M{num(cx - 6)},{num(ct)} L{num(cx - 6.6)},{num(ct - 5)} L{num(cx - 3)},{num(ct - 2.6)} "
@@ -111,9 +121,9 @@ def sword_ribbon(doc, rank):
     out = []
     # the trailing ends of the bow
     for side in (-1, 1):
-        out.append(path(f"M{num(31 + side * 1)},{num(y + 1)} Q{num(31 + side * 5)},{num(y + 8)} "
-                        f"{num(31 + side * 3)},{num(y + 13)} L{num(31 + side * 6.5)},{num(y + 11.5)} "
-                        f"Q{num(31 + side * 8)},{num(y + 6)} {num(31 + side * 2.4)},{num(y)} Z",
+        out.append(path(f"M{num(31 + side * 1)},{num(y + 1)} Q{num(31 + side * 4.6)},{num(y + 6)} "
+                        f"{num(31 + side * 3.2)},{num(y + 10)} L{num(31 + side * 6.2)},{num(y + 9)} "
+                        f"Q{num(31 + side * 7)},{num(y + 4.6)} {num(31 + side * 2.4)},{num(y)} Z",
                         fill=RIBBON_RED, stroke=RIBBON_DARK, stroke_width=0.6,
                         stroke_linejoin="round"))
     # the band across
@@ -145,52 +155,53 @@ def flower(x, y, r=3.6, ow=0.5):
 
 
 def sprig(doc, cx, cy):
-    """A small ornament for the middle of the 4 of Coppe: a flower between
-    two green leaves."""
+    """The maker's badge in the middle of the 4 of Coppe: a gold-framed
+    blue oval bearing a yellow flower, between two green leaves."""
     out = []
     for side in (-1, 1):
-        x = cx + side * 8.2
-        out.append(path(f"M{num(cx + side * 3)},{num(cy)} Q{num(x)},{num(cy - 4.4)} {num(cx + side * 13)},{num(cy - 1.2)} "
-                        f"Q{num(x)},{num(cy + 3)} {num(cx + side * 3)},{num(cy)} Z", fill=SIGN_GREEN,
+        x = cx + side * 10
+        out.append(path(f"M{num(cx + side * 5)},{num(cy)} Q{num(x)},{num(cy - 5.6)} "
+                        f"{num(cx + side * 15.5)},{num(cy - 1.6)} Q{num(x)},{num(cy + 4)} {num(cx + side * 5)},{num(cy)} Z", fill=SIGN_GREEN,
                         stroke=INK, stroke_width=0.8, stroke_linejoin="round"))
-    return out + flower(cx, cy, 6.4, ow=0.8)
+    out.append(ellipse(cx, cy, 7.5, 6.5, fill=YELLOW, stroke=INK, stroke_width=1.0))
+    out.append(ellipse(cx, cy, 5.2, 4.2, fill=SIGN_BLUE, stroke=INK, stroke_width=0.8))
+    return out + flower(cx, cy, 3.6, ow=0.6)
 
 
 def flowers(doc):
     """Three yellow flowers across the middle of the 4 of Spade."""
     out = []
-    for x, r in ((10, 5.6), (31, 4.6), (52, 5.6)):
+    for x, r in ((10, 5.6), (31, 4.2), (52, 5.6)):
         out += flower(x, 50, r, ow=0.8)
     return out
 
 
-def digger(doc, cx, cy, facing=1):
-    """A black silhouette, 15 wide and 18 high about (cx, cy), of a man in
-    a brimmed hat digging: he strides on a strip of ground, bent over his
-    hoe, both hands on its handle, its blade biting the earth before him.
-    Limbs at least 1.5 units thick, so that the figure holds at 1x; he
-    faces right, or left with `facing` -1."""
+def digger(doc, cx, cy, facing=1, turn=0):
+    """A black silhouette, 11 wide and 13 high about (cx, cy), of a man in
+    a brimmed hat hoeing: he strides on a strip of ground, his back bent
+    over the work, both hands on the handle, the blade biting the earth
+    before him. Limbs at least 1.6 units thick, so that the figure holds
+    at 1x; he faces right, or left with `facing` -1, and `turn` 180 stands
+    him on his head like the other half of a two-ended card."""
     black = "#000000"
     ink = dict(fill="none", stroke=black, stroke_linecap="round", stroke_linejoin="round")
     body = [
-        # the ground, a little heap of earth thrown up before the blade
-        path("M-7.6,8.2 L7.6,8.2 L7.6,9.6 L-7.6,9.6 Z", fill=black),
-        path("M3.4,8.4 Q5.6,6.2 7.4,8.4 Z", fill=black),
-        # legs in a stride: the back leg straight, the front knee bent
-        path("M-1.6,-0.6 L-4.6,7.6 L-6.4,8", stroke_width=1.9, **ink),
-        path("M-0.4,-0.6 L1.4,3.4 L0.8,7.8 L2.6,8", stroke_width=1.9, **ink),
-        # the trunk leaning into the work, a broad back
-        path("M-2.6,0.6 L0.6,0.2 Q2.8,-3.8 3.2,-6.4 Q1,-8.2 -1.2,-6.6 Q-2.6,-3.4 -2.6,0.6 Z",
-             fill=black, stroke=black, stroke_width=0.5, stroke_linejoin="round"),
+        # the ground under his feet
+        path("M-5.8,5.4 L6.4,5.4 L6.4,6.6 L-5.8,6.6 Z", fill=black),
+        # legs in a wide stride: the back leg straight, the front knee bent
+        path("M-2.6,-0.4 L-4.8,5.6", stroke_width=1.7, **ink),
+        path("M-2.2,-0.2 L-0.4,2.4 L-0.6,5.6", stroke_width=1.7, **ink),
+        # the back bent over the work in one curve from hips to shoulders
+        path("M-2.6,-0.2 Q-2,-3.6 1,-3.8", stroke_width=2.6, **ink),
         # the head bowed forward under a brimmed hat
-        circle(3.4, -8.2, 1.75, fill=black),
-        path("M0.6,-9.4 L6,-9.2", stroke_width=1.0, **ink),
-        path("M1.9,-9.4 Q2.8,-12 4.6,-9.4 Z", fill=black),
-        # both arms down to the handle
-        path("M1.8,-5.4 L4.6,-3.2 M0.8,-4.8 L3.6,-1.4", stroke_width=1.5, **ink),
+        circle(2.8, -3.2, 1.4, fill=black),
+        path("M1,-4.8 L4.8,-3.8", stroke_width=1.0, **ink),
+        path("M1.8,-4.6 Q3.2,-6.8 4.2,-4.2 Z", fill=black),
+        # the arms hanging down to the handle
+        path("M0.6,-3.2 L2.8,0.2", stroke_width=1.4, **ink),
         # the hoe: a long handle and a broad blade in the earth
-        path("M2.4,-5.2 L6.8,5.4", stroke_width=1.1, **ink),
-        path("M5.4,5.2 L7.8,4.2 L8.6,8.2 L5.8,8.2 Z", fill=black, stroke=black,
-             stroke_width=0.4, stroke_linejoin="round"),
+        path("M1.6,-1.8 L5,4.4", stroke_width=1.0, **ink),
+        path("M4,4.2 L6,3.2 L6.4,5.6 L4.2,5.6 Z", fill=black, stroke=black, stroke_width=0.4,
+             stroke_linejoin="round"),
     ]
-    return [group(body, transform=tr(cx, cy, (facing, 1)))]
+    return [group(body, transform=tr(cx, cy, (facing, 1), turn))]
