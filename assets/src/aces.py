@@ -89,9 +89,10 @@ def wing_layer(arm, tips, reach, count, colour, seams=True):
 
 def ace_denari(doc):
     """A double-headed eagle displayed, uncrowned: yellow heads turned
-    outward on long necks, raised wings of green and red feathers under
-    yellow coverts, a yellow breast bearing a blank white disc in an ochre ring, feathered
-    thighs, a fanned tail, and talons gripping a yellow ring hung with red
+    outward on short necks curving apart, raised wings of green and red
+    feathers under yellow coverts, a shaped yellow body with a feathered
+    breast bearing a blank white disc in an ochre ring, feathered thighs,
+    a fanned tail, and talons closed over a yellow ring hung with red
     tassels."""
     cx = 31
     out = []
@@ -151,7 +152,8 @@ def ace_denari(doc):
     hem = ""
     for k in range(5):
         x0 = cx - 7 + 3.5 * k
-        hem += f" L{num(x0 + 1.75)},{num(63.6 if k == 2 else 62.2)} L{num(x0 + 3.5)},{num(59.4 + (0.8 if k in (1, 2) else 0))}"
+        tip, notch = 63.6 if k == 2 else 62.2, 59.4 + (0.8 if k in (1, 2) else 0)
+        hem += f" L{num(x0 + 1.75)},{num(tip)} L{num(x0 + 3.5)},{num(notch)}"
     out.append(path(f"M{num(cx - 6.4)},33 Q{num(cx - 11.4)},40 {num(cx - 10)},50 "
                     f"Q{num(cx - 9)},56 {num(cx - 7)},59.4" + hem +
                     f" Q{num(cx + 9)},56 {num(cx + 10)},50 Q{num(cx + 11.4)},40 {num(cx + 6.4)},33 Z",
@@ -342,17 +344,17 @@ def ace_bastoni(doc):
         mh = bend((0, (a + b) / 2 + 1.0 + w / 2))
         front.append(path(f"M{num(l0[0])},{num(l0[1])} Q{num(m0[0])},{num(m0[1])} {num(r0[0])},{num(r0[1])} "
                           f"L{num(r1[0])},{num(r1[1])} Q{num(m1[0])},{num(m1[1])} {num(l1[0])},{num(l1[1])} Z",
-                          fill=RIBBON, stroke=INK, stroke_width=0.5, stroke_linejoin="round"))
+                          fill=RIBBON, stroke=INK, stroke_width=0.75, stroke_linejoin="round"))
         lh, rh = edge(a + w / 2, -1, 1.6), edge(b + w / 2, 1, 1.6)
         front.append(path(f"M{num(lh[0])},{num(lh[1])} Q{num(mh[0])},{num(mh[1])} "
                           f"{num(rh[0])},{num(rh[1])}", fill="none", stroke=YELLOW,
-                          stroke_width=0.45))
+                          stroke_width=0.8))
         # behind: from this turn's right end back down to the next one's
         # left end
         if n < 2:
             a2 = starts[n + 1]
             back.append(polygon([r0, r1, edge(a2 + w, -1, 2.2), edge(a2, -1, 2.2)],
-                                fill=RIBBON_DARK, stroke=INK, stroke_width=0.5,
+                                fill=RIBBON_DARK, stroke=INK, stroke_width=0.75,
                                 stroke_linejoin="round"))
 
     def tail(p, side, length):
@@ -360,7 +362,7 @@ def ace_bastoni(doc):
         return path(f"M{num(x)},{num(y)} Q{num(x + side * 6)},{num(y + 1)} {num(x + side * 7.4)},{num(y + length)} "
                     f"L{num(x + side * 5.6)},{num(y + length - 2.4)} L{num(x + side * 3.6)},{num(y + length + 0.4)} "
                     f"Q{num(x + side * 4)},{num(y + 4)} {num(x)},{num(y + 2.4)} Z",
-                    fill=RIBBON, stroke=INK, stroke_width=0.5, stroke_linejoin="round")
+                    fill=RIBBON, stroke=INK, stroke_width=0.75, stroke_linejoin="round")
     # the loose ends: one flying from the top turn's right end, one from
     # the bottom turn's left end
     tails = [tail(edge(-rise, 1, 1.0), 1, 9), tail(edge(21 + 0.2, -1, 1.0), -1, 8)]
@@ -398,21 +400,22 @@ def belt_strip(points):
 
 
 def ace_spade(doc):
-    """A sword in its red scabbard on the diagonal, gold guard and pommel,
-    with a long green studded belt snaking round it, passing in front of
-    the scabbard and behind it by turns."""
+    """A sword in its tapering red scabbard on the diagonal, with a gold
+    locket, band and chape, a slim gold hilt, and a long green studded
+    belt snaking round it, passing in front of the scabbard and behind it
+    by turns."""
     # the scabbard tapers from its mouth to the chape; gold fittings: a
     # locket at the mouth, a band half-way, and a chape with hollow sides
     # ending in a ball
     scabbard = [
         path("M-3.8,-21 L3.8,-21 Q3.4,6 2.7,28 L-2.7,28 Q-3.4,6 -3.8,-21 Z", fill=SIGN_RED,
              stroke=INK, stroke_width=OW, stroke_linejoin="round"),
-        path("M0,-15 L0,26", stroke="#8c0c0c", stroke_width=0.9),
-        # the chape
-        path("M-3,26 L3,26 Q2.8,30.5 1.1,34.2 L-1.1,34.2 Q-2.8,30.5 -3,26 Z", fill=YELLOW,
-             stroke=INK, stroke_width=OW, stroke_linejoin="round"),
-        path("M-2.9,28.2 L2.9,28.2", stroke=INK, stroke_width=0.6),
-        circle(0, 35.6, 1.7, fill=YELLOW, stroke=INK, stroke_width=OW),
+        # the chape: a short gold cap with a rim, pinched in above a
+        # round knob
+        path("M-3.2,26 L3.2,26 L3.1,28.4 Q3,31 1.2,32.4 L-1.2,32.4 Q-3,31 -3.1,28.4 Z",
+             fill=YELLOW, stroke=INK, stroke_width=OW, stroke_linejoin="round"),
+        path("M-3.1,28.4 L3.1,28.4", stroke=INK, stroke_width=0.7),
+        circle(0, 34.4, 2.4, fill=YELLOW, stroke=INK, stroke_width=OW),
         # a band half-way down
         path("M-3.6,3 L3.6,3 L3.5,6.4 L-3.5,6.4 Z", fill=YELLOW, stroke=INK, stroke_width=OW,
              stroke_linejoin="round"),

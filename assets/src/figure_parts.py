@@ -95,92 +95,6 @@ def slab(suit, x0=13, x1=46, top=SLAB_TOP, bottom=SLAB_BOTTOM):
     ])
 
 
-def head(cx, cy, kind="young", hair=HAIR_BROWN, turn=0.0, long_hair=False, beard=None,
-         w=3.3, h=4.0):
-    """A head about six units wide seen from the front (`turn` -1..1 moves the
-    features towards the viewer's left or right; `long_hair` True falls to
-    the shoulders, "bob" to the jaw). kind: "young" (beardless,
-    rosy), "moustache", "goatee" (moustache and a pointed chin tuft) or
-    "beard" (a full beard); `beard` is their colour, `hair` unless told.
-    One dark line for the eyes, a nose, a red mouth."""
-    out = []
-    beard = beard or hair
-    fx = cx + turn * w * 0.32
-    if long_hair:
-        low = 3.8 if long_hair == "bob" else 7.6
-        out.append(path(f"M{num(cx - w - 0.4)},{num(cy - 1.5)} Q{num(cx - w - 1.5)},{num(cy + low * 0.5)} "
-                        f"{num(cx - w - 1.7)},{num(cy + low)} L{num(cx - w + 1.4)},{num(cy + low - 0.6)} "
-                        f"L{num(cx + w - 1.4)},{num(cy + low - 0.6)} L{num(cx + w + 1.7)},{num(cy + low)} "
-                        f"Q{num(cx + w + 1.5)},{num(cy + low * 0.5)} {num(cx + w + 0.4)},{num(cy - 1.5)} Z",
-                        fill=hair, stroke=INK, stroke_width=0.45, stroke_linejoin="round"))
-    elif kind != "young":
-        out.append(path(f"M{num(cx - w - 0.3)},{num(cy - 1.4)} L{num(cx - w - 0.9)},{num(cy + 2.4)} "
-                        f"L{num(cx + w + 0.9)},{num(cy + 2.4)} L{num(cx + w + 0.3)},{num(cy - 1.4)} Z",
-                        fill=hair, stroke=INK, stroke_width=0.45))
-    jaw = 0.62 if kind == "young" else 0.75
-    out.append(path(
-        f"M{num(cx - w)},{num(cy - 0.6)} C{num(cx - w)},{num(cy - h - 0.9)} "
-        f"{num(cx + w)},{num(cy - h - 0.9)} {num(cx + w)},{num(cy - 0.6)} "
-        f"C{num(cx + w)},{num(cy + h * 0.6)} {num(cx + w * jaw)},{num(cy + h)} {num(cx + turn * 0.5)},{num(cy + h)} "
-        f"C{num(cx - w * jaw)},{num(cy + h)} {num(cx - w)},{num(cy + h * 0.6)} {num(cx - w)},{num(cy - 0.6)} Z",
-        fill=SKIN, stroke=INK, stroke_width=0.5, stroke_linejoin="round"))
-    # ears
-    for s in (-1, 1):
-        if s * turn < 0.6:
-            out.append(ellipse(cx + s * (w + 0.15), cy + 0.2, 0.55, 0.9, fill=SKIN, stroke=INK,
-                               stroke_width=0.35))
-    # hair over the brow
-    fringe = cy - 1.5 if kind == "young" else cy - 1.9
-    out.append(path(f"M{num(cx - w - 0.35)},{num(cy + (0.8 if kind == 'young' else -0.4))} "
-                    f"C{num(cx - w - 0.6)},{num(cy - h - 1.6)} {num(cx + w + 0.6)},{num(cy - h - 1.6)} "
-                    f"{num(cx + w + 0.35)},{num(cy + (0.8 if kind == 'young' else -0.4))} "
-                    f"Q{num(cx + w * 0.8)},{num(fringe - 0.4)} {num(cx + turn)},{num(fringe)} "
-                    f"Q{num(cx - w * 0.8)},{num(fringe - 0.4)} {num(cx - w - 0.35)},"
-                    f"{num(cy + (0.8 if kind == 'young' else -0.4))} Z",
-                    fill=hair, stroke=INK, stroke_width=0.45, stroke_linejoin="round"))
-    # the eye line: two short dark strokes under thin brows
-    for s in (-1, 1):
-        ex = fx + s * 1.2 * (1 - s * turn * 0.2)
-        out.append(path(f"M{num(ex - 0.5)},{num(cy - 0.25)} Q{num(ex)},{num(cy - 0.6)} "
-                        f"{num(ex + 0.5)},{num(cy - 0.25)}",
-                        fill="none", stroke=INK, stroke_width=0.72, stroke_linecap="round"))
-        out.append(path(f"M{num(ex - 0.7)},{num(cy - 1.25)} Q{num(ex)},{num(cy - 1.75)} "
-                        f"{num(ex + 0.7)},{num(cy - 1.3)}",
-                        fill="none", stroke=shade(hair, 0.7), stroke_width=0.35, stroke_linecap="round"))
-    out.append(path(f"M{num(fx + turn * 0.2)},{num(cy - 0.1)} L{num(fx + turn * 0.6 + 0.25)},{num(cy + 1.2)} "
-                    f"L{num(fx - 0.3)},{num(cy + 1.35)}", fill="none", stroke=SKIN_SHADE,
-                    stroke_width=0.45, stroke_linejoin="round"))
-    if kind == "young":
-        for s in (-1, 1):
-            out.append(circle(fx + s * 1.8, cy + 1.3, 0.6, fill=CHEEK, fill_opacity=0.8))
-    if kind == "beard":
-        out.append(path(f"M{num(cx - w + 0.1)},{num(cy + 0.2)} Q{num(cx - w)},{num(cy + h + 1.4)} "
-                        f"{num(fx)},{num(cy + h + 2.6)} Q{num(cx + w)},{num(cy + h + 1.4)} "
-                        f"{num(cx + w - 0.1)},{num(cy + 0.2)} Q{num(cx + w - 0.7)},{num(cy + 2.6)} "
-                        f"{num(fx)},{num(cy + 2.6)} Q{num(cx - w + 0.7)},{num(cy + 2.6)} "
-                        f"{num(cx - w + 0.1)},{num(cy + 0.2)} Z",
-                        fill=beard, stroke=INK, stroke_width=0.45, stroke_linejoin="round"))
-        out.append(path(f"M{num(fx - 0.6)},{num(cy + 2.4)} L{num(fx + 0.6)},{num(cy + 2.4)}",
-                        stroke=INK, stroke_width=0.45))
-    else:
-        out.append(path(f"M{num(fx - 0.65)},{num(cy + 2.2)} Q{num(fx)},{num(cy + 2.6)} "
-                        f"{num(fx + 0.65)},{num(cy + 2.2)}", fill="none", stroke=LIPS,
-                        stroke_width=0.6, stroke_linecap="round"))
-    if kind == "goatee":
-        out.append(path(f"M{num(fx - 1.3)},{num(cy + 2.9)} Q{num(fx - 1.1)},{num(cy + h + 1)} "
-                        f"{num(fx)},{num(cy + h + 1.9)} Q{num(fx + 1.1)},{num(cy + h + 1)} "
-                        f"{num(fx + 1.3)},{num(cy + 2.9)} Q{num(fx)},{num(cy + 3.5)} "
-                        f"{num(fx - 1.3)},{num(cy + 2.9)} Z",
-                        fill=beard, stroke=INK, stroke_width=0.35, stroke_linejoin="round"))
-    if kind in ("moustache", "beard", "goatee"):
-        out.append(path(f"M{num(fx - 2.1)},{num(cy + 2.3)} Q{num(fx - 1.2)},{num(cy + 1.1)} "
-                        f"{num(fx)},{num(cy + 1.6)} Q{num(fx + 1.2)},{num(cy + 1.1)} "
-                        f"{num(fx + 2.1)},{num(cy + 2.3)} Q{num(fx + 1)},{num(cy + 1.9)} "
-                        f"{num(fx)},{num(cy + 2.1)} Q{num(fx - 1)},{num(cy + 1.9)} "
-                        f"{num(fx - 2.1)},{num(cy + 2.3)} Z",
-                        fill=shade(beard, 0.8) if kind == "beard" else beard,
-                        stroke=INK, stroke_width=0.3))
-    return out
 
 
 def neck(cx, top, bottom, w=2.3):
@@ -205,11 +119,6 @@ def sleeve(points, colour, width=2.8, cuff=None):
     return out
 
 
-def fist(x, y, r=1.35):
-    """A closed hand gripping something that passes through (x, y)."""
-    return [circle(x, y, r, fill=SKIN, stroke=INK, stroke_width=0.4),
-            path(f"M{num(x - r * 0.55)},{num(y - r * 0.3)} L{num(x + r * 0.55)},{num(y - r * 0.3)}",
-                 stroke=SKIN_SHADE, stroke_width=0.3)]
 
 
 def tapered_d(points, widths, through=False):

@@ -85,8 +85,8 @@ def sun_face(cx, cy):
                     f"L{num(cx + 1)},{num(cy + 1)}", fill="none", stroke=OCHRE_DARK,
                     stroke_width=1.0, stroke_linejoin="round"))
     # the mouth: small full lips
-    out.append(path(f"M{num(cx - 1.8)},{num(cy + 3)} Q{num(cx)},{num(cy + 2.2)} {num(cx + 1.8)},{num(cy + 3)} "
-                    f"Q{num(cx)},{num(cy + 4.4)} {num(cx - 1.8)},{num(cy + 3)} Z", fill=SIGN_RED,
+    out.append(path(f"M{num(cx - 1.8)},{num(cy + 3)} Q{num(cx)},{num(cy + 2.2)} "
+                    f"{num(cx + 1.8)},{num(cy + 3)} Q{num(cx)},{num(cy + 4.4)} {num(cx - 1.8)},{num(cy + 3)} Z", fill=SIGN_RED,
                     stroke=OCHRE_DARK, stroke_width=0.5))
     return out
 

@@ -10,9 +10,24 @@ RIBBON_RED, RIBBON_DARK = "#d81e1e", "#7a0a0a"
 
 def denari_emblem(doc, cx, cy):
     """The maker's emblem, drawn large and plain to hold at 1x: a blue
-    shield bearing a yellow tower, a golden crown above it and a yellow
-    scroll with red ends below."""
+    shield bearing a yellow tower, a golden crown above it, two tricolour
+    flags crossed behind it and a yellow scroll with red ends below."""
     out = []
+    # two tricolour flags on poles crossing behind the shield, flying
+    # outward, green at the hoist, on whole pixels
+    for side in (-1, 1):
+        px, py = cx + side * 17.5, cy - 9.5
+        out.append(line(cx + side * 5, cy + 7, px, py - 1, stroke=INK, stroke_width=1.6,
+                        stroke_linecap="round"))
+        out.append(line(cx + side * 5, cy + 7, px, py - 1, stroke=OCHRE, stroke_width=0.6))
+        x0 = px - 0.5 if side < 0 else px + 0.5
+        cols = (SIGN_GREEN, WHITE, SIGN_RED)
+        for k, col in enumerate(cols):
+            a = x0 + side * 3 * k
+            out.append(rect(min(a, a + side * 3), py, 3, 6, fill=col))
+        fx0, fx1 = sorted((x0, x0 + side * 9))
+        out.append(rect(fx0, py, fx1 - fx0, 6, fill="none", stroke=INK, stroke_width=1.0))
+        out.append(circle(px, py - 1.6, 1.3, fill=YELLOW, stroke=INK, stroke_width=0.7))
     # the scroll behind the shield's point, its red ends folded back
     sy = cy + 8.5
     for side in (-1, 1):
@@ -100,6 +115,11 @@ def mask(doc, cx, cy):
     return out
 
 
+# Knots crowded on the part of the 3's long cudgels that shows above the
+# mask: (y, side, size) on the unstretched club.
+UPPER_KNOTS = ((-11, -1, 1.1), (-8.5, 1, 1.1), (-6, -1, 1.0), (-3.5, 1, 1.0))
+
+
 def three_of_clubs(doc):
     """Three clubs fanned out, heads up, cut ends splayed below, crossing
     behind the mask."""
@@ -108,7 +128,7 @@ def three_of_clubs(doc):
     # tops, so that heads, knots and leaves show above it and the cut
     # ends splay out below it
     for x, angle, mirrored in ((30.4, -30, True), (31, 0, False), (31.6, 30, False)):
-        out.append(group([group([cudgel(doc, k=1.9)], transform="translate(0,-20)")],
+        out.append(group([group([cudgel(doc, k=1.9, knots=UPPER_KNOTS)], transform="translate(0,-20)")],
                          transform=tr(x, 56, (-1.0 if mirrored else 1.0, 1.0), angle)))
     out += mask(doc, 31, 56)
     return out
@@ -161,7 +181,8 @@ def sprig(doc, cx, cy):
     for side in (-1, 1):
         x = cx + side * 10
         out.append(path(f"M{num(cx + side * 5)},{num(cy)} Q{num(x)},{num(cy - 5.6)} "
-                        f"{num(cx + side * 15.5)},{num(cy - 1.6)} Q{num(x)},{num(cy + 4)} {num(cx + side * 5)},{num(cy)} Z", fill=SIGN_GREEN,
+                        f"{num(cx + side * 15.5)},{num(cy - 1.6)} Q{num(x)},{num(cy + 4)} "
+                        f"{num(cx + side * 5)},{num(cy)} Z", fill=SIGN_GREEN,
                         stroke=INK, stroke_width=0.8, stroke_linejoin="round"))
     out.append(ellipse(cx, cy, 7.5, 6.5, fill=YELLOW, stroke=INK, stroke_width=1.0))
     out.append(ellipse(cx, cy, 5.2, 4.2, fill=SIGN_BLUE, stroke=INK, stroke_width=0.8))
