@@ -11,12 +11,12 @@ int main(int argc, char** argv) {
   const long inputs = argc > 1 ? std::atol(argv[1]) : 1000000;
   const long games = argc > 2 ? std::atol(argv[2]) : 20000;
 
-  zelora::testing::RandomPlay play{1};
+  zelora::autoplay::RandomPlay play{1};
   auto t0 = clock::now();
   for (long i = 0; i < inputs; ++i) play.step();
   const double inputSeconds = std::chrono::duration<double>(clock::now() - t0).count();
 
-  zelora::testing::RandomPlay whole{2};
+  zelora::autoplay::RandomPlay whole{2};
   long won = 0;
   t0 = clock::now();
   for (long i = 0; i < games; ++i) won += whole.wholeGame();

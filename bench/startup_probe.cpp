@@ -9,7 +9,8 @@
 //             the program started, or one plain black or white);
 //   CPU       utime + stime of the process from /proc/PID/stat at the end of
 //             the first window (from the start) and of the idle window after it;
-//   wake-ups  context switches of all its threads over the idle window;
+//   wake-ups  context switches of all its threads over the idle window, and
+//             one for each thread that began or ended in it;
 //   memory    VmHWM from /proc/PID/status at the very end, the process alive.
 //
 // Then the program is asked to end (SIGTERM; SIGKILL if it lingers).
@@ -41,6 +42,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -94,22 +96,39 @@ std::optional<long> peakResidentKb(pid_t pid) {
   return std::nullopt;
 }
 
-// Context switches of all the process's threads: how often it woke up, a finer
-// sign of an idle program than CPU time counted in clock ticks.
-std::optional<long> contextSwitches(pid_t pid) {
+// Context switches of each of the process's threads, by thread id: how often
+// it woke up, a finer sign of an idle program than CPU time counted in clock
+// ticks.
+std::optional<std::map<long, long>> contextSwitches(pid_t pid) {
   std::error_code ec;
-  long sum = 0;
-  bool any = false;
+  std::map<long, long> byThread;
   for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", ec)) {
     std::ifstream in(task.path() / "status");
     std::string line;
+    long sum = 0;
+    bool any = false;
     while (std::getline(in, line)) {
       if (line.rfind("voluntary_ctxt_switches:", 0) == 0) sum += std::atol(line.c_str() + 24), any = true;
       if (line.rfind("nonvoluntary_ctxt_switches:", 0) == 0) sum += std::atol(line.c_str() + 27), any = true;
     }
+    if (any) byThread[std::atol(task.path().filename().c_str())] = sum;
   }
-  if (ec || !any) return std::nullopt;
-  return sum;
+  if (ec || byThread.empty()) return std::nullopt;
+  return byThread;
+}
+
+// Wake-ups between two counts: the switches of the threads alive at the end,
+// and one for every thread that ended meanwhile (it woke up to end, and its
+// count went with it).
+long wakeUpsBetween(const std::map<long, long>& before, const std::map<long, long>& after) {
+  long wakeUps = 0;
+  for (const auto& [thread, switches] : after) {
+    const auto it = before.find(thread);
+    wakeUps += switches - (it == before.end() ? 0 : it->second);
+  }
+  for (const auto& [thread, switches] : before)
+    if (!after.count(thread)) ++wakeUps;
+  return wakeUps;
 }
 
 struct Options {
@@ -395,7 +414,7 @@ int main(int argc, char** argv) {
   finish(pid);
 
   std::printf("startup_ms=%s mapped_ms=%s cpu_first_s=%.2f cpu_idle_s=%.2f wakeups_idle=%ld hwm_kb=%ld\n",
-              ms(painted).c_str(), ms(mapped).c_str(), *cpuFirst, *cpuEnd - *cpuFirst, *switchesEnd - *switchesFirst,
-              *hwm);
+              ms(painted).c_str(), ms(mapped).c_str(), *cpuFirst, *cpuEnd - *cpuFirst,
+              wakeUpsBetween(*switchesFirst, *switchesEnd), *hwm);
   return 0;
 }

@@ -1,8 +1,8 @@
 # What `cmake --install` puts where. The program, its sound module and its card
 # sound live together in one private folder (the program finds the other two
 # beside its own real path), with a link to the program where commands are
-# looked for; then the menu entry, its icon, the AppStream metainfo and the
-# manual page.
+# looked for, and the solver there too (when the tools are built); then the
+# menu entry, its icon, the AppStream metainfo and the manual pages.
 #
 # Two layouts:
 # - by default, for `cmake --install build --prefix ~/.local`: the private
@@ -53,7 +53,11 @@ function(zelora_install_link target link)
 endfunction()
 
 # The program, its module (a library no other program loads: not executable)
-# and the card sound.
+# and the card sound. Neither gets a run path: their libraries are where the
+# system keeps them, and the program loads the module by its full path.
+# (qt_standard_project_setup() would give both $ORIGIN and $ORIGIN/../lib/...,
+# a dozen failed look-ups for every library at every start.)
+set_target_properties(zelora zelora-sound PROPERTIES INSTALL_RPATH "")
 install(TARGETS zelora RUNTIME DESTINATION "${zelora_pkgdir}")
 install(TARGETS zelora-sound LIBRARY DESTINATION "${zelora_pkgdir}"
   PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
@@ -62,6 +66,10 @@ if(NOT zelora_sounddir STREQUAL zelora_pkgdir)
   zelora_install_link("${zelora_sounddir}/carta.wav" "${zelora_pkgdir}/carta.wav")
 endif()
 zelora_install_link("${zelora_pkgdir}/zelora" "${zelora_bindir}/zelora")
+# The solver, where commands are looked for, when the tools are built.
+if(TARGET zelora-solve)
+  install(TARGETS zelora-solve RUNTIME DESTINATION "${zelora_bindir}")
+endif()
 
 # The menu entry, its icon and the software centre's description.
 install(FILES "${zelora_dist}/zelora.desktop" DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
@@ -78,16 +86,24 @@ configure_file("${zelora_dist}/example.brivandi.Zelora.metainfo.xml.in"
   "${CMAKE_BINARY_DIR}/example.brivandi.Zelora.metainfo.xml" @ONLY)
 install(FILES "${CMAKE_BINARY_DIR}/example.brivandi.Zelora.metainfo.xml" DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
 
-# The manual page, compressed as manual pages are; with the Debian layout also
-# the copyright file and the changelog.
+# The manual pages (the solver's with the solver), compressed as manual pages
+# are; with the Debian layout also the copyright file and the changelog.
 if(IS_ABSOLUTE "${zelora_pkgdir}")
   set(zelora_libdir_abs "${zelora_pkgdir}")
 else()
   set(zelora_libdir_abs "${CMAKE_INSTALL_PREFIX}/${zelora_pkgdir}")
 endif()
-configure_file("${zelora_dist}/zelora.6.in" "${CMAKE_BINARY_DIR}/dist/zelora.6" @ONLY)
-set(zelora_gzipped "${CMAKE_BINARY_DIR}/dist/zelora.6.gz")
-set(zelora_gzip_pairs "${CMAKE_BINARY_DIR}/dist/zelora.6=${CMAKE_BINARY_DIR}/dist/zelora.6.gz")
+set(zelora_manuals zelora)
+if(TARGET zelora-solve)
+  list(APPEND zelora_manuals zelora-solve)
+endif()
+set(zelora_gzipped)
+set(zelora_gzip_pairs)
+foreach(manual IN LISTS zelora_manuals)
+  configure_file("${zelora_dist}/${manual}.6.in" "${CMAKE_BINARY_DIR}/dist/${manual}.6" @ONLY)
+  list(APPEND zelora_gzipped "${CMAKE_BINARY_DIR}/dist/${manual}.6.gz")
+  list(APPEND zelora_gzip_pairs "${CMAKE_BINARY_DIR}/dist/${manual}.6=${CMAKE_BINARY_DIR}/dist/${manual}.6.gz")
+endforeach()
 if(ZELORA_DEBIAN_LAYOUT)
   list(APPEND zelora_gzipped "${CMAKE_BINARY_DIR}/dist/changelog.Debian.gz")
   list(APPEND zelora_gzip_pairs "${zelora_dist}/changelog=${CMAKE_BINARY_DIR}/dist/changelog.Debian.gz")
@@ -103,7 +119,9 @@ foreach(pair IN LISTS zelora_gzip_pairs)
     VERBATIM)
 endforeach()
 add_custom_target(zelora-docs ALL DEPENDS ${zelora_gzipped})
-install(FILES "${CMAKE_BINARY_DIR}/dist/zelora.6.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/man6")
+foreach(manual IN LISTS zelora_manuals)
+  install(FILES "${CMAKE_BINARY_DIR}/dist/${manual}.6.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/man6")
+endforeach()
 if(ZELORA_DEBIAN_LAYOUT)
   install(FILES "${zelora_dist}/copyright" "${CMAKE_BINARY_DIR}/dist/changelog.Debian.gz"
     DESTINATION "${CMAKE_INSTALL_DOCDIR}")

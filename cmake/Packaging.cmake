@@ -32,7 +32,10 @@ Twenty-eight cards lie in a triangle over a stepped stone structure;
 take away every ten and any two face-up cards that add up to ten,
 turn up the cards beneath, and lay the stock three cards at a time.
 .
-The game speaks Italian; its rules can be read in Italian and English.")
+The game speaks Italian; its rules can be read in Italian and English.
+.
+The package also holds zelora-solve, a command that decides whether a deal
+can be won with perfect play, and measures the game's win rate.")
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)  # zelora_<version>-<revision>_<arch>.deb
 set(CPACK_DEBIAN_PACKAGE_RELEASE "${zelora_debian_revision}")

@@ -96,7 +96,7 @@ void Game::dealRest() {
     c.shown = true;
     t_.toFront(c);
   }
-  for (int u = 29; u <= kCards; ++u) t_.carta[mazzo_[u]].tag = "i";
+  for (int u = 29; u <= kCards; ++u) t_.carta[mazzo_[u]].tag = kInStock;
   prossima_ = 29;
   loopTop();
 }

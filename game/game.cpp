@@ -12,9 +12,13 @@ void Game::supersede() {
   phase_ = Phase::Idle;
 }
 
-void Game::pause(Phase phase, double tempo) {
+double Game::after(double tempo) const {
   const double divisor = divisore_ > 0 ? divisore_ : 1;
-  until_ = clock_.now() + tempo / divisor;
+  return clock_.now() + tempo / divisor;
+}
+
+void Game::pause(Phase phase, double tempo) {
+  until_ = after(tempo);
   enter(phase);
 }
 

@@ -37,40 +37,34 @@ class Game {
   // How far the choice of a pair has come (`stato`).
   enum class Stato : std::uint8_t { Nothing = 0, First = 1, Second = 2 };
 
-  // --- Window events -------------------------------------------------------
+  // --- What the shell sends ----------------------------------------------
+  // The window was shown, resized or minimised.
   void Form_Resize(bool minimized);
   // The first activation deals the first game; later activations do nothing.
   void activated();
-  // A new deal. Replaces everything that runs.
-  void Form_Activate();
-  void Form_MouseDown(int button, double x, double y);
-  void Carta_MouseDown(int index, int button);
-  void Carta_KeyDown(int index, int keyCode);
-  void dorso_Click(int index);
-  void nuova_Click();
-  void suoni_Click();
-  void regole_italiano_Click();
-  void english_Click();
-  void about_Click();
-  void TxtItaliano_Click() { hidePanel(Panel::TxtItaliano); }
-  void TxtEnglish_Click() { hidePanel(Panel::TxtEnglish); }
-  void Text4_Click() { hidePanel(Panel::Text4); }
-  void Picture1_Click();
-  void Spot_MouseDown(int button);
 
   // Mouse presses and releases at table points, routed to the picture under them.
   // A click (press and release with the left button on the same picture) reaches
   // the backs, the logo and the panels.
   void press(int button, double x, double y);
   void release(int button, double x, double y);
+  // A click in a panel's text box, where the shell's own text boxes take the
+  // clicks on the panels.
+  void panelClicked(Panel p);
+
+  // The menu commands.
+  void nuova_Click();
+  void suoni_Click();
+  void regole_italiano_Click();
+  void english_Click();
+  void about_Click();
+  // A key pressed while a card has the focus: F2 deals anew at once.
+  void Carta_KeyDown(int index, int keyCode);
 
   // Time passing: runs whatever pause has ended. The shell calls it at nextWake().
   void tick();
   // When tick() next has something to do, on the clock's scale; none while idle.
   std::optional<double> nextWake() const;
-
-  // Shuffles a new deal order into `mazzo`, as every deal does.
-  void Mescola();
 
   // --- What the game holds, to read ----------------------------------------
   // The table as it stands; the shell paints it.
@@ -101,7 +95,21 @@ class Game {
     double x, y;
   };
 
+  // --- The pictures' own handlers, reached through press() and release() ------
+  // A new deal. Replaces everything that runs.
+  void Form_Activate();
+  void Form_MouseDown(int button, double x, double y);
+  void Carta_MouseDown(int index, int button);
+  void dorso_Click(int index);
+  void TxtItaliano_Click() { hidePanel(Panel::TxtItaliano); }
+  void TxtEnglish_Click() { hidePanel(Panel::TxtEnglish); }
+  void Text4_Click() { hidePanel(Panel::Text4); }
+  void Picture1_Click();
+  void Spot_MouseDown(int button);
+
   // --- Procedures ------------------------------------------------------------
+  // Shuffles a new deal order into `mazzo`, as every deal does.
+  void Mescola();
   void mazzetto();
   void sito();
   void suona();
@@ -118,11 +126,15 @@ class Game {
   void settle();
   // Starts a pause of `tempo` seconds in the given phase.
   void pause(Phase phase, double tempo);
+  // The clock's time `tempo` seconds from now, shortened by the pause divisor.
+  double after(double tempo) const;
   void enter(Phase phase) { phase_ = phase; }
   void supersede();
 
-  void remove(int id);  // hides and parks a card, turns its tag "i" into "o"
+  void remove(int id);  // hides and parks a card, turns its tag kInStock into kRemoved
   void parkAllCards();  // parked, frame off, tag empty; shown or hidden as they were
+  void parkStock();     // every stock card parked, whether laid in the waste or not
+  void showSpot();      // the spot over the table for 4 seconds, then a new deal
   void hidePanels();
   void hidePanel(Panel p) { t_.panel(p).shown = false; }
   void showRules(Panel p);

@@ -8,6 +8,10 @@ namespace zelora {
 inline constexpr int kTableW = 500;
 inline constexpr int kTableH = 400;
 
+// Text sizes are in points, counted as at 120 dots per inch: table pixels to
+// the point.
+inline constexpr double kPixelsPerPoint = 5.0 / 3.0;
+
 // Pictures that are not in play wait here, far off the table.
 inline constexpr double kParkX = 1500;
 inline constexpr double kParkY = 1500;

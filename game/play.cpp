@@ -9,7 +9,7 @@ bool validCard(int id) { return id >= 1 && id <= kCards; }
 
 void Game::remove(int id) {
   CardPic& c = t_.carta[id];
-  if (c.tag == "i") c.tag = "o";
+  if (c.tag == kInStock) c.tag = kRemoved;
   c.shown = false;
   Table::park(c);
 }
@@ -54,7 +54,7 @@ void Game::judge() {
     loopTop();
   } else if (valcarta(prima_) + valcarta(seconda_) == 10) {
     for (int id : {prima_, seconda_})
-      if (t_.carta[id].tag == "i") t_.carta[id].tag = "o";
+      if (t_.carta[id].tag == kInStock) t_.carta[id].tag = kRemoved;
     remove(prima_);
     remove(seconda_);
     ++tolte_;

@@ -36,9 +36,23 @@ void Game::release(int button, double x, double y) {
       Picture1_Click();
       break;
     case Target::PanelHit:
-      hidePanel(static_cast<Panel>(pressed.index));
+      panelClicked(static_cast<Panel>(pressed.index));
       break;
     default:
+      break;
+  }
+}
+
+void Game::panelClicked(Panel p) {
+  switch (p) {
+    case Panel::TxtItaliano:
+      TxtItaliano_Click();
+      break;
+    case Panel::TxtEnglish:
+      TxtEnglish_Click();
+      break;
+    case Panel::Text4:
+      Text4_Click();
       break;
   }
 }

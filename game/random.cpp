@@ -4,11 +4,11 @@
 
 namespace zelora {
 
-SystemRandom::SystemRandom() { reseed(); }
+SystemRandom::SystemRandom() { seed(); }
 
-SystemRandom::SystemRandom(std::uint64_t fixedSeed) : fixed_(true), fixedSeed_(fixedSeed) { reseed(); }
+SystemRandom::SystemRandom(std::uint64_t fixedSeed) : fixed_(true), fixedSeed_(fixedSeed) { seed(); }
 
-void SystemRandom::reseed() {
+void SystemRandom::seed() {
   ++counter_;
   if (fixed_) {
     std::seed_seq seq{static_cast<std::uint32_t>(fixedSeed_), static_cast<std::uint32_t>(fixedSeed_ >> 32),

@@ -22,10 +22,13 @@ class SystemRandom : public Random {
  public:
   SystemRandom();
   explicit SystemRandom(std::uint64_t fixedSeed);
-  void reseed() override;
+  void reseed() override { seed(); }
   double next() override;
 
  private:
+  // The re-seed, also for the constructors (where no override may be called).
+  void seed();
+
   std::mt19937_64 engine_;
   std::uint64_t counter_ = 0;
   bool fixed_ = false;

@@ -3,17 +3,21 @@
 
 namespace zelora {
 
-void Game::mazzetto() {
+void Game::parkStock() {
   for (int posizione = 29; posizione <= kCards; ++posizione)
     if (mazzo_[posizione] != 0) Table::park(t_.carta[mazzo_[posizione]]);
+}
+
+void Game::mazzetto() {
+  parkStock();
   int girate = 0;   // cards laid by this turn
   int saltate = 0;  // removed cards passed over
   for (int posizione = prossima_; posizione <= kCards; ++posizione) {
     if (mazzo_[posizione] == 0) continue;  // before the first deal there is nothing to lay
     CardPic& c = t_.carta[mazzo_[posizione]];
-    if (c.tag == "o") {
+    if (c.tag == kRemoved) {
       ++saltate;
-    } else if (c.tag == "i") {
+    } else if (c.tag == kInStock) {
       c.left = girate * 0.5 * t_.carta[1].width;
       c.top = 0;
       c.shown = true;
@@ -34,8 +38,7 @@ void Game::restOfTablePress(double x, double y) {
   hidePanels();
   if (x <= kStockPlaceLeft || x >= kStockPlaceRight || y <= kStockPlaceTop || y >= kStockPlaceBottom) return;
   t_.dorso[0].shown = true;
-  for (int pos = 29; pos <= kCards; ++pos)
-    if (mazzo_[pos] != 0) Table::park(t_.carta[mazzo_[pos]]);
+  parkStock();
 }
 
 }  // namespace zelora

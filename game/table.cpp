@@ -63,7 +63,7 @@ Table::Table() {
 void Table::print(const std::string& text) {
   printed.push_back({printX, printY, text, foreColour, fontPoints});
   printX = 0;
-  printY += fontPoints * 5.0 / 3.0 * 1.15;  // one line of the current font, near enough
+  printY += fontPoints * kPixelsPerPoint * 1.15;  // one line of the current font, near enough
 }
 
 void Table::clearText() {

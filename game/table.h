@@ -28,8 +28,14 @@ struct Pic {
 // the top-left corner stays, the face lies kFrame further right and down.
 struct CardPic : Pic {
   bool frame = false;
-  std::string tag;
+  std::string tag;  // kInStock or kRemoved for a stock card, else empty
 };
+
+// A stock card's tag: "i" while it is in the stock, "o" once it is removed.
+// (Named strings, not literals: copying one also keeps GCC 12 from a false
+// -Wrestrict warning on assigning a literal, with Debian's hardening flags.)
+inline const std::string kInStock = "i";
+inline const std::string kRemoved = "o";
 
 struct BackPic : Pic {
   std::string tag;
@@ -112,7 +118,7 @@ struct Table {
 
   // Printing: at the print position, then down one line to the left edge.
   void print(const std::string& text);
-  void printNumber(int n) { print(" " + std::to_string(n)); }
+  void printNumber(int n) { print(' ' + std::to_string(n)); }
   void clearText();
 
  private:

@@ -27,13 +27,17 @@ void Game::winSequence() {
   enter(Phase::WinWait);
 }
 
-void Game::afterOk() {
-  t_.clearText();
-  sito();
+void Game::showSpot() {
   showOkButton(false);
   t_.picture1.shown = false;
   t_.spot.shown = true;
   pause(Phase::SpotPause, 4);
+}
+
+void Game::afterOk() {
+  t_.clearText();
+  sito();
+  showSpot();
 }
 
 void Game::afterSpot() {
@@ -60,8 +64,7 @@ void Game::Form_MouseDown(int /*button*/, double x, double y) {
   if (tolte_ == 22) {
     if (kOkLeft < x && x < kOkRight && kOkTop < y && y < kOkBottom) premuto_ = -1;
     pressLook();
-    const double divisor = divisore_ > 0 ? divisore_ : 1;
-    looks_.push_back({clock_.now() + 0.1 / divisor, x, y});
+    looks_.push_back({after(0.1), x, y});
     settle();
     return;
   }
@@ -80,10 +83,7 @@ void Game::nuova_Click() {
   supersede();
   t_.clearText();
   parkAllCards();
-  showOkButton(false);
-  t_.picture1.shown = false;
-  t_.spot.shown = true;
-  pause(Phase::SpotPause, 4);
+  showSpot();
   settle();
 }
 

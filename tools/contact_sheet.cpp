@@ -272,7 +272,7 @@ class Sheet {
 
   void heading(const QString& text) {
     newRow();
-    headings_.push_back({text, y_});
+    headings_.emplace_back(text, y_);
     y_ += 26;
   }
 
@@ -322,7 +322,7 @@ int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   zelora::assets::init();
 
-  QStringList args = app.arguments().mid(1);
+  QStringList args = QGuiApplication::arguments().mid(1);
   const bool check = args.removeAll(QStringLiteral("--check")) > 0;
   QString site = QStringLiteral(ZELORA_SITO);
   if (const qsizetype i = args.indexOf(QStringLiteral("--site")); i >= 0 && i + 1 < args.size()) {

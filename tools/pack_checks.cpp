@@ -84,7 +84,7 @@ void flood(const Mask& m, int x, int y, std::vector<unsigned char>& seen, Visit 
         unsigned char& s = seen[std::size_t(ny) * m.width + nx];
         if (s || !m.at(nx, ny)) continue;
         s = 1;
-        todo.push_back({nx, ny});
+        todo.emplace_back(nx, ny);
       }
   }
 }
@@ -145,7 +145,7 @@ Mask silhouette(const QImage& face, int scale) {
     for (int x = 0; x < m.width; ++x)
       if (leftOut(x, y, size, scale)) {
         outside[std::size_t(y) * m.width + x] = 1;
-        todo.push_back({x, y});
+        todo.emplace_back(x, y);
       }
   while (!todo.empty()) {
     const QPoint p = todo.back();

@@ -6,14 +6,13 @@
 
 #include <fcntl.h>
 #include <malloc.h>
-#include <signal.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 
 #include "form1.h"
 #include "qt_host.h"
-#include "qt_italian.h"
 #include "steady_clock.h"
 
 namespace zelora::ui {
@@ -57,12 +56,15 @@ int run(char* programName, Random& random) {
   // picture is freed and put the next ones on the heap, where the space they
   // leave stays with the process.
   mallopt(M_MMAP_THRESHOLD, kOwnPagesFrom);
+  // One heap for all threads: what the threads that draw pictures ahead, Qt's
+  // and the sound's, free is used again by the others, where a heap of their
+  // own would keep it to the end.
+  mallopt(M_ARENA_MAX, 1);
   int argc = 1;
   char* argv[] = {programName, nullptr};
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Zelora"));
   QApplication::setDesktopFileName(QStringLiteral("zelora"));
-  useQtItalian(app);
 
   SteadyClock clock;
   QtHost host(QCoreApplication::applicationDirPath());
@@ -73,7 +75,7 @@ int run(char* programName, Random& random) {
   // Without a window manager nothing activates the window; ask for it, so the
   // first activation (which deals the first game) always comes.
   window.activateWindow();
-  return app.exec();
+  return QApplication::exec();
 }
 
 }  // namespace zelora::ui

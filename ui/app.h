@@ -10,9 +10,8 @@ namespace zelora::ui {
 int run(char* programName, Random& random);
 
 // Ends the process on the spot with status 0: no destructors, no atexit
-// handlers. Qt Multimedia's threads may still be at work on the card sound
-// (Qt 6.4's sample cache could hang an ordinary exit while it was loading), and
-// the game keeps nothing that would need saving.
+// handlers. The sound module's thread may still be at work on the card sound,
+// and the game keeps nothing that would need saving.
 [[noreturn]] void endProcess();
 
 }  // namespace zelora::ui

@@ -6,6 +6,10 @@
 #include <QIconEngine>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QThreadPool>
+#include <QTimer>
+
+#include <malloc.h>
 
 #include <algorithm>
 #include <cmath>
@@ -19,13 +23,6 @@ namespace {
 
 QSize devicePixels(QSize size, qreal dpr) {
   return {int(std::ceil(size.width() * dpr - 1e-9)), int(std::ceil(size.height() * dpr - 1e-9))};
-}
-
-QPixmap blank(QSize size, qreal dpr) {
-  QPixmap pixmap(devicePixels(size, dpr));
-  pixmap.setDevicePixelRatio(dpr);
-  pixmap.fill(Qt::transparent);
-  return pixmap;
 }
 
 // Stands in for a picture whose SVG is not there: its size, a colour of its own
@@ -56,7 +53,17 @@ QImage draw(const QString& path, const QString& sito, QSize size, qreal dpr) {
 
 }  // namespace
 
-ArtCache::ArtCache(QString sito) : sito_(std::move(sito)) { assets::init(); }
+ArtCache::ArtCache(QString sito) : sito_(std::move(sito)) {
+  assets::init();
+  // Qt converts and scales large pictures (the table, the splash, the spot) on
+  // the threads of its global pool, which would otherwise idle on for 30 s
+  // after their work and then wake the idle program to end: they end as soon
+  // as they have nothing to do.
+  QThreadPool::globalInstance()->setExpiryTimeout(0);
+  trim_.setSingleShot(true);
+  trim_.setInterval(0);
+  QObject::connect(&trim_, &QTimer::timeout, [] { malloc_trim(0); });
+}
 
 ArtCache::~ArtCache() {
   if (worker_.joinable()) worker_.join();
@@ -78,7 +85,7 @@ void ArtCache::prerenderFirstPaint(QSize splashBox, qreal dpr) {
                                    {assets::kSplash, splashBox},
                                    {assets::kLogo, QSize(kLogoW, kLogoH)}}) {
     const QString key = keyOf(path, size, dpr);
-    if (cache_.contains(key) || prerendered_.count(key)) continue;
+    if (cache_.contains(key) || prerendered_.contains(key)) continue;
     Job job{path, size, {}};
     prerendered_.emplace(key, job.done.get_future());
     jobs.push_back(std::move(job));
@@ -105,12 +112,17 @@ QPixmap ArtCache::picture(const QString& path, QSize size, qreal dpr) {
   if (auto ahead = prerendered_.find(key); ahead != prerendered_.end()) {
     image = ahead->second.get();
     prerendered_.erase(ahead);
-    // The worker is done once the last of its pictures is taken.
-    if (prerendered_.empty() && worker_.joinable()) worker_.join();
+    // The worker is done once the last of its pictures is taken. What it
+    // parsed and drew is freed, mostly in pieces amid the heap that glibc
+    // keeps; once the first paint is out they go back to the system.
+    if (prerendered_.empty() && worker_.joinable()) {
+      worker_.join();
+      trim_.start();
+    }
   } else {
     image = draw(path, sito_, size, dpr);
   }
-  const QPixmap pixmap = QPixmap::fromImage(std::move(image));
+  QPixmap pixmap = QPixmap::fromImage(std::move(image));
   ++rendered_;
   cache_.insert(key, pixmap);
   held_.insert(path);
@@ -125,25 +137,34 @@ void ArtCache::forget(const QString& path) {
 
 QPixmap ArtCache::card(int id, qreal dpr) { return picture(assets::cardPath(id), {kCardW, kCardH}, dpr); }
 
+int ArtCache::frameRing(qreal dpr) { return std::max(1, int(std::lround(dpr))); }
+
 QPixmap ArtCache::frame(qreal dpr) {
   const QString key = QStringLiteral("frame|%1").arg(dpr);
   auto it = cache_.constFind(key);
   if (it != cache_.constEnd()) return *it;
 
-  QPixmap pixmap = blank({kFramedW, kFramedH}, dpr);
+  // Drawn in device pixels, so that both rings come out whole and equal.
+  const int t = frameRing(dpr);
+  const QSize face = devicePixels({kCardW, kCardH}, dpr);
+  const int w = face.width() + 4 * t, h = face.height() + 4 * t;
+  QPixmap pixmap(w, h);
+  pixmap.fill(Qt::transparent);
   {
     QPainter p(&pixmap);
-    const int w = kFramedW, h = kFramedH;
-    // Outer ring, then inner ring; the face fills the inside.
-    p.fillRect(0, 0, w, 1, QColor::fromRgba(kFrameOuterDark));
-    p.fillRect(0, 0, 1, h, QColor::fromRgba(kFrameOuterDark));
-    p.fillRect(0, h - 1, w, 1, QColor::fromRgba(kFrameOuterLight));
-    p.fillRect(w - 1, 0, 1, h, QColor::fromRgba(kFrameOuterLight));
-    p.fillRect(1, 1, w - 2, 1, QColor::fromRgba(kFrameInnerDark));
-    p.fillRect(1, 1, 1, h - 2, QColor::fromRgba(kFrameInnerDark));
-    p.fillRect(1, h - 2, w - 2, 1, QColor::fromRgba(kFrameInnerLight));
-    p.fillRect(w - 2, 1, 1, h - 2, QColor::fromRgba(kFrameInnerLight));
+    // Each ring: its top and left edges, then its bottom and right edges over
+    // their corners; the outer ring, then the inner one inside it.
+    const auto ring = [&](int inset, QRgb topLeft, QRgb bottomRight) {
+      const int x = inset, y = inset, rw = w - 2 * inset, rh = h - 2 * inset;
+      p.fillRect(x, y, rw, t, QColor::fromRgba(topLeft));
+      p.fillRect(x, y, t, rh, QColor::fromRgba(topLeft));
+      p.fillRect(x, y + rh - t, rw, t, QColor::fromRgba(bottomRight));
+      p.fillRect(x + rw - t, y, t, rh, QColor::fromRgba(bottomRight));
+    };
+    ring(0, kFrameOuterDark, kFrameOuterLight);
+    ring(t, kFrameInnerDark, kFrameInnerLight);
   }
+  pixmap.setDevicePixelRatio(dpr);
   ++rendered_;
   cache_.insert(key, pixmap);
   return pixmap;
@@ -177,7 +198,9 @@ class SvgIconEngine : public QIconEngine {
 
   QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
     QList<QSize> sizes;
-    for (int side : {16, 22, 24, 32, 48, 64, 128, 256}) sizes.append(QSize(side, side));
+    // Up to 48 pixels, the largest a window's icon is shown at: the window
+    // system is handed every size offered, each drawn before the window maps.
+    for (int side : ArtCache::kIconSides) sizes.append(QSize(side, side));
     return sizes;
   }
 

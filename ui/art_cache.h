@@ -11,6 +11,7 @@
 #include <QSet>
 #include <QSize>
 #include <QString>
+#include <QTimer>
 
 #include <future>
 #include <map>
@@ -58,8 +59,12 @@ class ArtCache {
   // (The spot, which takes about 10 ms, is kept.)
   void forgetSplash() { forget(assets::kSplash); }
 
-  // The 2-pixel sunken selection frame around a card, empty inside.
+  // The 2-pixel sunken selection frame around a card, empty inside: two rings
+  // of frameRing(dpr) device pixels each around the card's device pixels.
   QPixmap frame(qreal dpr);
+  // The width of each of the frame's rings, in device pixels: a table pixel
+  // at the ratio, rounded, at least one.
+  static int frameRing(qreal dpr);
 
   // The hand over the logo, with its hot spot at the fingertip.
   QCursor hand(qreal dpr);
@@ -67,8 +72,9 @@ class ArtCache {
   // `platform`, for the point `tablePixels` of the picture.
   static QPoint cursorHotSpot(QPoint tablePixels, qreal dpr, const QString& platform);
 
-  // The window icon.
+  // The window icon, offered at these sizes.
   static QIcon icon();
+  static constexpr int kIconSides[] = {16, 22, 24, 32, 48};
 
   // Pictures rendered so far (for tests of the cache).
   int rendered() const { return rendered_; }
@@ -85,6 +91,8 @@ class ArtCache {
   std::map<QString, std::future<QImage>> prerendered_;
   qreal prerenderedDpr_ = 0;
   std::thread worker_;
+  // Gives the heap's free pieces back to the system once the first paint is out.
+  QTimer trim_;
 
   QString sito_;
   QHash<QString, QPixmap> cache_;

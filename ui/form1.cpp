@@ -7,35 +7,17 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QShortcut>
-#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <cstdlib>
-#include <optional>
 
-#include "centring.h"
 #include "panel_edit.h"
+#include "table_fit.h"
 #include "table_view.h"
 #include "x11_window.h"
 
 namespace zelora::ui {
-
-namespace {
-
-// A moved window is put back once the moves have stopped for this long, so a
-// drag by the window manager is not fought move by move.
-constexpr int kRecentreDelayMs = 150;
-// Attempts to put a moved window back before leaving it where the window
-// manager keeps it (some platforms place windows themselves).
-constexpr int kRecentreTries = 3;
-// After showing or restoring: how often, and how far apart, the place is
-// checked again while the window manager puts its frame around the window.
-constexpr int kSettleChecks = 10;
-constexpr int kSettleIntervalMs = 100;
-
-}  // namespace
 
 Form1::Form1(Clock& clock, Random& random, Host& host, QWidget* parent)
     : QMainWindow(parent),
@@ -58,6 +40,7 @@ Form1::Form1(Clock& clock, Random& random, Host& host, QWidget* parent)
   buildMenus();
   // The window is the menu bar over the 500 x 400 table, and nothing can resize it.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
+  fitTable();
 
   connect(table_, &TableView::pressed, this,
           [this](int b, double x, double y) { drive([&] { game_.press(b, x, y); }); });
@@ -67,20 +50,6 @@ Form1::Form1(Clock& clock, Random& random, Host& host, QWidget* parent)
   timer_.setSingleShot(true);
   timer_.setTimerType(Qt::PreciseTimer);
   connect(&timer_, &QTimer::timeout, this, &Form1::wake);
-
-  settle_.setInterval(kSettleIntervalMs);
-  connect(&settle_, &QTimer::timeout, this, [this] {
-    if (--settleChecks_ <= 0) settle_.stop();
-    if (!isMinimized()) centre();
-  });
-
-  recentre_.setSingleShot(true);
-  recentre_.setInterval(kRecentreDelayMs);
-  connect(&recentre_, &QTimer::timeout, this, [this] {
-    if (centred() || isMinimized()) return;
-    ++recentreTries_;
-    centre();
-  });
 
   sync();
 }
@@ -144,21 +113,7 @@ void Form1::makePanel(int i) {
   edit->setObjectName(QLatin1String(s.name));
   edit->hide();
   const Panel panel = s.panel;
-  connect(edit, &PanelEdit::clicked, this, [this, panel] {
-    drive([this, panel] {
-      switch (panel) {
-        case Panel::TxtItaliano:
-          game_.TxtItaliano_Click();
-          break;
-        case Panel::TxtEnglish:
-          game_.TxtEnglish_Click();
-          break;
-        case Panel::Text4:
-          game_.Text4_Click();
-          break;
-      }
-    });
-  });
+  connect(edit, &PanelEdit::clicked, this, [this, panel] { drive([this, panel] { game_.panelClicked(panel); }); });
   panels_[i] = edit;
   // A new child widget lies on top of its siblings: stack them all again.
   panelOrder_ = {-1, -1, -1};
@@ -210,7 +165,11 @@ void Form1::syncPanels() {
       makePanel(i);
     }
     PanelEdit* edit = panels_[i];
-    const QRect box(int(std::floor(pic.left + 0.5)), int(std::floor(pic.top + 0.5)), pic.width, pic.height);
+    const int percent = table_->percent();
+    const auto scaled = [percent](int v) { return (v * percent + 50) / 100; };
+    const QRect box(scaled(int(std::floor(pic.left + 0.5))), scaled(int(std::floor(pic.top + 0.5))), scaled(pic.width),
+                    scaled(pic.height));
+    edit->setPercent(percent);
     if (edit->geometry() != box) {
       edit->setFixedSize(box.size());
       edit->move(box.topLeft());
@@ -226,71 +185,26 @@ void Form1::syncPanels() {
 
 void Form1::quit() { exit_(); }
 
-QMargins Form1::frameMargins() const {
-  // The window manager's figures are device pixels.
-  if (const auto frame = x11::frameExtents(*this)) {
-    const qreal r = devicePixelRatioF();
-    return {qRound(frame->left() / r), qRound(frame->top() / r), qRound(frame->right() / r),
-            qRound(frame->bottom() / r)};
-  }
-  const QRect outer = frameGeometry(), inner = geometry();
-  return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-          outer.bottom() - inner.bottom()};
-}
-
-QPoint Form1::centredPlace() const {
+void Form1::fitTable() {
   const QScreen* s = screen();
-  if (!s) return geometry().topLeft();
-  return centredInner(s->geometry(), size(), frameMargins());
-}
-
-std::optional<std::pair<QPoint, QPoint>> Form1::deviceCentring() const {
-  // On an X server the place is worked out and set in its own pixels, so that
-  // the window is centred to the pixel at any scale, fractional ones too.
-  const auto inner = x11::innerBox(*this);
-  const auto frame = x11::frameExtents(*this);
-  const QScreen* s = screen();
-  if (!inner || !frame || !s) return std::nullopt;
-  const qreal r = devicePixelRatioF();
-  const QRect dip = s->geometry();
-  const QRect screenBox =
-      x11::screenBox(*this).value_or(QRect(dip.topLeft(), QSize(qRound(dip.width() * r), qRound(dip.height() * r))));
-  return std::pair{inner->topLeft(), centredInner(screenBox, inner->size(), *frame)};
-}
-
-bool Form1::centred() const {
-  if (const auto device = deviceCentring()) return device->first == device->second;
-  return geometry().topLeft() == centredPlace();
-}
-
-void Form1::centre() {
-  if (const auto device = deviceCentring()) {
-    if (device->first != device->second) x11::moveInner(*this, device->second);
-    return;
-  }
-  const QPoint place = centredPlace();
-  if (geometry().topLeft() == place) return;
-  // The inner area's place, whatever the window manager's frame: exact with
-  // any frame, known or not yet known to Qt.
-  if (QWindow* w = windowHandle())
-    w->setPosition(place);
-  else
-    move(place - QPoint(frameMargins().left(), frameMargins().top()));
-}
-
-void Form1::settleCentre() {
-  recentreTries_ = 0;
-  centre();
-  // The frame arrives some time after the window is shown or restored:
-  // look again a few times, then leave it.
-  settleChecks_ = kSettleChecks;
-  settle_.start();
+  if (!s) return;
+  const qreal dpr = devicePixelRatioF();
+  const QRect area = s->availableGeometry();
+  // In device pixels, rounded down: the window rather a pixel smaller than off the screen.
+  const QSize available(int(area.width() * dpr + 1e-6), int(area.height() * dpr + 1e-6));
+  const QMargins frame = x11::frameExtents(*this).value_or(placement_.frameMargins() * dpr);
+  const int chrome = int(std::ceil(menuBar()->sizeHint().height() * dpr - 1e-6));
+  const int percent = fittingPercent(available, frame, chrome, dpr);
+  if (percent == table_->percent()) return;
+  table_->setPercent(percent);
+  syncPanels();
+  layout()->activate();  // the window takes its new fixed size now
 }
 
 bool Form1::event(QEvent* event) {
   if (event->type() == QEvent::WindowActivate) {
     const bool handled = QMainWindow::event(event);
-    if (!isMinimized()) settleCentre();
+    if (!isMinimized()) placement_.settleCentre();
     drive([this] { game_.activated(); });
     return handled;
   }
@@ -299,8 +213,7 @@ bool Form1::event(QEvent* event) {
 
 void Form1::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
-  fixed_.apply();
-  settleCentre();
+  placement_.shown();
   drive([this] { game_.Form_Resize(isMinimized()); });
 }
 
@@ -311,13 +224,7 @@ void Form1::resizeEvent(QResizeEvent* event) {
 
 void Form1::moveEvent(QMoveEvent* event) {
   QMainWindow::moveEvent(event);
-  if (!isVisible() || isMinimized()) return;
-  if (centred()) {
-    recentreTries_ = 0;
-    recentre_.stop();
-  } else if (recentreTries_ < kRecentreTries) {
-    recentre_.start();
-  }
+  placement_.moved();
 }
 
 void Form1::changeEvent(QEvent* event) {
@@ -327,7 +234,7 @@ void Form1::changeEvent(QEvent* event) {
     drive([this] { game_.Form_Resize(true); });
     return;
   }
-  settleCentre();
+  placement_.settleCentre();
   drive([this] { game_.Form_Resize(false); });
 }
 

@@ -9,12 +9,11 @@
 #include <array>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <utility>
 
 #include "art_cache.h"
 #include "game.h"
-#include "x11_window.h"
+#include "window_placement.h"
 
 class QAction;
 class QShortcut;
@@ -50,10 +49,6 @@ class Form1 : public QMainWindow {
   // Whether the timer is armed for the game's next point in time.
   bool timerArmed() const { return timer_.isActive(); }
 
-  // Where the window's inner area belongs: the frame centred on the whole screen.
-  QPoint centredPlace() const;
-  bool centred() const;
-
  protected:
   bool event(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
@@ -73,15 +68,9 @@ class Form1 : public QMainWindow {
   void drive(const std::function<void()>& call);
   // Shows the game's state: menus, panels, table, pointer, timer.
   void sync();
-  void centre();
-  // Centres now and checks again for a short while, as the frame arrives.
-  void settleCentre();
-  // The window manager's frame, as announced where it can be asked, else as Qt
-  // knows it, in device-independent pixels.
-  QMargins frameMargins() const;
-  // On an X server, in its pixels: where the inner area is, and where centred
-  // it belongs.
-  std::optional<std::pair<QPoint, QPoint>> deviceCentring() const;
+  // Draws the table at the largest scale, up to the desktop's, at which the
+  // whole window fits the screen's area for windows (see table_fit.h).
+  void fitTable();
 
   Clock& clock_;
   Game game_;
@@ -91,12 +80,8 @@ class Form1 : public QMainWindow {
   std::array<int, 3> panelOrder_{-1, -1, -1};
   QAction* suoni_ = nullptr;
   QShortcut* f2_ = nullptr;
-  x11::FixedWindow fixed_{*this};
+  WindowPlacement placement_{*this, [this] { fitTable(); }};
   QTimer timer_;
-  QTimer recentre_;
-  QTimer settle_;
-  int settleChecks_ = 0;
-  int recentreTries_ = 0;
   std::function<void()> exit_;
 };
 

@@ -2,7 +2,10 @@
 #include <QByteArray>
 #include <QtGlobal>
 
+#include <cstdio>
+
 #include "app.h"
+#include "display_check.h"
 #include "random.h"
 
 namespace {
@@ -20,6 +23,12 @@ void preferX11OnWayland() {
 
 int main(int, char** argv) {
   preferX11OnWayland();
+  // Without a display Qt would abort (a core file, and advice to reinstall):
+  // say which display did not answer, and end.
+  if (const auto problem = zelora::ui::displayProblem()) {
+    std::fprintf(stderr, "zelora: %s\n", problem->c_str());
+    return 1;
+  }
 #ifdef ZELORA_FIXED_SEED
   // The test build: every run deals the same games.
   zelora::SystemRandom random(ZELORA_FIXED_SEED);

@@ -1,15 +1,26 @@
 #include "panel_edit.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QMouseEvent>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextOption>
 
+#include <algorithm>
+
 #include "art_cache.h"
 #include "geometry.h"
+#include "qt_italian.h"
 
 namespace zelora::ui {
+
+namespace {
+
+// The panels' text: 7.8 points, 13 table pixels.
+const int kTextPixels = qRound(7.8 * kPixelsPerPoint);
+
+}  // namespace
 
 QString panelText(const QString& name) {
   QFile file(QStringLiteral(":/text/") + name);
@@ -20,9 +31,11 @@ QString panelText(const QString& name) {
 }
 
 PanelEdit::PanelEdit(Style style, const QString& text, QWidget* parent) : QPlainTextEdit(parent) {
+  // Its edit menu is Qt's own, in Italian as the rest of the game.
+  useQtItalian(*QCoreApplication::instance());
   QFont font(QStringLiteral("DejaVu Sans"));
   font.setStyleHint(QFont::SansSerif);
-  font.setPixelSize(13);  // 7.8 points at 5/3 table pixels to the point
+  font.setPixelSize(kTextPixels);
   // The texts break their lines at about 45 characters, which at full width run
   // past the 301-pixel panel; the semi-condensed face (DejaVu Sans Condensed
   // where installed, else the same face narrowed) keeps every line whole.
@@ -66,6 +79,14 @@ PanelEdit::PanelEdit(Style style, const QString& text, QWidget* parent) : QPlain
   }
   moveCursor(QTextCursor::Start);
   viewport()->installEventFilter(this);
+}
+
+void PanelEdit::setPercent(int percent) {
+  if (percent == percent_) return;
+  percent_ = percent;
+  QFont scaled = font();
+  scaled.setPixelSize(std::max(1, (kTextPixels * percent + 50) / 100));
+  setFont(scaled);
 }
 
 bool PanelEdit::eventFilter(QObject* watched, QEvent* event) {

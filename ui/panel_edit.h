@@ -16,6 +16,9 @@ class PanelEdit : public QPlainTextEdit {
   };
   PanelEdit(Style style, const QString& text, QWidget* parent = nullptr);
 
+  // Draws the text at `percent` hundredths of its size, as the table it lies on.
+  void setPercent(int percent);
+
  signals:
   // A press and release of the left button inside the text.
   void clicked();
@@ -25,6 +28,7 @@ class PanelEdit : public QPlainTextEdit {
 
  private:
   bool pressedInside_ = false;
+  int percent_ = 100;
 };
 
 // The finished texts, compiled into the program.

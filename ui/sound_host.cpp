@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QDir>
 
+#include <cstdio>
+
 #include "wav_check.h"
 
 namespace zelora::ui {
@@ -11,7 +13,7 @@ SoundHost::SoundHost(QString folder, QString moduleFolder, QObject* parent)
     : QObject(parent), folder_(std::move(folder)), moduleFolder_(std::move(moduleFolder)) {}
 
 // The module stays loaded to the end of the process: the program ends with
-// std::_Exit, and the sound's audio sink may still be at work in its threads.
+// std::_Exit, and the sound's stream may still be at work on the module's thread.
 SoundHost::~SoundHost() = default;
 
 QString SoundHost::path() const { return QDir(folder_).filePath(QStringLiteral("carta.wav")); }
@@ -36,16 +38,30 @@ bool SoundHost::loadModule() {
   return true;
 }
 
+void SoundHost::tell(const QString& fault) {
+  if (fault == told_) return;
+  told_ = fault;
+  if (fault.isEmpty()) return;
+  const QString line = QStringLiteral("zelora: %1: %2; the game goes on without its card sound").arg(path(), fault);
+  if (report_) {
+    report_(line);
+  } else {
+    std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
+    std::fflush(stderr);
+  }
+}
+
 void SoundHost::setup() {
   // The file is read anew at every deal, whole and at once: the sound is ready
   // for the first click.
   delete effect_;
   effect_ = nullptr;
 
-  const QByteArray wav = readCompleteWav(path());
-  if (wav.isEmpty()) return;
+  const WavFile wav = readWav(path());
+  tell(wav.fault == WavFault::Missing ? QString() : describe(wav.fault, wav.detail));
+  if (wav.bytes.isEmpty()) return;
   if (!loadModule()) return;
-  effect_ = open_(wav, this);
+  effect_ = open_(wav.bytes, this);
 }
 
 void SoundHost::play() {

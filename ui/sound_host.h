@@ -5,11 +5,17 @@
 // loaded from the program's folder the first time a deal has a sound to open.
 // A module that is missing or does not load leaves the game silent, as a
 // missing sound device does.
+//
+// A carta.wav that is there but cannot be played is named on stderr with the
+// reason, once: again only after the file has been good or gone in between, or
+// turns bad in another way. A missing file says nothing.
 #pragma once
 
 #include <QLibrary>
 #include <QObject>
 #include <QString>
+
+#include <functional>
 
 #include "sound_module.h"
 
@@ -27,6 +33,8 @@ class SoundHost : public QObject {
   // Lets go of the previous sound and opens the folder's carta.wav anew. A file
   // that is missing, empty, cut short or not a PCM WAV leaves the game silent.
   void setup();
+  // Where the lines about a bad file go; stderr unless set (for tests).
+  void setReport(std::function<void(const QString& line)> report) { report_ = std::move(report); }
   // Plays the sound from its start; returns at once. Does nothing while no
   // sound is open or none can be played.
   void play();
@@ -42,10 +50,14 @@ class SoundHost : public QObject {
  private:
   // Loads the module once; false, now and for good, if it cannot be loaded.
   bool loadModule();
+  // Says what is wrong with the file, unless that was the last thing said.
+  void tell(const QString& fault);
 
   QString folder_;
   QString moduleFolder_;
   QObject* effect_ = nullptr;
+  std::function<void(const QString&)> report_;
+  QString told_;  // the fault named last, until the file is good or gone
   enum class Module { NotTried, Loaded, Failed } module_ = Module::NotTried;
   QLibrary library_;
   ZeloraSoundOpen open_ = nullptr;

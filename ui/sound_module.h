@@ -1,7 +1,8 @@
 // The card sound's player lives in a module of its own, zelora-sound.so, built
-// and installed beside the program. Qt Multimedia and everything it brings
-// (Qt Network, PulseAudio, libsndfile and its codecs) are loaded with it, at
-// the first deal that has a sound to open, and never at start-up.
+// and installed beside the program. PulseAudio's client library and all it
+// brings (D-Bus, libsndfile and its codecs) are loaded with it, at the first
+// deal that has a sound to open, and never at start-up; a program without
+// the module, or without libpulse, plays in silence.
 //
 // The program reaches the module through these two functions only, resolved by
 // name; the player is a plain QObject to the program, deleted as one.

@@ -32,12 +32,43 @@ QRectF lineBox(int x1, int y1, int x2, int y2, const QTransform& toDevice) {
 
 QColor sysColour(SysColour c) { return c == SysColour::WindowFrame ? QColor(Qt::black) : QColor(Qt::white); }
 
+// Draws `picture` (rendered at the device's ratio) with its corner on the
+// device pixel nearest to the table point `at`, pixel for pixel: no picture is
+// resampled at any ratio.
+void blit(QPainter& p, QPointF at, const QPixmap& picture) {
+  const QTransform toDevice = p.deviceTransform();
+  const QPointF device = toDevice.map(at);
+  const QPoint corner(qRound(device.x()), qRound(device.y()));
+  p.drawPixmap(toDevice.inverted().mapRect(QRectF(corner, picture.size())), picture, QRectF(picture.rect()));
+}
+
+// A card with the 2-pixel sunken selection frame around it: the face where it
+// lies two table pixels in, then two rings of equal width around the face's
+// device pixels, the same on all four sides at any ratio.
+void drawFramed(QPainter& p, QPoint at, const QPixmap& face, const QPixmap& frame) {
+  const QTransform toDevice = p.deviceTransform();
+  const QPointF device = toDevice.map(QPointF(at + QPoint(kFrame, kFrame)));
+  const QPoint faceCorner(qRound(device.x()), qRound(device.y()));
+  const QPoint ring((frame.width() - face.width()) / 2, (frame.height() - face.height()) / 2);
+  const QTransform toTable = toDevice.inverted();
+  p.drawPixmap(toTable.mapRect(QRectF(faceCorner - ring, frame.size())), frame, QRectF(frame.rect()));
+  p.drawPixmap(toTable.mapRect(QRectF(faceCorner, face.size())), face, QRectF(face.rect()));
+}
+
 }  // namespace
 
 TableView::TableView(const Table& table, ArtCache& art, QWidget* parent) : QWidget(parent), table_(table), art_(art) {
   setFixedSize(kTableW, kTableH);
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);
+}
+
+void TableView::setPercent(int percent) {
+  static_assert(kTableW % 100 == 0 && kTableH % 100 == 0, "every percent gives the table a whole size");
+  if (percent == percent_) return;
+  percent_ = percent;
+  setFixedSize(kTableW / 100 * percent, kTableH / 100 * percent);
+  update();
 }
 
 int TableView::buttonNumber(Qt::MouseButton button) {
@@ -56,23 +87,23 @@ int TableView::buttonNumber(Qt::MouseButton button) {
 QFont TableView::printFont(double points, const QPaintDevice& device) {
   QFont font(QStringLiteral("DejaVu Sans"));
   font.setStyleHint(QFont::SansSerif);
-  // Point sizes count as at 120 dots per inch: 1 point is 5/3 table pixels.
   // QFont converts points with the device's logical resolution, so undo that.
-  const double pixels = points * 5.0 / 3.0;
+  const double pixels = points * kPixelsPerPoint;
   font.setPointSizeF(pixels * 72.0 / device.logicalDpiY());
   return font;
 }
 
 void TableView::refresh() {
   update();
-  if (underMouse()) updateCursor(mapFromGlobal(QCursor::pos()));
+  if (underMouse()) updateCursor(toTable(mapFromGlobal(QCursor::pos())));
 }
 
 void TableView::paintEvent(QPaintEvent*) {
-  const qreal dpr = devicePixelRatioF();
+  const qreal dpr = ratio();
   art_.dropPrerenderedOtherThan(dpr);
   QPainter p(this);
-  p.drawPixmap(0, 0, art_.table(dpr));
+  p.scale(percent_ / 100.0, percent_ / 100.0);  // from here on in table pixels
+  blit(p, {0, 0}, art_.table(dpr));
 
   // Printed text, straight onto the background: it stays while the game keeps
   // it, and no box is drawn behind it.
@@ -106,24 +137,22 @@ void TableView::paintEvent(QPaintEvent*) {
     const QPoint at(whole(pic.left), whole(pic.top));
     switch (item.kind) {
       case Table::Shown::Back:
-        p.drawPixmap(at, art_.back(dpr));
+        blit(p, at, art_.back(dpr));
         break;
       case Table::Shown::Splash:
-        p.drawPixmap(at, art_.splash({pic.width, pic.height}, dpr));
+        blit(p, at, art_.splash({pic.width, pic.height}, dpr));
         break;
       case Table::Shown::Spot:
-        p.drawPixmap(at, art_.spot({pic.width, pic.height}, dpr));
+        blit(p, at, art_.spot({pic.width, pic.height}, dpr));
         break;
       case Table::Shown::Logo:
-        p.drawPixmap(at, art_.logo(dpr));
+        blit(p, at, art_.logo(dpr));
         break;
       case Table::Shown::Card:
-        if (table_.carta[item.index].frame) {
-          p.drawPixmap(at, art_.frame(dpr));
-          p.drawPixmap(at + QPoint(kFrame, kFrame), art_.card(item.index, dpr));
-        } else {
-          p.drawPixmap(at, art_.card(item.index, dpr));
-        }
+        if (table_.carta[item.index].frame)
+          drawFramed(p, at, art_.card(item.index, dpr), art_.frame(dpr));
+        else
+          blit(p, at, art_.card(item.index, dpr));
         break;
       case Table::Shown::PanelBox:
       case Table::Shown::Line:
@@ -137,16 +166,16 @@ void TableView::paintEvent(QPaintEvent*) {
 }
 
 void TableView::mousePressEvent(QMouseEvent* event) {
-  const QPointF at = event->position();
+  const QPointF at = toTable(event->position());
   emit pressed(buttonNumber(event->button()), at.x(), at.y());
 }
 
 void TableView::mouseReleaseEvent(QMouseEvent* event) {
-  const QPointF at = event->position();
+  const QPointF at = toTable(event->position());
   emit released(buttonNumber(event->button()), at.x(), at.y());
 }
 
-void TableView::mouseMoveEvent(QMouseEvent* event) { updateCursor(event->position()); }
+void TableView::mouseMoveEvent(QMouseEvent* event) { updateCursor(toTable(event->position())); }
 
 void TableView::leaveEvent(QEvent*) {
   if (overLogo_) {
@@ -157,7 +186,7 @@ void TableView::leaveEvent(QEvent*) {
 
 void TableView::updateCursor(QPointF at) {
   // The hand shows while the logo is the front-most picture under the pointer.
-  const bool logo = rect().contains(at.toPoint()) && pick(table_, at.x(), at.y()).kind == Target::Logo;
+  const bool logo = QRectF(0, 0, kTableW, kTableH).contains(at) && pick(table_, at.x(), at.y()).kind == Target::Logo;
   if (logo == overLogo_) return;
   overLogo_ = logo;
   if (logo)

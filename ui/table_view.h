@@ -22,8 +22,18 @@ class TableView : public QWidget {
   // The state changed: repaint, and show the right pointer under the mouse.
   void refresh();
 
+  // The table's scale against the desktop's, in hundredths: 100 draws a table
+  // pixel as one device-independent pixel; less where the window at the
+  // desktop's scale would not fit the screen. The widget's size follows.
+  void setPercent(int percent);
+  int percent() const { return percent_; }
+  // Device pixels to a table pixel: the pictures are drawn at this ratio.
+  qreal ratio() const { return devicePixelRatioF() * percent_ / 100.0; }
+  // A point of the widget in table pixels.
+  QPointF toTable(QPointF widgetPoint) const { return widgetPoint * (100.0 / percent_); }
+
   // Font of printed text: DejaVu Sans (or the system's sans-serif) at
-  // `points` x 5/3 table pixels, for the given paint device.
+  // `points` x kPixelsPerPoint table pixels, for the given paint device.
   static QFont printFont(double points, const QPaintDevice& device);
 
   // Mouse button numbers of the game: 1 left, 2 right, 4 middle, 8 any other.
@@ -45,6 +55,7 @@ class TableView : public QWidget {
 
   const Table& table_;
   ArtCache& art_;
+  int percent_ = 100;
   bool overLogo_ = false;
 };
 

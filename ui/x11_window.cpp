@@ -169,25 +169,37 @@ bool FixedWindow::nativeEventFilter(const QByteArray& type, void* message, qintp
 
   static const xcb_atom_t hintsAtom = atom(c, "_MOTIF_WM_HINTS");
   static const xcb_atom_t stateAtom = atom(c, "_NET_WM_STATE");
-  static const xcb_atom_t shadedAtom = atom(c, "_NET_WM_STATE_SHADED");
+  // States that would take the window from its size and place: rolled up to
+  // its title bar, made full-screen, maximised either way.
+  static const std::array<xcb_atom_t, 4> undone = {atom(c, "_NET_WM_STATE_SHADED"), atom(c, "_NET_WM_STATE_FULLSCREEN"),
+                                                   atom(c, "_NET_WM_STATE_MAXIMIZED_VERT"),
+                                                   atom(c, "_NET_WM_STATE_MAXIMIZED_HORZ")};
   if (notify->atom == hintsAtom) {
     apply();  // Qt wrote its own: write ours over them again
-  } else if (notify->atom == stateAtom && shadedAtom != XCB_ATOM_NONE) {
+  } else if (notify->atom == stateAtom) {
     const auto states = property32(c, *w, stateAtom, XCB_ATOM_ATOM, 64);
-    if (std::find(states.begin(), states.end(), shadedAtom) == states.end()) return false;
-    // Rolled up to its title bar: ask the window manager to unroll it.
+    std::vector<xcb_atom_t> found;
+    for (const xcb_atom_t state : undone)
+      if (state != XCB_ATOM_NONE && std::find(states.begin(), states.end(), state) != states.end())
+        found.push_back(state);
+    if (found.empty()) return false;
+    // Ask the window manager to take them away again, two to a request; it
+    // gives the window back the size and place it had.
     Reply<xcb_get_geometry_reply_t> g(xcb_get_geometry_reply(c, xcb_get_geometry(c, *w), nullptr));
     if (!g) return false;
-    xcb_client_message_event_t unshade{};
-    unshade.response_type = XCB_CLIENT_MESSAGE;
-    unshade.format = 32;
-    unshade.window = *w;
-    unshade.type = stateAtom;
-    unshade.data.data32[0] = 0;  // remove
-    unshade.data.data32[1] = shadedAtom;
-    unshade.data.data32[3] = 1;  // from an application
-    xcb_send_event(c, 0, g->root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-                   reinterpret_cast<const char*>(&unshade));
+    for (std::size_t i = 0; i < found.size(); i += 2) {
+      xcb_client_message_event_t remove{};
+      remove.response_type = XCB_CLIENT_MESSAGE;
+      remove.format = 32;
+      remove.window = *w;
+      remove.type = stateAtom;
+      remove.data.data32[0] = 0;  // remove
+      remove.data.data32[1] = found[i];
+      remove.data.data32[2] = i + 1 < found.size() ? found[i + 1] : 0;
+      remove.data.data32[3] = 1;  // from an application
+      xcb_send_event(c, 0, g->root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                     reinterpret_cast<const char*>(&remove));
+    }
     xcb_flush(c);
   }
   return false;

@@ -29,9 +29,10 @@ std::optional<QRect> screenBox(const QWidget& window);
 bool moveInner(const QWidget& window, QPoint place);
 
 // Asks the window manager for a window that can be closed and minimised but
-// not moved, resized, maximised or rolled up: the window manager hints'
-// functions leave out move and resize, and written again whenever Qt writes
-// its own; a roll-up is undone as soon as it is announced.
+// not moved, resized, maximised, made full-screen or rolled up: the window
+// manager hints' functions leave out move and resize, and written again
+// whenever Qt writes its own; a roll-up, full screen or maximised state is
+// undone as soon as it is announced.
 class FixedWindow : public QAbstractNativeEventFilter {
  public:
   explicit FixedWindow(QWidget& window);

@@ -162,7 +162,7 @@ def woven_lattice(x0, y0, cols, rows, period=8, band=4):
 
 
 def back_svg():
-    w, h = 64, 102
+    w, h = BACK_W, BACK_H
     doc = Doc(w, h)
     edge = doc.linear([(0, "#5a5a5a"), (1, "#2c2c2c")], 0, 0, 1, 1)
     body = [
@@ -205,7 +205,7 @@ def cloud(rng, cx, cy, w, h, light="#f0f6c4", shadow="#cfdc96"):
 
 
 def table_svg():
-    w, h = 500, 400
+    w, h = TABLE_W, TABLE_H
     doc = Doc(w, h)
     sky = doc.linear([(0, "#12357e"), (0.35, "#2a5db4"), (0.75, "#5d93dc"), (1, "#86b6ea")],
                      0, 0, 0, h, user=True)

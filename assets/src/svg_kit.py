@@ -198,7 +198,7 @@ SLAB = {DENARI: ("#f2b711", "#a87a06"), COPPE: ("#d01c14", "#7e0a08"),
 NUMERAL_INK = ("#b34700", "#b3121a", "#1f6a1a", "#1d3f9a")
 
 
-CARD_W, CARD_H = 62, 100
+from cpp_geometry import CARD_W, CARD_H, BACK_W, BACK_H, TABLE_W, TABLE_H  # noqa: E402,F401  game/geometry.h
 
 
 def shade(colour, f):

@@ -23,7 +23,7 @@ TEST_F(Shuffle, EveryShuffleIsAPermutationAndFillsPositionsEvenly) {
   constexpr int kRuns = 40000;
   std::array<std::array<int, 41>, 41> hits{};  // [position][card]
   for (int run = 0; run < kRuns; ++run) {
-    game.Mescola();
+    Position::shuffle(game);
     std::set<int> seen(game.mazzo().begin() + 1, game.mazzo().end());
     ASSERT_EQ(seen.size(), 40u);
     ASSERT_EQ(*seen.begin(), 1);
@@ -44,7 +44,7 @@ TEST_F(Shuffle, ShufflesInQuickSuccessionDiffer) {
   Game game{clock, real, host, "x"};
   std::set<std::array<std::uint8_t, 41>> orders;
   for (int i = 0; i < 200; ++i) {
-    game.Mescola();
+    Position::shuffle(game);
     orders.insert(game.mazzo());
   }
   EXPECT_EQ(orders.size(), 200u);

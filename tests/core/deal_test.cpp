@@ -42,7 +42,9 @@ TEST_F(Deal, SplashForThreeSecondsThenTheLayout) {
     EXPECT_TRUE(onTable(at(u))) << u;
     EXPECT_EQ(at(u).left, 26 + 65 * (u - 22)) << u;
     EXPECT_EQ(at(u).top, 287) << u;
-    if (u > 22) EXPECT_GT(at(u).z, at(u - 1).z);
+    if (u > 22) {
+      EXPECT_GT(at(u).z, at(u - 1).z);
+    }
   }
   // Stock: tagged, parked; the back at its place.
   for (int u = 29; u <= 40; ++u) {

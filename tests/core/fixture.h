@@ -11,9 +11,15 @@
 
 #include "deals.h"
 #include "game.h"
+#include "player.h"
 #include "test_position.h"
 
 namespace zelora::testing {
+
+using autoplay::identityOrder;
+using autoplay::idsForValues;
+using autoplay::Player;
+using autoplay::winnableOrder;
 
 struct RecordingHost : Host {
   int setups = 0;
@@ -23,13 +29,6 @@ struct RecordingHost : Host {
   void playSound() override { ++plays; }
   void openUrl(const std::string& a) override { urls.push_back(a); }
 };
-
-// The deal order 1, 2, ..., 40.
-inline std::vector<int> identityOrder() {
-  std::vector<int> o(40);
-  for (int i = 0; i < 40; ++i) o[i] = i + 1;
-  return o;
-}
 
 struct GameFixture : ::testing::Test {
   ManualClock clock;
@@ -68,12 +67,7 @@ struct GameFixture : ::testing::Test {
 
   // A point where a press reaches `target`, if any.
   std::optional<std::pair<double, double>> pointOf(Target target, const Pic& p) const {
-    for (double dy : {0.5, 0.1, 0.9, 0.3, 0.7})
-      for (double dx : {0.5, 0.1, 0.9, 0.3, 0.7}) {
-        const double x = p.left + dx * p.width, y = p.top + dy * p.height;
-        if (x >= 0 && x < kTableW && y >= 0 && y < kTableH && pick(t(), x, y) == target) return {{x, y}};
-      }
-    return std::nullopt;
+    return autoplay::pointOf(t(), target, p);
   }
   bool clickable(int id) const { return pointOf({Target::Card, id}, card(id)).has_value(); }
   void clickCard(int id, int button = kLeft) {

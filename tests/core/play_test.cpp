@@ -125,8 +125,8 @@ TEST_F(Play, WaitsEndOnlyOnALeftClickOnACard) {
   clickCard(24, kRight);
   EXPECT_FALSE(t().panel(Panel::TxtItaliano).shown);
   g.press(4, at(24).left + 5, at(24).top + 5);  // middle button
-  g.dorso_Click(5);
-  g.dorso_Click(0);
+  clickBack(5);
+  clickBack(0);
   g.suoni_Click();
   g.about_Click();
   EXPECT_EQ(g.phase(), Game::Phase::WaitFirst);

@@ -93,11 +93,14 @@ TEST_F(Stock, APressBelowTheBackEmptiesTheWasteAndKeepsTheNextPosition) {
     clickBack(0);
     EXPECT_EQ(waste().front().first, next);
   }
-  // The stock place's bounds are exclusive.
+  // The stock place's bounds are exclusive; with the stock used up, its back
+  // hidden, the whole place is bare table.
   for (auto [x, y] : {std::pair{385.0, 113.0}, {442.0, 113.0}, {400.0, 115.0}, {400.0, 13.0}, {386.0, 114.0}}) {
     const bool inside = x > 385 && x < 442 && y > 13 && y < 115;
-    g.Form_MouseDown(kLeft, x, y);
+    Position::table(g).dorso[0].shown = false;
+    pressTable(x, y);
     EXPECT_EQ(waste().empty(), inside) << x << "," << y;
+    EXPECT_EQ(t().dorso[0].shown, inside) << "the back shows again: " << x << "," << y;
   }
 }
 
@@ -123,9 +126,13 @@ TEST_F(Stock, BeforeTheFirstDealNothingIsLaid) {
   fresh.Form_Resize(false);
   fresh.activated();
   ASSERT_EQ(fresh.phase(), Game::Phase::Splash);
-  fresh.Form_MouseDown(kLeft, 410, 60);
+  ASSERT_EQ(pick(fresh.table(), 410, 60).kind, Target::Bare);
+  fresh.press(kLeft, 410, 60);
   EXPECT_TRUE(fresh.table().dorso[0].shown) << "the back shows early";
-  fresh.dorso_Click(0);
+  fresh.release(kLeft, 410, 60);
+  ASSERT_EQ(pick(fresh.table(), 410, 60), (Target{Target::Back, 0}));
+  fresh.press(kLeft, 410, 60);
+  fresh.release(kLeft, 410, 60);
   for (int id = 1; id <= 40; ++id) EXPECT_FALSE(fresh.table().carta[id].shown);
   EXPECT_EQ(h.plays, 1);
 }

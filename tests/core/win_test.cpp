@@ -81,7 +81,7 @@ TEST_F(WinScreen, OnlyAPressStrictlyInsideTheButtonCounts) {
                {171, 311, true},  {319, 359, true},  {100, 335, false}, {245, 250, false}};
   for (auto c : cases) {
     Position::premuto(g, false);
-    g.Form_MouseDown(kLeft, c.x, c.y);
+    pressTable(c.x, c.y);
     EXPECT_EQ(g.premuto() != 0, c.counts) << c.x << "," << c.y;
     EXPECT_EQ(t().line[2].colour, SysColour::WindowBackground) << "flashes either way";
     Position::premuto(g, false);  // keep the win screen up for the next case
@@ -207,7 +207,7 @@ TEST_F(NewGame, ANewDealSupersedesEveryWaitAndPause) {
        }},
       {"the splash", [](NewGame& f) { f.g.Carta_KeyDown(1, kF2); }},
       {"the spot of a new game", [](NewGame& f) { f.g.nuova_Click(); }},
-      {"a press look", [](NewGame& f) { Position::tolte(f.g, 22), f.g.Form_MouseDown(kLeft, 10, 390); }},
+      {"a press look", [](NewGame& f) { Position::tolte(f.g, 22), f.pressTable(499, 399); }},  // beside a spot left up
   };
   for (How how : {Menu, F2}) {
     for (const Case& c : cases) {
@@ -246,7 +246,7 @@ TEST_F(NewGame, TenThousandNewGamesPileNothingUp) {
     }
     if (i % 2) {
       Position::tolte(g, 22);  // keep a press look running underneath
-      g.Form_MouseDown(kLeft, 10, 390);
+      pressTable(499, 399);    // bare table beside the spot too
     }
     ASSERT_LE(g.pressLooks(), 1u);
     ASSERT_LE(t().printed.size(), 1u);

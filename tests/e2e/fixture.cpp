@@ -49,9 +49,7 @@ void E2E::TearDown() {
   if (!HasFailure()) return;
   const std::string file = "e2e-failure-" + testName() + "-screen.ppm";
   if (x.display()) x.grab(0, 0, XSession::kScreenW, XSession::kScreenH).writePpm(file);
-  std::cerr << "Screen saved as " << file << "\nProgram " << (x.program().running() ? "still running" : "not running")
-            << "; its output:\n"
-            << x.programLog() << "\n";
+  std::cerr << "Screen saved as " << file << ".\n" << x.report() << "\n";
 }
 
 void E2E::locate() {
@@ -74,7 +72,7 @@ Image E2E::grabMenuArea() {
 
 bool E2E::waitFor(const std::function<bool(const Image&)>& ok, double timeout, const std::string& what,
                   Clock::time_point* when) {
-  const auto start = Clock::now();
+  Deadline deadline(x.program(), timeout);
   for (;;) {
     const auto t = Clock::now();
     const Image shot = grabTable();
@@ -82,7 +80,7 @@ bool E2E::waitFor(const std::function<bool(const Image&)>& ok, double timeout, c
       if (when) *when = t;
       return true;
     }
-    if (secondsBetween(start, Clock::now()) > timeout) {
+    if (deadline.passed()) {
       const std::string file = "e2e-failure-" + testName() + "-table.ppm";
       shot.writePpm(file);
       ADD_FAILURE() << "no " << what << " within " << timeout << " s after " << lastAction << " (table saved as "
@@ -94,7 +92,7 @@ bool E2E::waitFor(const std::function<bool(const Image&)>& ok, double timeout, c
 }
 
 bool E2E::settle(double timeout, Clock::time_point* when) {
-  const auto start = Clock::now();
+  Deadline deadline(x.program(), timeout);
   std::vector<std::string> problems;
   for (;;) {
     const auto t = Clock::now();
@@ -104,7 +102,7 @@ bool E2E::settle(double timeout, Clock::time_point* when) {
       if (when) *when = t;
       return true;
     }
-    if (secondsBetween(start, Clock::now()) > timeout) {
+    if (deadline.passed()) {
       const std::string file = "e2e-failure-" + testName() + "-table.ppm";
       shot.writePpm(file);
       std::ostringstream o;
@@ -154,7 +152,7 @@ void E2E::startGame() {
 
 void E2E::findProgramWindow() {
   auto found = x.findWindowOf(x.program().pid(), 20.0);
-  ASSERT_TRUE(found) << "the program shows no window; its output:\n" << x.programLog();
+  ASSERT_TRUE(found) << "the program shows no window";
   box = *found;
   // The window centres itself once it is active: wait until it is centred and
   // keeps still (or give up after a while and let the checks tell).
@@ -162,10 +160,10 @@ void E2E::findProgramWindow() {
     return std::abs(b.frameX() - (XSession::kScreenW - b.frameW()) / 2.0) <= 1.0 &&
            std::abs(b.frameY() - (XSession::kScreenH - b.frameH()) / 2.0) <= 1.0;
   };
-  const auto t0 = Clock::now();
+  Deadline deadline(x.program(), 3.0);
   int steady = 0;
   // (Centred and still for 0.1 s, or anywhere but still for 0.5 s.)
-  while (secondsBetween(t0, Clock::now()) < 3.0 && !(steady >= 3 && centred(box)) && steady < 16) {
+  while (!deadline.passed() && !(steady >= 3 && centred(box)) && steady < 16) {
     sleepMs(30);
     const auto b = x.describe(box.client);
     if (!b) continue;
@@ -305,8 +303,8 @@ bool E2E::play(const std::function<bool()>& done, int maxMoves) {
 
 std::optional<Image> E2E::openMenu(const std::vector<unsigned long>& keysyms, const std::string& what) {
   keys(keysyms, what);
-  const auto start = Clock::now();
-  while (secondsBetween(start, Clock::now()) < 3.0) {
+  Deadline deadline(x.program(), 3.0);
+  while (!deadline.passed()) {
     if (x.popupShown()) {
       const Image now = grabMenuArea();
       sleepMs(80);
@@ -319,8 +317,8 @@ std::optional<Image> E2E::openMenu(const std::vector<unsigned long>& keysyms, co
 }
 
 bool E2E::waitMenusClosed(const std::string& what) {
-  const auto start = Clock::now();
-  while (secondsBetween(start, Clock::now()) < 2.0) {
+  Deadline deadline(x.program(), 2.0);
+  while (!deadline.passed()) {
     if (!x.popupShown()) return true;
     sleepMs(20);
   }
@@ -331,8 +329,8 @@ bool E2E::waitMenusClosed(const std::string& what) {
 bool E2E::menuKey(unsigned long keysym, const std::string& what) {
   const Image before = grabMenuArea();
   keys({keysym}, what);
-  const auto start = Clock::now();
-  while (secondsBetween(start, Clock::now()) < 2.0) {
+  Deadline deadline(x.program(), 2.0);
+  while (!deadline.passed()) {
     const Image now = grabMenuArea();
     if (now.countDifferent(before) > 20) {
       sleepMs(60);
@@ -347,8 +345,8 @@ bool E2E::menuKey(unsigned long keysym, const std::string& what) {
 bool E2E::closeMenus() {
   for (int attempt = 0; attempt < 4 && x.popupShown(); ++attempt) {
     keys({XK_Escape}, "Escape");
-    const auto start = Clock::now();
-    while (secondsBetween(start, Clock::now()) < 1.0 && x.popupShown()) sleepMs(20);
+    Deadline deadline(x.program(), 1.0);
+    while (!deadline.passed() && x.popupShown()) sleepMs(20);
   }
   if (!x.popupShown()) return true;
   ADD_FAILURE() << "the menus do not close";

@@ -61,8 +61,9 @@ class E2E : public ::testing::Test {
   void locate();
 
   // Polls until the screen shows the shadow's table; fails the test (and
-  // saves the screen) if it does not within `timeout` seconds. `when` gets the
-  // moment of the first matching picture.
+  // saves the screen) if it does not within `timeout` seconds, a deadline
+  // moved on while the program works (see Deadline). `when` gets the moment
+  // of the first matching picture.
   bool settle(double timeout = 3.0, Clock::time_point* when = nullptr);
   // Polls until `ok` holds for a picture of the table.
   bool waitFor(const std::function<bool(const Image&)>& ok, double timeout, const std::string& what,
@@ -117,7 +118,7 @@ class E2E : public ::testing::Test {
 
   Shadow sh;
   XSession x;
-  zelora::testing::Player player{sh.g};
+  zelora::autoplay::Player player{sh.g};
   WindowBox box;
   int originX = 0, originY = 0;  // the table's top-left corner on the screen
   Image back;                    // one card back as the window paints it

@@ -126,8 +126,8 @@ TEST_F(Flow, HelpPanelsAndTheSoundSwitch) {
 // white, top black), which lasts a tenth of a second.
 bool sawPressedLook(XSession& x, int originX, int originY) {
   // The table's place, read once: the look lasts only a tenth of a second.
-  const auto t0 = Clock::now();
-  while (secondsBetween(t0, Clock::now()) < 1.0) {
+  Deadline deadline(x.program(), 1.0);
+  while (!deadline.passed()) {
     const Image bottom = x.grab(originX + 200, originY + 360, 90, 1), top = x.grab(originX + 200, originY + 310, 90, 1);
     bool pressed = true;
     for (int k = 0; k < 90; k += 10) pressed = pressed && isCardWhite(bottom.at(k, 0)) && isBlack(top.at(k, 0));
@@ -143,7 +143,7 @@ TEST_F(Flow, AWholeGameWonThenOkTheSpotAndTheNextDeal) {
     trial.g.Form_Resize(false);
     trial.g.activated();
     trial.wait(3.0);
-    zelora::testing::Player p(trial.g);
+    zelora::autoplay::Player p(trial.g);
     ASSERT_TRUE(p.playOut()) << "the plain player does not win the first deal of seed " << ZELORA_FIXED_SEED
                              << "; choose a ZELORA_FIXED_SEED whose first deal it wins";
   }

@@ -44,9 +44,9 @@ TEST_F(Play, TensPairsFramesAndTheRightButton) {
     EXPECT_FALSE(sh.card(a).shown || sh.card(b).shown);
     ASSERT_TRUE(settle());
     const Image s = grabTable();
-    for (auto [x, y] : {pa, pb})
-      EXPECT_FALSE(cardEdgeAt(s, x, y, false) || cardEdgeAt(s, x, y, true))
-          << "a card is still at (" << x << ", " << y << ")";
+    for (auto [px, y] : {pa, pb})
+      EXPECT_FALSE(cardEdgeAt(s, px, y, false) || cardEdgeAt(s, px, y, true))
+          << "a card is still at (" << px << ", " << y << ")";
   }
 
   // A wrong pair stays framed for one second, then both frames go.
@@ -175,9 +175,9 @@ TEST_F(Play, TheStockLaysThreeAtATimeAndStartsNewPasses) {
   const auto expectWaste = [&](const std::vector<int>& positions) {
     const Image s = grabTable();
     for (std::size_t i = 0; i < positions.size(); ++i) {
-      const int id = mazzo[positions[i]], x = 31 * int(i);
-      EXPECT_TRUE(sh.card(id).shown && sh.card(id).left == x && sh.card(id).top == 0);
-      EXPECT_TRUE(cardEdgeAt(s, x, 0, false)) << "stock position " << positions[i] << " is not laid at X " << x;
+      const int id = mazzo[positions[i]], px = 31 * int(i);
+      EXPECT_TRUE(sh.card(id).shown && sh.card(id).left == px && sh.card(id).top == 0);
+      EXPECT_TRUE(cardEdgeAt(s, px, 0, false)) << "stock position " << positions[i] << " is not laid at X " << px;
     }
     for (std::size_t i = positions.size(); i < 3; ++i)
       EXPECT_FALSE(cardEdgeAt(s, 31 * int(i), 0, false)) << "a card lies at X " << 31 * i;

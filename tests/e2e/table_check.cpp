@@ -41,7 +41,7 @@ struct Box {
 };
 Box textBox(const Printed& p) {
   const int n = int(p.text.size());
-  const double perChar = p.points * 5.0 / 3.0 * 0.75, height = p.points * 5.0 / 3.0 * 1.4;
+  const double perChar = p.points * kPixelsPerPoint * 0.75, height = p.points * kPixelsPerPoint * 1.4;
   return {int(p.x) - 2, int(p.y) - 2, int(p.x + perChar * n) + 4, int(p.y + height) + 2};
 }
 

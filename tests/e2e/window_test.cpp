@@ -96,14 +96,14 @@ TEST_F(TheWindow, CentredFixedCaptionedThenSplashThenLayout) {
   for (auto [nx, ny] : numbers) {
     long bad = 0, seen = 0;
     for (int y = ny; y < ny + 24; ++y)
-      for (int x = nx; x < nx + 40; ++x) {
-        const TopMap::Item* top = map.at(x, y);
-        ASSERT_TRUE(top && top->kind == TopMap::Back) << "(" << x << ", " << y << ") is not under a back";
-        const int dx = x - top->x, dy = y - top->y;
+      for (int px = nx; px < nx + 40; ++px) {
+        const TopMap::Item* top = map.at(px, y);
+        ASSERT_TRUE(top && top->kind == TopMap::Back) << "(" << px << ", " << y << ") is not under a back";
+        const int dx = px - top->x, dy = y - top->y;
         if (dx < 4 || dy < 4 || dx >= kBackW - 4 || dy >= kBackH - 4) continue;  // rounded corners
         const Rgb want = back.at(dx, dy);
         ++seen;
-        bad += !near(t.at(x, y), want.r, want.g, want.b, 40);
+        bad += !near(t.at(px, y), want.r, want.g, want.b, 40);
       }
     EXPECT_GT(seen, 700);
     EXPECT_LE(bad, 2) << "the lucky number at (" << nx << ", " << ny << ") shows through the backs";
@@ -123,12 +123,12 @@ TEST_F(TheWindow, CentredFixedCaptionedThenSplashThenLayout) {
     return std::abs(b.frameX() - (XSession::kScreenW - b.frameW()) / 2.0) <= 1.0 &&
            std::abs(b.frameY() - (XSession::kScreenH - b.frameH()) / 2.0) <= 1.0;
   };
-  const auto t0 = Clock::now();
+  Deadline deadline(x.program(), 3.0);
   std::optional<WindowBox> now;
   do {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     now = x.describe(box.client);
-  } while (secondsBetween(t0, Clock::now()) < 3.0 && (!now || !centred(*now)));
+  } while (!deadline.passed() && (!now || !centred(*now)));
   ASSERT_TRUE(now);
   EXPECT_TRUE(centred(*now)) << "after a drag of its title bar the window's frame stays at (" << now->frameX() << ", "
                              << now->frameY() << ")";

@@ -14,7 +14,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <sstream>
+#include <string>
 #include <thread>
 
 extern char** environ;
@@ -155,6 +158,58 @@ bool Child::running() {
     return false;
   }
   return r == 0;
+}
+
+long Child::cpuTicks() const {
+  if (pid_ <= 0 || reaped_) return 0;
+  std::ifstream in("/proc/" + std::to_string(pid_) + "/stat");
+  std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // Fields after the command name, which ends at the last ')': state is the
+  // 3rd field, utime and stime the 14th and 15th.
+  const auto close = stat.rfind(')');
+  if (close == std::string::npos) return 0;
+  std::istringstream fields(stat.substr(close + 2));
+  std::string field;
+  long utime = 0, stime = 0;
+  for (int i = 3; i <= 15 && fields >> field; ++i) {
+    if (i == 14) utime = std::atol(field.c_str());
+    if (i == 15) stime = std::atol(field.c_str());
+  }
+  return utime + stime;
+}
+
+std::string Child::describe() {
+  if (pid_ <= 0 && !reaped_) return "not started";
+  if (running()) return "still running (process " + std::to_string(pid_) + ")";
+  if (WIFEXITED(status_)) return "exited with status " + std::to_string(WEXITSTATUS(status_));
+  if (WIFSIGNALED(status_)) {
+    const int sig = WTERMSIG(status_);
+    const char* name = sigabbrev_np(sig);
+    return "killed by signal " + std::to_string(sig) + " (SIG" + (name ? name : "?") + ")" +
+           (WCOREDUMP(status_) ? ", core dumped" : "");
+  }
+  return "ended with wait status " + std::to_string(status_);
+}
+
+// --- Deadline ----------------------------------------------------------------
+
+Deadline::Deadline(Child& busy, double seconds, double most)
+    : busy_(busy),
+      start_(Clock::now()),
+      end_(start_ + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds))),
+      most_(most),
+      ticks_(busy.cpuTicks()) {}
+
+bool Deadline::passed() {
+  const auto now = Clock::now();
+  if (secondsSince(start_) > most_ || !busy_.running()) return true;
+  if (now < end_) return false;
+  const long ticks = busy_.cpuTicks();
+  if (ticks <= ticks_) return true;
+  // The process worked since the deadline was last set: another second.
+  ticks_ = ticks;
+  end_ = now + std::chrono::seconds(1);
+  return false;
 }
 
 std::optional<int> Child::waitExit(double seconds) {
@@ -298,15 +353,29 @@ bool XSession::start(std::string& error) {
     error = "cannot start openbox";
     return false;
   }
-  // The window manager is up once it names its check window on the root.
+  // The window manager names its check window on the root early in its
+  // start-up, while a window mapped before it is done may be left unmapped
+  // and unmanaged for good. It is up once it frames a window of the test's
+  // own: mapped again every second until it does.
+  const Window probe = XCreateSimpleWindow(dpy_, DefaultRootWindow(dpy_), 0, 0, 64, 48, 0, 0, 0xffffff);
+  XStoreName(dpy_, probe, "window manager probe");
   const auto t1 = Clock::now();
-  while (!cardinals(dpy_, DefaultRootWindow(dpy_), "_NET_SUPPORTING_WM_CHECK")) {
-    if (secondsSince(t1) > 15.0 || !openbox_.running()) {
-      error = "openbox did not come up";
+  auto mapped = Clock::now() - std::chrono::hours(1);
+  while (!cardinals(dpy_, probe, "_NET_FRAME_EXTENTS")) {
+    if (secondsSince(t1) > 30.0 || !openbox_.running()) {
+      error = "openbox did not come up: it frames no window";
       return false;
+    }
+    if (secondsSince(mapped) > 1.0 && cardinals(dpy_, DefaultRootWindow(dpy_), "_NET_SUPPORTING_WM_CHECK")) {
+      XUnmapWindow(dpy_, probe);
+      XMapWindow(dpy_, probe);
+      XSync(dpy_, False);
+      mapped = Clock::now();
     }
     sleepMs(20);
   }
+  XDestroyWindow(dpy_, probe);
+  XSync(dpy_, False);
   return true;
 }
 
@@ -322,6 +391,48 @@ bool XSession::launch(const std::string& program, std::string& error) {
     return false;
   }
   return true;
+}
+
+std::string XSession::report() {
+  std::ostringstream o;
+  o << "The program " << program_.describe() << ". Its output:\n"
+    << programLog() << "\nThe X server's window tree:\n"
+    << (dpy_ ? windowTree() : "(no connection to the X server)\n");
+  return o.str();
+}
+
+std::string XSession::windowTree() {
+  XSync(dpy_, False);
+  std::ostringstream o;
+  int lines = 0;
+  const std::function<void(Window, int)> walk = [&](Window w, int depth) {
+    if (++lines > 300) return;
+    XWindowAttributes a{};
+    const bool known = XGetWindowAttributes(dpy_, w, &a);
+    int rx = 0, ry = 0;
+    Window child;
+    XTranslateCoordinates(dpy_, w, DefaultRootWindow(dpy_), 0, 0, &rx, &ry, &child);
+    o << std::string(std::size_t(depth) * 2, ' ') << "0x" << std::hex << w << std::dec;
+    if (const std::string name = windowName(dpy_, w); !name.empty()) o << " \"" << name << "\"";
+    if (known)
+      o << " " << a.width << "x" << a.height << " at (" << rx << ", " << ry << ")"
+        << (a.map_state == IsViewable   ? " viewable"
+            : a.map_state == IsUnmapped ? " unmapped"
+                                        : " unviewable")
+        << (a.override_redirect ? " override-redirect" : "");
+    if (const auto owner = cardinals(dpy_, w, "_NET_WM_PID")) o << " pid " << owner->front();
+    o << "\n";
+    Window root, parent;
+    Window* children = nullptr;
+    unsigned int n = 0;
+    if (XQueryTree(dpy_, w, &root, &parent, &children, &n)) {
+      for (unsigned int i = 0; i < n; ++i) walk(children[i], depth + 1);
+      if (children) XFree(children);
+    }
+  };
+  walk(DefaultRootWindow(dpy_), 0);
+  if (lines > 300) o << "(" << lines - 300 << " more windows left out)\n";
+  return o.str();
 }
 
 std::string XSession::programLog() const {
@@ -361,7 +472,8 @@ std::optional<WindowBox> XSession::describe(Window client) {
 }
 
 std::optional<WindowBox> XSession::findWindowOf(pid_t pid, double timeout) {
-  const auto t0 = Clock::now();
+  // The program works its way to its window: the wait lasts while it does.
+  Deadline deadline(program_, timeout);
   for (;;) {
     XSync(dpy_, False);
     std::vector<Window> todo{DefaultRootWindow(dpy_)};
@@ -379,7 +491,7 @@ std::optional<WindowBox> XSession::findWindowOf(pid_t pid, double timeout) {
         if (children) XFree(children);
       }
     }
-    if (secondsSince(t0) > timeout) return std::nullopt;
+    if (deadline.passed()) return std::nullopt;
     sleepMs(30);
   }
 }
@@ -429,6 +541,13 @@ void XSession::shade(Window client) {
                    {add, long(XInternAtom(dpy_, "_NET_WM_STATE_SHADED", False)), 0, fromPager});
 }
 
+void XSession::addState(Window client, const char* state, const char* other) {
+  const long add = 1, noSource = 0;
+  askWindowManager(
+      dpy_, client, "_NET_WM_STATE",
+      {add, long(XInternAtom(dpy_, state, False)), other ? long(XInternAtom(dpy_, other, False)) : 0L, noSource});
+}
+
 bool XSession::hasState(Window client, const char* state) {
   XSync(dpy_, False);
   const long wanted = long(XInternAtom(dpy_, state, False));
@@ -458,6 +577,11 @@ std::vector<std::string> XSession::allowedActions(Window client) {
     }
   }
   return names;
+}
+
+std::vector<long> XSession::property32(Window client, const char* name) {
+  XSync(dpy_, False);
+  return cardinals(dpy_, client, name).value_or(std::vector<long>{});
 }
 
 bool XSession::popupShown() {

@@ -62,6 +62,10 @@ class Child {
   bool started() const { return pid_ > 0; }
   // True while the process has not ended.
   bool running();
+  // CPU time the process has used so far, in clock ticks (0 once it has ended).
+  long cpuTicks() const;
+  // "still running", "exited with status N" or "killed by signal N (NAME)".
+  std::string describe();
   // Waits up to `seconds` for the process to end; its wait status if it did.
   std::optional<int> waitExit(double seconds);
   // SIGTERM, a short grace, then SIGKILL; always reaps.
@@ -71,6 +75,23 @@ class Child {
   pid_t pid_ = -1;
   bool reaped_ = false;
   int status_ = 0;
+};
+
+// The end of a wait: `seconds` of the wall clock, moved on for as long as the
+// process `busy` keeps working (its CPU time grows), so that a machine loaded
+// with other work slows a wait down without failing it, while a process that
+// has stopped working, or ended, fails it on time; never more than `most`
+// seconds in all.
+class Deadline {
+ public:
+  Deadline(Child& busy, double seconds, double most = 120.0);
+  bool passed();
+
+ private:
+  Child& busy_;
+  std::chrono::steady_clock::time_point start_, end_;
+  double most_;
+  long ticks_;
 };
 
 // Where the program's window lies on the screen, in root pixels.
@@ -110,6 +131,12 @@ class XSession {
   Child& program() { return program_; }
   // The program's log so far, for failure reports.
   std::string programLog() const;
+  // What explains a failure: whether the program still runs (else its exit
+  // status or signal), its output, and the X server's window tree.
+  std::string report();
+  // Every window on the screen, one a line, indented by depth: id, name,
+  // place and size, whether mapped, and the process that owns it.
+  std::string windowTree();
 
   // Finds the viewable client window of process `pid` (_NET_WM_PID); waits up to `timeout` s.
   std::optional<WindowBox> findWindowOf(pid_t pid, double timeout);
@@ -119,6 +146,9 @@ class XSession {
   std::optional<Window> openOtherWindow(double timeout);
   // Asks the window manager to roll `client` up to its title bar.
   void shade(Window client);
+  // Asks the window manager to add one or two states (for example
+  // "_NET_WM_STATE_FULLSCREEN") to `client`, as wmctrl -b add,... does.
+  void addState(Window client, const char* state, const char* other = nullptr);
   // Whether `client`'s window-manager state includes `state` (for example "_NET_WM_STATE_SHADED").
   bool hasState(Window client, const char* state);
   // Asks the window manager to activate `client`, as a task bar does, and
@@ -128,6 +158,8 @@ class XSession {
   Window activeWindow();
   // The actions that the window manager allows on `client` (_NET_WM_ALLOWED_ACTIONS), by name.
   std::vector<std::string> allowedActions(Window client);
+  // A property of 32-bit values of `client` (none if it is not set).
+  std::vector<long> property32(Window client, const char* name);
   // Re-reads the place and size of a known client window.
   std::optional<WindowBox> describe(Window client);
 

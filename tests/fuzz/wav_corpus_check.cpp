@@ -1,5 +1,5 @@
 // The seeds say what the check must make of them: files named good_* are
-// taken, all others refused.
+// taken, all others refused with a reason to name.
 //   wav_corpus_check FOLDER
 #include <QDir>
 #include <QFileInfo>
@@ -14,10 +14,14 @@ int main(int argc, char** argv) {
   int wrong = 0;
   for (const QFileInfo& file : files) {
     const bool good = file.fileName().startsWith(QLatin1String("good_"));
-    const bool taken = zelora::ui::isCompleteWavFile(file.filePath());
+    const zelora::ui::WavFile wav = zelora::ui::readWav(file.filePath());
+    const bool taken = !wav.bytes.isEmpty();
     if (taken != good) {
       std::printf("%s: %s\n", qPrintable(file.fileName()),
                   taken ? "taken, should be refused" : "refused, should be taken");
+      ++wrong;
+    } else if (!taken && (wav.fault == zelora::ui::WavFault::None || wav.fault == zelora::ui::WavFault::Missing)) {
+      std::printf("%s: refused without a reason\n", qPrintable(file.fileName()));
       ++wrong;
     }
   }

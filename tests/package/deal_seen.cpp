@@ -152,7 +152,8 @@ void savePpm(const Shot& s, const char* file) {
   if (!f) return;
   std::fprintf(f, "P6\n%d %d\n255\n", kTableW, kTableH);
   for (const Rgb& c : s.px) {
-    const unsigned char rgb[3] = {(unsigned char)c.r, (unsigned char)c.g, (unsigned char)c.b};
+    const unsigned char rgb[3] = {static_cast<unsigned char>(c.r), static_cast<unsigned char>(c.g),
+                                  static_cast<unsigned char>(c.b)};
     std::fwrite(rgb, 1, 3, f);
   }
   std::fclose(f);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The Debian package as a player gets it: scripts/package makes it; its control
-# fields, files, menu entry and metainfo are checked, the validators and
+# The Debian package as a player gets it: scripts/package makes it (warnings
+# as errors); its control fields, files (the solver and both manual pages
+# among them), menu entry and metainfo are checked, the validators and
 # lintian run on it; the program unpacked from it (dpkg-deb -x) starts under
 # Xvfb and lays out a deal, with its sound module and card sound found beside
 # its real path. Then, as root only, apt-get installs it, the command and the
@@ -35,8 +36,8 @@ check() {  # DESCRIPTION COMMAND...
   if "$@"; then echo "ok: $what"; else fail "$what"; fi
 }
 
-step "Making the package (scripts/package)"
-bash "$src/scripts/package"
+step "Making the package (scripts/package), warnings as errors"
+bash "$src/scripts/package" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 debs=("$src"/build-package/zelora_*.deb)
 [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || { echo "FAILED: not one package in build-package/: ${debs[*]}"; exit 1; }
 deb=${debs[0]}
@@ -51,8 +52,13 @@ echo "Depends: $depends"
 echo "Recommends: $(field Recommends)"
 # The libraries come from dpkg-shlibdeps (the program's and the sound module's);
 # the fonts from the package's own list.
-for d in libqt6widgets6 libqt6gui6 libqt6svg6 libqt6multimedia6 libxcb1 fonts-dejavu-core; do
+for d in libqt6widgets6 libqt6gui6 libqt6svg6 libpulse0 libxcb1 fonts-dejavu-core; do
   check "depends on $d" grep -Eq "(^|, )$d( |,|$)" <<<"$depends"
+done
+# The card sound goes through libpulse alone.
+lacks() { ! grep -Eq "(^|, )$1( |,|$)" <<<"$depends"; }
+for d in libqt6multimedia6 libqt6network6; do
+  check "does not depend on $d" lacks "$d"
 done
 check "recommends qt6-translations-l10n" grep -qw qt6-translations-l10n <<<"$(field Recommends)"
 
@@ -65,6 +71,12 @@ check "the card sound beside the program is the one in /usr/share/games/zelora" 
   test "$(readlink -f "$root/usr/lib/games/zelora/carta.wav")" = "$root/usr/share/games/zelora/carta.wav"
 check "the card sound is there" test -s "$root/usr/share/games/zelora/carta.wav"
 check "the sound module beside the program" test -f "$root/usr/lib/games/zelora/zelora-sound.so"
+# Their libraries are where the system keeps them; a run path would only add
+# failed look-ups at every start.
+no_run_path() { ! readelf -d "$1" | grep -Eq '\((RUNPATH|RPATH)\)'; }
+for f in zelora zelora-sound.so; do
+  check "$f has no run path" no_run_path "$root/usr/lib/games/zelora/$f"
+done
 desktop=$root/usr/share/applications/zelora.desktop
 metainfo=$root/usr/share/metainfo/example.brivandi.Zelora.metainfo.xml
 check "the menu entry" test -f "$desktop"
@@ -73,6 +85,15 @@ icon=$(sed -n 's/^Icon=//p' "$desktop")
 check "the menu entry's icon ($icon) in hicolor" \
   test -n "$(find "$root/usr/share/icons/hicolor" -path "*/apps/$icon.*" -type f)"
 check "the manual page" gzip -t "$root/usr/share/man/man6/zelora.6.gz"
+check "the solver in /usr/games" test -x "$root/usr/games/zelora-solve" -a ! -L "$root/usr/games/zelora-solve"
+check "the solver decides a deal" test "$("$root/usr/games/zelora-solve" --order "$(seq -s ' ' 40)" | head -1)" = winnable
+check "the solver's manual page" gzip -t "$root/usr/share/man/man6/zelora-solve.6.gz"
+for page in zelora zelora-solve; do
+  # man's own check: groff's warnings, and lines too long at 80 columns.
+  out=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l "$root/usr/share/man/man6/$page.6.gz" 2>&1 >/dev/null)
+  if [ -n "$out" ]; then echo "$out"; fi
+  check "man 6 $page renders without warnings" test -z "$out"
+done
 check "the copyright file" test -s "$root/usr/share/doc/zelora/copyright"
 check "the Debian changelog" gzip -t "$root/usr/share/doc/zelora/changelog.Debian.gz"
 
@@ -109,7 +130,7 @@ dealt() {  # PROGRAM DESCRIPTION [USER]
   local xvfb=$!
   pids+=("$xvfb")
   exec 8>&-
-  for _ in $(seq 100); do [ -s "$d/display" ] && break; sleep 0.05; done
+  for _ in $(seq 600); do [ -s "$d/display" ] && break; sleep 0.05; done  # slow on a loaded machine
   local display=:$(cat "$d/display")
   (cd "$d" && exec env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE DISPLAY="$display" \
     HOME="$d/home" XDG_RUNTIME_DIR="$d/run" DBUS_SESSION_BUS_ADDRESS=disabled: "${run[@]}" "$program") \
@@ -156,6 +177,9 @@ else
   echo "$(wc -l <"$tmp/listed") paths listed by dpkg -L"
   user_path=$(runuser -u nobody -- env -i HOME=/ sh -lc 'command -v zelora' || true)
   check "zelora on a user's PATH ($user_path)" test "$user_path" = /usr/games/zelora
+  solve_path=$(runuser -u nobody -- env -i HOME=/ sh -lc 'command -v zelora-solve' || true)
+  check "zelora-solve on a user's PATH ($solve_path)" test "$solve_path" = /usr/games/zelora-solve
+  check "man 6 zelora-solve finds the installed page" test "$(man -w 6 zelora-solve 2>/dev/null)" = /usr/share/man/man6/zelora-solve.6.gz
   check "the menu entry in /usr/share/applications" test -f /usr/share/applications/zelora.desktop
   exec_cmd=$(sed -n 's/^Exec=//p' /usr/share/applications/zelora.desktop)
   check "the menu entry's command ($exec_cmd) is the installed program" test "$exec_cmd" = zelora

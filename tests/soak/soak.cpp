@@ -55,7 +55,7 @@ void check(const Game& g, long input) {
 int main(int argc, char** argv) {
   const long inputs = argc > 1 ? std::atol(argv[1]) : 1000000;
   const unsigned seed = argc > 2 ? static_cast<unsigned>(std::atol(argv[2])) : 20261213u;
-  testing::RandomPlay play{seed};
+  autoplay::RandomPlay play{seed};
   const Game& g = play.game();
   long wins = 0, deals = 0;
   bool wasWinning = false;

@@ -80,9 +80,13 @@ TEST(SolverHandMade, VerdictsAndLines) {
     EXPECT_EQ(Solver(20'000'000, false).solve(order).verdict, c.withoutCarrying);
     if (s.verdict != Verdict::Winnable) continue;
     EXPECT_TRUE(s.fewestStockClicks);
-    if (c.stockClicks >= 0) EXPECT_EQ(s.stockClicks, c.stockClicks);
+    if (c.stockClicks >= 0) {
+      EXPECT_EQ(s.stockClicks, c.stockClicks);
+    }
     const std::vector<Action> line = solve::clicksFor(solve::Deal(order), s.moves);
-    if (c.presses >= 0) EXPECT_EQ(count(line, Action::Place) > 0, c.presses == 1);
+    if (c.presses >= 0) {
+      EXPECT_EQ(count(line, Action::Place) > 0, c.presses == 1);
+    }
     EXPECT_EQ(count(line, Action::Card), 40);
     EXPECT_EQ(count(line, Action::Back), 21);
     EXPECT_EQ(count(line, Action::Stock) + count(line, Action::Place), s.stockClicks);
@@ -188,7 +192,9 @@ TEST(SolverDeals, EveryLineReplaysToAWin) {
   for (const solve::DealResult& d : results) {
     SCOPED_TRACE("seed " + std::to_string(d.seed));
     ASSERT_NE(d.verdict, Verdict::Undecided);
-    if (d.playerWon) EXPECT_EQ(d.verdict, Verdict::Winnable);
+    if (d.playerWon) {
+      EXPECT_EQ(d.verdict, Verdict::Winnable);
+    }
     if (d.verdict != Verdict::Winnable) continue;
     ++winnable;
     EXPECT_TRUE(d.replayWon) << d.replayFault;

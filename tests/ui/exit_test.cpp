@@ -1,5 +1,5 @@
 // The real program ends at once when asked to, right after a deal has set up
-// its sound (when Qt Multimedia's threads can still be at work on it), many
+// its sound (when the sound module's thread can still be at work on it), many
 // times in a row.
 //
 // Each run gets a folder of its own with a copy of the program, its sound module

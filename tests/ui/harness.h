@@ -13,18 +13,14 @@
 #include <memory>
 #include <vector>
 
+#include "deals.h"
 #include "form1.h"
 #include "qt_host.h"
 #include "table_view.h"
 
 namespace zelora::ui::testing {
 
-// The deal order 1, 2, ..., 40: position p holds card p.
-inline std::vector<int> identityOrder() {
-  std::vector<int> order(40);
-  for (int i = 0; i < 40; ++i) order[i] = i + 1;
-  return order;
-}
+using autoplay::identityOrder;
 
 struct Harness {
   QTemporaryDir folder;  // the program folder: no carta.wav, so the game is silent

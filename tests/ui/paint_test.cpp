@@ -177,10 +177,73 @@ class PaintTest : public QObject {
     QCOMPARE(region(h.grab(), rest), region(face, rest.translated(-26, -287)));
   }
 
+  void selectionFrameRingsAreEqual() {  // run at 1x, 1.25x, 1.5x and 2x
+    Harness h;
+    QVERIFY(h.showAndDeal());
+    // Card 28, the last of the bottom row, framed: nothing covers its frame.
+    h.click(Qt::LeftButton, QPoint(440, 330));
+    QVERIFY(h.table().carta[28].frame);
+    const qreal ratio = h.view()->ratio();
+    const QImage shown = h.grab();
+    const QImage face = h.form->art().card(28, ratio).toImage().convertToFormat(QImage::Format_ARGB32);
+
+    // Where the face lies, in device pixels: its inside, found pixel for pixel
+    // near the table point (418, 289) two pixels in from the frame's corner.
+    const int ring = std::max(1, int(std::lround(ratio)));
+    const QRect inside(3 * ring, 3 * ring, face.width() - 6 * ring, face.height() - 6 * ring);
+    const QImage want = face.copy(inside);
+    std::optional<QPoint> corner;
+    const QPoint guess(qRound(418 * ratio), qRound(289 * ratio));
+    for (int dy = -2; dy <= 2 && !corner; ++dy)
+      for (int dx = -2; dx <= 2 && !corner; ++dx)
+        if (shown.copy(inside.translated(guess + QPoint(dx, dy))) == want) corner = guess + QPoint(dx, dy);
+    QVERIFY2(corner, "the framed face is not drawn pixel for pixel near (418, 289)");
+
+    // From the face outwards on each side, at its middle: the inner ring, the
+    // outer ring, each `ring` pixels wide, then neither ring's colour.
+    struct Side {
+      const char* name;
+      QPoint start;  // the first pixel outside the face
+      QPoint step;   // outwards
+      QRgb inner, outer;
+    };
+    const QPoint mid = *corner + QPoint(face.width() / 2, face.height() / 2);
+    const Side sides[] = {
+        {"left", {corner->x() - 1, mid.y()}, {-1, 0}, ArtCache::kFrameInnerDark, ArtCache::kFrameOuterDark},
+        {"top", {mid.x(), corner->y() - 1}, {0, -1}, ArtCache::kFrameInnerDark, ArtCache::kFrameOuterDark},
+        {"right",
+         {corner->x() + face.width(), mid.y()},
+         {1, 0},
+         ArtCache::kFrameInnerLight,
+         ArtCache::kFrameOuterLight},
+        {"bottom",
+         {mid.x(), corner->y() + face.height()},
+         {0, 1},
+         ArtCache::kFrameInnerLight,
+         ArtCache::kFrameOuterLight},
+    };
+    for (const Side& side : sides) {
+      QPoint p = side.start;
+      const auto run = [&](QRgb colour) {
+        int n = 0;
+        for (; shown.rect().contains(p) && (shown.pixel(p) & 0xffffff) == (colour & 0xffffff); p += side.step) ++n;
+        return n;
+      };
+      const int inner = run(side.inner), outer = run(side.outer);
+      QVERIFY2(inner == ring && outer == ring,
+               qPrintable(QStringLiteral("%1 side at %2x: rings of %3 and %4 pixels, not %5")
+                              .arg(QLatin1String(side.name))
+                              .arg(ratio)
+                              .arg(inner)
+                              .arg(outer)
+                              .arg(ring)));
+    }
+  }
+
   void okButtonEdgesAreOfOneWidth() {
     Harness h;
-    QVERIFY(h.showAndDeal(zelora::testing::winnableOrder()));
-    zelora::testing::Player player(h.game());
+    QVERIFY(h.showAndDeal(zelora::autoplay::winnableOrder()));
+    zelora::autoplay::Player player(h.game());
     QVERIFY(player.playOut());
     h.form->wake();  // shows the win screen
     // The whole window, where the table may lie a fraction of a device pixel
@@ -241,6 +304,22 @@ class PaintTest : public QObject {
     h.grab();
     // Only the frame is new; everything else comes from the cache.
     QCOMPARE(h.form->art().rendered(), rendered + 1);
+  }
+
+  void windowIconIsOfferedUpTo48Pixels() {
+    // The window system is handed a picture for every size offered, drawn
+    // before the window maps; none larger than a title bar or a task bar shows.
+    Harness h;
+    const QIcon icon = h.form->windowIcon();
+    const QList<QSize> sizes = icon.availableSizes();
+    QCOMPARE(sizes.size(), qsizetype(std::size(ArtCache::kIconSides)));
+    for (const QSize& size : sizes) {
+      QVERIFY2(size.width() <= 48 && size.height() == size.width(), qPrintable(QStringLiteral("%1").arg(size.width())));
+      const QImage drawn = icon.pixmap(size).toImage();
+      QCOMPARE(drawn.deviceIndependentSize().toSize(), size);
+      // Drawn, not blank: the middle of the picture is opaque.
+      QVERIFY(qAlpha(drawn.pixel(drawn.width() / 2, drawn.height() / 2)) > 0);
+    }
   }
 };
 

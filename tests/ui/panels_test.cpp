@@ -48,6 +48,19 @@ class PanelsTest : public QObject {
   }
 
  private slots:
+  void qtItalianComesWithTheFirstTextBox() {
+    // First in this test program, before any text box has been made: Qt's own
+    // texts are not translated at start-up, and are once a panel is made.
+    const auto copy = [] { return QCoreApplication::translate("QWidgetTextControl", "&Copy"); };
+    QCOMPARE(copy(), QStringLiteral("&Copy"));
+    Harness h;
+    QVERIFY(h.show());
+    QCOMPARE(copy(), QStringLiteral("&Copy"));
+    h.form->findChild<QAction*>(QStringLiteral("regole_italiano"))->trigger();
+    QVERIFY(h.form->panel(Panel::TxtItaliano));
+    QCOMPARE(copy().remove(QLatin1Char('&')), QStringLiteral("Copia"));
+  }
+
   void panelsLookAsTheyShould() {
     Harness h;
     QVERIFY(h.show());
@@ -200,6 +213,7 @@ class PanelsTest : public QObject {
     };
     UrlCatcher catcher;  // the logo's click must not start a browser here
     QDesktopServices::setUrlHandler(QStringLiteral("http"), &catcher, "open");
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
     for (const Case& c : cases) {
       Harness h;
       QVERIFY(h.showAndDeal());
@@ -213,6 +227,7 @@ class PanelsTest : public QObject {
     }
     QCOMPARE(catcher.urls.size(), 1);  // the logo's click, which hid nothing
     QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
   }
 
   void logoAndSpotOpenTheSite() {
@@ -223,13 +238,16 @@ class PanelsTest : public QObject {
     QVERIFY(h.showAndDeal());
     const QString site = QStringLiteral(ZELORA_SITO);
 
-    // The logo at (40, 0) opens the address with a trailing "/" on a click.
+    // The logo at (40, 0) opens the address with a trailing "/" on a click,
+    // over https, as everywhere else the address is given.
+    const QUrl withSlash(QStringLiteral("https://") + site + QLatin1Char('/'));
+    const QUrl bare(QStringLiteral("https://") + site);
     h.press(Qt::LeftButton, {60, 10});
     QVERIFY(catcher.urls.isEmpty());
     h.release(Qt::LeftButton, {60, 10});
     QCOMPARE(catcher.urls.size(), 1);
-    QCOMPARE(catcher.urls[0], QUrl::fromUserInput(site + QLatin1Char('/')));
-    QVERIFY(catcher.urls[0].toString().endsWith(site + QLatin1Char('/')));
+    QCOMPARE(catcher.urls[0], withSlash);
+    QCOMPARE(catcher.urls[0].toString(), QStringLiteral("https://") + site + QLatin1Char('/'));
 
     // The spot, shown on New Game, opens it without the "/" on a press with any button.
     choose(h, "nuova");
@@ -237,12 +255,11 @@ class PanelsTest : public QObject {
     QVERIFY(!h.table().picture1.shown);
     h.press(Qt::RightButton, {250, 200});
     QCOMPARE(catcher.urls.size(), 2);
-    QCOMPARE(catcher.urls[1], QUrl::fromUserInput(site));
-    QVERIFY(catcher.urls[1].toString().endsWith(site));
+    QCOMPARE(catcher.urls[1], bare);
     h.release(Qt::RightButton, {250, 200});
     h.press(Qt::MiddleButton, {100, 300});
     QCOMPARE(catcher.urls.size(), 3);
-    QCOMPARE(catcher.urls[2], QUrl::fromUserInput(site));
+    QCOMPARE(catcher.urls[2], bare);
     h.release(Qt::MiddleButton, {100, 300});
     QCOMPARE(catcher.urls.size(), 3);  // a press opens it, a release does nothing
     // The spot's pause goes on.

@@ -1,11 +1,22 @@
 // The card sound: which files are taken, and a bad or missing file, a missing
 // or broken sound module, or no sound device leaves the game silent without a
-// wait.
+// wait; a bad file is named on stderr once, with what is wrong with it; with
+// no sound server nothing is written anywhere.
+#include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <QtTest>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <map>
+#include <optional>
+#include <set>
+#include <vector>
+
+#include "pulse_places.h"
 #include "sound_host.h"
 #include "wav_check.h"
 
@@ -57,6 +68,49 @@ void write(const QString& path, const QByteArray& bytes) {
   QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
   QCOMPARE(f.write(bytes), qint64(bytes.size()));
 }
+
+// A SoundHost whose lines about bad files are kept for the test.
+struct Told {
+  QStringList lines;
+  void listen(SoundHost& sound) {
+    sound.setReport([this](const QString& line) { lines.append(line); });
+  }
+};
+
+// Every file and folder under `root`, by path relative to it.
+QStringList entriesUnder(const QString& root) {
+  QStringList found;
+  QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                  QDirIterator::Subdirectories);
+  while (it.hasNext()) found.append(QDir(root).relativeFilePath(it.next()));
+  return found;
+}
+
+// Sets environment variables for its lifetime (nullptr: unset) and puts the
+// old values back after.
+class Environment {
+ public:
+  Environment(std::initializer_list<std::pair<const char*, const char*>> values) {
+    for (const auto& [name, value] : values) {
+      old_.emplace_back(name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
+      if (value)
+        qputenv(name, value);
+      else
+        qunsetenv(name);
+    }
+  }
+  ~Environment() {
+    for (const auto& [name, value] : old_) {
+      if (value)
+        qputenv(name, *value);
+      else
+        qunsetenv(name);
+    }
+  }
+
+ private:
+  std::vector<std::pair<const char*, std::optional<QByteArray>>> old_;
+};
 
 }  // namespace
 
@@ -181,7 +235,7 @@ class SoundTest : public QObject {
   }
 
   void theModuleIsLoadedOnlyForASound() {
-    // No sound to open, no module: Qt Multimedia stays out of the process.
+    // No sound to open, no module: libpulse stays out of the process.
     QTemporaryDir folder;
     SoundHost sound(folder.path(), kModuleFolder);
     QCOMPARE(sound.modulePath(), QDir(kModuleFolder).filePath(QStringLiteral("zelora-sound.so")));
@@ -247,6 +301,245 @@ class SoundTest : public QObject {
     sound.setup();
     QVERIFY(sound.effect() == nullptr);
     sound.play();
+  }
+
+  void whatIsWrongIsNamed_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<QString>("said");
+    const QByteArray good = goodWav();
+    QTest::newRow("empty") << QByteArray() << int(WavFault::Empty) << "empty";
+    QTest::newRow("garbage") << QByteArray(4000, '\x5a') << int(WavFault::NotWave) << "not a RIFF/WAVE file";
+    QTest::newRow("a few bytes of something else")
+        << QByteArray("ID3\x04") << int(WavFault::NotWave) << "not a RIFF/WAVE file";
+    QTest::newRow("not WAVE") << QByteArray("RIFF" + le32(4) + "AVI ") << int(WavFault::NotWave)
+                              << "not a RIFF/WAVE file";
+    QTest::newRow("a few bytes of a header") << QByteArray("RIFF\x10\0\0", 7) << int(WavFault::CutShort) << "cut short";
+    QTest::newRow("header cut at 20") << good.left(20) << int(WavFault::CutShort) << "cut short";
+    QTest::newRow("header only") << good.left(44) << int(WavFault::CutShort) << "cut short";
+    QTest::newRow("data cut short") << good.left(good.size() - 1) << int(WavFault::CutShort) << "cut short";
+    QTest::newRow("half a frame") << riff(fmt(1, 2, 8000, 16) + chunk("data", QByteArray(6, 0)))
+                                  << int(WavFault::CutShort) << "cut short";
+    QByteArray lying = good;
+    lying.replace(4, 4, le32(quint32(good.size())));
+    QTest::newRow("RIFF longer than the file") << lying << int(WavFault::CutShort) << "cut short";
+    QTest::newRow("floating point") << riff(fmt(3, 1, 8000, 32) + chunk("data", QByteArray(64, 0)))
+                                    << int(WavFault::Unplayable)
+                                    << "a format that cannot be played: format code 3, not integer PCM";
+    QTest::newRow("12-bit") << riff(fmt(1, 1, 8000, 12) + chunk("data", QByteArray(64, 0))) << int(WavFault::Unplayable)
+                            << "a format that cannot be played: 12-bit samples";
+    QTest::newRow("no channels") << riff(fmt(1, 0, 8000, 16) + chunk("data", QByteArray(64, 0)))
+                                 << int(WavFault::Unplayable) << "a format that cannot be played: 0 channels";
+    QTest::newRow("rate 0") << riff(fmt(1, 1, 0, 16) + chunk("data", QByteArray(64, 0))) << int(WavFault::Unplayable)
+                            << "a format that cannot be played: a sample rate of 0 Hz";
+    QTest::newRow("no data chunk") << riff(fmt(1, 1, 8000, 16)) << int(WavFault::Unplayable)
+                                   << "a format that cannot be played: no samples";
+    QTest::newRow("empty data") << riff(fmt(1, 1, 8000, 16) + chunk("data", {})) << int(WavFault::Unplayable)
+                                << "a format that cannot be played: no samples";
+    QTest::newRow("data before format") << riff(chunk("data", QByteArray(64, 0)) + fmt(1, 1, 8000, 16))
+                                        << int(WavFault::Unplayable)
+                                        << "a format that cannot be played: samples before their format";
+    QTest::newRow("good") << good << int(WavFault::None) << "";
+  }
+
+  void whatIsWrongIsNamed() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, fault);
+    QFETCH(QString, said);
+    const WavCheck check = checkWav(bytes);
+    QCOMPARE(int(check.fault), fault);
+    QCOMPARE(check.layout.has_value(), fault == int(WavFault::None));
+    QCOMPARE(describe(check.fault, check.detail), said);
+  }
+
+  void aBadFileIsNamedOnceAGoodOrMissingOneNever_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("kind");  // 0 a file, 1 a folder, 2 nothing
+    QTest::addColumn<QString>("said");
+    const QByteArray good = goodWav();
+    QTest::newRow("garbage") << QByteArray(3000, '\x17') << 0 << "not a RIFF/WAVE file";
+    QTest::newRow("truncated") << good.left(good.size() / 2) << 0 << "cut short";
+    QTest::newRow("empty") << QByteArray() << 0 << "empty";
+    QTest::newRow("folder") << QByteArray() << 1 << "a folder, not a file";
+    QTest::newRow("floating point") << riff(fmt(3, 1, 8000, 32) + chunk("data", QByteArray(64, 0))) << 0
+                                    << "a format that cannot be played: format code 3, not integer PCM";
+    QTest::newRow("good") << good << 0 << "";
+    QTest::newRow("missing") << QByteArray() << 2 << "";
+  }
+
+  void aBadFileIsNamedOnceAGoodOrMissingOneNever() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, kind);
+    QFETCH(QString, said);
+    QTemporaryDir folder;
+    const QString path = folder.filePath("carta.wav");
+    if (kind == 0) write(path, bytes);
+    if (kind == 1) QVERIFY(QDir(folder.path()).mkdir("carta.wav"));
+    SoundHost sound(folder.path(), kModuleFolder);
+    Told told;
+    told.listen(sound);
+    // Deal after deal, the same file: said once, at the first deal.
+    for (int deal = 0; deal < 3; ++deal) {
+      sound.setup();
+      for (int i = 0; i < 3; ++i) sound.play();
+      QCOMPARE(told.lines.size(), said.isEmpty() ? 0 : 1);
+    }
+    if (said.isEmpty()) return;
+    QCOMPARE(told.lines[0], QStringLiteral("zelora: %1: %2; the game goes on without its card sound").arg(path, said));
+  }
+
+  void anUnreadableFileIsNamed() {
+    if (::geteuid() == 0) QSKIP("root reads every file");
+    QTemporaryDir folder;
+    const QString path = folder.filePath("carta.wav");
+    write(path, goodWav());
+    QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
+    SoundHost sound(folder.path(), kModuleFolder);
+    Told told;
+    told.listen(sound);
+    sound.setup();
+    QVERIFY(sound.effect() == nullptr);
+    QCOMPARE(told.lines.size(), 1);
+    QCOMPARE(told.lines[0],
+             QStringLiteral("zelora: %1: cannot be read: permission denied; the game goes on without its card sound")
+                 .arg(path));
+  }
+
+  void aFileSpoiltAgainIsNamedAgain() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("carta.wav");
+    SoundHost sound(folder.path(), kModuleFolder);
+    Told told;
+    told.listen(sound);
+    // What each deal finds, and how many lines have been said by then.
+    const std::vector<std::pair<QByteArray, int>> deals = {
+        {"garbage", 1},           // bad
+        {"garbage", 1},           // still the same: not again
+        {goodWav(), 1},           // good
+        {"garbage", 2},           // bad again after a good one
+        {goodWav().left(50), 3},  // bad in another way
+        {QByteArray(), 4},        // and another
+    };
+    for (const auto& [bytes, lines] : deals) {
+      write(path, bytes);
+      sound.setup();
+      QCOMPARE(told.lines.size(), lines);
+    }
+    // Gone and back, bad as before: named again.
+    QVERIFY(QFile::remove(path));
+    sound.setup();
+    QCOMPARE(told.lines.size(), 4);
+    write(path, QByteArray());
+    sound.setup();
+    QCOMPARE(told.lines.size(), 5);
+  }
+
+  void theLineGoesToStandardError() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("carta.wav");
+    write(path, QByteArray(100, 'x'));
+    const QString captured = folder.filePath("stderr.txt");
+    // The process's own stderr, put in a file while the sound is set up.
+    const int saved = ::dup(2);
+    const int into = ::open(QFile::encodeName(captured).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    QVERIFY(saved >= 0 && into >= 0);
+    ::dup2(into, 2);
+    ::close(into);
+    {
+      SoundHost sound(folder.path(), kModuleFolder);
+      sound.setup();
+      sound.setup();
+    }
+    ::dup2(saved, 2);
+    ::close(saved);
+    QFile file(captured);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromLocal8Bit(file.readAll()),
+             QStringLiteral("zelora: %1: not a RIFF/WAVE file; the game goes on without its card sound\n").arg(path));
+  }
+
+  void whereTheServerIsLookedFor_data() {
+    QTest::addColumn<QStringList>("env");     // NAME=value
+    QTest::addColumn<QStringList>("exists");  // paths
+    QTest::addColumn<QString>("server");      // "-": none to try, "": libpulse's own choice
+    QTest::addColumn<bool>("noCookie");
+    const QString user = "unix:/run/user/1000/pulse/native";
+    const QString system = "unix:/var/run/pulse/native";
+    QTest::newRow("PULSE_SERVER") << QStringList{"PULSE_SERVER=tcp:far", "HOME=/h"} << QStringList{} << "" << true;
+    QTest::newRow("the user's runtime folder with its pulse folder")
+        << QStringList{"XDG_RUNTIME_DIR=/r", "HOME=/h"} << QStringList{"/r/pulse", "/h/.config/pulse/cookie"} << ""
+        << false;
+    QTest::newRow("a runtime folder without a pulse folder")
+        << QStringList{"XDG_RUNTIME_DIR=/r", "HOME=/h"} << QStringList{} << "-" << true;
+    QTest::newRow("a runtime folder without a pulse folder, the system's server")
+        << QStringList{"XDG_RUNTIME_DIR=/r", "HOME=/h"} << QStringList{"/var/run/pulse/native"} << system << true;
+    QTest::newRow("no runtime folder set: the user's socket where systemd keeps it")
+        << QStringList{"HOME=/h"} << QStringList{"/run/user/1000/pulse/native", "/run/user/1000/pulse"} << user << true;
+    QTest::newRow("no runtime folder set: both sockets")
+        << QStringList{"XDG_RUNTIME_DIR=", "HOME=/h"}
+        << QStringList{"/run/user/1000/pulse/native", "/var/run/pulse/native"} << user + " " + system << true;
+    QTest::newRow("no runtime folder set, no server") << QStringList{"HOME=/h"} << QStringList{} << "-" << true;
+    QTest::newRow("the older cookie") << QStringList{"PULSE_SERVER=x", "HOME=/h"} << QStringList{"/h/.pulse-cookie"}
+                                      << "" << false;
+    QTest::newRow("the cookie under XDG_CONFIG_HOME") << QStringList{"PULSE_SERVER=x", "HOME=/h", "XDG_CONFIG_HOME=/c"}
+                                                      << QStringList{"/c/pulse/cookie"} << "" << false;
+    QTest::newRow("XDG_CONFIG_HOME set: the cookie in ~/.config is not libpulse's")
+        << QStringList{"PULSE_SERVER=x", "HOME=/h", "XDG_CONFIG_HOME=/c"} << QStringList{"/h/.config/pulse/cookie"}
+        << "" << true;
+    QTest::newRow("PULSE_COOKIE names one")
+        << QStringList{"PULSE_SERVER=x", "HOME=/h", "PULSE_COOKIE=/k"} << QStringList{} << "" << false;
+    QTest::newRow("no HOME") << QStringList{"PULSE_SERVER=x"} << QStringList{} << "" << true;
+  }
+
+  void whereTheServerIsLookedFor() {
+    QFETCH(QStringList, env);
+    QFETCH(QStringList, exists);
+    QFETCH(QString, server);
+    QFETCH(bool, noCookie);
+    std::map<std::string, std::string> values;
+    for (const QString& pair : env) values[pair.section('=', 0, 0).toStdString()] = pair.section('=', 1).toStdString();
+    std::set<std::string> paths;
+    for (const QString& path : exists) paths.insert(path.toStdString());
+    const PulsePlaces places = pulsePlaces(
+        [&](const char* name) -> const char* {
+          const auto it = values.find(name);
+          return it == values.end() ? nullptr : it->second.c_str();
+        },
+        [&](const std::string& path) { return paths.count(path) > 0; }, 1000);
+    QCOMPARE(places.server ? QString::fromStdString(*places.server) : QStringLiteral("-"), server);
+    QCOMPARE(places.noCookie, noCookie);
+  }
+
+  void withNoSoundServerNothingIsWritten_data() {
+    QTest::addColumn<bool>("runtimeSet");
+    QTest::newRow("XDG_RUNTIME_DIR set") << true;
+    QTest::newRow("XDG_RUNTIME_DIR unset") << false;
+  }
+
+  void withNoSoundServerNothingIsWritten() {
+    // A user with no sound server: a fresh home, an empty runtime folder (or
+    // none), no server named. The sound is opened and played deal after deal
+    // and nothing appears in either folder.
+    QFETCH(bool, runtimeSet);
+    QTemporaryDir home;
+    QTemporaryDir runtime;
+    const QByteArray runtimePath = QFile::encodeName(runtime.path());
+    const QByteArray homePath = QFile::encodeName(home.path());
+    Environment env{{"HOME", homePath.constData()},
+                    {"XDG_RUNTIME_DIR", runtimeSet ? runtimePath.constData() : nullptr},
+                    {"XDG_CONFIG_HOME", nullptr},
+                    {"PULSE_SERVER", nullptr},
+                    {"PULSE_COOKIE", nullptr}};
+    QTemporaryDir folder;
+    write(folder.filePath("carta.wav"), goodWav());
+    SoundHost sound(folder.path(), kModuleFolder);
+    for (int deal = 0; deal < 3; ++deal) {
+      sound.setup();
+      QVERIFY(sound.effect());
+      for (int i = 0; i < 5; ++i) sound.play();
+    }
+    QCOMPARE(entriesUnder(home.path()), QStringList());
+    QCOMPARE(entriesUnder(runtime.path()), QStringList());
   }
 };
 

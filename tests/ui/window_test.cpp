@@ -7,6 +7,8 @@
 #include <QtTest>
 
 #include "harness.h"
+#include "panel_edit.h"
+#include "table_fit.h"
 
 using namespace zelora;
 using namespace zelora::ui;
@@ -51,6 +53,91 @@ class WindowTest : public QObject {
     QVERIFY2(placed(), qPrintable(QStringLiteral("frame %1,%2").arg(h.form->x()).arg(h.form->y())));
     h.form->move(screen.topLeft() + QPoint(3, 5));
     QTRY_VERIFY(placed());
+  }
+
+  void fittingPercentOverScreensAndScales() {
+    // Openbox's frame (1, 20, 1, 1) and none; a menu bar of 21 pixels at 1x.
+    const QMargins frames[] = {{1, 20, 1, 1}, {}};
+    const QSize screens[] = {{640, 480}, {800, 600}, {1024, 768}, {1280, 720}, {1366, 768}, {1920, 1080}, {3840, 2160}};
+    const double scales[] = {1, 1.25, 1.5, 2, 3};
+    for (const QMargins& frame : frames)
+      for (const QSize& screen : screens)
+        for (double dpr : scales) {
+          const int chrome = qCeil(21 * dpr);
+          const auto fits = [&](int p) {
+            const QSize outer = outerSize(p, frame, chrome, dpr);
+            return outer.width() <= screen.width() && outer.height() <= screen.height();
+          };
+          const int percent = fittingPercent(screen, frame, chrome, dpr);
+          const QString where = QStringLiteral("%1 x %2 at %3x").arg(screen.width()).arg(screen.height()).arg(dpr);
+          // Where the window fits at the desktop's scale, nothing changes;
+          // else the largest percent that fits.
+          QVERIFY2(fits(percent), qPrintable(where));
+          QVERIFY2(percent == 100 ? fits(100) : !fits(percent + 1), qPrintable(where));
+        }
+    // At 2x on 640 x 480 under openbox the table is drawn at 52 %: 520 x 416
+    // device pixels under a 42-pixel menu bar, 475 rows with the frame.
+    QCOMPARE(fittingPercent({640, 480}, {1, 20, 1, 1}, 42, 2.0), 52);
+    QCOMPARE(outerSize(52, {1, 20, 1, 1}, 42, 2.0), QSize(522, 479));
+    // A screen too small for anything gets the least table there is.
+    QCOMPARE(fittingPercent({100, 80}, {1, 20, 1, 1}, 42, 2.0), kLeastPercent);
+  }
+
+  void theWholeWindowFitsItsScreen() {  // run at 1x, 1.5x and 2x on a 640 x 480 screen
+    Harness h;
+    QVERIFY(h.showAndDeal());
+    const qreal dpr = h.dpr();
+    const QRect area = h.form->screen()->availableGeometry();
+    QTRY_VERIFY2(area.contains(h.form->frameGeometry()), qPrintable(QStringLiteral("frame %1,%2 %3 x %4")
+                                                                        .arg(h.form->frameGeometry().x())
+                                                                        .arg(h.form->frameGeometry().y())
+                                                                        .arg(h.form->frameGeometry().width())
+                                                                        .arg(h.form->frameGeometry().height())));
+    // The table at the percent, and at the largest one that fits: one more
+    // would not (at 1x the whole table fits).
+    const int percent = h.view()->percent();
+    QCOMPARE(h.view()->size(), QSize(5 * percent, 4 * percent));
+    QCOMPARE(percent == 100, dpr == 1.0);
+    if (percent < 100) {
+      const QRect outer = h.form->frameGeometry(), inner = h.form->geometry();
+      const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                           outer.bottom() - inner.bottom());
+      const int chrome = qCeil(h.form->menuBar()->height() * dpr);
+      const QSize bigger = outerSize(percent + 1, frame * dpr, chrome, dpr);
+      QVERIFY(bigger.width() > qFloor(area.width() * dpr) || bigger.height() > qFloor(area.height() * dpr));
+    }
+    // The window is centred as always.
+    const QPoint off = h.form->frameGeometry().center() - h.form->screen()->geometry().center();
+    QVERIFY(std::abs(off.x()) <= 1 && std::abs(off.y()) <= 1);
+
+    // A click on the stock's place, at the table's scale, lays the waste.
+    const auto scaled = [&](int x, int y) { return QPoint(x * percent / 100, y * percent / 100); };
+    const int top = h.game().mazzo()[31];
+    QVERIFY(Table::parked(h.table().carta[top]));
+    h.click(Qt::LeftButton, scaled(410, 60));
+    QVERIFY(h.table().carta[top].shown && !Table::parked(h.table().carta[top]));
+    QCOMPARE(h.table().carta[top].left, 62.0);
+
+    // Its top card shows pixel for pixel as its picture drawn at the table's
+    // ratio: nothing is resampled.
+    const qreal ratio = h.view()->ratio();
+    QCOMPARE(ratio, dpr * percent / 100);
+    QImage shown = h.grab();
+    shown.setDevicePixelRatio(ratio);
+    QImage face = h.form->art().card(top, ratio).toImage();
+    face.setDevicePixelRatio(ratio);
+    QCOMPARE(face.size(), QSize(qCeil(62 * ratio - 1e-9), qCeil(100 * ratio - 1e-9)));
+    const QPoint corner(qRound(62 * ratio), 0);
+    const QRect inside(corner + QPoint(4, 4), face.size() - QSize(8, 8));
+    QCOMPARE(shown.copy(inside).convertToFormat(QImage::Format_ARGB32),
+             face.copy(inside.translated(-corner)).convertToFormat(QImage::Format_ARGB32));
+
+    // A rules panel shrinks with the table and stays on it.
+    h.form->findChild<QAction*>(QStringLiteral("regole_italiano"))->trigger();
+    auto* panel = h.form->panel(Panel::TxtItaliano);
+    QVERIFY(panel->isVisible());
+    QCOMPARE(panel->size(), QSize((301 * percent + 50) / 100, (231 * percent + 50) / 100));
+    QVERIFY(h.view()->rect().contains(panel->geometry()));
   }
 
   void stockBackIsPlacedWhenShown() {

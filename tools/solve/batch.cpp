@@ -21,7 +21,7 @@ std::vector<DealResult> solveDeals(std::uint64_t count, std::uint64_t seed, int 
       d.seed = seed + k;
       auto held = dealtFromSeed(d.seed);
       d.order = dealOrder(held->game);
-      d.playerWon = testing::Player(held->game).playOut();
+      d.playerWon = autoplay::Player(held->game).playOut();
 
       const auto t0 = std::chrono::steady_clock::now();
       const Solution s = solver.solve(d.order);

@@ -15,7 +15,7 @@ struct DealResult {
   std::uint64_t seed = 0;  // the deal is the first one of a game shuffled from this seed
   Order order{};
   Verdict verdict = Verdict::Undecided;
-  bool playerWon = false;  // the plain player of the tests wins it
+  bool playerWon = false;  // the plain player (autoplay) wins it
   std::uint64_t nodes = 0;
   double seconds = 0;      // the solver's time on it
   int clicks = 0;          // length of the winning line

@@ -92,7 +92,10 @@ std::optional<Order> parseOrder(const std::string& text) {
 
 std::string toString(const Order& order) {
   std::string s;
-  for (int p = 1; p <= kPositions; ++p) s += (p > 1 ? " " : "") + std::to_string(order[p]);
+  for (int p = 1; p <= kPositions; ++p) {
+    if (p > 1) s += ' ';
+    s += std::to_string(order[p]);
+  }
   return s;
 }
 

@@ -5,13 +5,16 @@
 //   zelora-solve --deals N [--seed S] [--threads T] [--csv FILE]
 //   option for both: --budget NODES (positions a search may visit before it
 //   gives up and calls the deal undecided; 20,000,000 unless told)
+//   zelora-solve --help                      the usage, on standard output
 //
 // Every winning line is replayed through the core before it is printed or
 // counted; a line the core does not end on the win screen makes the exit
-// status 3. An undecided deal makes it 2. Bad arguments make it 1.
+// status 3. An undecided deal makes it 4. A bad command line makes it 2, with
+// the usage on standard error.
 #include <sys/resource.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -29,26 +32,28 @@ using namespace zelora::solve;
 
 namespace {
 
-int usage(const char* why) {
-  std::fprintf(stderr,
-               "zelora-solve: %s\n"
-               "usage: zelora-solve --order \"ID1 ... ID40\" [--budget NODES]\n"
-               "       zelora-solve --deals N [--seed S] [--threads T] [--csv FILE] [--budget NODES]\n",
-               why);
-  return 1;
+constexpr const char* kUsage =
+    "usage: zelora-solve --order \"ID1 ... ID40\" [--budget NODES]\n"
+    "       zelora-solve --deals N [--seed S] [--threads T] [--csv FILE] [--budget NODES]\n"
+    "       zelora-solve --help\n";
+
+// A bad command line: what is wrong, then the usage.
+int usage(const std::string& why) {
+  std::fprintf(stderr, "zelora-solve: %s\n%s", why.c_str(), kUsage);
+  return 2;
 }
 
 double peakMegabytes() {
   rusage u{};
   getrusage(RUSAGE_SELF, &u);
-  return u.ru_maxrss / 1024.0;  // kilobytes on Linux
+  return static_cast<double>(u.ru_maxrss) / 1024.0;  // kilobytes on Linux
 }
 
 int solveOne(const Order& order, std::uint64_t budget) {
   Solver solver(budget);
   const Solution s = solver.solve(order);
   std::printf("%s\n", verdictName(s.verdict));
-  if (s.verdict == Verdict::Undecided) return 2;
+  if (s.verdict == Verdict::Undecided) return 4;
   if (s.verdict == Verdict::NotWinnable) return 0;
   const std::vector<Action> line = clicksFor(Deal(order), s.moves);
   const ReplayResult r = replay(order, line);
@@ -65,15 +70,16 @@ void writeCsv(const std::string& file, const std::vector<DealResult>& results) {
   out << "seed,verdict,player_won,nodes,micros,clicks,stock_clicks,fewest_stock_clicks,order\n";
   for (const DealResult& d : results)
     out << d.seed << ',' << verdictName(d.verdict) << ',' << d.playerWon << ',' << d.nodes << ','
-        << static_cast<long long>(d.seconds * 1e6 + 0.5) << ',' << d.clicks << ',' << d.stockClicks << ',' << d.fewest
-        << ",\"" << toString(d.order) << "\"\n";
+        << std::llround(d.seconds * 1e6) << ',' << d.clicks << ',' << d.stockClicks << ',' << d.fewest << ",\""
+        << toString(d.order) << "\"\n";
   if (!out) std::fprintf(stderr, "zelora-solve: could not write %s\n", file.c_str());
 }
 
 void printShare(const char* what, std::uint64_t k, std::uint64_t n) {
   const auto [lo, hi] = wilson95(static_cast<double>(k), static_cast<double>(n));
   std::printf("%-22s %llu of %llu, %.2f %% (95 %% CI %.2f to %.2f %%)\n", what, static_cast<unsigned long long>(k),
-              static_cast<unsigned long long>(n), 100.0 * k / n, 100 * lo, 100 * hi);
+              static_cast<unsigned long long>(n), 100.0 * static_cast<double>(k) / static_cast<double>(n), 100 * lo,
+              100 * hi);
 }
 
 int solveMany(std::uint64_t count, std::uint64_t seed, int threads, std::uint64_t budget, const std::string& csv) {
@@ -131,7 +137,7 @@ int solveMany(std::uint64_t count, std::uint64_t seed, int threads, std::uint64_
     std::fprintf(stderr, "zelora-solve: the plain player won %llu deals found not winnable\n",
                  static_cast<unsigned long long>(playerNotWinnable));
   if (badReplays || playerNotWinnable) return 3;
-  return undecided ? 2 : 0;
+  return undecided ? 4 : 0;
 }
 
 }  // namespace
@@ -142,7 +148,14 @@ int main(int argc, char** argv) {
   int threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    if (i + 1 >= argc) return usage(("missing value after " + arg).c_str());
+    if (arg == "--help" || arg == "-h") {
+      std::fputs(kUsage, stdout);
+      return 0;
+    }
+    if (arg != "--order" && arg != "--csv" && arg != "--deals" && arg != "--seed" && arg != "--threads" &&
+        arg != "--budget")
+      return usage("unknown option " + arg);
+    if (i + 1 >= argc) return usage("missing value after " + arg);
     const std::string value = argv[++i];
     char* end = nullptr;
     const unsigned long long n = std::strtoull(value.c_str(), &end, 10);
@@ -152,17 +165,15 @@ int main(int argc, char** argv) {
     } else if (arg == "--csv") {
       csv = value;
     } else if (!number) {
-      return usage(("not a number after " + arg).c_str());
+      return usage("not a number after " + arg);
     } else if (arg == "--deals") {
       deals = n;
     } else if (arg == "--seed") {
       seed = n;
     } else if (arg == "--threads") {
       threads = static_cast<int>(std::max(1ULL, std::min(n, 256ULL)));
-    } else if (arg == "--budget") {
-      budget = n;
     } else {
-      return usage(("unknown option " + arg).c_str());
+      budget = n;
     }
   }
   if (!order.empty() == (deals > 0)) return usage("give either --order or --deals");

@@ -8,18 +8,12 @@
 
 namespace zelora::solve {
 
-namespace {
-// A point of the stock place below the stock back: bare table whether the
-// back is shown or not.
-constexpr double kPlaceX = 413, kPlaceY = 112;
-}  // namespace
-
 ReplayResult replay(const Order& order, const std::vector<Action>& line) {
   HeldGame<ScriptedRandom> held;
   held.random.pushDeal(std::vector<int>(order.begin() + 1, order.end()));
   held.dealFirst();
   Game& g = held.game;
-  testing::Player clicker(g);
+  autoplay::Player clicker(g);
   ReplayResult r;
   if (dealOrder(g) != order) {
     r.fault = "the core did not deal the order asked for";
@@ -53,11 +47,11 @@ ReplayResult replay(const Order& order, const std::vector<Action>& line) {
         }
         break;
       case Action::Place:
-        if (pick(t, kPlaceX, kPlaceY).kind != Target::Bare) {
+        if (pick(t, autoplay::kStockPlacePointX, autoplay::kStockPlacePointY).kind != Target::Bare) {
           r.fault = where + "the stock place is covered";
           return r;
         }
-        clicker.clickAt(kLeft, kPlaceX, kPlaceY);
+        clicker.clickAt(kLeft, autoplay::kStockPlacePointX, autoplay::kStockPlacePointY);
         break;
     }
     // A pair that does not make 10 pauses the game; a line never makes one.

@@ -1,22 +1,27 @@
-// Deal orders that tests play through.
-#pragma once
+#include "deals.h"
 
 #include <array>
-#include <vector>
+#include <numeric>
 
-namespace zelora::testing {
+#include "geometry.h"
 
-// Card ids for a list of 40 values, taking each value's ids in suit order.
-inline std::vector<int> idsForValues(const std::vector<int>& values) {
+namespace zelora::autoplay {
+
+std::vector<int> identityOrder() {
+  std::vector<int> order(kCards);
+  std::iota(order.begin(), order.end(), 1);
+  return order;
+}
+
+std::vector<int> idsForValues(const std::vector<int>& values) {
   std::array<int, 11> used{};
   std::vector<int> ids;
-  for (int v : values) ids.push_back(10 * used[v]++ + v);
+  ids.reserve(values.size());
+  for (int v : values) ids.push_back(10 * used.at(v)++ + v);
   return ids;
 }
 
-// A deal that a plain player wins: the triangle clears itself, and the stock's
-// pairs only come together in the waste after several passes.
-inline std::vector<int> winnableOrder() {
+std::vector<int> winnableOrder() {
   return idsForValues({10,                                        // row 1
                        2,  8,                                     // row 2
                        1,  9, 10,                                 // row 3
@@ -27,4 +32,4 @@ inline std::vector<int> winnableOrder() {
                        1,  9, 3,  7, 2,  4, 8,  3, 6, 7, 4, 6});  // stock
 }
 
-}  // namespace zelora::testing
+}  // namespace zelora::autoplay
