@@ -32,16 +32,17 @@ CUP_PIPS = {
 # Clubs and swords: (x, y, length, girth, angle, mirrored); the sign's head
 # or point is "up" at angle 0, angles turn it clockwise.
 CLUB_PIPS = {
-    2: [(20, 50, 70, 1.0, -3, True), (42, 50, 70, 1.0, 3, False)],
+    2: [(20.8, 50, 70, 0.94, -3, True), (41.2, 50, 70, 0.94, 3, False)],
     4: [(19.5, 31, 34, 0.86, 0, True), (42.5, 31, 34, 0.86, 0, False),
         (19.5, 69, 34, 0.86, 180, False), (42.5, 69, 34, 0.86, 180, True)],
     # the lying club of the 5 drawn like the four upright ones
     5: [(18, 26, 29, 0.8, 180, False), (44, 26, 29, 0.8, 180, True),
         (31, 48.5, 31, 0.8, 90, False),
         (18, 74, 29, 0.8, 0, True), (44, 74, 29, 0.8, 0, False)],
-    6: [(15, 32, 32, 0.7, 0, True), (31, 32, 32, 0.7, 0, False), (47, 32, 32, 0.7, 0, False),
-        (15, 68, 32, 0.7, 180, False), (31, 68, 32, 0.7, 180, False),
-        (47, 68, 32, 0.7, 180, True)],
+    6: [(14.5, 31.5, 31, 0.64, 0, True), (31, 31.5, 31, 0.64, 0, False),
+        (47.5, 31.5, 31, 0.64, 0, False),
+        (14.5, 68.5, 31, 0.64, 180, False), (31, 68.5, 31, 0.64, 180, False),
+        (47.5, 68.5, 31, 0.64, 180, True)],
     # the lying club of the 7 lies right of the middle, its leaf falling in
     # the gap between two clubs of the lower row
     7: [(15.5, 27.5, 24, 0.64, 0, True), (31, 27.5, 24, 0.64, 0, False),
@@ -124,9 +125,16 @@ def pips(doc, suit, rank):
             # outlines one pixel wide across the stick at 1x
             k = max(1.0, (length / girth - 6.5) / 33.5)
             middle = (-20 + cudgel_y(20, k)) / 2
-            # the small clubs of the 6 and 7 and the lying ones carry a
-            # single leaf
-            leaves = 1 if rank >= 6 or angle % 180 == 90 else 2
+            # the small clubs of the 6 and 7 carry a single leaf, on the 6
+            # only the outer columns, so that no leaves crowd the gaps
+            # between clubs; the lying club of the 5 carries none, its
+            # leaves would fall on the lower clubs
+            if rank == 6:
+                leaves = 0 if x == 31 else 1
+            elif rank == 5 and angle % 180 == 90:
+                leaves = 0
+            else:
+                leaves = 1 if rank >= 6 or angle % 180 == 90 else 2
             club = group([cudgel(doc, k=k, ow=max(1.0, 1 / girth), leaves=leaves)],
                          transform=f"translate(0,{num(-middle)})")
             out.append(group([club], transform=tr(x, y, (-girth if mirrored else girth,

@@ -262,12 +262,12 @@ def leaf_spray():
 
 # The pip cudgel's profile: half-widths down its length (y from the top
 # of its head at -20 to the cut end at 20), a round head swelling to twice
-# the width of the stick at its cut end.
-CUDGEL_PROFILE = ((-13.5, 6.7), (-10, 6.4), (-4, 4.9), (6, 4.0), (20, 3.2))
+# twice the width of the stick at its cut end, then a steady taper down.
+CUDGEL_PROFILE = ((-13.5, 7.1), (-11, 7.0), (-6, 5.8), (4, 4.3), (20, 2.9))
 # knots: (y, side, size) bumps breaking the outline all down the stick,
-# on alternate sides; lopped branches likewise
-CUDGEL_KNOTS = ((-7.5, -1, 1.0), (-3, 1, 1.0), (1, -1, 1.0), (9, 1, 0.95), (13, -1, 0.9),
-                (16.5, 1, 0.8))
+# on alternate sides, few and bold so that they break the outline; lopped
+# branches likewise
+CUDGEL_KNOTS = ((-6.5, -1, 1.2), (-1.5, 1, 1.2), (10.5, -1, 1.05), (15.5, 1, 0.95))
 CUDGEL_STUBS = ((3.5, 1, 1.05), (7.5, -1, 1.0))
 CUDGEL_HEAD = -13.5
 
@@ -294,7 +294,7 @@ def cudgel_outline(k=1.0, dome=6.8, knots=CUDGEL_KNOTS, lumps=0.5):
     out of its edges; `dome` is the height of the head's round top,
     `lumps` the depth of the three lumps on it."""
     def edge(y, side):
-        swell = sum(1.6 * s * math.exp(-((y - ky) / 1.3) ** 2)
+        swell = sum(1.8 * s * math.exp(-((y - ky) / 1.1) ** 2)
                     for ky, ks, s in knots if ks == side)
         return side * (cudgel_half(y) + swell)
     ys = [20 - 0.5 * i for i in range(68)]      # 20 .. -13.5
@@ -303,7 +303,7 @@ def cudgel_outline(k=1.0, dome=6.8, knots=CUDGEL_KNOTS, lumps=0.5):
     for a in range(80, -81, -10):
         t = math.radians(a)
         lump = lumps * math.cos(3 * t) ** 2
-        top.append(((6.7 + lump) * math.sin(t), CUDGEL_HEAD - (dome + lump) * math.cos(t)))
+        top.append(((CUDGEL_PROFILE[0][1] + lump) * math.sin(t), CUDGEL_HEAD - (dome + lump) * math.cos(t)))
     left = [(edge(y, -1), cudgel_y(y, k)) for y in reversed(ys)]
     return right + top + left
 
@@ -365,7 +365,7 @@ def cudgel(doc, k=1.0, ow=1.0, leaves=2, bend=lambda p: p, dome=6.8, knots=CUDGE
         path(d, fill=SIGN_GREEN),
         path(left_d, fill=SIGN_RED),
         path(d, fill="none", stroke=INK, stroke_width=ow, stroke_linejoin="round"),
-        ellipse(ex, ey, 2.9, 1.1, fill=CUT, stroke=INK, stroke_width=ow * 0.7),
+        ellipse(ex, ey, 2.5, 1.0, fill=CUT, stroke=INK, stroke_width=ow * 0.7),
     ]
     return group(parts)
 
