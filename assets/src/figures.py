@@ -202,9 +202,9 @@ def fante_bastoni(doc):
     p.append(path("M30.8,44.4 L31,48.2", stroke=shade(YELLOW, 0.55), stroke_width=0.6))
     p.append(path("M25.6,43.6 L36.8,43.6", stroke=INK, stroke_width=2.0))
     p.append(path("M25.7,43.6 L36.7,43.6", stroke=GREEN, stroke_width=1.3))
-    p += court_arm([(37.8, 31.6), (43, 38.8), (46, 45.2)], GREEN, cuff=YELLOW, hand=(46.6, 47))
-    p.append(in_hand(doc, BASTONI, (46.6, 47), 0.94, 2, 13.6))
-    p.append(grip(46.6, 47, 1.95, 2, side=-1))
+    p.append(in_hand(doc, BASTONI, (45.4, 47), 0.86, 16, 17))
+    p += court_arm([(37.8, 31.6), (43, 38.8), (45, 45.2)], GREEN, cuff=YELLOW, hand=(45.4, 47))
+    p.append(grip(45.4, 47, 1.9, 16, side=-1))
     p.append(ellipse(37.6, 31.6, 2.8, 2.4, fill=GREEN, stroke=INK, stroke_width=0.55))
     p.append(path("M36.8,29.6 Q36.5,31.6 36.9,33.6 M38.4,29.6 Q38.7,31.6 38.3,33.6", fill="none",
                   stroke=YELLOW, stroke_width=0.7))
