@@ -354,17 +354,17 @@ def re_denari(doc):
     at the top right; a thin sword held slanting down in his right fist,
     away from his side, the left fist on the hip. Blue tunic; blue mantle
     lined red hanging from the shoulders and spreading to the ground."""
-    p = [slab(DENARI, 11.6, 46.4)]
+    p = [slab(DENARI, 12.2, 45)]
     dark = shade(BLUE, 0.78)
-    p += robe(dark, 12.8, 45.6, sh=10.6, lobes=5,
-              folds=[((21, 46), 16.2, 2.8), ((24, 56), 21.6, 2.0), ((39, 46), 43.6, 2.8), ((36, 56), 38.4, 2.0)])
+    p += robe(dark, 13.2, 44.8, sh=10.6, lobes=5,
+              folds=[((21, 46), 16.2, 2.8), ((24, 56), 21.6, 2.0), ((39, 46), 43, 2.8), ((36, 56), 38.4, 2.0)])
     p.append(front_lining(RED, hem_w=9.2))
     p += king_feet()
     p += fitted_tunic(shade(BLUE, 1.12), GOLD, hem_w=5.6, chest=6)
     p += court_arm([(38.6, 31.4), (45.6, 40.6), (39.4, 46.6)], BLUE, cuff=GOLD, hand=(38.8, 47.2))
     p.append(grip(38.8, 47.2, 1.8, 60, side=-1))
     p += court_arm([(21.4, 31.4), (16.4, 37.6), (15.6, 43.2)], BLUE, cuff=GOLD, hand=(15.4, 44.4))
-    p += steel_sword(16.6, 41.2, 4.4, 73.6, 1.7, 5.2, 3.0)
+    p += steel_sword(16.6, 41.2, 4.6, 73.2, 2.3, 5.2, 3.0)
     p.append(grip(15.4, 44.4, 1.95, 21, side=1))
     p.append(court_neck(30, 24.6, 29))
     p.append(shoulders(dark, w=10.4))
