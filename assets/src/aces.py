@@ -321,10 +321,11 @@ def ace_bastoni(doc):
         # the half-width at height y on the long stick
         return cudgel_half(y if y <= -13.5 else -13.5 + (y + 13.5) / k)
     ow = 0.75
-    sprays = (cudgel_leaves(-half(12), 12, -1, ow, 2, bend)
-              + cudgel_leaves(-half(-6), -6, -1, ow, 2, bend)
+    # leaf sprays kept clear of the ribbon's folds past the club's edges
+    sprays = (cudgel_leaves(-half(-6), -6, -1, ow, 2, bend)
+              + cudgel_leaves(half(-15), -15, 1, ow, 2, bend)
               + cudgel_leaves(half(24), 24, 1, ow, 2, bend))
-    body = [cudgel(doc, k=k, ow=ow, leaves=2, bend=bend, dome=9.0,
+    body = [cudgel(doc, k=k, ow=ow, leaves=0, bend=bend, dome=9.0,
                    knots=((-9, -1, 1.2), (-4, 1, 1.2), (0.5, -1, 1.1), (5, 1, 1.1),
                           (11, -1, 1.0), (15.5, 1, 1.0)), lumps=0.2)]
 
@@ -337,23 +338,26 @@ def ace_bastoni(doc):
     starts = (0, 10.5, 21, 31.5)
     for n, a in enumerate(starts[:3]):
         b = a - rise
-        l0, l1 = edge(a, -1, 2.2), edge(a + w, -1, 2.2)
-        r0, r1 = edge(b, 1, 2.2), edge(b + w, 1, 2.2)
-        m0 = bend((0, (a + b) / 2 + 1.0))
-        m1 = bend((0, (a + b) / 2 + 1.0 + w))
-        mh = bend((0, (a + b) / 2 + 1.0 + w / 2))
+        l0, l1 = edge(a, -1, 0.5), edge(a + w, -1, 0.5)
+        r0, r1 = edge(b, 1, 0.5), edge(b + w, 1, 0.5)
+        m0 = bend((0, (a + b) / 2 + 2.0))
+        m1 = bend((0, (a + b) / 2 + 2.0 + w))
+        mh = bend((0, (a + b) / 2 + 2.0 + w / 2))
         front.append(path(f"M{num(l0[0])},{num(l0[1])} Q{num(m0[0])},{num(m0[1])} {num(r0[0])},{num(r0[1])} "
                           f"L{num(r1[0])},{num(r1[1])} Q{num(m1[0])},{num(m1[1])} {num(l1[0])},{num(l1[1])} Z",
                           fill=RIBBON, stroke=INK, stroke_width=0.75, stroke_linejoin="round"))
-        lh, rh = edge(a + w / 2, -1, 1.6), edge(b + w / 2, 1, 1.6)
+        lh, rh = edge(a + w / 2, -1, 0), edge(b + w / 2, 1, 0)
         front.append(path(f"M{num(lh[0])},{num(lh[1])} Q{num(mh[0])},{num(mh[1])} "
                           f"{num(rh[0])},{num(rh[1])}", fill="none", stroke=YELLOW,
                           stroke_width=0.8))
-        # behind: from this turn's right end back down to the next one's
-        # left end
+        # behind: from this turn's right end round the edge and back down
+        # to the next one's left end, hidden by the club but for the folds
+        # that show past its edges
         if n < 2:
             a2 = starts[n + 1]
-            back.append(polygon([r0, r1, edge(a2 + w, -1, 2.2), edge(a2, -1, 2.2)],
+            back.append(polygon([r0, edge(b + 1.0, 1, 3.6), edge(a2 - 1.0, -1, 3.6), edge(a2, -1, 0.5),
+                                 edge(a2 + w, -1, 0.5), edge(a2 + w - 1.0, -1, 3.6),
+                                 edge(b + w + 1.0, 1, 3.6), r1],
                                 fill=RIBBON_DARK, stroke=INK, stroke_width=0.75,
                                 stroke_linejoin="round"))
 
@@ -366,7 +370,7 @@ def ace_bastoni(doc):
     # the loose ends: one flying from the top turn's right end, one from
     # the bottom turn's left end
     tails = [tail(edge(-rise, 1, 1.0), 1, 9), tail(edge(21 + 0.2, -1, 1.0), -1, 8)]
-    return [group(back + sprays + body + tails + front, transform=tr(33, 40, (1.36, 1.26), -4))]
+    return [group(sprays + back + body + tails + front, transform=tr(33, 40, (1.36, 1.26), -4))]
 
 
 def bezier_points(segments, steps=12):
