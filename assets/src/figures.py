@@ -382,15 +382,15 @@ def re_coppe(doc):
     shoulders and swept back behind him to the ground in deep folds, its
     green lining turned out at the trailing edge and along the far side."""
     y = FOOT - 0.6
-    p = [slab(COPPE, 6, 42.6)]
-    p += [path(f"M33,28.2 Q23.4,28.4 21.4,33 C18.6,46 12.4,58 10,68 Q8,77 6.4,{num(y)}"
-               f"{scallops(6.4, 36, y, 5)} L40.8,{num(y)} Q40.8,52 39.8,33 Q39.4,28.6 33,28.2 Z",
+    p = [slab(COPPE, 8, 42.6)]
+    p += [path(f"M33,28.2 Q23.4,28.4 21.4,33 C18.6,46 13,58 11.2,68 Q9.6,77 8.2,{num(y)}"
+               f"{scallops(8.2, 36, y, 5)} L40.8,{num(y)} Q40.8,52 39.8,33 Q39.4,28.6 33,28.2 Z",
                fill=RED, stroke=INK, stroke_width=0.65, stroke_linejoin="round")]
     for top, hx, w in (((22, 36), 13.4, 2.8), ((24, 40), 20, 2.4), ((26.4, 47), 25.6, 2)):
         p.append(path(drape(top, hx, w), fill=RED_DARK))
-    p.append(path(f"M7,{num(y - 0.6)}{scallops(7, 35.4, y - 0.6, 5, 0.7)}", fill="none", stroke=GOLD,
+    p.append(path(f"M8.8,{num(y - 0.6)}{scallops(8.8, 35.4, y - 0.6, 5, 0.7)}", fill="none", stroke=GOLD,
                   stroke_width=1.1))
-    p.append(lining(GREEN, f"M18.2,44.4 Q13.6,56 10,68 Q8,77 6.4,{num(y)} Q10.6,{num(y + 1.8)} 14.8,{num(y)} "
+    p.append(lining(GREEN, f"M18.2,44.4 Q14,56 11.2,68 Q9.6,77 8.2,{num(y)} Q11.8,{num(y + 1.8)} 14.8,{num(y)} "
                            f"Q14.6,60 18.2,44.4 Z"))
     p.append(path(f"M17.6,48 Q14.4,62 12.6,{num(y - 1)}", fill="none", stroke=GREEN_DARK, stroke_width=0.8))
     p.append(lining(GREEN, f"M39.4,31.6 Q40.2,56 41.4,{num(y)} L36.8,{num(y)} Q38.6,56 39.4,31.6 Z"))
@@ -407,7 +407,7 @@ def re_coppe(doc):
     p += court_arm([(26.4, 31.8), (23.2, 38.6), (27, 42.4)], BLUE, cuff=GOLD, hand=(28.4, 43.2))
     p += sceptre(30.4, 51, 24.8, 29.4)
     p.append(grip(28.4, 43.2, 1.85, 20, side=1))
-    p.append(suit_sign(doc, COPPE, 17.2, 24.4, 0.7))
+    p.append(suit_sign(doc, COPPE, 16.8, 23, 0.62))
     return [group(p, transform="translate(-2,0)")]
 
 
