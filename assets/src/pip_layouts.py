@@ -125,12 +125,12 @@ def pips(doc, suit, rank):
             # outlines one pixel wide across the stick at 1x
             k = max(1.0, (length / girth - 6.5) / 33.5)
             middle = (-20 + cudgel_y(20, k)) / 2
-            # the small clubs of the 6 and 7 carry a single leaf, on the 6
-            # only the outer columns, so that no leaves crowd the gaps
-            # between clubs; the lying club of the 5 carries none, its
-            # leaves would fall on the lower clubs
-            if rank == 6:
-                leaves = 0 if x == 31 else 1
+            # the small clubs of the 6 and 7 carry a single leaf, only on
+            # the outer columns, so that no leaves crowd the gaps between
+            # clubs; the lying club of the 5 carries none, its leaves would
+            # fall on the lower clubs
+            if rank >= 6 and x == 31:
+                leaves = 0
             elif rank == 5 and angle % 180 == 90:
                 leaves = 0
             else:

@@ -294,7 +294,7 @@ def cudgel_outline(k=1.0, dome=6.8, knots=CUDGEL_KNOTS, lumps=0.5):
     out of its edges; `dome` is the height of the head's round top,
     `lumps` the depth of the three lumps on it."""
     def edge(y, side):
-        swell = sum(1.8 * s * math.exp(-((y - ky) / 1.1) ** 2)
+        swell = sum(2.2 * s * math.exp(-((y - ky) / 1.0) ** 2)
                     for ky, ks, s in knots if ks == side)
         return side * (cudgel_half(y) + swell)
     ys = [20 - 0.5 * i for i in range(68)]      # 20 .. -13.5
