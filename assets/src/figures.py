@@ -452,10 +452,10 @@ def re_spade(doc):
     p.append(rect(28, 35, 1, 1.1, fill=INK))
     p.append(rect(31, 35, 1, 1.1, fill=INK))
     p.append(path("M29,37.6 L31,37.6", stroke=LIPS, stroke_width=0.9))
-    p += court_arm([(21.2, 31.4), (14.6, 36.4), (16.4, 38.4)], RED, widths=[4.6, 3.8, 3.0], cuff=GOLD,
-                   hand=(16.8, 38.6))
-    p += steel_sword(16.8, 42.4, 16.8, 7.2, 2.6, 7.4, 3.8)
-    p.append(grip(16.8, 39.2, 2.1, 0, side=1))
+    p += court_arm([(21.2, 31.4), (15.4, 36.4), (17.4, 38.4)], RED, widths=[4.6, 3.8, 3.0], cuff=GOLD,
+                   hand=(17.8, 38.6))
+    p += steel_sword(17.8, 43, 17.8, 8.6, 2.6, 7.4, 3.8)
+    p.append(grip(17.8, 39.8, 2.1, 0, side=1))
     p += court_arm([(38.6, 31.4), (46.6, 36.2), (48, 28.6)], RED, cuff=GOLD, hand=(48.2, 27), hand_r=1.4)
     p.append(open_palm(48.2, 25.4, 0.72))
     p.append(court_neck(30, 24.6, 29))
