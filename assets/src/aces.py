@@ -355,7 +355,8 @@ def ace_bastoni(doc):
         # that show past its edges
         if n < 2:
             a2 = starts[n + 1]
-            back.append(polygon([r0, edge(b + 1.0, 1, 3.6), edge(a2 - 1.0, -1, 3.6), edge(a2, -1, 0.5),
+            back.append(polygon([r0, edge(b + 1.0, 1, 3.6), edge(a2 - 1.0, -1, 3.6),
+                                 edge(a2, -1, 0.5),
                                  edge(a2 + w, -1, 0.5), edge(a2 + w - 1.0, -1, 3.6),
                                  edge(b + w + 1.0, 1, 3.6), r1],
                                 fill=RIBBON_DARK, stroke=INK, stroke_width=0.75,

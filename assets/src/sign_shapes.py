@@ -303,7 +303,8 @@ def cudgel_outline(k=1.0, dome=6.8, knots=CUDGEL_KNOTS, lumps=0.5):
     for a in range(80, -81, -10):
         t = math.radians(a)
         lump = lumps * math.cos(3 * t) ** 2
-        top.append(((CUDGEL_PROFILE[0][1] + lump) * math.sin(t), CUDGEL_HEAD - (dome + lump) * math.cos(t)))
+        top.append(((CUDGEL_PROFILE[0][1] + lump) * math.sin(t),
+                    CUDGEL_HEAD - (dome + lump) * math.cos(t)))
     left = [(edge(y, -1), cudgel_y(y, k)) for y in reversed(ys)]
     return right + top + left
 
