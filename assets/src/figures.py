@@ -423,9 +423,9 @@ def re_bastoni(doc):
     p.append(front_lining(GREEN_DARK, top_w=3.6, hem_w=9.6))
     p += king_feet(30, 2.2)
     p += fitted_tunic(GREEN, GOLD, hem_w=5.2, band=GOLD, chest=5.8)
-    p.append(group([in_hand(doc, BASTONI, (44.8, 47), 0.96, -16, 17)], transform="translate(92.4,0) scale(-1,1)"))
+    p.append(group([in_hand(doc, BASTONI, (44.8, 47), 0.74, -18, 17)], transform="translate(92.4,0) scale(-1,1)"))
     p += court_arm([(38.4, 31.2), (44.6, 37.6), (44.5, 45.2)], GREEN, cuff=GOLD, hand=(44.8, 47))
-    p.append(grip(44.8, 47, 1.85, 16, side=-1))
+    p.append(grip(44.8, 47, 1.85, 18, side=-1))
     p += court_arm([(21.4, 31.4), (19, 38.6), (23.6, 43.4)], GREEN, cuff=GOLD, hand=(25.2, 43.8))
     p.append(grip(25.2, 43.8, 1.8, 70, side=1))
     p.append(court_neck(30, 24.6, 29))
@@ -442,7 +442,7 @@ def re_spade(doc):
     it, and the left hand raised open; the green mantle lined yellow hangs
     from his shoulders, falling nearly straight."""
     p = [slab(SPADE, 17, 43)]
-    p += robe(GREEN, 20, 40, sh=9.8, lobes=3,
+    p += robe(GREEN, 21.6, 38.4, sh=9.8, lobes=3,
               folds=[((22, 48), 22.2, 1.8), ((38, 48), 37.8, 1.8)])
     p.append(front_lining(YELLOW, top_w=3.4, hem_w=8.6))
     p += king_feet()
