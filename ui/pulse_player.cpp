@@ -44,7 +44,7 @@ void done(pa_operation* operation) {
 
 struct PulsePlayer::State {
   std::vector<char> samples;
-  pa_sample_spec spec{};
+  pa_sample_spec layout{};  // the samples' format, rate and channels
   pa_channel_map map{};
   pa_stream* stream = nullptr;
   pa_time_event* pause = nullptr;
@@ -164,14 +164,14 @@ pa_context* Link::context() {
 void PulsePlayer::State::connect(pa_context* context) {
   pa_proplist* properties = pa_proplist_new();
   pa_proplist_sets(properties, PA_PROP_MEDIA_NAME, "carta.wav");
-  stream = pa_stream_new_with_proplist(context, "carta.wav", &spec, &map, properties);
+  stream = pa_stream_new_with_proplist(context, "carta.wav", &layout, &map, properties);
   pa_proplist_free(properties);
   if (!stream) return;
   pa_stream_set_state_callback(stream, &State::onStreamState, this);
   pa_stream_set_write_callback(stream, &State::onWritable, this);
   pa_buffer_attr attributes;
   attributes.maxlength = std::uint32_t(-1);
-  attributes.tlength = std::uint32_t(pa_usec_to_bytes(kAheadUs, &spec));
+  attributes.tlength = std::uint32_t(pa_usec_to_bytes(kAheadUs, &layout));
   attributes.prebuf = std::uint32_t(-1);
   attributes.minreq = std::uint32_t(-1);
   attributes.fragsize = std::uint32_t(-1);
@@ -190,7 +190,7 @@ void PulsePlayer::State::start() {
   written = 0;
   std::size_t first = samples.size();
   if (const pa_buffer_attr* attributes = pa_stream_get_buffer_attr(stream)) {
-    const std::size_t frame = pa_frame_size(&spec);
+    const std::size_t frame = pa_frame_size(&layout);
     first = std::min(first, std::size_t(attributes->maxlength) / frame * frame);
   }
   write(first, PA_SEEK_RELATIVE_ON_READ);
@@ -209,7 +209,7 @@ void PulsePlayer::State::write(std::size_t bytes, pa_seek_mode_t seek) {
 }
 
 void PulsePlayer::State::pauseLater(pa_context* context) {
-  const pa_usec_t at = pa_rtclock_now() + pa_bytes_to_usec(samples.size(), &spec) + kAheadUs + kPauseAfterUs;
+  const pa_usec_t at = pa_rtclock_now() + pa_bytes_to_usec(samples.size(), &layout) + kAheadUs + kPauseAfterUs;
   if (pause)
     pa_context_rttime_restart(context, pause, at);
   else
@@ -261,16 +261,16 @@ void PulsePlayer::State::onPause(pa_mainloop_api*, pa_time_event*, const struct 
 PulsePlayer::PulsePlayer(std::vector<char> samples, PcmFormat format) : state_(std::make_unique<State>()) {
   State& s = *state_;
   s.samples = std::move(samples);
-  s.spec.format = format.bitsPerSample == 8    ? PA_SAMPLE_U8
-                  : format.bitsPerSample == 16 ? PA_SAMPLE_S16LE
-                  : format.bitsPerSample == 24 ? PA_SAMPLE_S24LE
-                                               : PA_SAMPLE_S32LE;
-  s.spec.rate = std::uint32_t(format.sampleRate);
-  s.spec.channels = std::uint8_t(format.channels);
+  s.layout.format = format.bitsPerSample == 8    ? PA_SAMPLE_U8
+                    : format.bitsPerSample == 16 ? PA_SAMPLE_S16LE
+                    : format.bitsPerSample == 24 ? PA_SAMPLE_S24LE
+                                                 : PA_SAMPLE_S32LE;
+  s.layout.rate = std::uint32_t(format.sampleRate);
+  s.layout.channels = std::uint8_t(format.channels);
   s.written = s.samples.size();  // nothing to play until asked
-  if (!pa_sample_spec_valid(&s.spec) || s.samples.empty()) return;
+  if (!pa_sample_spec_valid(&s.layout) || s.samples.empty()) return;
   // The order of a WAV file's channels.
-  if (!pa_channel_map_init_extend(&s.map, s.spec.channels, PA_CHANNEL_MAP_WAVEEX)) return;
+  if (!pa_channel_map_init_extend(&s.map, s.layout.channels, PA_CHANNEL_MAP_WAVEEX)) return;
 
   Link& link = Link::instance();
   Locked locked(link.loop());

@@ -239,14 +239,14 @@ class Horse:
         bones)."""
         fore = name in ("nf", "ff")
         near = name in ("nf", "nh")
-        spec = self.legs[name]
+        pose = self.legs[name]
         tops = {"nf": (40.6, 64.5), "ff": (38.4, 64.5), "nh": (14.8, 64.2), "fh": (17.6, 64.2)}
         top = self.s(tops[name])
         k = 1 + self.rise / 17.5
         l1, l2 = (10.4 * k, 7.2 * k) if fore else (11.2 * k, 8.8 * k)
-        if spec[0] == "ground":
+        if pose[0] == "ground":
             gy = GROUND_NEAR if near else GROUND_FAR
-            toe = self.b((spec[1], 0))[0]
+            toe = self.b((pose[1], 0))[0]
             cor = (toe - 1.9, gy - 2.3)
             fet = (cor[0] - 1.5, cor[1] - 2.2)
             # a standing leg is never drawn quite straight: the bones are
@@ -257,12 +257,12 @@ class Horse:
             mid = _ik(top, fet, l1, l2, -1 if fore else 1)
             axis = 90.0
         else:
-            a1, a2, a3 = spec[1:4]
+            a1, a2, a3 = pose[1:4]
             mid = _polar(top, a1, l1)
             fet = _polar(mid, a2, l2)
             cor = _polar(fet, a3, 2.6)
             axis = a3 + 12
-        return fore, near, top, (mid, fet, cor), axis, spec[0] == "ground"
+        return fore, near, top, (mid, fet, cor), axis, pose[0] == "ground"
 
     def hoof(self, cor, axis, on_ground):
         a = math.radians(axis)

@@ -1,10 +1,10 @@
 """Where the signs stand on the pip cards 2 to 7, after the Neapolitan
 layouts: coins and cups in rows, clubs and swords apart from one another,
-with the ornaments of the special cards."""
+with the ornaments that mark some of them."""
 
 from svg_kit import *  # noqa: F401,F403
 from sign_shapes import SYMBOLS, cudgel, cudgel_y, cup_handles, sun_face, sword
-import special_cards as special
+import pip_ornaments as ornaments
 
 # Coins (radius 10 at scale 1): centres and scale per rank, centres on whole
 # units and radii of whole units, so that the black rings are crisp at 1x.
@@ -94,7 +94,7 @@ def pips(doc, suit, rank):
     if suit == DENARI:
         centres, s = COIN_PIPS[rank]
         if rank == 4:
-            out += special.denari_emblem(doc, 31, 50.5)
+            out += ornaments.denari_emblem(doc, 31, 50.5)
         for x, y in centres:
             # the large coins of the 2 and the 3 show the sun's face, a
             # little larger on the larger coins
@@ -109,7 +109,7 @@ def pips(doc, suit, rank):
     elif suit == COPPE:
         centres, s = CUP_PIPS[rank]
         if rank == 4:
-            out += special.sprig(doc, 31, 50)
+            out += ornaments.sprig(doc, 31, 50)
         for x, y in centres:
             # outlines of at least one pixel at 1x
             ow = max(1.0, 1 / (s if isinstance(s, float) else min(s)))
@@ -119,7 +119,7 @@ def pips(doc, suit, rank):
                              transform=tr(x, y, s)))
     elif suit == BASTONI:
         if rank == 3:
-            return special.three_of_clubs(doc)
+            return ornaments.three_of_clubs(doc)
         for x, y, length, girth, angle, mirrored in CLUB_PIPS[rank]:
             # long clubs get a longer stick rather than a stretched head;
             # outlines one pixel wide across the stick at 1x
@@ -140,19 +140,19 @@ def pips(doc, suit, rank):
             out.append(group([club], transform=tr(x, y, (-girth if mirrored else girth,
                                                          length / (6.5 + 33.5 * k)), angle)))
     else:
-        for spec in SWORD_PIPS[rank]:
-            x, y, length, girth, angle, mirrored = spec
+        for where in SWORD_PIPS[rank]:
+            x, y, length, girth, angle, mirrored = where
             # one-pixel outlines on the upright and lying swords
             ow = 1 / girth if angle % 90 == 0 else 0.8
             out.append(place(sword(doc, guard=SWORD_GUARD.get(rank, 1.0), ow=ow, trefoil=True,
                                    keen=True),
-                             *spec))
+                             *where))
         if rank in (2, 3):
-            out += special.sword_ribbon(doc, rank)
+            out += ornaments.sword_ribbon(doc, rank)
         elif rank == 4:
-            out += special.flowers(doc)
+            out += ornaments.flowers(doc)
         elif rank == 5:
             # a digger at work between the top swords, and the same man
             # upside down between the bottom ones
-            out += special.digger(doc, 31, 17.8) + special.digger(doc, 31, 82.2, turn=180)
+            out += ornaments.digger(doc, 31, 17.8) + ornaments.digger(doc, 31, 82.2, turn=180)
     return out

@@ -1,4 +1,4 @@
-"""The ornaments of the special pip cards: the maker's emblem on the 4 of
+"""The ornaments that mark some pip cards: the maker's emblem on the 4 of
 Denari, the mask behind the crossed 3 of Bastoni, the ribbons of the 2 and 3
 of Spade, the flowers of the 4 and the small scene of the 5 of Spade."""
 
