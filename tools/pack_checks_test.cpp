@@ -26,6 +26,16 @@ QImage blankFace(int scale = 1) {
 }
 
 // Draws `path` (in card units) onto `face`, filled and outlined.
+// No fault where `fault` is null, else exactly one, whose text holds `fault`.
+void expectFaults(const QStringList& faults, const char* fault) {
+  if (!fault) {
+    EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+    return;
+  }
+  ASSERT_EQ(faults.size(), 1) << faults.join('\n').toStdString();
+  EXPECT_TRUE(faults.front().contains(QLatin1String(fault))) << faults.front().toStdString();
+}
+
 void draw(QImage& face, const QPainterPath& path, QColor fill, QColor line = Qt::black) {
   QPainter p(&face);
   p.setRenderHint(QPainter::Antialiasing);
@@ -68,12 +78,7 @@ TEST_P(Signs, CountedAtOneX) {
   QImage face = blankFace();
   for (const Disc& d : c.discs) draw(face, disc(d.x, d.y, d.r), QColor("#f2b711"));
   const QStringList faults = signFaults(face, c.rank, c.oneLarger);
-  if (!c.fault) {
-    EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
-  } else {
-    ASSERT_EQ(faults.size(), 1) << faults.join('\n').toStdString();
-    EXPECT_TRUE(faults.front().contains(QLatin1String(c.fault))) << faults.front().toStdString();
-  }
+  expectFaults(faults, c.fault);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -144,12 +149,7 @@ TEST_P(Slabs, InTheSuitsHueAtTwoX) {
   if (c.slab) draw(face, box(14, 82, 34, 6), QColor(c.slab));
   if (c.valueInZone) draw(face, box(51, 88, 7, 9), QColor("#d01c14"), Qt::transparent);
   const QStringList faults = slabFaults(face, c.suit);
-  if (!c.fault) {
-    EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
-  } else {
-    ASSERT_EQ(faults.size(), 1) << faults.join('\n').toStdString();
-    EXPECT_TRUE(faults.front().contains(QLatin1String(c.fault))) << faults.front().toStdString();
-  }
+  expectFaults(faults, c.fault);
 }
 
 INSTANTIATE_TEST_SUITE_P(
