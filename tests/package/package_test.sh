@@ -25,6 +25,7 @@ cleanup() {
 }
 trap cleanup EXIT
 failures=0
+source "$(dirname "$0")/../support/xvfb.sh"
 step() { printf '\n== %s\n' "$*"; }
 fail() {
   echo "FAILED: $*"
@@ -125,13 +126,12 @@ dealt() {  # PROGRAM DESCRIPTION [USER]
   chmod 777 "$d" "$d/home"
   chmod 700 "$d/run"
   [ -n "${3:-}" ] && chown "$3" "$d/home" "$d/run"
-  exec 8>"$d/display"
-  Xvfb -displayfd 8 -screen 0 1024x768x24 -nolisten tcp >"$d/xvfb.log" 2>&1 &
-  local xvfb=$!
+  if ! start_xvfb "$d"; then
+    fail "$what: no X server"
+    return
+  fi
+  local xvfb=$xvfb_pid display=$xvfb_display
   pids+=("$xvfb")
-  exec 8>&-
-  for _ in $(seq 600); do [ -s "$d/display" ] && break; sleep 0.05; done  # slow on a loaded machine
-  local display=:$(cat "$d/display")
   (cd "$d" && exec env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE DISPLAY="$display" \
     HOME="$d/home" XDG_RUNTIME_DIR="$d/run" DBUS_SESSION_BUS_ADDRESS=disabled: "${run[@]}" "$program") \
     >"$d/program.log" 2>&1 &

@@ -20,12 +20,10 @@ trap cleanup EXIT
 unset PULSE_SERVER
 export DBUS_SESSION_BUS_ADDRESS=disabled:
 
-exec 8>"$tmp/display"
-Xvfb -displayfd 8 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-pids+=($!)
-exec 8>&-
-for _ in $(seq 600); do [ -s "$tmp/display" ] && break; sleep 0.05; done  # slow on a loaded machine
-export DISPLAY=:$(cat "$tmp/display")
+source "$(dirname "$0")/../support/xvfb.sh"
+start_xvfb "$tmp"
+pids+=("$xvfb_pid")
+export DISPLAY=$xvfb_display
 
 good=$(dirname "$program")/carta.wav
 failed=0 passed=0

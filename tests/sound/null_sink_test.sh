@@ -39,14 +39,11 @@ start_server() {
 }
 start_server
 
-exec 8>"$tmp/display"
-Xvfb -displayfd 8 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-pids+=($!)
-exec 8>&-
-# Generous waits: on a loaded machine the server and the program start slowly.
-for _ in $(seq 600); do [ -s "$tmp/display" ] && break; sleep 0.05; done
-[ -s "$tmp/display" ] || { echo "Xvfb did not start"; exit 1; }
-export DISPLAY=:$(cat "$tmp/display")
+source "$(dirname "$0")/../support/xvfb.sh"
+start_xvfb "$tmp"
+pids+=("$xvfb_pid")
+export DISPLAY=$xvfb_display
+# Generous waits: on a loaded machine the program starts slowly.
 
 # The program's home is empty, with no cookie: it must stay so.
 (cd "$(dirname "$program")" && HOME=$tmp/home exec "$program") >"$tmp/program.log" 2>&1 &
