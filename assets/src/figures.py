@@ -119,8 +119,8 @@ def fante_denari(doc):
     raises high in his right hand; a purse hangs from his left. His weight
     on the right leg, the left knee bent and the foot turned out. Red cap
     striped yellow, blue doublet, green breeches, red hose."""
-    p = [slab(DENARI, 19.6, 44.6)]
-    L, R = ((27.4, 56), (26.4, 69.0), (27.2, 81.8)), ((32.8, 56), (35.6, 68.4), (37.4, 81.6))
+    p = [slab(DENARI, 20.8, 43)]
+    L, R = ((27.4, 56), (26.2, 69.0), (26.6, 81.8)), ((32.8, 56), (34.4, 68.6), (34.6, 81.6))
     p += legs(L, R, RED)
     p += breeches(GREEN, L, R, w=7.6, band=GOLD)
     p += court_arm([(37.4, 31.2), (40.4, 39.4), (40.8, 47.6)], BLUE, cuff=GOLD, hand=(40.8, 47.6))
@@ -129,11 +129,11 @@ def fante_denari(doc):
     p += doublet(BLUE, GOLD)
     p.append(court_neck(30, 24.6, 29.2))
     p.append(band_collar(GOLD))
-    p += court_arm([(23.4, 30.4), (16.4, 25.6), (19, 16.6)], BLUE, cuff=GOLD, hand=(19, 16.6))
-    p.append(suit_sign(doc, DENARI, 22.4, 9.2, 0.66))
+    p += court_arm([(23.4, 30.4), (15.2, 27.8), (18.6, 17.4)], BLUE, cuff=GOLD, hand=(19, 16.4))
+    p.append(suit_sign(doc, DENARI, 21.2, 9.8, 0.58))
     p.append(grip(19.2, 15.8, 1.85, -20))
     p += puffs(BLUE, GOLD)
-    p += court_head(30.4, HEAD_Y, "young", HAIR_FAIR, turn=-1, long_hair="bob")
+    p += court_head(30.6, HEAD_Y, "young", HAIR_FAIR, turn=-1, long_hair="bob", scale=1.22)
     p += flat_cap(30.6, 11.8, RED, GOLD, None, stripes=GOLD, side=1)
     return p
 
@@ -151,11 +151,11 @@ def fante_coppe(doc):
     p += steel_sword(23.4, 42.2, 9.6, 60.4, 1.9, 5.2, 3.6)
     p.append(court_neck(30, 24.6, 29.2))
     p.append(band_collar(WHITE))
-    p += court_arm([(22.6, 31.2), (17.6, 36.2), (22.4, 41.2)], RED, cuff=GOLD, hand=(23.6, 41.6))
-    p.append(grip(23.6, 41.6, 1.8, 50, side=-1))
-    p += court_arm([(37.4, 31.2), (44.8, 33.4), (46.8, 25.8)], RED, cuff=GOLD, hand=(47, 25.4))
-    p.append(suit_sign(doc, COPPE, 48.6, 14.6, 0.7))
-    p.append(palm_up(47.4, 24.3, 1, 1.3))
+    p += court_arm([(22.6, 31.2), (17.2, 37.6), (21.4, 43.4)], RED, cuff=GOLD, hand=(22, 44.1))
+    p.append(grip(22, 44.1, 1.8, 37, side=-1))
+    p += court_arm([(37.4, 31.2), (45, 34.6), (46.4, 26.4)], RED, cuff=GOLD, hand=(46.6, 25.4))
+    p.append(palm_up(46.4, 24.8, 1, 1.3))
+    p.append(suit_sign(doc, COPPE, 47.8, 23.4 - 11.8 * 0.7, 0.7))
     p += puffs(RED, GOLD)
     p += court_head(30, HEAD_Y, "young", HAIR_BROWN, turn=0.3, long_hair="bob")
     p += flat_cap(29.6, 11.8, GREEN, GREEN_DARK, RED, side=-1)
@@ -187,10 +187,10 @@ def fante_bastoni(doc):
     hand (on the viewer's right), the left fist on his hip. Green beret with
     a red plume, white ruff, yellow doublet with green sleeves, blue
     breeches, red hose."""
-    p = [slab(BASTONI, 13.4, 46.4)]
+    p = [slab(BASTONI, 14.6, 44.6)]
     p += court_arm([(24.2, 31.8), (18, 38.4), (22.8, 43.8)], GREEN, cuff=YELLOW, hand=(23.4, 44.2))
     p.append(grip(23.4, 44.2, 1.8, -40, side=1))
-    L, R = ((28.2, 56), (25.4, 68.4), (22.6, 81.8)), ((33.6, 56), (35.6, 69.2), (37.6, 81.2))
+    L, R = ((27.8, 56), (23.8, 68.4), (19.8, 81.8)), ((33.8, 56), (36.8, 69.2), (39.6, 81.2))
     p += legs(L, R, RED, toes=(-1, -1))
     p += breeches(BLUE, L, R, w=7.6, band=YELLOW)
     back = ("M24.6,33.4 Q26,29.2 31,29 Q36,28.8 38.8,30.6 L39.2,34.4 Q37.8,40 36.8,43.6 L39,48.4 L23.8,48.4 "
@@ -202,9 +202,9 @@ def fante_bastoni(doc):
     p.append(path("M30.8,44.4 L31,48.2", stroke=shade(YELLOW, 0.55), stroke_width=0.6))
     p.append(path("M25.6,43.6 L36.8,43.6", stroke=INK, stroke_width=2.0))
     p.append(path("M25.7,43.6 L36.7,43.6", stroke=GREEN, stroke_width=1.3))
-    p.append(in_hand(doc, BASTONI, (45.4, 47), 0.86, 16, 17))
-    p += court_arm([(37.8, 31.6), (43, 38.8), (45, 45.2)], GREEN, cuff=YELLOW, hand=(45.4, 47))
-    p.append(grip(45.4, 47, 1.9, 16, side=-1))
+    p += held_club(45.6, 25.4, 52.6, 5.0)
+    p += court_arm([(37.8, 31.6), (42, 39.6), (45.2, 44.4)], GREEN, cuff=YELLOW, hand=(45.6, 45.2))
+    p.append(grip(45.6, 45.2, 1.95, 0, side=-1))
     p.append(ellipse(37.6, 31.6, 2.8, 2.4, fill=GREEN, stroke=INK, stroke_width=0.55))
     p.append(path("M36.8,29.6 Q36.5,31.6 36.9,33.6 M38.4,29.6 Q38.7,31.6 38.3,33.6", fill="none",
                   stroke=YELLOW, stroke_width=0.7))
@@ -226,13 +226,13 @@ def fante_spade(doc):
     p += court_head(30.2, HEAD_Y, "young", HAIR_DARK, turn=0.3, long_hair=True)[:1]
     L, R = ((27.2, 56), (27, 69.0), (27.2, 81.8)), ((32.8, 56), (31.2, 69.8), (33.4, 81.6))
     p += legs(L, R, YELLOW)
-    p += breeches(GREEN, L, R, band=RED)
-    p += steel_sword(44.8, 39.4, 46.8, 84.2, 2.5, 6.8, 3.8)
-    p += doublet(RED, GOLD, hem=51.4)
+    p += breeches(GREEN, L, R, w=7.4, band=RED, t=0.66, gather=2.3)
+    p += steel_sword(46.4, 39.4, 47.6, 84.2, 2.5, 6.8, 3.8)
+    p += doublet(RED, GOLD, hem=49.6)
     p.append(court_neck(30, 24.6, 29.2))
     p.append(band_collar(WHITE))
-    p += court_arm([(37.4, 31.2), (43.4, 36.2), (45, 41.6)], RED, cuff=GOLD, hand=(45.1, 42))
-    p.append(grip(45.1, 42, 1.85, 3, side=-1))
+    p += court_arm([(37.4, 31.2), (44.2, 36.6), (46.6, 41.6)], RED, cuff=GOLD, hand=(46.7, 42))
+    p.append(grip(46.7, 42, 1.85, 2, side=-1))
     p += leafy_branch(14.6, 35.8, 7.8, 22.6, 5, 1.55)
     p += court_arm([(22.6, 31.2), (17.4, 38.8), (14.8, 36.6)], RED, cuff=GOLD, hand=(14.4, 36))
     p.append(grip(14.4, 36, 1.85, -20, side=1))
@@ -416,50 +416,51 @@ def re_bastoni(doc):
     belt, the club held upright at his left side, its head above his
     shoulder. Green tunic edged with gold, a wide red mantle lined green
     from the shoulders to the ground."""
-    p = [slab(BASTONI, 13.8, 46.2)]
-    p += robe(RED, 17.2, 42.8, sh=10.2, lobes=4,
-              folds=[((21, 44), 20.6, 2.2), ((23.4, 54), 23.8, 1.6),
-                     ((39, 44), 39.4, 2.2), ((36.6, 54), 36.2, 1.6)])
-    p.append(front_lining(GREEN_DARK, top_w=3.6, hem_w=9.6))
+    p = [slab(BASTONI, 18.2, 42.4)]
+    p += robe(RED, 22, 38, sh=9.6, lobes=3,
+              folds=[((21, 44), 22.4, 2.0), ((39, 44), 37.6, 2.0)])
+    p.append(front_lining(GREEN_DARK, top_w=3.6, hem_w=8.4))
     p += king_feet(30, 2.2)
     p += fitted_tunic(GREEN, GOLD, hem_w=5.2, band=GOLD, chest=5.8)
-    p.append(group([in_hand(doc, BASTONI, (44.8, 47), 0.74, -18, 17)], transform="translate(92.4,0) scale(-1,1)"))
-    p += court_arm([(38.4, 31.2), (44.6, 37.6), (44.5, 45.2)], GREEN, cuff=GOLD, hand=(44.8, 47))
-    p.append(grip(44.8, 47, 1.85, 18, side=-1))
+    p += held_club(49, 26.4, 60.2, 7.4)
+    p += court_arm([(38.4, 31.2), (44.4, 40), (48.6, 46.6)], GREEN, cuff=GOLD, hand=(49, 47.8))
+    p.append(grip(49, 47.8, 2.0, 0, side=-1))
     p += court_arm([(21.4, 31.4), (19, 38.6), (23.6, 43.4)], GREEN, cuff=GOLD, hand=(25.2, 43.8))
     p.append(grip(25.2, 43.8, 1.8, 70, side=1))
     p.append(court_neck(30, 24.6, 29))
     p.append(shoulders(RED, w=10))
     p += collar()
-    p += court_head(30, HEAD_Y, "moustache", HAIR_DARK)
+    p += court_head(30, HEAD_Y, "moustache", HAIR_DARK, mouth="set")
     p += suit_crown(30, 15.8, CROWN[BASTONI], 9.2, 5.6, 3)
     return p
 
 
 def re_spade(doc):
     """Frontal and bearded under a blue crown, a face medallion on his
-    chest, the sword held upright in his right fist, its pommel just below
-    it, and the left hand raised open; the green mantle lined yellow hangs
-    from his shoulders, falling nearly straight."""
-    p = [slab(SPADE, 17, 43)]
-    p += robe(GREEN, 21.6, 38.4, sh=9.8, lobes=3,
-              folds=[((22, 48), 22.2, 1.8), ((38, 48), 37.8, 1.8)])
-    p.append(front_lining(YELLOW, top_w=3.4, hem_w=8.6))
+    chest, the sword held upright in his right fist and the left hand
+    raised open; the green mantle lined yellow hangs from broad shoulders
+    and flares to the ground in deep folds."""
+    p = [slab(SPADE, 15.8, 44.2)]
+    p += robe(GREEN, 18.4, 41.6, sh=11.4, lobes=4,
+              folds=[((20.4, 44), 20.4, 2.4), ((23.4, 52), 24.2, 1.6),
+                     ((39.6, 44), 39.6, 2.4), ((36.6, 52), 35.8, 1.6)])
+    p.append(front_lining(YELLOW, top_w=3.6, hem_w=9.2))
     p += king_feet()
-    p += fitted_tunic(RED, GOLD, hem_w=5.4, chest=5.8)
+    p += fitted_tunic(RED, GOLD, hem_w=5.8, chest=6.4)
     p.append(circle(30, 36.5, 4.1, fill=GOLD, stroke=INK, stroke_width=0.55))
     p.append(circle(30, 36.5, 2.9, fill=SKIN, stroke=GOLD_DARK, stroke_width=0.45))
     p.append(rect(28, 35, 1, 1.1, fill=INK))
     p.append(rect(31, 35, 1, 1.1, fill=INK))
     p.append(path("M29,37.6 L31,37.6", stroke=LIPS, stroke_width=0.9))
-    p += court_arm([(21.2, 31.4), (15.4, 36.4), (17.4, 38.4)], RED, widths=[4.6, 3.8, 3.0], cuff=GOLD,
-                   hand=(17.8, 38.6))
-    p += steel_sword(17.8, 43, 17.8, 8.6, 2.6, 7.4, 3.8)
-    p.append(grip(17.8, 39.8, 2.1, 0, side=1))
-    p += court_arm([(38.6, 31.4), (46.6, 36.2), (48, 28.6)], RED, cuff=GOLD, hand=(48.2, 27), hand_r=1.4)
-    p.append(open_palm(48.2, 25.4, 0.72))
+    p += court_arm([(20.2, 31.6), (14.4, 38.4), (17.6, 42.4)], RED, widths=[5.4, 4.4, 3.4], cuff=GOLD,
+                   hand=(18, 43))
+    p += steel_sword(18, 47.4, 18, 16.4, 2.6, 7.4, 3.8)
+    p.append(grip(18, 44.2, 2.1, 0, side=1))
+    p += court_arm([(39.8, 31.6), (48.2, 33.2), (50.2, 24.6)], RED, widths=[5.4, 4.4, 3.4], cuff=GOLD,
+                   hand=(50.4, 22.8), hand_r=1.4)
+    p.append(open_palm(50.6, 21.2, 0.78))
     p.append(court_neck(30, 24.6, 29))
-    p.append(shoulders(GREEN, w=10.2))
+    p.append(shoulders(GREEN, w=11.4))
     p += collar()
     p += court_head(30, HEAD_Y, "beard", HAIR_BROWN)
     p += suit_crown(30, 15.8, CROWN[SPADE], 9.8, 6, 5)
