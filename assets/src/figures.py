@@ -382,32 +382,31 @@ def re_coppe(doc):
     shoulders and swept back behind him to the ground in deep folds, its
     green lining turned out at the trailing edge and along the far side."""
     y = FOOT - 0.6
-    p = [slab(COPPE, 8, 42.6)]
-    p += [path(f"M33,28.2 Q23.4,28.4 21.4,33 C18.6,46 13,58 11.2,68 Q9.6,77 8.2,{num(y)}"
-               f"{scallops(8.2, 36, y, 5)} L40.8,{num(y)} Q40.8,52 39.8,33 Q39.4,28.6 33,28.2 Z",
+    p = [slab(COPPE, 7.4, 43.4)]
+    p += [path(f"M33,27.8 Q22.6,28 20.6,33 C17.6,46 12.4,58 10.4,68 Q8.6,77 7.2,{num(y)}"
+               f"{scallops(7.2, 36, y, 5)} L41.8,{num(y)} Q41.8,52 40.8,33 Q40.2,28.2 33,27.8 Z",
                fill=RED, stroke=INK, stroke_width=0.65, stroke_linejoin="round")]
     for top, hx, w in (((22, 36), 13.4, 2.8), ((24, 40), 20, 2.4), ((26.4, 47), 25.6, 2)):
         p.append(path(drape(top, hx, w), fill=RED_DARK))
-    p.append(path(f"M8.8,{num(y - 0.6)}{scallops(8.8, 35.4, y - 0.6, 5, 0.7)}", fill="none", stroke=GOLD,
+    p.append(path(f"M7.8,{num(y - 0.6)}{scallops(7.8, 35.4, y - 0.6, 5, 0.7)}", fill="none", stroke=GOLD,
                   stroke_width=1.1))
-    p.append(lining(GREEN, f"M18.2,44.4 Q14,56 11.2,68 Q9.6,77 8.2,{num(y)} Q11.8,{num(y + 1.8)} 14.8,{num(y)} "
-                           f"Q14.6,60 18.2,44.4 Z"))
-    p.append(path(f"M17.6,48 Q14.4,62 12.6,{num(y - 1)}", fill="none", stroke=GREEN_DARK, stroke_width=0.8))
-    p.append(lining(GREEN, f"M39.4,31.6 Q40.2,56 41.4,{num(y)} L36.8,{num(y)} Q38.6,56 39.4,31.6 Z"))
+    p.append(lining(GREEN, f"M16.2,52 Q12.6,62 10.4,68 Q8.6,77 7.2,{num(y)} Q8.8,{num(y + 1)} 10.4,{num(y)} "
+                           f"Q11.6,66 16.2,52 Z"))
+    p.append(lining(GREEN, f"M40.6,33 Q41,56 42,{num(y)} L39.2,{num(y)} Q39.8,56 40.6,33 Z"))
     p += king_feet(33, 2.6)
-    p += fitted_tunic(BLUE, GOLD, cx=33, hem_w=5.6, chest=5.4)
-    p += court_arm([(38.8, 31.6), (43, 38), (40.2, 43.4)], BLUE, cuff=GOLD, hand=(39.4, 44.4))
-    p.append(grip(39.4, 44.4, 1.8, 60, side=-1))
+    p += fitted_tunic(BLUE, GOLD, cx=33, hem_w=5.8, chest=6)
+    p += court_arm([(40, 31.6), (45, 38.4), (41.2, 43.8)], BLUE, cuff=GOLD, hand=(40.2, 44.6))
+    p.append(grip(40.2, 44.6, 1.85, 60, side=-1))
     p.append(court_neck(33, 24.6, 29))
-    p.append(shoulders(RED, 32.4, w=8.2))
+    p.append(shoulders(RED, 32.6, w=9.6))
     p += collar(33, fur=False)
     p.append(group(court_head(33, HEAD_Y, "beard", HAIR_GREY, turn=-1),
                    transform="translate(66,0) scale(-1,1)"))
     p += suit_crown(33, 15.8, CROWN[COPPE], 9.4, 6, 3)
-    p += court_arm([(26.4, 31.8), (23.2, 38.6), (27, 42.4)], BLUE, cuff=GOLD, hand=(28.4, 43.2))
-    p += sceptre(30.4, 51, 24.8, 29.4)
+    p += court_arm([(25.4, 31.8), (21.8, 38.8), (26.6, 42.6)], BLUE, cuff=GOLD, hand=(28.2, 43.4))
+    p += sceptre(30.4, 51.4, 24.6, 29.2, width=2.0)
     p.append(grip(28.4, 43.2, 1.85, 20, side=1))
-    p.append(suit_sign(doc, COPPE, 16.8, 23, 0.62))
+    p.append(suit_sign(doc, COPPE, 16, 23.2, 0.62))
     return [group(p, transform="translate(-2,0)")]
 
 
@@ -422,9 +421,9 @@ def re_bastoni(doc):
     p.append(front_lining(GREEN_DARK, top_w=3.6, hem_w=8.4))
     p += king_feet(30, 2.2)
     p += fitted_tunic(GREEN, GOLD, hem_w=5.2, band=GOLD, chest=5.8)
-    p += held_club(49, 26.4, 60.2, 7.4)
-    p += court_arm([(38.4, 31.2), (44.4, 40), (48.6, 46.6)], GREEN, cuff=GOLD, hand=(49, 47.8))
-    p.append(grip(49, 47.8, 2.0, 0, side=-1))
+    p += held_club(48.8, 31.8, 64.8, 7.4)
+    p += court_arm([(38.4, 31.2), (44.2, 41.4), (48.4, 51.8)], GREEN, cuff=GOLD, hand=(48.8, 53))
+    p.append(grip(48.8, 53, 2.0, 0, side=-1))
     p += court_arm([(21.4, 31.4), (19, 38.6), (23.6, 43.4)], GREEN, cuff=GOLD, hand=(25.2, 43.8))
     p.append(grip(25.2, 43.8, 1.8, 70, side=1))
     p.append(court_neck(30, 24.6, 29))
@@ -440,7 +439,7 @@ def re_spade(doc):
     chest, the sword held upright in his right fist and the left hand
     raised open; the green mantle lined yellow hangs from broad shoulders
     and flares to the ground in deep folds."""
-    p = [slab(SPADE, 15.8, 44.2)]
+    p = [slab(SPADE, 17, 43)]
     p += robe(GREEN, 18.4, 41.6, sh=11.4, lobes=4,
               folds=[((20.4, 44), 20.4, 2.4), ((23.4, 52), 24.2, 1.6),
                      ((39.6, 44), 39.6, 2.4), ((36.6, 52), 35.8, 1.6)])
@@ -456,9 +455,9 @@ def re_spade(doc):
                    hand=(18, 43))
     p += steel_sword(18, 47.4, 18, 16.4, 2.6, 7.4, 3.8)
     p.append(grip(18, 44.2, 2.1, 0, side=1))
-    p += court_arm([(39.8, 31.6), (48.2, 33.2), (50.2, 24.6)], RED, widths=[5.4, 4.4, 3.4], cuff=GOLD,
-                   hand=(50.4, 22.8), hand_r=1.4)
-    p.append(open_palm(50.6, 21.2, 0.78))
+    p += court_arm([(39.8, 31.6), (49.4, 34.4), (51.4, 25)], RED, widths=[5.4, 4.4, 3.4], cuff=GOLD,
+                   hand=(51.6, 23.2), hand_r=1.4)
+    p.append(open_palm(51.8, 21.6, 0.8))
     p.append(court_neck(30, 24.6, 29))
     p.append(shoulders(GREEN, w=11.4))
     p += collar()
