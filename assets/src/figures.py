@@ -116,9 +116,10 @@ def band_collar(colour, cx=30, y=28.6):
 
 def fante_denari(doc):
     """Frontal, the head turned to the viewer's left towards the coin he
-    raises high in his right hand; a purse hangs from his left. His weight
-    on the right leg, the left knee bent and the foot turned out. Red cap
-    striped yellow, blue doublet, green breeches, red hose."""
+    raises high in his right hand, the arm bent at an elbow held out wide;
+    a purse hangs from his left. He stands with his feet close, the left
+    knee a little bent. Red cap striped yellow, blue doublet, green
+    breeches, red hose."""
     p = [slab(DENARI, 20.8, 43)]
     L, R = ((27.4, 56), (26.2, 69.0), (26.6, 81.8)), ((32.8, 56), (34.4, 68.6), (34.6, 81.6))
     p += legs(L, R, RED)
@@ -140,7 +141,7 @@ def fante_denari(doc):
 
 def fante_coppe(doc):
     """Frontal, the cup standing on his raised open left palm, the right
-    hand on the hilt of the short sword at his belt, his weight on the
+    hand on the grip of the short sword at his belt, his weight on the
     right leg and the left stepping out. Green beret with a red plume, red
     doublet, yellow breeches, blue hose."""
     p = [slab(COPPE, 10.8, 46.2)]
@@ -184,15 +185,15 @@ def back_beret(cx, top, colour, band, feather):
 def fante_bastoni(doc):
     """Half from behind: his back to the viewer, the head in profile to the
     left, striding that way; the club held upright at his side in his right
-    hand (on the viewer's right), the left fist on his hip. Green beret with
+    hand (on the viewer's right), the left arm hanging. Green beret with
     a red plume, white ruff, yellow doublet with green sleeves, blue
     breeches, red hose."""
     p = [slab(BASTONI, 14.6, 44.6)]
-    p += court_arm([(24.2, 31.8), (18, 38.4), (22.8, 43.8)], GREEN, cuff=YELLOW, hand=(23.4, 44.2))
-    p.append(grip(23.4, 44.2, 1.8, -40, side=1))
-    L, R = ((27.8, 56), (23.8, 68.4), (19.8, 81.8)), ((33.8, 56), (36.8, 69.2), (39.6, 81.2))
+    L, R = ((27.8, 56), (24.2, 68.4), (20.2, 81.8)), ((33.8, 56), (36.6, 69.2), (39.4, 81.2))
     p += legs(L, R, RED, toes=(-1, -1))
-    p += breeches(BLUE, L, R, w=7.6, band=YELLOW)
+    p += breeches(BLUE, L, R, w=8.6, band=YELLOW)
+    p += court_arm([(24.4, 31.8), (20.8, 39.8), (20.6, 46.4)], GREEN, cuff=YELLOW, hand=(20.7, 47.8))
+    p.append(grip(20.7, 47.8, 1.8, 4, side=1))
     back = ("M24.6,33.4 Q26,29.2 31,29 Q36,28.8 38.8,30.6 L39.2,34.4 Q37.8,40 36.8,43.6 L39,48.4 L23.8,48.4 "
             "L25.6,43.6 Q25.2,38.6 24.6,33.4 Z")
     p.append(path(back, fill=YELLOW, stroke=INK, stroke_width=0.6, stroke_linejoin="round"))
@@ -202,7 +203,7 @@ def fante_bastoni(doc):
     p.append(path("M30.8,44.4 L31,48.2", stroke=shade(YELLOW, 0.55), stroke_width=0.6))
     p.append(path("M25.6,43.6 L36.8,43.6", stroke=INK, stroke_width=2.0))
     p.append(path("M25.7,43.6 L36.7,43.6", stroke=GREEN, stroke_width=1.3))
-    p += held_club(45.6, 25.4, 52.6, 5.0)
+    p += held_club(45.8, 25.2, 53.2, 5.4)
     p += court_arm([(37.8, 31.6), (42, 39.6), (45.2, 44.4)], GREEN, cuff=YELLOW, hand=(45.6, 45.2))
     p.append(grip(45.6, 45.2, 1.95, 0, side=-1))
     p.append(ellipse(37.6, 31.6, 2.8, 2.4, fill=GREEN, stroke=INK, stroke_width=0.55))
@@ -220,8 +221,9 @@ def fante_bastoni(doc):
 def fante_spade(doc):
     """Frontal with long hair, his weight on the right leg and the left knee
     bent, a leafy branch raised in his right hand and the left on the pommel
-    of a long sword standing point-down. Yellow hat with a blue plume, red
-    doublet, green breeches, yellow hose."""
+    of a long sword standing point-down a little away from him. Yellow hat
+    with a blue plume, red doublet, short green breeches showing long legs
+    in yellow hose."""
     p = [slab(SPADE, 17, 46.4)]
     p += court_head(30.2, HEAD_Y, "young", HAIR_DARK, turn=0.3, long_hair=True)[:1]
     L, R = ((27.2, 56), (27, 69.0), (27.2, 81.8)), ((32.8, 56), (31.2, 69.8), (33.4, 81.6))
@@ -376,11 +378,12 @@ def re_denari(doc):
 
 
 def re_coppe(doc):
-    """Three-quarters to the viewer's right, full-bearded under a red crown,
-    a short gold sceptre in his right fist, the left hand at his hip and the
-    cup floating at the top left. Blue tunic, red mantle hung from both
-    shoulders and swept back behind him to the ground in deep folds, its
-    green lining turned out at the trailing edge and along the far side."""
+    """Three-quarters to the viewer's right, broad-shouldered and
+    full-bearded under a red crown, a short stout gold sceptre in his right
+    fist, the left hand at his hip and the cup floating at the top left.
+    Blue tunic, red mantle hung from both shoulders and swept back behind
+    him to the ground in deep folds, a narrow edge of its green lining
+    showing at the trailing hem and along the far side."""
     y = FOOT - 0.6
     p = [slab(COPPE, 7.4, 43.4)]
     p += [path(f"M33,27.8 Q22.6,28 20.6,33 C17.6,46 12.4,58 10.4,68 Q8.6,77 7.2,{num(y)}"
@@ -411,19 +414,19 @@ def re_coppe(doc):
 
 
 def re_bastoni(doc):
-    """Frontal with a moustache under a green crown, his right fist on the
-    belt, the club held upright at his left side, its head above his
-    shoulder. Green tunic edged with gold, a wide red mantle lined green
-    from the shoulders to the ground."""
+    """Frontal with a moustache, his lips closed, under a green crown, his
+    right fist on the belt, the club carried upright at his left side at
+    arm's length. Green tunic edged with gold, a red mantle lined green
+    falling straight from the shoulders to the ground."""
     p = [slab(BASTONI, 18.2, 42.4)]
     p += robe(RED, 22, 38, sh=9.6, lobes=3,
               folds=[((21, 44), 22.4, 2.0), ((39, 44), 37.6, 2.0)])
     p.append(front_lining(GREEN_DARK, top_w=3.6, hem_w=8.4))
     p += king_feet(30, 2.2)
     p += fitted_tunic(GREEN, GOLD, hem_w=5.2, band=GOLD, chest=5.8)
-    p += held_club(48.8, 31.8, 64.8, 7.4)
-    p += court_arm([(38.4, 31.2), (44.2, 41.4), (48.4, 51.8)], GREEN, cuff=GOLD, hand=(48.8, 53))
-    p.append(grip(48.8, 53, 2.0, 0, side=-1))
+    p += held_club(49.4, 31.4, 64.6, 7.4)
+    p += court_arm([(38.4, 31.2), (42.8, 41.6), (48.6, 52.2)], GREEN, cuff=GOLD, hand=(49.4, 53.2))
+    p.append(grip(49.4, 53.2, 2.0, 0, side=-1))
     p += court_arm([(21.4, 31.4), (19, 38.6), (23.6, 43.4)], GREEN, cuff=GOLD, hand=(25.2, 43.8))
     p.append(grip(25.2, 43.8, 1.8, 70, side=1))
     p.append(court_neck(30, 24.6, 29))
