@@ -442,10 +442,10 @@ def re_spade(doc):
     chest, the sword held upright in his right fist and the left hand
     raised open; the green mantle lined yellow hangs from broad shoulders
     and flares to the ground in deep folds."""
-    p = [slab(SPADE, 17, 43)]
-    p += robe(GREEN, 18.4, 41.6, sh=11.4, lobes=4,
-              folds=[((20.4, 44), 20.4, 2.4), ((23.4, 52), 24.2, 1.6),
-                     ((39.6, 44), 39.6, 2.4), ((36.6, 52), 35.8, 1.6)])
+    p = [slab(SPADE, 16.6, 43.4)]
+    p += robe(GREEN, 17.6, 42.4, sh=9.8, lobes=5,
+              folds=[((20.4, 42), 19.6, 2.6), ((23.6, 50), 24.2, 1.8),
+                     ((39.6, 42), 40.4, 2.6), ((36.4, 50), 35.8, 1.8)])
     p.append(front_lining(YELLOW, top_w=3.6, hem_w=9.2))
     p += king_feet()
     p += fitted_tunic(RED, GOLD, hem_w=5.8, chest=6.4)
