@@ -393,8 +393,10 @@ def re_coppe(doc):
         p.append(path(drape(top, hx, w), fill=RED_DARK))
     p.append(path(f"M7.8,{num(y - 0.6)}{scallops(7.8, 35.4, y - 0.6, 5, 0.7)}", fill="none", stroke=GOLD,
                   stroke_width=1.1))
-    p.append(lining(GREEN, f"M16.2,52 Q12.6,62 10.4,68 Q8.6,77 7.2,{num(y)} Q8.8,{num(y + 1)} 10.4,{num(y)} "
-                           f"Q11.6,66 16.2,52 Z"))
+    # the lining turned out along the trailing edge: its outer side is that
+    # edge's own curve from halfway down, its inner side widening to the hem
+    p.append(lining(GREEN, f"M15.125,51.625 C13.2,57.5 11.4,63 10.4,68 Q8.6,77 7.2,{num(y)} "
+                           f"Q9.2,{num(y + 1)} 11.2,{num(y)} Q10.8,77 12.2,68 C13,63 14.2,57.5 15.125,51.625 Z"))
     p.append(lining(GREEN, f"M40.6,33 Q41,56 42,{num(y)} L39.2,{num(y)} Q39.8,56 40.6,33 Z"))
     p += king_feet(33, 2.6)
     p += fitted_tunic(BLUE, GOLD, cx=33, hem_w=5.8, chest=6)
