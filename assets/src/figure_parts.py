@@ -409,9 +409,9 @@ def court_head(cx, cy, kind="young", hair=HAIR_BROWN, turn=0.0, long_hair=False,
         out.append(path(f"M{at(mx - 1, 5.4)} Q{at(mx, 7.2)} {at(mx + 1, 5.4)}",
                         fill="none", stroke=shade(beard, 0.7), stroke_width=0.4))
     elif mouth == "set":
-        my = ey + 4.4 / sc
-        out.append(path(f"M{num(mx - 0.7)},{num(my)} L{num(mx + 0.7)},{num(my)}",
-                        stroke=shade(LIPS, 0.75), stroke_width=0.7 / sc, stroke_linecap="round"))
+        my = ey + 4.5 / sc
+        out.append(path(f"M{num(mx - 0.6)},{num(my)} L{num(mx + 0.6)},{num(my)}",
+                        stroke=shade(LIPS, 0.6), stroke_width=0.55 / sc, stroke_linecap="round"))
     else:
         my = ey + 4 / sc
         out.append(path(f"M{num(mx - 0.9)},{num(my - 0.15)} Q{num(mx)},{num(my + 0.3)} "
