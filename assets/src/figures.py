@@ -423,7 +423,7 @@ def re_bastoni(doc):
     p = [slab(BASTONI, 18.2, 42.4)]
     p += robe(RED, 22, 38, sh=9.6, lobes=3,
               folds=[((21, 44), 22.4, 2.0), ((39, 44), 37.6, 2.0)])
-    p.append(front_lining(GREEN_DARK, top_w=3.6, hem_w=8.4))
+    p.append(front_lining(GREEN_DARK, top_w=3.4, hem_w=6.8))
     p += king_feet(30, 2.2)
     p += fitted_tunic(GREEN, GOLD, hem_w=5.2, band=GOLD, chest=5.8)
     p += held_club(49.4, 31.4, 64.6, 7.4)
