@@ -13,7 +13,7 @@ import math
 
 from svg_kit import *  # noqa: F401,F403
 from suit_signs import coin, cup, baton, sword
-from sign_shapes import SIGN_BLUE, RIDGE
+from sign_shapes import CUT
 
 HAIR_FAIR = "#d9a441"
 HAIR_BROWN = "#7a4520"
@@ -643,11 +643,11 @@ def steel_sword(x0, y0, x1, y1, width=2.2, guard=6.0, grip_len=3.6):
     return out
 
 
-def held_club(x, top, bottom, head=4.6, lean=0.0):
-    """A short knobbly cudgel as a court holds it, upright (or leaning by
-    `lean` degrees about its cut end): a round head `head` units wide at
-    `top`, tapering to a cut end at `bottom`, red on its left half and green
-    on its right, two lopped knots and a sprig of yellow leaves."""
+def held_club(x, top, bottom, head=4.6):
+    """A short knobbly cudgel as a court holds it upright: a round head
+    `head` units wide at `top`, a knot swelling the stick below it, tapering
+    to a cut end at `bottom`, red on its left half and green on its right,
+    three lopped branches and a sprig of yellow leaves."""
     L = bottom - top
     r = head / 2
     prof = [(0.0, 0.0), (0.035, r * 0.8), (0.11, r), (0.2, r * 0.86), (0.3, r * 0.56), (0.5, r * 0.5),
@@ -657,17 +657,17 @@ def held_club(x, top, bottom, head=4.6, lean=0.0):
            + [(x, top)])
     curve = through_d(pts)
     outline = curve + " Z"
-    end = bottom
     # the left half: the outline's own curves from the cut end up to the top,
     # closed down the axis
     n = len(right)
     segs = curve.split(" C")[1:]
-    left_d = (f"M{num(x)},{num(end)} L{num(pts[n][0])},{num(pts[n][1])} C" + " C".join(segs[n:]) + " Z")
+    left_d = f"M{num(x)},{num(bottom)} L{num(pts[n][0])},{num(pts[n][1])} C" + " C".join(segs[n:]) + " Z"
     out = []
     # a sprig of leaves from the right of the stick below its head
     sy = top + L * 0.3
-    out.append(path(f"M{num(x + r * 0.6)},{num(sy)} Q{num(x + r + 1.4)},{num(sy - 0.2)} {num(x + r + 2.2)},{num(sy - 1.8)}",
-                    fill="none", stroke=INK, stroke_width=0.8, stroke_linecap="round"))
+    out.append(path(f"M{num(x + r * 0.6)},{num(sy)} Q{num(x + r + 1.4)},{num(sy - 0.2)} "
+                    f"{num(x + r + 2.2)},{num(sy - 1.8)}", fill="none", stroke=INK, stroke_width=0.8,
+                    stroke_linecap="round"))
     for lx, ly, rot in ((r + 2.6, -3.2, 20), (r + 3.6, -0.8, 80), (r + 1.2, -2.6, -30)):
         out.append(ellipse(x + lx, sy + ly, 0.85, 1.5, fill=YELLOW, stroke=INK, stroke_width=0.4,
                            transform=f"rotate({rot} {num(x + lx)} {num(sy + ly)})"))
@@ -678,16 +678,14 @@ def held_club(x, top, bottom, head=4.6, lean=0.0):
         out.append(path(f"M{num(x + s * (kw - 0.6))},{num(ky + 0.4)} L{num(x + s * (kw + 1.6))},{num(ky - 1.2)} "
                         f"L{num(x + s * (kw + 2.1))},{num(ky - 0.2)} L{num(x + s * (kw - 0.4))},{num(ky + 1.9)} Z",
                         fill=RED if s < 0 else GREEN, stroke=INK, stroke_width=0.4, stroke_linejoin="round"))
-        out.append(ellipse(x + s * (kw + 1.85), ky - 0.7, 0.45, 0.6, fill="#e9c489", stroke=INK,
+        out.append(ellipse(x + s * (kw + 1.85), ky - 0.7, 0.45, 0.6, fill=CUT, stroke=INK,
                            stroke_width=0.3, transform=f"rotate({-s * 55} {num(x + s * (kw + 1.85))} {num(ky - 0.7)})"))
     out += [path(outline, fill=GREEN),
             path(left_d, fill=RED),
             path(f"M{num(x + r * 0.45)},{num(top + L * 0.12)} Q{num(x + r * 0.6)},{num(top + L * 0.5)} "
-                 f"{num(x + r * 0.3)},{num(end - 1)}", fill="none", stroke=GREEN_DARK, stroke_width=0.5),
+                 f"{num(x + r * 0.3)},{num(bottom - 1)}", fill="none", stroke=GREEN_DARK, stroke_width=0.5),
             path(outline, fill="none", stroke=INK, stroke_width=0.55, stroke_linejoin="round"),
-            ellipse(x, end - 0.2, r * 0.36, 0.5, fill="#e9c489", stroke=INK, stroke_width=0.4)]
-    if lean:
-        return [group(out, transform=f"rotate({num(lean)} {num(x)} {num(end)})")]
+            ellipse(x, bottom - 0.2, r * 0.36, 0.5, fill=CUT, stroke=INK, stroke_width=0.4)]
     return out
 
 
