@@ -1,8 +1,8 @@
 """Reusable parts of the court figures: the suit-coloured slab, heads (young,
 moustached, goateed, bearded, turned three-quarters or seen from behind),
 necks, sleeves, hands that grip or open, legs in hose, shoes, crowns in the
-suit colour, caps and hats, and the things held: the suit sign, a sword, a
-branch, a sceptre, a purse.
+suit colour, caps and hats, and the things held: the suit sign, a
+steel sword, a knobbly club, a branch, a sceptre, a purse.
 
 Every part takes its own place and proportions, so that the figures share
 one hand and one palette but not one outline. A figure drawn facing right
