@@ -684,7 +684,7 @@ def held_club(x, top, bottom, head=4.6):
             path(left_d, fill=RED),
             path(f"M{num(x + r * 0.45)},{num(top + L * 0.12)} Q{num(x + r * 0.6)},{num(top + L * 0.5)} "
                  f"{num(x + r * 0.3)},{num(bottom - 1)}", fill="none", stroke=GREEN_DARK, stroke_width=0.5),
-            path(outline, fill="none", stroke=INK, stroke_width=0.55, stroke_linejoin="round"),
+            path(outline, fill="none", stroke=INK, stroke_width=0.7, stroke_linejoin="round"),
             ellipse(x, bottom - 0.2, r * 0.36, 0.5, fill=CUT, stroke=INK, stroke_width=0.4)]
     return out
 
