@@ -1,8 +1,8 @@
 """Reusable parts of the court figures: the suit-coloured slab, heads (young,
 moustached, goateed, bearded, turned three-quarters or seen from behind),
 necks, sleeves, hands that grip or open, legs in hose, shoes, crowns in the
-suit colour, caps and hats, and the things held: the suit sign, a sword, a
-branch, a sceptre, a purse.
+suit colour, caps and hats, and the things held: the suit sign, a
+steel sword, a knobbly club, a branch, a sceptre, a purse.
 
 Every part takes its own place and proportions, so that the figures share
 one hand and one palette but not one outline. A figure drawn facing right
@@ -13,7 +13,7 @@ import math
 
 from svg_kit import *  # noqa: F401,F403
 from suit_signs import coin, cup, baton, sword
-from sign_shapes import SIGN_BLUE, RIDGE
+from sign_shapes import CUT
 
 HAIR_FAIR = "#d9a441"
 HAIR_BROWN = "#7a4520"
@@ -293,13 +293,15 @@ BROW = "#3a2418"
 NOSE = "#c8845a"
 
 
-def court_head(cx, cy, kind="young", hair=HAIR_BROWN, turn=0.0, long_hair=False, beard=None, scale=1.1):
+def court_head(cx, cy, kind="young", hair=HAIR_BROWN, turn=0.0, long_hair=False, beard=None, scale=1.1,
+               mouth="smile"):
     """A head about 8.4 units wide and 10.6 high (crown y cy-5.6, chin
     cy+5), drawn to read at 1x: dark almond eyes under dark brows, a nose
     line and a red mouth. `turn` -1 turns it three-quarters to the viewer's
     left (nose breaking the cheek line, one ear showing), small values only
     shift the features. `long_hair` True falls to the shoulders, "bob" to
-    the jaw. kind: "young", "moustache", "goatee" or "beard". The head is
+    the jaw. kind: "young", "moustache", "goatee" or "beard"; `mouth`
+    "set" closes the lips in a short straight line. The head is
     drawn `scale` times that size about its centre; the eyes, brows and
     mouth are set on whole pixels of the card so that they stay crisp at 1x
     (the card must not be shifted by fractions of a unit)."""
@@ -406,6 +408,10 @@ def court_head(cx, cy, kind="young", hair=HAIR_BROWN, turn=0.0, long_hair=False,
                         stroke=LIPS, stroke_width=0.9 / sc, stroke_linecap="round"))
         out.append(path(f"M{at(mx - 1, 5.4)} Q{at(mx, 7.2)} {at(mx + 1, 5.4)}",
                         fill="none", stroke=shade(beard, 0.7), stroke_width=0.4))
+    elif mouth == "set":
+        my = ey + 4.5 / sc
+        out.append(path(f"M{num(mx - 0.6)},{num(my)} L{num(mx + 0.6)},{num(my)}",
+                        stroke=shade(LIPS, 0.6), stroke_width=0.55 / sc, stroke_linecap="round"))
     else:
         my = ey + 4 / sc
         out.append(path(f"M{num(mx - 0.9)},{num(my - 0.15)} Q{num(mx)},{num(my + 0.3)} "
@@ -463,7 +469,8 @@ def court_neck(cx, top, bottom, w=3.2):
 
 def court_arm(points, colour, widths=None, cuff=None, hand=None, hand_r=1.8):
     """A sleeved arm from the shoulder through the elbow to the wrist, full
-    at the shoulder and narrowing to the wrist, with a cuff band there.
+    at the shoulder and narrowing to the wrist, with a cuff band there and
+    the sleeve creased on the inside of a bent elbow.
     With `hand` (the centre of the hand, drawn apart with `grip`,
     `palm_up` or `open_palm`), the sleeve stops short of it along the
     forearm and a bare wrist joins the two."""
@@ -480,7 +487,7 @@ def court_arm(points, colour, widths=None, cuff=None, hand=None, hand_r=1.8):
                 path(f"M{num(end[0] - ux * 0.6)},{num(end[1] - uy * 0.6)} L{num(hx)},{num(hy)}",
                      stroke=SKIN, stroke_width=1.7, stroke_linecap="round")]
     n = len(points)
-    widths = widths or [4.4] + [3.6] * (n - 2) + [2.9]
+    widths = widths or [4.8] + [3.9] * (n - 2) + [3.1]
     # stations along the sleeve: the full upper arm, a narrower elbow, the
     # forearm swelling below it and tapering to the wrist
     st, sw = [points[0]], [widths[0]]
@@ -494,6 +501,8 @@ def court_arm(points, colour, widths=None, cuff=None, hand=None, hand_r=1.8):
         sw.append(w1 * (0.9 if i < n - 1 else 1.0))
     out.append(path(tapered_d(st, sw, through=True), fill=colour, stroke=INK, stroke_width=0.55,
                     stroke_linejoin="round"))
+    if n >= 3:
+        out += elbow_crease(points[:3], widths[1], colour)
     if cuff:
         (x0, y0), (x1, y1) = points[-2], points[-1]
         a = math.atan2(y1 - y0, x1 - x0)
@@ -504,6 +513,29 @@ def court_arm(points, colour, widths=None, cuff=None, hand=None, hand_r=1.8):
                         stroke=INK, stroke_width=1.6))
         out.append(path(f"M{num(cx - uy * (w - 0.3))},{num(cy + ux * (w - 0.3))} "
                         f"L{num(cx + uy * (w - 0.3))},{num(cy - ux * (w - 0.3))}", stroke=cuff, stroke_width=0.9))
+    return out
+
+
+def elbow_crease(points, width, colour):
+    """Two short folds of the sleeve on the inside of the bend at the
+    elbow `points[1]`, when the arm bends there by more than a little."""
+    (x0, y0), (x1, y1), (x2, y2) = points
+    ax, ay = x0 - x1, y0 - y1
+    bx, by = x2 - x1, y2 - y1
+    la, lb = math.hypot(ax, ay) or 1, math.hypot(bx, by) or 1
+    ax, ay, bx, by = ax / la, ay / la, bx / lb, by / lb
+    if ax * bx + ay * by < -0.9:
+        return []
+    ix, iy = ax + bx, ay + by
+    li = math.hypot(ix, iy) or 1
+    ix, iy = ix / li, iy / li
+    out = []
+    for (ux, uy), f in (((ax, ay), 1.0), ((bx, by), 0.8)):
+        # from the inner edge a little way along each limb, in towards the bend
+        sx, sy = x1 + ix * width * 0.42 + ux * 0.9, y1 + iy * width * 0.42 + uy * 0.9
+        ex, ey = x1 - ix * width * 0.05 + ux * 0.3, y1 - iy * width * 0.05 + uy * 0.3
+        out.append(path(f"M{num(sx)},{num(sy)} L{num(ex)},{num(ey)}", stroke=shade(colour, 0.55),
+                        stroke_width=0.5 * f, stroke_linecap="round"))
     return out
 
 
@@ -575,10 +607,16 @@ def court_shoe(x, y, toe=1, length=6.0):
                        stroke="#7a5a3a", stroke_width=0.45)])
 
 
+STEEL_BLADE = "#c9d0d8"
+STEEL_SHADE = "#939eab"
+STEEL_RIDGE = "#3d4652"
+
+
 def steel_sword(x0, y0, x1, y1, width=2.2, guard=6.0, grip_len=3.6):
-    """A straight sword like the suit's: a blue blade with a dark ridge from
-    the guard to the point (x1, y1), a gold guard with knobbed ends, a
-    gold grip and round pommel at (x0, y0)."""
+    """A straight sword held in the hand: a steel-grey blade, lit on one
+    side of a dark ridge and shaded on the other, from the guard to the
+    point (x1, y1), a gold guard with knobbed ends, a gold grip and round
+    pommel at (x0, y0)."""
     a = math.atan2(y1 - y0, x1 - x0)
     ux, uy = math.cos(a), math.sin(a)
     px, py = -uy, ux
@@ -589,15 +627,65 @@ def steel_sword(x0, y0, x1, y1, width=2.2, guard=6.0, grip_len=3.6):
              f"L{num(x1 - ux * tip + px * w)},{num(y1 - uy * tip + py * w)} "
              f"L{num(x1)},{num(y1)} L{num(x1 - ux * tip - px * w)},{num(y1 - uy * tip - py * w)} "
              f"L{num(gx - px * w)},{num(gy - py * w)} Z")
-    out = [path(blade, fill=SIGN_BLUE, stroke=INK, stroke_width=0.5, stroke_linejoin="round"),
-           path(f"M{num(gx + ux)},{num(gy + uy)} L{num(x1 - ux * tip)},{num(y1 - uy * tip)}",
-                stroke=RIDGE, stroke_width=0.55),
+    half = (f"M{num(gx)},{num(gy)} L{num(gx + px * w)},{num(gy + py * w)} "
+            f"L{num(x1 - ux * tip + px * w)},{num(y1 - uy * tip + py * w)} L{num(x1)},{num(y1)} Z")
+    out = [path(blade, fill=STEEL_BLADE),
+           path(half, fill=STEEL_SHADE),
+           path(blade, fill="none", stroke=INK, stroke_width=0.5, stroke_linejoin="round"),
+           path(f"M{num(gx + ux)},{num(gy + uy)} L{num(x1 - ux * tip * 0.6)},{num(y1 - uy * tip * 0.6)}",
+                stroke=STEEL_RIDGE, stroke_width=0.5),
            limb([(x0 + ux * 0.8, y0 + uy * 0.8), (gx, gy)], 1.4, GOLD, ow=0.4),
            limb([(gx - px * g, gy - py * g), (gx + px * g, gy + py * g)], 1.2, GOLD, ow=0.4)]
     for s in (-1, 1):
         out.append(circle(gx + s * px * (g + 0.5), gy + s * py * (g + 0.5), 0.8, fill=GOLD, stroke=INK,
                           stroke_width=0.35))
     out.append(circle(x0 + ux * 0.4, y0 + uy * 0.4, 1.2, fill=GOLD, stroke=INK, stroke_width=0.45))
+    return out
+
+
+def held_club(x, top, bottom, head=4.6):
+    """A short knobbly cudgel as a court holds it upright: a round head
+    `head` units wide at `top`, a knot swelling the stick below it, tapering
+    to a cut end at `bottom`, red on its left half and green on its right,
+    three lopped branches and a sprig of yellow leaves."""
+    L = bottom - top
+    r = head / 2
+    prof = [(0.0, 0.0), (0.035, r * 0.8), (0.11, r), (0.2, r * 0.86), (0.3, r * 0.56), (0.5, r * 0.5),
+            (0.56, r * 0.56), (0.62, r * 0.46), (0.82, r * 0.42), (1.0, r * 0.36)]
+    right = [(w, top + t * L) for t, w in prof]
+    pts = ([(x, top)] + [(x + w, y) for w, y in right[1:]] + [(x - w, y) for w, y in right[:0:-1]]
+           + [(x, top)])
+    curve = through_d(pts)
+    outline = curve + " Z"
+    # the left half: the outline's own curves from the cut end up to the top,
+    # closed down the axis
+    n = len(right)
+    segs = curve.split(" C")[1:]
+    left_d = f"M{num(x)},{num(bottom)} L{num(pts[n][0])},{num(pts[n][1])} C" + " C".join(segs[n:]) + " Z"
+    out = []
+    # a sprig of leaves from the right of the stick below its head
+    sy = top + L * 0.3
+    out.append(path(f"M{num(x + r * 0.6)},{num(sy)} Q{num(x + r + 1.4)},{num(sy - 0.2)} "
+                    f"{num(x + r + 2.2)},{num(sy - 1.8)}", fill="none", stroke=INK, stroke_width=0.8,
+                    stroke_linecap="round"))
+    for lx, ly, rot in ((r + 2.6, -3.2, 20), (r + 3.6, -0.8, 80), (r + 1.2, -2.6, -30)):
+        out.append(ellipse(x + lx, sy + ly, 0.85, 1.5, fill=YELLOW, stroke=INK, stroke_width=0.4,
+                           transform=f"rotate({rot} {num(x + lx)} {num(sy + ly)})"))
+    # lopped branches standing out of the stick, slanting up
+    for t, s in ((0.4, -1), (0.7, 1), (0.9, -1)):
+        ky = top + t * L
+        kw = r * 0.46
+        out.append(path(f"M{num(x + s * (kw - 0.6))},{num(ky + 0.4)} L{num(x + s * (kw + 1.6))},{num(ky - 1.2)} "
+                        f"L{num(x + s * (kw + 2.1))},{num(ky - 0.2)} L{num(x + s * (kw - 0.4))},{num(ky + 1.9)} Z",
+                        fill=RED if s < 0 else GREEN, stroke=INK, stroke_width=0.4, stroke_linejoin="round"))
+        out.append(ellipse(x + s * (kw + 1.85), ky - 0.7, 0.45, 0.6, fill=CUT, stroke=INK,
+                           stroke_width=0.3, transform=f"rotate({-s * 55} {num(x + s * (kw + 1.85))} {num(ky - 0.7)})"))
+    out += [path(outline, fill=GREEN),
+            path(left_d, fill=RED),
+            path(f"M{num(x + r * 0.45)},{num(top + L * 0.12)} Q{num(x + r * 0.6)},{num(top + L * 0.5)} "
+                 f"{num(x + r * 0.3)},{num(bottom - 1)}", fill="none", stroke=GREEN_DARK, stroke_width=0.5),
+            path(outline, fill="none", stroke=INK, stroke_width=0.7, stroke_linejoin="round"),
+            ellipse(x, bottom - 0.2, r * 0.36, 0.5, fill=CUT, stroke=INK, stroke_width=0.4)]
     return out
 
 
@@ -624,16 +712,16 @@ def leafy_branch(x0, y0, x1, y1, leaves=7, size=1.0):
     return out
 
 
-def sceptre(x0, y0, x1, y1):
-    """A short gold sceptre from its butt (x0, y0) up to a fleur-de-lis on
-    an orb at (x1, y1)."""
+def sceptre(x0, y0, x1, y1, width=1.2):
+    """A short gold sceptre `width` thick from its butt (x0, y0) up to a
+    fleur-de-lis on an orb at (x1, y1)."""
     a = math.atan2(y1 - y0, x1 - x0)
     ux, uy = math.cos(a), math.sin(a)
     ang = math.degrees(a) + 90
     bx, by = x1 - ux * 1.4, y1 - uy * 1.4
     lily = ("M0,0.4 Q-1,-1.8 0,-4 Q1,-1.8 0,0.4 Z M-0.4,-0.2 Q-3,-0.4 -2.8,-3 Q-1.7,-1.3 -0.2,-1.2 Z "
             "M0.4,-0.2 Q3,-0.4 2.8,-3 Q1.7,-1.3 0.2,-1.2 Z")
-    return [limb([(x0, y0), (bx, by)], 1.2, GOLD, ow=0.45),
+    return [limb([(x0, y0), (bx, by)], width, GOLD, ow=0.45),
             circle(x0, y0, 0.9, fill=GOLD, stroke=INK, stroke_width=0.4),
             path(f"M{num(x0 + (bx - x0) * 0.45 - 1.2)},{num(y0 + (by - y0) * 0.45)} "
                  f"L{num(x0 + (bx - x0) * 0.45 + 1.2)},{num(y0 + (by - y0) * 0.45)}",

@@ -116,11 +116,12 @@ def band_collar(colour, cx=30, y=28.6):
 
 def fante_denari(doc):
     """Frontal, the head turned to the viewer's left towards the coin he
-    raises high in his right hand; a purse hangs from his left. His weight
-    on the right leg, the left knee bent and the foot turned out. Red cap
-    striped yellow, blue doublet, green breeches, red hose."""
-    p = [slab(DENARI, 19.6, 44.6)]
-    L, R = ((27.4, 56), (26.4, 69.0), (27.2, 81.8)), ((32.8, 56), (35.6, 68.4), (37.4, 81.6))
+    raises high in his right hand, the arm bent at an elbow held out wide;
+    a purse hangs from his left. He stands with his feet close, the left
+    knee a little bent. Red cap striped yellow, blue doublet, green
+    breeches, red hose."""
+    p = [slab(DENARI, 20.8, 43)]
+    L, R = ((27.4, 56), (26.2, 69.0), (26.6, 81.8)), ((32.8, 56), (34.4, 68.6), (34.6, 81.6))
     p += legs(L, R, RED)
     p += breeches(GREEN, L, R, w=7.6, band=GOLD)
     p += court_arm([(37.4, 31.2), (40.4, 39.4), (40.8, 47.6)], BLUE, cuff=GOLD, hand=(40.8, 47.6))
@@ -129,18 +130,18 @@ def fante_denari(doc):
     p += doublet(BLUE, GOLD)
     p.append(court_neck(30, 24.6, 29.2))
     p.append(band_collar(GOLD))
-    p += court_arm([(23.4, 30.4), (16.4, 25.6), (19, 16.6)], BLUE, cuff=GOLD, hand=(19, 16.6))
-    p.append(suit_sign(doc, DENARI, 22.4, 9.2, 0.66))
-    p.append(grip(19.2, 15.8, 1.85, -20))
+    p += court_arm([(23.4, 30.4), (15.2, 27.6), (18.8, 16.8)], BLUE, cuff=GOLD, hand=(19.2, 15.8))
+    p.append(suit_sign(doc, DENARI, 21.4, 8.8, 0.58))
+    p.append(grip(19.4, 15.2, 1.85, -20))
     p += puffs(BLUE, GOLD)
-    p += court_head(30.4, HEAD_Y, "young", HAIR_FAIR, turn=-1, long_hair="bob")
+    p += court_head(30.6, HEAD_Y, "young", HAIR_FAIR, turn=-1, long_hair="bob", scale=1.22)
     p += flat_cap(30.6, 11.8, RED, GOLD, None, stripes=GOLD, side=1)
     return p
 
 
 def fante_coppe(doc):
     """Frontal, the cup standing on his raised open left palm, the right
-    hand on the hilt of the short sword at his belt, his weight on the
+    hand on the grip of the short sword at his belt, his weight on the
     right leg and the left stepping out. Green beret with a red plume, red
     doublet, yellow breeches, blue hose."""
     p = [slab(COPPE, 10.8, 46.2)]
@@ -151,11 +152,11 @@ def fante_coppe(doc):
     p += steel_sword(23.4, 42.2, 9.6, 60.4, 1.9, 5.2, 3.6)
     p.append(court_neck(30, 24.6, 29.2))
     p.append(band_collar(WHITE))
-    p += court_arm([(22.6, 31.2), (17.6, 36.2), (22.4, 41.2)], RED, cuff=GOLD, hand=(23.6, 41.6))
-    p.append(grip(23.6, 41.6, 1.8, 50, side=-1))
-    p += court_arm([(37.4, 31.2), (44.8, 33.4), (46.8, 25.8)], RED, cuff=GOLD, hand=(47, 25.4))
-    p.append(suit_sign(doc, COPPE, 48.6, 14.6, 0.7))
-    p.append(palm_up(47.4, 24.3, 1, 1.3))
+    p += court_arm([(22.6, 31.2), (17.2, 37.6), (21.4, 43.4)], RED, cuff=GOLD, hand=(22, 44.1))
+    p.append(grip(22, 44.1, 1.8, 37, side=-1))
+    p += court_arm([(37.4, 31.2), (45, 34.6), (46.4, 26.4)], RED, cuff=GOLD, hand=(46.6, 25.4))
+    p.append(palm_up(46.4, 24.8, 1, 1.3))
+    p.append(suit_sign(doc, COPPE, 47.8, 23.4 - 11.8 * 0.7, 0.7))
     p += puffs(RED, GOLD)
     p += court_head(30, HEAD_Y, "young", HAIR_BROWN, turn=0.3, long_hair="bob")
     p += flat_cap(29.6, 11.8, GREEN, GREEN_DARK, RED, side=-1)
@@ -184,15 +185,15 @@ def back_beret(cx, top, colour, band, feather):
 def fante_bastoni(doc):
     """Half from behind: his back to the viewer, the head in profile to the
     left, striding that way; the club held upright at his side in his right
-    hand (on the viewer's right), the left fist on his hip. Green beret with
+    hand (on the viewer's right), the left arm hanging. Green beret with
     a red plume, white ruff, yellow doublet with green sleeves, blue
     breeches, red hose."""
-    p = [slab(BASTONI, 13.4, 46.4)]
-    p += court_arm([(24.2, 31.8), (18, 38.4), (22.8, 43.8)], GREEN, cuff=YELLOW, hand=(23.4, 44.2))
-    p.append(grip(23.4, 44.2, 1.8, -40, side=1))
-    L, R = ((28.2, 56), (25.4, 68.4), (22.6, 81.8)), ((33.6, 56), (35.6, 69.2), (37.6, 81.2))
+    p = [slab(BASTONI, 14.6, 44.6)]
+    L, R = ((27.8, 56), (24.2, 68.4), (20.2, 81.8)), ((33.8, 56), (36.6, 69.2), (39.4, 81.2))
     p += legs(L, R, RED, toes=(-1, -1))
-    p += breeches(BLUE, L, R, w=7.6, band=YELLOW)
+    p += breeches(BLUE, L, R, w=8.6, band=YELLOW)
+    p += court_arm([(24.4, 31.8), (20.8, 39.8), (20.6, 46.4)], GREEN, cuff=YELLOW, hand=(20.7, 47.8))
+    p.append(grip(20.7, 47.8, 1.8, 4, side=1))
     back = ("M24.6,33.4 Q26,29.2 31,29 Q36,28.8 38.8,30.6 L39.2,34.4 Q37.8,40 36.8,43.6 L39,48.4 L23.8,48.4 "
             "L25.6,43.6 Q25.2,38.6 24.6,33.4 Z")
     p.append(path(back, fill=YELLOW, stroke=INK, stroke_width=0.6, stroke_linejoin="round"))
@@ -202,9 +203,9 @@ def fante_bastoni(doc):
     p.append(path("M30.8,44.4 L31,48.2", stroke=shade(YELLOW, 0.55), stroke_width=0.6))
     p.append(path("M25.6,43.6 L36.8,43.6", stroke=INK, stroke_width=2.0))
     p.append(path("M25.7,43.6 L36.7,43.6", stroke=GREEN, stroke_width=1.3))
-    p.append(in_hand(doc, BASTONI, (45.4, 47), 0.86, 16, 17))
-    p += court_arm([(37.8, 31.6), (43, 38.8), (45, 45.2)], GREEN, cuff=YELLOW, hand=(45.4, 47))
-    p.append(grip(45.4, 47, 1.9, 16, side=-1))
+    p += held_club(45.8, 25.2, 53.2, 5.4)
+    p += court_arm([(37.8, 31.6), (42, 39.6), (45.2, 44.4)], GREEN, cuff=YELLOW, hand=(45.6, 45.2))
+    p.append(grip(45.6, 45.2, 1.95, 0, side=-1))
     p.append(ellipse(37.6, 31.6, 2.8, 2.4, fill=GREEN, stroke=INK, stroke_width=0.55))
     p.append(path("M36.8,29.6 Q36.5,31.6 36.9,33.6 M38.4,29.6 Q38.7,31.6 38.3,33.6", fill="none",
                   stroke=YELLOW, stroke_width=0.7))
@@ -220,19 +221,20 @@ def fante_bastoni(doc):
 def fante_spade(doc):
     """Frontal with long hair, his weight on the right leg and the left knee
     bent, a leafy branch raised in his right hand and the left on the pommel
-    of a long sword standing point-down. Yellow hat with a blue plume, red
-    doublet, green breeches, yellow hose."""
+    of a long sword standing point-down a little away from him. Yellow hat
+    with a blue plume, red doublet, short green breeches showing long legs
+    in yellow hose."""
     p = [slab(SPADE, 17, 46.4)]
     p += court_head(30.2, HEAD_Y, "young", HAIR_DARK, turn=0.3, long_hair=True)[:1]
     L, R = ((27.2, 56), (27, 69.0), (27.2, 81.8)), ((32.8, 56), (31.2, 69.8), (33.4, 81.6))
     p += legs(L, R, YELLOW)
-    p += breeches(GREEN, L, R, band=RED)
-    p += steel_sword(44.8, 39.4, 46.8, 84.2, 2.5, 6.8, 3.8)
-    p += doublet(RED, GOLD, hem=51.4)
+    p += breeches(GREEN, L, R, w=7.4, band=RED, t=0.66, gather=2.3)
+    p += steel_sword(46.4, 39.4, 47.6, 84.2, 2.5, 6.8, 3.8)
+    p += doublet(RED, GOLD, hem=49.6)
     p.append(court_neck(30, 24.6, 29.2))
     p.append(band_collar(WHITE))
-    p += court_arm([(37.4, 31.2), (43.4, 36.2), (45, 41.6)], RED, cuff=GOLD, hand=(45.1, 42))
-    p.append(grip(45.1, 42, 1.85, 3, side=-1))
+    p += court_arm([(37.4, 31.2), (44.2, 36.6), (46.6, 41.6)], RED, cuff=GOLD, hand=(46.7, 42))
+    p.append(grip(46.7, 42, 1.85, 2, side=-1))
     p += leafy_branch(14.6, 35.8, 7.8, 22.6, 5, 1.55)
     p += court_arm([(22.6, 31.2), (17.4, 38.8), (14.8, 36.6)], RED, cuff=GOLD, hand=(14.4, 36))
     p.append(grip(14.4, 36, 1.85, -20, side=1))
@@ -376,90 +378,93 @@ def re_denari(doc):
 
 
 def re_coppe(doc):
-    """Three-quarters to the viewer's right, full-bearded under a red crown,
-    a short gold sceptre in his right fist, the left hand at his hip and the
-    cup floating at the top left. Blue tunic, red mantle hung from both
-    shoulders and swept back behind him to the ground in deep folds, its
-    green lining turned out at the trailing edge and along the far side."""
+    """Three-quarters to the viewer's right, broad-shouldered and
+    full-bearded under a red crown, a short stout gold sceptre in his right
+    fist, the left hand at his hip and the cup floating at the top left.
+    Blue tunic, red mantle hung from both shoulders and swept back behind
+    him to the ground in deep folds, a narrow edge of its green lining
+    showing at the trailing hem and along the far side."""
     y = FOOT - 0.6
-    p = [slab(COPPE, 8, 42.6)]
-    p += [path(f"M33,28.2 Q23.4,28.4 21.4,33 C18.6,46 13,58 11.2,68 Q9.6,77 8.2,{num(y)}"
-               f"{scallops(8.2, 36, y, 5)} L40.8,{num(y)} Q40.8,52 39.8,33 Q39.4,28.6 33,28.2 Z",
+    p = [slab(COPPE, 7.4, 43.4)]
+    p += [path(f"M33,27.8 Q22.6,28 20.6,33 C17.6,46 12.4,58 10.4,68 Q8.6,77 7.2,{num(y)}"
+               f"{scallops(7.2, 36, y, 5)} L41.8,{num(y)} Q41.8,52 40.8,33 Q40.2,28.2 33,27.8 Z",
                fill=RED, stroke=INK, stroke_width=0.65, stroke_linejoin="round")]
     for top, hx, w in (((22, 36), 13.4, 2.8), ((24, 40), 20, 2.4), ((26.4, 47), 25.6, 2)):
         p.append(path(drape(top, hx, w), fill=RED_DARK))
-    p.append(path(f"M8.8,{num(y - 0.6)}{scallops(8.8, 35.4, y - 0.6, 5, 0.7)}", fill="none", stroke=GOLD,
+    p.append(path(f"M7.8,{num(y - 0.6)}{scallops(7.8, 35.4, y - 0.6, 5, 0.7)}", fill="none", stroke=GOLD,
                   stroke_width=1.1))
-    p.append(lining(GREEN, f"M18.2,44.4 Q14,56 11.2,68 Q9.6,77 8.2,{num(y)} Q11.8,{num(y + 1.8)} 14.8,{num(y)} "
-                           f"Q14.6,60 18.2,44.4 Z"))
-    p.append(path(f"M17.6,48 Q14.4,62 12.6,{num(y - 1)}", fill="none", stroke=GREEN_DARK, stroke_width=0.8))
-    p.append(lining(GREEN, f"M39.4,31.6 Q40.2,56 41.4,{num(y)} L36.8,{num(y)} Q38.6,56 39.4,31.6 Z"))
+    # the lining turned out along the trailing edge: its outer side is that
+    # edge's own curve from halfway down, its inner side widening to the hem
+    p.append(lining(GREEN, f"M15.125,51.625 C13.2,57.5 11.4,63 10.4,68 Q8.6,77 7.2,{num(y)} "
+                           f"Q9.2,{num(y + 1)} 11.2,{num(y)} Q10.8,77 12.2,68 C13,63 14.2,57.5 15.125,51.625 Z"))
+    p.append(lining(GREEN, f"M40.6,33 Q41,56 42,{num(y)} L39.2,{num(y)} Q39.8,56 40.6,33 Z"))
     p += king_feet(33, 2.6)
-    p += fitted_tunic(BLUE, GOLD, cx=33, hem_w=5.6, chest=5.4)
-    p += court_arm([(38.8, 31.6), (43, 38), (40.2, 43.4)], BLUE, cuff=GOLD, hand=(39.4, 44.4))
-    p.append(grip(39.4, 44.4, 1.8, 60, side=-1))
+    p += fitted_tunic(BLUE, GOLD, cx=33, hem_w=5.8, chest=6)
+    p += court_arm([(40, 31.6), (45, 38.4), (41.2, 43.8)], BLUE, cuff=GOLD, hand=(40.2, 44.6))
+    p.append(grip(40.2, 44.6, 1.85, 60, side=-1))
     p.append(court_neck(33, 24.6, 29))
-    p.append(shoulders(RED, 32.4, w=8.2))
+    p.append(shoulders(RED, 32.6, w=9.6))
     p += collar(33, fur=False)
     p.append(group(court_head(33, HEAD_Y, "beard", HAIR_GREY, turn=-1),
                    transform="translate(66,0) scale(-1,1)"))
     p += suit_crown(33, 15.8, CROWN[COPPE], 9.4, 6, 3)
-    p += court_arm([(26.4, 31.8), (23.2, 38.6), (27, 42.4)], BLUE, cuff=GOLD, hand=(28.4, 43.2))
-    p += sceptre(30.4, 51, 24.8, 29.4)
+    p += court_arm([(25.4, 31.8), (21.8, 38.8), (26.6, 42.6)], BLUE, cuff=GOLD, hand=(28.2, 43.4))
+    p += sceptre(30.4, 51.4, 24.6, 29.2, width=2.0)
     p.append(grip(28.4, 43.2, 1.85, 20, side=1))
-    p.append(suit_sign(doc, COPPE, 16.8, 23, 0.62))
+    p.append(suit_sign(doc, COPPE, 16, 23.2, 0.62))
     return [group(p, transform="translate(-2,0)")]
 
 
 def re_bastoni(doc):
-    """Frontal with a moustache under a green crown, his right fist on the
-    belt, the club held upright at his left side, its head above his
-    shoulder. Green tunic edged with gold, a wide red mantle lined green
-    from the shoulders to the ground."""
-    p = [slab(BASTONI, 13.8, 46.2)]
-    p += robe(RED, 17.2, 42.8, sh=10.2, lobes=4,
-              folds=[((21, 44), 20.6, 2.2), ((23.4, 54), 23.8, 1.6),
-                     ((39, 44), 39.4, 2.2), ((36.6, 54), 36.2, 1.6)])
-    p.append(front_lining(GREEN_DARK, top_w=3.6, hem_w=9.6))
+    """Frontal with a moustache, his lips closed, under a green crown, his
+    right fist on the belt, the club carried upright at his left side at
+    arm's length. Green tunic edged with gold, a red mantle lined green
+    falling straight from the shoulders to the ground."""
+    p = [slab(BASTONI, 18.2, 42.4)]
+    p += robe(RED, 22, 38, sh=9.6, lobes=3,
+              folds=[((21, 44), 22.4, 2.0), ((39, 44), 37.6, 2.0)])
+    p.append(front_lining(GREEN_DARK, top_w=3.4, hem_w=6.8))
     p += king_feet(30, 2.2)
     p += fitted_tunic(GREEN, GOLD, hem_w=5.2, band=GOLD, chest=5.8)
-    p.append(group([in_hand(doc, BASTONI, (44.8, 47), 0.74, -18, 17)], transform="translate(92.4,0) scale(-1,1)"))
-    p += court_arm([(38.4, 31.2), (44.6, 37.6), (44.5, 45.2)], GREEN, cuff=GOLD, hand=(44.8, 47))
-    p.append(grip(44.8, 47, 1.85, 18, side=-1))
+    p += held_club(49.4, 31.4, 64.6, 7.4)
+    p += court_arm([(38.4, 31.2), (42.8, 41.6), (48.6, 52.2)], GREEN, cuff=GOLD, hand=(49.4, 53.2))
+    p.append(grip(49.4, 53.2, 2.0, 0, side=-1))
     p += court_arm([(21.4, 31.4), (19, 38.6), (23.6, 43.4)], GREEN, cuff=GOLD, hand=(25.2, 43.8))
     p.append(grip(25.2, 43.8, 1.8, 70, side=1))
     p.append(court_neck(30, 24.6, 29))
     p.append(shoulders(RED, w=10))
     p += collar()
-    p += court_head(30, HEAD_Y, "moustache", HAIR_DARK)
+    p += court_head(30, HEAD_Y, "moustache", HAIR_DARK, mouth="set")
     p += suit_crown(30, 15.8, CROWN[BASTONI], 9.2, 5.6, 3)
     return p
 
 
 def re_spade(doc):
     """Frontal and bearded under a blue crown, a face medallion on his
-    chest, the sword held upright in his right fist, its pommel just below
-    it, and the left hand raised open; the green mantle lined yellow hangs
-    from his shoulders, falling nearly straight."""
-    p = [slab(SPADE, 17, 43)]
-    p += robe(GREEN, 21.6, 38.4, sh=9.8, lobes=3,
-              folds=[((22, 48), 22.2, 1.8), ((38, 48), 37.8, 1.8)])
-    p.append(front_lining(YELLOW, top_w=3.4, hem_w=8.6))
+    chest, the sword held upright in his right fist and the left hand
+    raised open; the green mantle lined yellow hangs from broad shoulders
+    and flares to the ground in deep folds."""
+    p = [slab(SPADE, 16.6, 43.4)]
+    p += robe(GREEN, 17.6, 42.4, sh=9.8, lobes=5,
+              folds=[((20.4, 42), 19.6, 2.6), ((23.6, 50), 24.2, 1.8),
+                     ((39.6, 42), 40.4, 2.6), ((36.4, 50), 35.8, 1.8)])
+    p.append(front_lining(YELLOW, top_w=3.6, hem_w=9.2))
     p += king_feet()
-    p += fitted_tunic(RED, GOLD, hem_w=5.4, chest=5.8)
+    p += fitted_tunic(RED, GOLD, hem_w=5.8, chest=6.4)
     p.append(circle(30, 36.5, 4.1, fill=GOLD, stroke=INK, stroke_width=0.55))
     p.append(circle(30, 36.5, 2.9, fill=SKIN, stroke=GOLD_DARK, stroke_width=0.45))
     p.append(rect(28, 35, 1, 1.1, fill=INK))
     p.append(rect(31, 35, 1, 1.1, fill=INK))
     p.append(path("M29,37.6 L31,37.6", stroke=LIPS, stroke_width=0.9))
-    p += court_arm([(21.2, 31.4), (15.4, 36.4), (17.4, 38.4)], RED, widths=[4.6, 3.8, 3.0], cuff=GOLD,
-                   hand=(17.8, 38.6))
-    p += steel_sword(17.8, 43, 17.8, 8.6, 2.6, 7.4, 3.8)
-    p.append(grip(17.8, 39.8, 2.1, 0, side=1))
-    p += court_arm([(38.6, 31.4), (46.6, 36.2), (48, 28.6)], RED, cuff=GOLD, hand=(48.2, 27), hand_r=1.4)
-    p.append(open_palm(48.2, 25.4, 0.72))
+    p += court_arm([(20.2, 31.6), (14.4, 38.4), (17.6, 42.4)], RED, widths=[5.4, 4.4, 3.4], cuff=GOLD,
+                   hand=(18, 43))
+    p += steel_sword(18, 47.4, 18, 16.4, 2.6, 7.4, 3.8)
+    p.append(grip(18, 44.2, 2.1, 0, side=1))
+    p += court_arm([(39.8, 31.6), (49.4, 34.4), (51.4, 25)], RED, widths=[5.4, 4.4, 3.4], cuff=GOLD,
+                   hand=(51.6, 23.2), hand_r=1.4)
+    p.append(open_palm(51.8, 21.6, 0.8))
     p.append(court_neck(30, 24.6, 29))
-    p.append(shoulders(GREEN, w=10.2))
+    p.append(shoulders(GREEN, w=11.4))
     p += collar()
     p += court_head(30, HEAD_Y, "beard", HAIR_BROWN)
     p += suit_crown(30, 15.8, CROWN[SPADE], 9.8, 6, 5)
