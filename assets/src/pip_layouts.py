@@ -9,15 +9,15 @@ import pip_ornaments as ornaments
 # Coins (radius 10 at scale 1): centres and scale per rank, centres on whole
 # units and radii of whole units, so that the black rings are crisp at 1x.
 COIN_PIPS = {
-    2: ([(31, 28), (31, 72)], 1.5),
-    3: ([(40, 24), (21, 50), (39, 75)], 1.3),
-    4: ([(19, 24), (43, 24), (19, 76), (43, 76)], 1.0),
-    5: ([(19, 25), (43, 25), (19, 75), (43, 75)], 0.9),
-    6: ([(19, 24), (43, 24), (19, 50), (43, 50), (19, 76), (43, 76)], 0.9),
-    7: ([(21, 21), (41, 21), (31, 40), (21, 60), (41, 60), (21, 79), (41, 79)], 0.8),
+    2: ([(31, 27), (31, 73)], 1.7),
+    3: ([(39, 23), (23, 50), (38, 77)], 1.3),
+    4: ([(20, 23), (42, 23), (20, 77), (42, 77)], 0.9),
+    5: ([(19, 24), (43, 24), (19, 76), (43, 76)], 0.9),
+    6: ([(20, 24), (42, 24), (20, 50), (42, 50), (20, 76), (42, 76)], 0.9),
+    7: ([(21, 19), (41, 19), (31, 39), (21, 59), (41, 59), (21, 81), (41, 81)], 0.8),
 }
 # The 5's middle coin is the large one.
-COIN_CENTRE_5 = ((31, 50), 1.2)
+COIN_CENTRE_5 = ((31, 50), 1.1)
 
 # Cups (24 high, 20 wide at scale 1): centres and scale (or x, y scales).
 CUP_PIPS = {
@@ -94,18 +94,18 @@ def pips(doc, suit, rank):
     if suit == DENARI:
         centres, s = COIN_PIPS[rank]
         if rank == 4:
-            out += ornaments.denari_emblem(doc, 31, 50.5)
+            out += ornaments.denari_emblem(doc, 31, 50)
         for x, y in centres:
             # the large coins of the 2 and the 3 show the sun's face, a
             # little larger on the larger coins
             out.append(group([SYMBOLS[DENARI](doc, ornate=rank <= 3, small=rank >= 4)],
                              transform=tr(x, y, s)))
             if rank <= 3:
-                out.append(group(sun_face(0, 0), transform=tr(x, y, 1.25 if rank == 2 else 1.1)))
+                out += sun_face(x, y, 1.6 if rank == 2 else 1.2)
         if rank == 5:
             (x, y), s = COIN_CENTRE_5
             out.append(group([SYMBOLS[DENARI](doc, ornate=True)], transform=tr(x, y, s)))
-            out += sun_face(x, y)
+            out += sun_face(x, y, 1.0)
     elif suit == COPPE:
         centres, s = CUP_PIPS[rank]
         if rank == 4:

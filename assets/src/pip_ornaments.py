@@ -9,65 +9,53 @@ RIBBON_RED, RIBBON_DARK = "#d81e1e", "#7a0a0a"
 
 
 def denari_emblem(doc, cx, cy):
-    """The maker's emblem, drawn large and plain to hold at 1x: a blue
-    shield bearing a yellow tower, a golden crown above it, two tricolour
-    flags crossed behind it and a yellow scroll with red ends below."""
+    """The maker's emblem, drawn large and plain to hold at 1x: the arms of
+    Savoy (a red shield with a white cross) under a golden crown, two
+    tricolour flags crossed behind it and a yellow scroll with red ends
+    below; cx is a whole unit, edges fall on whole pixels."""
     out = []
+    top, bottom, half = cy - 7.5, cy + 8.5, 6.5
     # two tricolour flags on poles crossing behind the shield, flying
-    # outward, green at the hoist, on whole pixels
+    # outward, green at the hoist
     for side in (-1, 1):
-        px, py = cx + side * 17.5, cy - 9.5
-        out.append(line(cx + side * 5, cy + 7, px, py - 1, stroke=INK, stroke_width=1.6,
+        px, py = cx + side * 13.5, cy - 10.5
+        out.append(line(cx - side * 4, cy + 6, px, py - 0.5, stroke=INK, stroke_width=1.6,
                         stroke_linecap="round"))
-        out.append(line(cx + side * 5, cy + 7, px, py - 1, stroke=OCHRE, stroke_width=0.6))
-        x0 = px - 0.5 if side < 0 else px + 0.5
-        cols = (SIGN_GREEN, WHITE, SIGN_RED)
-        for k, col in enumerate(cols):
-            a = x0 + side * 3 * k
-            out.append(rect(min(a, a + side * 3), py, 3, 6, fill=col))
-        fx0, fx1 = sorted((x0, x0 + side * 9))
-        out.append(rect(fx0, py, fx1 - fx0, 6, fill="none", stroke=INK, stroke_width=1.0))
-        out.append(circle(px, py - 1.6, 1.3, fill=YELLOW, stroke=INK, stroke_width=0.7))
+        out.append(line(cx - side * 4, cy + 6, px, py - 0.5, stroke=OCHRE, stroke_width=0.6))
+        x0 = px + side * 0.5
+        for k, col in enumerate((SIGN_GREEN, WHITE, SIGN_RED)):
+            a = x0 + side * 2 * k
+            out.append(rect(min(a, a + side * 2), py, 2, 5, fill=col))
+        fx0, fx1 = sorted((x0, x0 + side * 6))
+        out.append(rect(fx0, py, fx1 - fx0, 5, fill="none", stroke=INK, stroke_width=1.0))
+        out.append(circle(px, py - 1.4, 1.2, fill=YELLOW, stroke=INK, stroke_width=0.7))
     # the scroll behind the shield's point, its red ends folded back
-    sy = cy + 8.5
+    sy = bottom - 1
     for side in (-1, 1):
-        out.append(path(f"M{num(cx + side * 11)},{num(sy - 2)} l{num(side * 4)},{num(-0.6)} "
-                        f"l{num(-side * 1.4)},{num(3)} l{num(side * 1.4)},{num(3)} "
-                        f"l{num(-side * 4)},{num(-0.4)} Z", fill=SIGN_RED, stroke=INK,
+        out.append(path(f"M{num(cx + side * 10)},{num(sy - 1.5)} l{num(side * 3.5)},{num(-0.5)} "
+                        f"l{num(-side * 1.2)},{num(2.5)} l{num(side * 1.2)},{num(2.5)} "
+                        f"l{num(-side * 3.5)},{num(-0.5)} Z", fill=SIGN_RED, stroke=INK,
                         stroke_width=0.9, stroke_linejoin="round"))
-    out.append(path(f"M{num(cx - 12)},{num(sy - 2.5)} Q{num(cx)},{num(sy - 0.5)} {num(cx + 12)},{num(sy - 2.5)} "
-                    f"L{num(cx + 12)},{num(sy + 2.5)} Q{num(cx)},{num(sy + 4.5)} {num(cx - 12)},{num(sy + 2.5)} Z",
+    out.append(path(f"M{num(cx - 11)},{num(sy - 2)} Q{num(cx)},{num(sy - 0.5)} {num(cx + 11)},{num(sy - 2)} "
+                    f"L{num(cx + 11)},{num(sy + 2)} Q{num(cx)},{num(sy + 3.5)} {num(cx - 11)},{num(sy + 2)} Z",
                     fill=YELLOW, stroke=INK, stroke_width=1.0, stroke_linejoin="round"))
-    # the shield
-    top, h, w = cy - 10, 18, 17
-    d = (f"M{num(cx - w / 2)},{num(top)} L{num(cx + w / 2)},{num(top)} "
-         f"L{num(cx + w / 2)},{num(top + h * 0.55)} Q{num(cx + w / 2)},{num(top + h * 0.9)} "
-         f"{num(cx)},{num(top + h)} Q{num(cx - w / 2)},{num(top + h * 0.9)} "
-         f"{num(cx - w / 2)},{num(top + h * 0.55)} Z")
-    out.append(path(d, fill=SIGN_BLUE, stroke=INK, stroke_width=1.0, stroke_linejoin="round"))
-    # the charge: a yellow crenellated tower with a dark arched door and a
-    # window slit, on whole pixels so that it stays sharp at 1x
-    c = round(cx)
-    tx0, tx1, tt, tb = c - 5.5, c + 5.5, top + 2, top + 14
-    merlons = ""
-    for k in range(3):
-        mx = tx0 + 4 * k
-        merlons += (f" L{num(mx)},{num(tt)} L{num(mx + 3)},{num(tt)} L{num(mx + 3)},{num(tt + 2)}"
-                    f" L{num(mx + 4)},{num(tt + 2)}")
-    out.append(path(f"M{num(tx0)},{num(tb)}" + merlons[:merlons.rindex(' L', 0, merlons.rindex(' L'))] +
-                    f" L{num(tx1)},{num(tb)} Z", fill=YELLOW, stroke=INK, stroke_width=1.0,
-                    stroke_linejoin="miter"))
-    out.append(path(f"M{num(c - 2)},{num(tb)} L{num(c - 2)},{num(tb - 3.5)} "
-                    f"Q{num(c)},{num(tb - 6)} {num(c + 2)},{num(tb - 3.5)} L{num(c + 2)},{num(tb)} Z",
-                    fill=INK))
-    out.append(rect(c - 1, tt + 4.5, 2, 2.5, fill=INK))
+    # the shield: red, a broad white cross, straight sides on whole pixels
+    # and a rounded point
+    d = (f"M{num(cx - half)},{num(top)} L{num(cx + half)},{num(top)} "
+         f"L{num(cx + half)},{num(top + 9)} Q{num(cx + half)},{num(bottom - 2)} "
+         f"{num(cx)},{num(bottom)} Q{num(cx - half)},{num(bottom - 2)} "
+         f"{num(cx - half)},{num(top + 9)} Z")
+    out.append(path(d, fill=SIGN_RED))
+    out.append(rect(cx - 2, top, 4, bottom - top - 0.5, fill=WHITE))
+    out.append(rect(cx - half, top + 4.5, 2 * half, 4, fill=WHITE))
+    out.append(path(d, fill="none", stroke=INK, stroke_width=1.0, stroke_linejoin="round"))
     # a golden crown of three points on the shield's top
-    ct = top - 0.2
-    out.append(path(f"M{num(cx - 6)},{num(ct)} L{num(cx - 6.6)},{num(ct - 5)} L{num(cx - 3)},{num(ct - 2.6)} "
-                    f"L{num(cx)},{num(ct - 6)} L{num(cx + 3)},{num(ct - 2.6)} L{num(cx + 6.6)},{num(ct - 5)} "
-                    f"L{num(cx + 6)},{num(ct)} Z", fill=YELLOW, stroke=INK, stroke_width=0.9,
+    ct = top - 0.5
+    out.append(path(f"M{num(cx - 5.5)},{num(ct)} L{num(cx - 6.5)},{num(ct - 4.5)} L{num(cx - 3)},{num(ct - 2.5)} "
+                    f"L{num(cx)},{num(ct - 5.5)} L{num(cx + 3)},{num(ct - 2.5)} L{num(cx + 6.5)},{num(ct - 4.5)} "
+                    f"L{num(cx + 5.5)},{num(ct)} Z", fill=YELLOW, stroke=INK, stroke_width=0.9,
                     stroke_linejoin="round"))
-    out.append(circle(cx, ct - 6.4, 1.2, fill=SIGN_RED, stroke=INK, stroke_width=0.6))
+    out.append(circle(cx, ct - 6, 1.1, fill=SIGN_RED, stroke=INK, stroke_width=0.6))
     return out
 
 

@@ -39,18 +39,30 @@ def coin(doc, ornate=False, small=False):
         parts.append(circle(0, 0, 4.1, fill=YELLOW, stroke=INK, stroke_width=0.7))
         parts.append(circle(0, 0, 1.5, fill=SIGN_RED))
         return group(parts)
-    # the pips' sunburst: a yellow disc in a black ring, pointed rays
+    if small:
+        # the small pips' sun, bold enough to stay clean at 14-18 pixels: a
+        # black ring round a yellow field, an eight-pointed star of broad
+        # orange rays, a red heart with a yellow eye
+        parts = [circle(0, 0, 10, fill=INK), circle(0, 0, 8.5, fill=YELLOW)]
+        star = []
+        for i in range(16):
+            a = math.radians(360 * i / 16)
+            r = (7.6 if i % 4 == 0 else 6.4) if i % 2 == 0 else 3.6
+            star.append((math.sin(a) * r, -math.cos(a) * r))
+        parts.append(polygon(star, fill=SUN_ORANGE))
+        parts.append(circle(0, 0, 3.1, fill=SIGN_RED))
+        parts.append(circle(0, 0, 1.4, fill=YELLOW))
+        return group(parts)
+    # the large pips' sunburst: a yellow disc in a black ring, pointed rays
     # alternating long orange and short ochre round a red ring, and a
-    # yellow heart left for the sun's face on the large coins
-    ring = 8.4 if small else 8.8
-    heart = 3.0 if small else 5.6
-    count = 8 if small else 12
+    # yellow heart left for the sun's face
+    ring, heart, count = 8.8, 5.6, 12
     parts = [circle(0, 0, 10, fill=INK), circle(0, 0, ring, fill=YELLOW)]
     for long_ray in (False, True):
         for i in range(count):
             if (i % 2 == 0) != long_ray:
                 continue
-            a = math.radians(360 * i / count + (22.5 if small else 0))
+            a = math.radians(360 * i / count)
             reach = ring - 0.3 if long_ray else heart + (ring - heart) * 0.6
             w = math.pi / count * (0.95 if long_ray else 0.85)
             base = heart + 0.4
@@ -59,35 +71,33 @@ def coin(doc, ornate=False, small=False):
             right = (math.sin(a + w) * base, -math.cos(a + w) * base)
             parts.append(polygon([left, tip, right], fill=SUN_ORANGE if long_ray else OCHRE))
     parts.append(circle(0, 0, heart + 0.2, fill=SIGN_RED))
-    parts.append(circle(0, 0, heart - (0.9 if small else 0.7), fill=YELLOW))
-    if small:
-        parts.append(circle(0, 0, 0.9, fill=SIGN_RED))
+    parts.append(circle(0, 0, heart - 0.7, fill=YELLOW))
     return group(parts)
 
 
-def sun_face(cx, cy):
-    """A sun's face on whole pixels about the whole-unit point (cx, cy),
-    9 pixels wide: almond eyes under arched brows, a nose line, a small
-    red mouth and rosy cheeks, bold enough to stay sharp at 1x."""
+def sun_face(cx, cy, u=1.0):
+    """A sun's face about the point (cx, cy), 9 units wide times `u`: bold
+    black almond eyes under arched brows, a nose line, full red lips and
+    rosy cheeks, few and heavy enough to stay sharp at 1x."""
+    def p(dx, dy):
+        return f"{num(cx + dx * u)},{num(cy + dy * u)}"
     out = []
     for side in (-1, 1):
+        ex = side * 2.5
+        out.append(circle(cx + side * 3.7 * u, cy + 1.9 * u, 1.2 * u, fill=CHEEK))
         # the almond eye, pointed at both corners, and its brow
-        ex = cx + side * 2.5
-        out.append(path(f"M{num(ex - 2)},{num(cy - 1.5)} Q{num(ex)},{num(cy - 3.8)} "
-                        f"{num(ex + 2)},{num(cy - 1.5)} Q{num(ex)},{num(cy + 0.5)} "
-                        f"{num(ex - 2)},{num(cy - 1.5)} Z", fill=INK))
-        out.append(path(f"M{num(ex - side * 1.6)},{num(cy - 4)} Q{num(ex + side * 0.4)},{num(cy - 5.1)} "
-                        f"{num(ex + side * 2.2)},{num(cy - 3.6)}", fill="none", stroke=OCHRE_DARK,
-                        stroke_width=0.9, stroke_linecap="round"))
-        out.append(circle(cx + side * 3.6, cy + 1.6, 1.2, fill=CHEEK))
-    # the nose: a line down from the brows to a small hooked tip
-    out.append(path(f"M{num(cx - 0.5)},{num(cy - 3)} L{num(cx - 0.5)},{num(cy + 1)} "
-                    f"L{num(cx + 1)},{num(cy + 1)}", fill="none", stroke=OCHRE_DARK,
-                    stroke_width=1.0, stroke_linejoin="round"))
-    # the mouth: small full lips
-    out.append(path(f"M{num(cx - 1.8)},{num(cy + 3)} Q{num(cx)},{num(cy + 2.2)} "
-                    f"{num(cx + 1.8)},{num(cy + 3)} Q{num(cx)},{num(cy + 4.4)} {num(cx - 1.8)},{num(cy + 3)} Z", fill=SIGN_RED,
-                    stroke=OCHRE_DARK, stroke_width=0.5))
+        out.append(path(f"M{p(ex - 1.7, -0.9)} Q{p(ex, -2.9)} {p(ex + 1.7, -0.9)} "
+                        f"Q{p(ex, 0.7)} {p(ex - 1.7, -0.9)} Z", fill=INK))
+        out.append(path(f"M{p(ex - side * 1.5, -3.1)} Q{p(ex + side * 0.3, -4.5)} {p(ex + side * 2, -3.2)}",
+                        fill="none", stroke=OCHRE_DARK, stroke_width=0.8 * u,
+                        stroke_linecap="round"))
+    # the nose: a line down between the eyes to a small hooked tip
+    out.append(path(f"M{p(0, -1.6)} L{p(0, 1.2)} L{p(1, 1.2)}", fill="none", stroke=OCHRE_DARK,
+                    stroke_width=0.8 * u, stroke_linejoin="round", stroke_linecap="round"))
+    # the mouth: full red lips
+    out.append(path(f"M{p(-2, 3)} Q{p(0, 2.2)} {p(2, 3)} Q{p(0, 4.6)} {p(-2, 3)} Z",
+                    fill=SIGN_RED, stroke=OCHRE_DARK, stroke_width=0.5 * u,
+                    stroke_linejoin="round"))
     return out
 
 
