@@ -3,7 +3,7 @@ layouts: coins and cups in rows, clubs and swords apart from one another,
 with the ornaments that mark some of them."""
 
 from svg_kit import *  # noqa: F401,F403
-from sign_shapes import SYMBOLS, cudgel, cudgel_y, cup_handles, sun_face, sword
+from sign_shapes import SYMBOLS, cudgel, cudgel_y, pip_cup, sun_face, sword
 import pip_ornaments as ornaments
 
 # Coins (radius 10 at scale 1): centres and scale per rank, centres on whole
@@ -19,14 +19,16 @@ COIN_PIPS = {
 # The 5's middle coin is the large one.
 COIN_CENTRE_5 = ((31, 50), 1.1)
 
-# Cups (24 high, 20 wide at scale 1): centres and scale (or x, y scales).
-CUP_PIPS = {
-    2: ([(31, 29), (31, 71)], (1.7, 1.22)),
-    3: ([(20, 28), (42, 50), (20, 72)], 0.98),
-    4: ([(18, 29), (44, 29), (18, 71), (44, 71)], 0.95),
-    5: ([(20, 24), (42, 24), (31, 50), (20, 76), (42, 76)], 0.78),
-    6: ([(19, 25), (43, 25), (19, 50), (43, 50), (19, 75), (43, 75)], 0.8),
-    7: ([(22, 20), (40, 20), (31, 40), (22, 60), (40, 60), (22, 80), (40, 80)], 0.66),
+# Cups drawn straight on the pixels: (x, top) of each, their height and
+# their bowl's width.
+CUP_GRID = {
+    2: ([(31, 14), (31, 58)], 28, 30),
+    3: ([(21, 13), (41, 38), (21, 63)], 24, 16),
+    4: ([(18, 15), (44, 15), (18, 62), (44, 62)], 23, 16),
+    5: ([(19, 14), (43, 14), (31, 41), (19, 68), (43, 68)], 18, 14),
+    6: ([(19, 14), (43, 14), (19, 41), (43, 41), (19, 68), (43, 68)], 18, 14),
+    7: ([(21.5, 14), (40.5, 14), (31.5, 33), (21.5, 52), (40.5, 52), (21.5, 71), (40.5, 71)],
+        15, 11),
 }
 
 # Clubs and swords: (x, y, length, girth, angle, mirrored); the sign's head
@@ -107,16 +109,11 @@ def pips(doc, suit, rank):
             out.append(group([SYMBOLS[DENARI](doc, ornate=True)], transform=tr(x, y, s)))
             out += sun_face(x, y, 1.0)
     elif suit == COPPE:
-        centres, s = CUP_PIPS[rank]
         if rank == 4:
             out += ornaments.sprig(doc, 31, 50)
-        for x, y in centres:
-            # outlines of at least one pixel at 1x
-            ow = max(1.0, 1 / (s if isinstance(s, float) else min(s)))
-            sx, sy = s if isinstance(s, tuple) else (s, s)
-            out += cup_handles(x, y, sx, sy)
-            out.append(group([SYMBOLS[COPPE](doc, bold=True, ow=ow, handles=False)],
-                             transform=tr(x, y, s)))
+        tops, h, w = CUP_GRID[rank]
+        for x, top in tops:
+            out += pip_cup(x, top, h, w)
     elif suit == BASTONI:
         if rank == 3:
             return ornaments.three_of_clubs(doc)

@@ -101,55 +101,37 @@ def sun_face(cx, cy, u=1.0):
     return out
 
 
-def cup(doc, ornate=False, bold=False, ow=None, band=True, handles=True):
+def cup(doc, ornate=False, ow=0.8):
     """A two-handled goblet 24 units high (y -12..12), 20 wide at the
     handles: red mouth, yellow bowl with a red band, green fluted base on a
-    red foot. `bold` draws it for the pip cards, where it is 14-25 pixels
-    high: heavier outlines, handles as rings with a clear hole, a narrower
-    band low on the bowl (none if not `band`). `ow` overrides the outline's
-    width; without `handles` the caller draws them (see cup_handles)."""
-    ow = ow or (1.0 if bold else 0.8)
+    red foot; `ow` is the outline's width. The pip cards draw their own
+    (see pip_cup)."""
     parts = []
-    if bold and handles:
-        # handles: bold dark rings on the bowl's shoulders, a clear hole in
-        # each, that stay one crisp loop at 1x
+    # handles: thick yellow loops from the rim to the waist of the bowl
+    for colour, width in ((INK, 2.8), (YELLOW, 1.5)):
         for side in (-1, 1):
-            parts.append(ellipse(side * 8.4, -6.6, 2.3, 2.6, fill="none", stroke=INK,
-                                 stroke_width=ow * 1.7))
-    elif not bold:
-        # handles: thick yellow loops from the rim to the waist of the bowl
-        for colour, width in ((INK, 2.8), (YELLOW, 1.5)):
-            for side in (-1, 1):
-                parts.append(path(f"M{num(side * 7.2)},-9.2 Q{num(side * 10.8)},-9.6 {num(side * 10)},-5.6 "
-                                  f"Q{num(side * 9.2)},-2.8 {num(side * 5.6)},-3.4", fill="none",
-                                  stroke=colour, stroke_width=width, stroke_linecap="round"))
-    foot = 8.6 if bold else 9.2
+            parts.append(path(f"M{num(side * 7.2)},-9.2 Q{num(side * 10.8)},-9.6 {num(side * 10)},-5.6 "
+                              f"Q{num(side * 9.2)},-2.8 {num(side * 5.6)},-3.4", fill="none",
+                              stroke=colour, stroke_width=width, stroke_linecap="round"))
     parts += [
         # red foot
-        path(f"M-7.4,11.8 L-6.6,{foot} L6.6,{foot} L7.4,11.8 Z", fill=SIGN_RED, stroke=INK,
+        path("M-7.4,11.8 L-6.6,9.2 L6.6,9.2 L7.4,11.8 Z", fill=SIGN_RED, stroke=INK,
              stroke_width=ow, stroke_linejoin="round"),
         # green fluted base
         path("M-6.2,9.4 Q-2.6,6.6 -1.8,2 L1.8,2 Q2.6,6.6 6.2,9.4 Z", fill=SIGN_GREEN,
              stroke=INK, stroke_width=ow, stroke_linejoin="round"),
-        path("M0,8.8 L0,3.2" if bold else "M-1.4,8.8 L-0.7,3.2 M1.4,8.8 L0.7,3.2", fill="none",
-             stroke="#1c4a14", stroke_width=0.6),
+        path("M-1.4,8.8 L-0.7,3.2 M1.4,8.8 L0.7,3.2", fill="none", stroke="#1c4a14",
+             stroke_width=0.6),
         # knop
         ellipse(0, 1.4, 2.8, 1.4, fill=YELLOW, stroke=INK, stroke_width=ow),
         # bowl
         path("M-8,-9.8 C-8,-4 -4.6,-0.6 0,-0.2 C4.6,-0.6 8,-4 8,-9.8 Z", fill=YELLOW,
              stroke=INK, stroke_width=ow, stroke_linejoin="round"),
-    ]
-    if bold:
-        if band:
-            parts.append(path("M-7.5,-6.4 Q0,-4.2 7.5,-6.4 L6.6,-3.9 Q0,-1.8 -6.6,-3.9 Z",
-                              fill=SIGN_RED, stroke=INK, stroke_width=ow * 0.5))
-    else:
-        parts.append(path("M-7.6,-6.4 Q0,-4.4 7.6,-6.4 L6.9,-4.2 Q0,-2.4 -6.9,-4.2 Z",
-                          fill=SIGN_RED, stroke=INK, stroke_width=0.45))
-    parts += [
+        path("M-7.6,-6.4 Q0,-4.4 7.6,-6.4 L6.9,-4.2 Q0,-2.4 -6.9,-4.2 Z", fill=SIGN_RED,
+             stroke=INK, stroke_width=0.45),
         # mouth
-        ellipse(0, -9.8, 8, 1.8 if bold else 2.0, fill=SIGN_RED, stroke=INK, stroke_width=ow),
-        ellipse(0, -9.6, 5.8, 0.9 if bold else 1.0, fill="#8c0c0c"),
+        ellipse(0, -9.8, 8, 2.0, fill=SIGN_RED, stroke=INK, stroke_width=ow),
+        ellipse(0, -9.6, 5.8, 1.0, fill="#8c0c0c"),
     ]
     if ornate:
         parts.insert(-2, path("M-5,-2.2 Q0,-0.9 5,-2.2", fill="none", stroke=OCHRE,
@@ -157,21 +139,90 @@ def cup(doc, ornate=False, bold=False, ow=None, band=True, handles=True):
     return group(parts)
 
 
-def cup_handles(x, y, sx, sy):
-    """The ring handles of a bold cup centred at the whole-pixel point
-    (x, y) and scaled by (sx, sy), drawn in the card's own units: two
-    rounded dark rings on whole pixels, one pixel thick round a hole of at
-    least 2 by 3, that stay crisp at 1x. Drawn before the cup, which
-    covers their inner halves."""
-    w, h = max(5, round(5.4 * sx)), max(6, round(6 * sy))
+def cubic_points(p0, p1, p2, p3, steps=10):
+    """Points along a cubic Bezier from p0 to p3."""
     out = []
-    for side in (-1, 1):
-        left = round(x + side * 8.4 * sx - w / 2)
-        top = round(y - 6.6 * sy - h / 2)
-        out.append(rect(left + 0.5, top + 0.5, w - 1, h - 1, rx=min(w, h) / 2 - 0.5,
-                        fill="none", stroke=INK, stroke_width=1.0))
-        out.append(rect(left + 1.5, top + 1.5, w - 3, h - 3, rx=max(0.1, min(w, h) / 2 - 1.5),
-                        fill="none", stroke=YELLOW, stroke_width=1.0))
+    for i in range(steps + 1):
+        t = i / steps
+        u = 1 - t
+        out.append(tuple(u ** 3 * a + 3 * u * u * t * b + 3 * u * t * t * c + t ** 3 * d
+                         for a, b, c, d in zip(p0, p1, p2, p3)))
+    return out
+
+
+def pip_cup(x, top, h, w):
+    """A goblet for the pip cards drawn straight on the card's pixels, `h`
+    high from `top` (whole units) with a bowl `w` wide about the column x
+    (x - w / 2 a whole unit): a red mouth, a yellow bowl with one red band,
+    a yellow knop, a green flaring base on a red foot, and two ring
+    handles. Every level falls on a whole pixel and only the silhouette is
+    outlined, one pixel wide, so that it stays crisp at 14-25 pixels."""
+    big = h >= 22
+    mouth, knop, foot = (4, 2, 3) if big else (2, 1, 2)
+    t = top + 1                          # inside the outline
+    bottom = top + h - 1
+    bowl_h = round((h - 2 - mouth) * 0.5)
+    yb = t + mouth + bowl_h              # the bowl's bottom
+    yk = yb + knop                       # the knop's bottom, the base's top
+    yf = bottom - foot                   # the foot's top
+    hw = w / 2
+    # the bowl starts under the mouth, or at the middle of the large cups'
+    # oval mouth
+    yt = t + mouth / 2 if big else t + mouth
+    side = cubic_points((x - hw, yt), (x - hw, yt + (yb - yt) * 0.65),
+                        (x - hw * 0.5, yb), (x - 1.5, yb))
+    bowl = side + [(2 * x - px, py) for px, py in reversed(side)]
+
+    def half_at(y):
+        for (ax, ay), (bx, by) in zip(side, side[1:]):
+            if ay <= y <= by:
+                return x - (ax + (bx - ax) * (y - ay) / max(by - ay, 1e-6))
+        return 1.5
+    y0 = t + mouth + 2
+    y1 = y0 + (3 if big else 2)
+    band = [(x - half_at(y0), y0), (x + half_at(y0), y0), (x + half_at(y1), y1),
+            (x - half_at(y1), y1)]
+    fw = math.floor(hw * 0.68) + (hw % 1)
+    mouth_shape = (ellipse(x, t + mouth / 2, hw, mouth / 2) if big else
+                   rect(x - hw, t, w, mouth))
+    shapes = [
+        (polygon(bowl), YELLOW),
+        (mouth_shape, SIGN_RED),
+        (rect(x - (3.5 if big else 2.5), yb, 7 if big else 5, knop, rx=1 if big else 0), YELLOW),
+        (path(f"M{num(x - 1.5)},{num(yk)} C{num(x - 1.5)},{num(yf - 0.5)} {num(x - fw + 1)},{num(yf - 1)} "
+              f"{num(x - fw + 0.5)},{num(yf)} L{num(x + fw - 0.5)},{num(yf)} "
+              f"C{num(x + fw - 1)},{num(yf - 1)} {num(x + 1.5)},{num(yf - 0.5)} {num(x + 1.5)},{num(yk)} Z"),
+         SIGN_GREEN),
+        (rect(x - fw, yf, 2 * fw, foot), SIGN_RED),
+    ]
+    # handles: rings on the bowl's shoulders, a clear hole in each
+    rw, rh = (5, 6) if big else (4, 5)
+    out = []
+    for s in (-1, 1):
+        left = x + hw - 1 if s > 0 else x - hw - rw + 1
+        out.append(rect(left + 0.5, t + 0.5, rw - 1, rh - 1, rx=(rw - 1) / 2, fill="none",
+                        stroke=INK, stroke_width=1.0))
+        if big:
+            out.append(rect(left + 1.5, t + 1.5, rw - 3, rh - 3, rx=(rw - 3) / 2, fill="none",
+                            stroke=YELLOW, stroke_width=1.0))
+    # the silhouette: every part grown by one pixel in ink, then the flat
+    # colours over it
+    for shape, _ in shapes:
+        out.append(shape.replace("/>", f' fill="{INK}" stroke="{INK}" stroke-width="2" '
+                                       'stroke-linejoin="round"/>'))
+    for shape, colour in shapes:
+        out.append(shape.replace("/>", f' fill="{colour}"/>'))
+    out.append(polygon(band, fill=SIGN_RED))
+    if big:
+        # the mouth's dark inside, and the base's flutes
+        out.append(ellipse(x, t + mouth / 2 - 0.3, hw - 2, mouth / 2 - 1, fill="#8c0c0c"))
+        for dx in (-1.5, 1.5):
+            out.append(path(f"M{num(x + dx * 0.4)},{num(yk + 1)} Q{num(x + dx * 0.6)},{num(yf - 1.5)} "
+                            f"{num(x + dx * 1.6)},{num(yf)}", fill="none", stroke="#1c4a14",
+                            stroke_width=0.8))
+    else:
+        out.append(rect(x - hw + 1, t, w - 2, 1, fill="#8c0c0c"))
+        out.append(rect(x - 0.5, yk, 1, (yf - yk) * 0.6, fill="#1c4a14"))
     return out
 
 
