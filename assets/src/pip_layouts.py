@@ -55,32 +55,37 @@ CLUB_PIPS = {
 }
 
 # Upright and lying swords are placed so that the long edges of their blades
-# fall on whole pixels at 1x (the blade is 4.8 units wide at girth 1, its
-# outline drawn one pixel wide), so that they stay crisp and dark.
+# fall on whole pixels at 1x (their outline drawn one pixel wide inside
+# them), so that they stay crisp and dark: an even blade width about a
+# half-pixel centre, an odd one about a whole-pixel centre.
 SWORD_PIPS = {
     2: [(20.5, 50, 70, 1.25, 0, False), (41.5, 50, 70, 1.25, 180, False)],
     3: [(14, 50, 64, 1.04, 0, False), (31, 50, 64, 1.04, 180, False),
         (48, 50, 64, 1.04, 0, False)],
-    4: [(18.4, 29.8, 33, 1.05, 147, False), (43.6, 29.8, 33, 1.05, -147, False),
-        (18.4, 70.2, 33, 1.05, 33, False), (43.6, 70.2, 33, 1.05, -33, False)],
-    5: [(18.5, 26, 29, 0.833, 0, False), (43.5, 26, 29, 0.833, 0, False),
+    4: [(18, 29.2, 32, 1.05, 147, False), (44, 29.2, 32, 1.05, -147, False),
+        (18, 70.8, 32, 1.05, 33, False), (44, 70.8, 32, 1.05, -33, False)],
+    5: [(17.5, 26, 29, 0.833, 0, False), (44.5, 26, 29, 0.833, 0, False),
         (31, 50.5, 40, 0.833, 90, False),
-        (18.5, 74, 29, 0.833, 180, False), (43.5, 74, 29, 0.833, 180, False)],
-    6: [(15.5, 30.5, 31, 0.833, 180, False), (30.5, 30.5, 31, 0.833, 180, False),
-        (45.5, 30.5, 31, 0.833, 180, False),
-        (15.5, 69.5, 31, 0.833, 0, False), (30.5, 69.5, 31, 0.833, 0, False),
-        (45.5, 69.5, 31, 0.833, 0, False)],
-    7: [(15.5, 27.5, 28, 0.833, 0, False), (30.5, 27.5, 28, 0.833, 0, False),
-        (45.5, 27.5, 28, 0.833, 0, False),
-        (31, 50.5, 34, 0.833, -90, False),
-        (15.5, 72.5, 28, 0.833, 180, False), (30.5, 72.5, 28, 0.833, 180, False),
-        (45.5, 72.5, 28, 0.833, 180, False)],
+        (17.5, 74, 29, 0.833, 180, False), (44.5, 74, 29, 0.833, 180, False)],
+    6: [(16, 30.5, 31, 0.833, 180, False), (31, 30.5, 31, 0.833, 180, False),
+        (46, 30.5, 31, 0.833, 180, False),
+        (16, 69.5, 31, 0.833, 0, False), (31, 69.5, 31, 0.833, 0, False),
+        (46, 69.5, 31, 0.833, 0, False)],
+    7: [(16, 26, 26, 0.833, 0, False), (31, 26, 26, 0.833, 0, False),
+        (46, 26, 26, 0.833, 0, False),
+        (31, 50, 34, 0.833, -90, False),
+        (16, 74, 26, 0.833, 180, False), (31, 74, 26, 0.833, 180, False),
+        (46, 74, 26, 0.833, 180, False)],
 }
+# The blades' width and their ridge's, in pixels at 1x.
+SWORD_BLADE = {2: (6, 1), 3: (5, 2), 4: (5.6, 1.4), 5: (6, 1), 6: (5, 2), 7: (5, 2)}
 
 
 # The guards of the 3, 6 and 7 of Spade have shorter arms before their
-# trefoils, so that they keep clear of the neighbouring blades.
-SWORD_GUARD = {3: 0.62, 6: 0.42, 7: 0.42}
+# trefoils, and those of the 6 and 7 smaller trefoils, so that they keep
+# clear of the neighbouring blades.
+SWORD_GUARD = {3: 0.62, 6: 0.62, 7: 0.62}
+SWORD_KNOT = {6: 0.8, 7: 0.8}
 
 
 def place(sign, x, y, length, girth, angle, mirrored):
@@ -141,8 +146,10 @@ def pips(doc, suit, rank):
             x, y, length, girth, angle, mirrored = where
             # one-pixel outlines on the upright and lying swords
             ow = 1 / girth if angle % 90 == 0 else 0.8
+            width, ridge = SWORD_BLADE[rank]
             out.append(place(sword(doc, guard=SWORD_GUARD.get(rank, 1.0), ow=ow, trefoil=True,
-                                   keen=True),
+                                   keen=True, blade=width / 2 / girth, ridge=ridge / girth,
+                                   knot=SWORD_KNOT.get(rank, 1.0)),
                              *where))
         if rank in (2, 3):
             out += ornaments.sword_ribbon(doc, rank)

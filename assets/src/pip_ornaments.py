@@ -123,15 +123,20 @@ def three_of_clubs(doc):
 
 
 def sword_ribbon(doc, rank):
-    """A red ribbon bound across the swords at mid-height, tied in a bow."""
-    y = 50
+    """A red ribbon bound across the swords at mid-height, tied in a bow;
+    the 3's a little lower, clear of the middle sword's hilt, and its bow
+    a little smaller."""
+    y = 50 if rank == 2 else 53
+    k = 1.0 if rank == 2 else 0.8
     left, right = (13, 49) if rank == 2 else (9, 53)
     out = []
+
+    def at(dx, dy):
+        return f"{num(31 + dx * k)},{num(y + dy * k)}"
     # the trailing ends of the bow
     for side in (-1, 1):
-        out.append(path(f"M{num(31 + side * 1)},{num(y + 1)} Q{num(31 + side * 4.6)},{num(y + 6)} "
-                        f"{num(31 + side * 3.2)},{num(y + 10)} L{num(31 + side * 6.2)},{num(y + 9)} "
-                        f"Q{num(31 + side * 7)},{num(y + 4.6)} {num(31 + side * 2.4)},{num(y)} Z",
+        out.append(path(f"M{at(side * 1, 1)} Q{at(side * 4.6, 6)} {at(side * 3.2, 10)} "
+                        f"L{at(side * 6.2, 9)} Q{at(side * 7, 4.6)} {at(side * 2.4, 0)} Z",
                         fill=RIBBON_RED, stroke=RIBBON_DARK, stroke_width=0.6,
                         stroke_linejoin="round"))
     # the band across
@@ -142,13 +147,13 @@ def sword_ribbon(doc, rank):
                     fill=RIBBON_RED, stroke=RIBBON_DARK, stroke_width=0.6))
     # the bow's loops and knot
     for side in (-1, 1):
-        out.append(path(f"M31,{num(y)} Q{num(31 + side * 8)},{num(y - 10)} {num(31 + side * 10)},{num(y - 4)} "
-                        f"Q{num(31 + side * 9.6)},{num(y + 2)} 31,{num(y)} Z", fill=RIBBON_RED,
+        out.append(path(f"M{at(0, 0)} Q{at(side * 8, -10)} {at(side * 10, -4)} "
+                        f"Q{at(side * 9.6, 2)} {at(0, 0)} Z", fill=RIBBON_RED,
                         stroke=RIBBON_DARK, stroke_width=0.8, stroke_linejoin="round"))
-        out.append(path(f"M{num(31 + side * 2.4)},{num(y - 1.4)} Q{num(31 + side * 6)},{num(y - 5.6)} "
-                        f"{num(31 + side * 7.6)},{num(y - 3.4)}", fill="none", stroke=RIBBON_DARK,
-                        stroke_width=0.8, stroke_linecap="round"))
-    out.append(ellipse(31, y - 0.4, 2.4, 2.6, fill=RIBBON_RED, stroke=RIBBON_DARK, stroke_width=0.8))
+        out.append(path(f"M{at(side * 2.4, -1.4)} Q{at(side * 6, -5.6)} {at(side * 7.6, -3.4)}",
+                        fill="none", stroke=RIBBON_DARK, stroke_width=0.8, stroke_linecap="round"))
+    out.append(ellipse(31, y - 0.4 * k, 2.4 * k, 2.6 * k, fill=RIBBON_RED, stroke=RIBBON_DARK,
+                       stroke_width=0.8))
     return out
 
 

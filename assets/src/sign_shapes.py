@@ -432,20 +432,25 @@ def cudgel(doc, k=1.0, ow=1.0, leaves=2, bend=lambda p: p, dome=6.8, knots=CUDGE
     return group(parts)
 
 
-def sword(doc, ornate=False, guard=1.0, ow=0.8, trefoil=False, keen=False):
+def sword(doc, ornate=False, guard=1.0, ow=0.8, trefoil=False, keen=False, blade=2.4,
+          ridge=None, knot=1.0):
     """A short straight sword 40 units long (point at y -20, pommel at
-    y 20): a blue blade 4.8 wide with a dark ridge, a golden trefoil guard
-    (its arms `guard` times the usual length), a twisted grip and a round
-    pommel; `ow` is the outline's width. `trefoil` draws the guard's ends
-    as larger three-lobed trefoils, for the pip cards; `keen` draws a
-    blade narrowing gently to a long sharp point."""
+    y 20): a blue blade 2 x `blade` wide with a dark ridge (`ridge` wide,
+    1.25 outlines by default), a golden trefoil guard (its arms `guard`
+    times the usual length), a twisted grip and a round pommel; `ow` is
+    the outline's width. `trefoil` draws the guard's ends as larger
+    three-lobed trefoils, `knot` times the usual size, for the pip cards;
+    `keen` draws a blade with straight parallel edges ending in a long
+    sharp point."""
     g = 5.6 * guard
-    blade = ("M0,-20 L1.9,-13 L2.4,7 L-2.4,7 L-1.9,-13 Z" if keen else
-             "M0,-20 L2.4,-15 L2.4,7 L-2.4,7 L-2.4,-15 Z")
+    b = blade
+    outline = (f"M0,-20 L{num(b)},-11 L{num(b)},7 L{num(-b)},7 L{num(-b)},-11 Z" if keen else
+               f"M0,-20 L{num(b)},-15 L{num(b)},7 L{num(-b)},7 L{num(-b)},-15 Z")
     parts = [
-        path(blade, fill=SIGN_BLUE, stroke=INK, stroke_width=ow, stroke_linejoin="miter"
+        path(outline, fill=SIGN_BLUE, stroke=INK, stroke_width=ow, stroke_linejoin="miter"
              if keen else "round"),
-        path("M0,-18 L0,6.4", stroke=RIDGE, stroke_width=ow * 1.25),
+        path("M0,-17 L0,6.5" if keen else "M0,-18 L0,6.4", stroke=RIDGE,
+             stroke_width=ridge or ow * 1.25),
         # twisted grip
         rect(-1.5, 9, 3, 7.6, fill=YELLOW, stroke=INK, stroke_width=ow),
         path("M-1.5,10.8 L1.5,9.4 M-1.5,13 L1.5,11.6 M-1.5,15.2 L1.5,13.8", fill="none",
@@ -455,12 +460,13 @@ def sword(doc, ornate=False, guard=1.0, ow=0.8, trefoil=False, keen=False):
     ]
     for side in (-1, 1):
         if trefoil:
-            kx = side * (g + 1.3)
-            lobes = [(kx + side * 2.0 * math.cos(math.radians(a)), 8.1 + 2.0 * math.sin(math.radians(a)))
-                     for a in (-75, 0, 75)]
-            parts += [circle(x, y, 1.55, fill=YELLOW, stroke=INK, stroke_width=ow) for x, y in lobes]
-            parts += [circle(x, y, 1.55 - ow / 2, fill=YELLOW) for x, y in lobes]
-            parts.append(circle(kx, 8.1, 1.3, fill=YELLOW))
+            kx = side * (g + 1.3 * knot)
+            lobes = [(kx + side * 2.0 * knot * math.cos(math.radians(a)),
+                      8.1 + 2.0 * knot * math.sin(math.radians(a))) for a in (-75, 0, 75)]
+            r = 1.55 * knot
+            parts += [circle(x, y, r, fill=YELLOW, stroke=INK, stroke_width=ow) for x, y in lobes]
+            parts += [circle(x, y, r - ow / 2, fill=YELLOW) for x, y in lobes]
+            parts.append(circle(kx, 8.1, 1.3 * knot, fill=YELLOW))
             continue
         x = side * (g + 1)
         parts += [circle(x, 6.9, 1.25, fill=YELLOW, stroke=INK, stroke_width=ow * 0.75),
