@@ -399,8 +399,8 @@ def belt_strip(points):
     d = poly_d(points, closed=False)
     out = [path(d, fill="none", stroke=INK, stroke_width=5.0, stroke_linejoin="round"),
            path(d, fill="none", stroke=SIGN_GREEN, stroke_width=3.4, stroke_linejoin="round")]
-    for x, y in points[4:-2:8]:
-        out.append(circle(x, y, 1.0, fill=YELLOW, stroke=INK, stroke_width=0.4))
+    for x, y in points[2:-1:4]:
+        out.append(circle(x, y, 1.05, fill=YELLOW, stroke=INK, stroke_width=0.4))
     return out
 
 
@@ -438,13 +438,14 @@ def ace_spade(doc):
         # a pear-shaped pommel
         path("M-1.6,-33.6 Q-3.4,-36 -1.4,-38.6 Q0,-39.6 1.4,-38.6 Q3.4,-36 1.6,-33.6 Z",
              fill=YELLOW, stroke=INK, stroke_width=OW, stroke_linejoin="round"),
-        # the quillons, slim and curving down towards the blade
-        path("M-10,-26.6 Q-6,-23.6 0,-24.2 Q6,-23.6 10,-26.6 L10.6,-24.4 Q6,-21.2 0,-21.8 Q-6,-21.2 -10.6,-24.4 Z",
+        # the quillons: a straight bar swelling a little at the middle
+        path("M-10.4,-25.6 L-3,-25.6 Q0,-26.6 3,-25.6 L10.4,-25.6 L10.4,-22.8 L3,-22.8 "
+             "Q0,-21.6 -3,-22.8 L-10.4,-22.8 Z",
              fill=YELLOW, stroke=INK, stroke_width=OW, stroke_linejoin="round"),
     ]
     # each end of the guard a trefoil: three round lobes about a knot
     for side in (-1, 1):
-        kx, ky = side * 11.6, -25.2
+        kx, ky = side * 11.8, -24.2
         for a in (-60, 0, 60):
             t = math.radians(a)
             hilt.append(circle(kx + side * 1.7 * math.cos(t), ky + 1.9 * math.sin(t), 1.6,
