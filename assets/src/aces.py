@@ -116,7 +116,7 @@ def ace_denari(doc):
     # yellow coverts
     for side in (-1, 1):
         arm = ((cx + side * 19, 24.5), (cx + side * 13.5, 31), (cx + side * 6.5, 40))
-        tips = ((cx + side * 28.5, 26), (cx + side * 29, 51), (cx + side * 12, 59))
+        tips = ((cx + side * 27.5, 26), (cx + side * 27.5, 51), (cx + side * 12, 59))
         out += wing_layer(arm, tips, 1.0, 6, SIGN_GREEN)
         out += wing_layer(arm, tips, 0.66, 5, SIGN_RED)
         out += wing_layer(arm, tips, 0.32, 4, YELLOW, seams=False)
@@ -467,7 +467,7 @@ def ace_spade(doc):
               line(bx - 2.6, by + 1.2, bx + 2.6, by - 1.2, stroke=INK, stroke_width=0.8)]
     # the belt's free end runs in behind the scabbard
     parts = belt_strip(pts) + buckle + scabbard + hilt + front
-    return [group(parts, transform=tr(31.5, 50, 1.1, 30))]
+    return [group(parts, transform=tr(30, 50.5, 1.1, 30))]
 
 
 ACES = {DENARI: ace_denari, COPPE: ace_coppe, BASTONI: ace_bastoni, SPADE: ace_spade}

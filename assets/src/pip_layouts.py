@@ -112,7 +112,7 @@ def pips(doc, suit, rank):
         if rank == 5:
             (x, y), s = COIN_CENTRE_5
             out.append(group([SYMBOLS[DENARI](doc, ornate=True)], transform=tr(x, y, s)))
-            out += sun_face(x, y, 1.0)
+            out += sun_face(x, y, 1.1)
     elif suit == COPPE:
         if rank == 4:
             out += ornaments.sprig(doc, 31, 50)

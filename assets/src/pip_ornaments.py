@@ -185,7 +185,7 @@ def sprig(doc, cx, cy):
 def flowers(doc):
     """Three yellow flowers across the middle of the 4 of Spade."""
     out = []
-    for x, r in ((10, 5.6), (31, 4.2), (52, 5.6)):
+    for x, r in ((11, 5.2), (31, 4.2), (51, 5.2)):
         out += flower(x, 50, r, ow=0.8)
     return out
 

@@ -47,11 +47,10 @@ def coin(doc, ornate=False, small=False):
         star = []
         for i in range(16):
             a = math.radians(360 * i / 16)
-            r = (7.6 if i % 4 == 0 else 6.4) if i % 2 == 0 else 3.6
+            r = (7.8 if i % 4 == 0 else 6.6) if i % 2 == 0 else 3.4
             star.append((math.sin(a) * r, -math.cos(a) * r))
-        parts.append(polygon(star, fill=SUN_ORANGE))
-        parts.append(circle(0, 0, 3.1, fill=SIGN_RED))
-        parts.append(circle(0, 0, 1.4, fill=YELLOW))
+        parts.append(polygon(star, fill=SIGN_RED))
+        parts.append(circle(0, 0, 2.2, fill=YELLOW))
         return group(parts)
     # the large pips' sunburst: a yellow disc in a black ring, pointed rays
     # alternating long orange and short ochre round a red ring, and a
