@@ -64,9 +64,9 @@ SWORD_PIPS = {
         (48, 50, 64, 1.04, 0, False)],
     4: [(18, 29.2, 32, 1.05, 147, False), (44, 29.2, 32, 1.05, -147, False),
         (18, 70.8, 32, 1.05, 33, False), (44, 70.8, 32, 1.05, -33, False)],
-    5: [(17.5, 26, 29, 0.833, 0, False), (44.5, 26, 29, 0.833, 0, False),
+    5: [(17.5, 24.5, 28, 0.833, 0, False), (44.5, 24.5, 28, 0.833, 0, False),
         (31, 50.5, 40, 0.833, 90, False),
-        (17.5, 74, 29, 0.833, 180, False), (44.5, 74, 29, 0.833, 180, False)],
+        (17.5, 75.5, 28, 0.833, 180, False), (44.5, 75.5, 28, 0.833, 180, False)],
     6: [(16, 30.5, 31, 0.833, 180, False), (31, 30.5, 31, 0.833, 180, False),
         (46, 30.5, 31, 0.833, 180, False),
         (16, 69.5, 31, 0.833, 0, False), (31, 69.5, 31, 0.833, 0, False),
@@ -147,7 +147,10 @@ def pips(doc, suit, rank):
             # one-pixel outlines on the upright and lying swords
             ow = 1 / girth if angle % 90 == 0 else 0.8
             width, ridge = SWORD_BLADE[rank]
-            out.append(place(sword(doc, guard=SWORD_GUARD.get(rank, 1.0), ow=ow, trefoil=True,
+            # the lying sword's guard a little shorter, clear of the
+            # upright swords' pommels
+            guard = SWORD_GUARD.get(rank, 1.0) * (0.75 if rank == 5 and angle == 90 else 1.0)
+            out.append(place(sword(doc, guard=guard, ow=ow, trefoil=True,
                                    keen=True, blade=width / 2 / girth, ridge=ridge / girth,
                                    knot=SWORD_KNOT.get(rank, 1.0)),
                              *where))
