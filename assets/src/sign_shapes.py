@@ -157,7 +157,7 @@ def pip_cup(x, top, h, w):
     handles. Every level falls on a whole pixel and only the silhouette is
     outlined, one pixel wide, so that it stays crisp at 14-25 pixels."""
     big = h >= 22
-    mouth, knop, foot = (4, 2, 3) if big else (2, 1, 2)
+    mouth, knop, foot = (4 + (w >= 24), 2, 3) if big else (2, 1, 2)
     t = top + 1                          # inside the outline
     bottom = top + h - 1
     bowl_h = round((h - 2 - mouth) * 0.5)
@@ -177,8 +177,8 @@ def pip_cup(x, top, h, w):
             if ay <= y <= by:
                 return x - (ax + (bx - ax) * (y - ay) / max(by - ay, 1e-6))
         return 1.5
-    y0 = t + mouth + 2
-    y1 = y0 + (3 if big else 2)
+    y0 = t + mouth + (3 if big else 2)
+    y1 = y0 + 2
     band = [(x - half_at(y0), y0), (x + half_at(y0), y0), (x + half_at(y1), y1),
             (x - half_at(y1), y1)]
     fw = math.floor(hw * 0.68) + (hw % 1)
@@ -195,7 +195,7 @@ def pip_cup(x, top, h, w):
         (rect(x - fw, yf, 2 * fw, foot), SIGN_RED),
     ]
     # handles: rings on the bowl's shoulders, a clear hole in each
-    rw, rh = (5, 6) if big else (4, 5)
+    rw, rh = ((7, 8) if w >= 24 else (5, 6)) if big else (4, 5)
     out = []
     for s in (-1, 1):
         left = x + hw - 1 if s > 0 else x - hw - rw + 1
