@@ -21,11 +21,11 @@ CHEEK = "#f49a6a"
 
 def coin(doc, ornate=False, small=False):
     """A coin 20 units across (radius 10): a yellow sunburst of red and
-    ochre rays in a black ring. The pip cards draw it as a golden
-    sunburst: pointed rays alternating long orange and short ochre round a
-    red ring, four and four about a red-eyed heart when `small` (14-18
-    pixels), six and six about a broad yellow heart left for the sun's
-    face when `ornate` (the face drawn on whole pixels by the layout)."""
+    ochre rays in a black ring. The pip cards draw it as a golden sun:
+    one red eight-rayed star about a yellow eye when `small` (14-18
+    pixels), or six long red and six short orange pointed rays round a red
+    ring, about a broad yellow heart left for the sun's face, when
+    `ornate` (the face drawn by the layout, see sun_face)."""
     if not (ornate or small):
         parts = [circle(0, 0, 10, fill=INK), circle(0, 0, 8.4, fill=YELLOW)]
         for i in range(12):
@@ -53,8 +53,8 @@ def coin(doc, ornate=False, small=False):
         parts.append(circle(0, 0, 2.2, fill=YELLOW))
         return group(parts)
     # the large pips' sunburst: a yellow disc in a black ring, pointed rays
-    # alternating long orange and short ochre round a red ring, and a
-    # yellow heart left for the sun's face
+    # alternating long red and short orange round a red ring, and a yellow
+    # heart left for the sun's face
     ring, heart, count = 8.8, 5.6, 12
     parts = [circle(0, 0, 10, fill=INK), circle(0, 0, ring, fill=YELLOW)]
     for long_ray in (False, True):
@@ -68,7 +68,7 @@ def coin(doc, ornate=False, small=False):
             tip = (math.sin(a) * reach, -math.cos(a) * reach)
             left = (math.sin(a - w) * base, -math.cos(a - w) * base)
             right = (math.sin(a + w) * base, -math.cos(a + w) * base)
-            parts.append(polygon([left, tip, right], fill=SUN_ORANGE if long_ray else OCHRE))
+            parts.append(polygon([left, tip, right], fill=SIGN_RED if long_ray else SUN_ORANGE))
     parts.append(circle(0, 0, heart + 0.2, fill=SIGN_RED))
     parts.append(circle(0, 0, heart - 0.7, fill=YELLOW))
     return group(parts)
