@@ -41,8 +41,8 @@ def coin(doc, ornate=False, small=False):
         return group(parts)
     if small:
         # the small pips' sun, bold enough to stay clean at 14-18 pixels: a
-        # black ring round a yellow field, an eight-pointed star of broad
-        # orange rays, a red heart with a yellow eye
+        # black ring round a yellow field, a red star of eight broad rays,
+        # the upright and level ones longer, about a yellow eye
         parts = [circle(0, 0, 10, fill=INK), circle(0, 0, 8.5, fill=YELLOW)]
         star = []
         for i in range(16):
