@@ -170,12 +170,6 @@ def ace_denari(doc):
                         f"L{num(hx + side * 3)},{num(hy + 4.6)} Q{num(cx + side * 6.4)},27 "
                         f"{num(cx + side * 8.4)},37 Z", fill=YELLOW, stroke=INK, stroke_width=OW,
                         stroke_linejoin="round"))
-        # a ruff of pointed feathers where the neck meets the head
-        ruff = [(hx - 4.6, hy + 1.6), (hx + 4.6, hy + 1.6)]
-        for k in range(7):
-            x = hx + 4.6 - 9.2 * k / 6
-            ruff.append((x, hy + (7.4 if k % 2 == 0 else 5.0) - abs(x - hx) * 0.25))
-        out.append(polygon(ruff, fill=SIGN_RED, stroke=INK, stroke_width=0.8, stroke_linejoin="round"))
         # the head, drawn about (0, 0) and enlarged: a crest at the back, a
         # strong hooked beak turned outward over a red tongue, a round eye
         head = [
