@@ -46,7 +46,7 @@ def denari_emblem(doc, cx, cy):
          f"{num(cx)},{num(bottom)} Q{num(cx - half)},{num(bottom - 2)} "
          f"{num(cx - half)},{num(top + 9)} Z")
     out.append(path(d, fill=SIGN_RED))
-    out.append(rect(cx - 2, top, 4, bottom - top - 0.5, fill=WHITE))
+    out.append(rect(cx - 2, top, 4, bottom - top - 2, fill=WHITE))
     out.append(rect(cx - half, top + 4.5, 2 * half, 4, fill=WHITE))
     out.append(path(d, fill="none", stroke=INK, stroke_width=1.0, stroke_linejoin="round"))
     # a golden crown of three points on the shield's top
