@@ -154,9 +154,9 @@ def ace_denari(doc):
         x0 = cx - 7 + 3.5 * k
         tip, notch = 63.6 if k == 2 else 62.2, 59.4 + (0.8 if k in (1, 2) else 0)
         hem += f" L{num(x0 + 1.75)},{num(tip)} L{num(x0 + 3.5)},{num(notch)}"
-    out.append(path(f"M{num(cx - 6.4)},33 Q{num(cx - 11.4)},40 {num(cx - 10)},50 "
-                    f"Q{num(cx - 9)},56 {num(cx - 7)},59.4" + hem +
-                    f" Q{num(cx + 9)},56 {num(cx + 10)},50 Q{num(cx + 11.4)},40 {num(cx + 6.4)},33 Z",
+    out.append(path(f"M{num(cx - 8.6)},32 Q{num(cx - 12.4)},37 {num(cx - 11)},47 "
+                    f"Q{num(cx - 10)},55 {num(cx - 7)},59.4" + hem +
+                    f" Q{num(cx + 10)},55 {num(cx + 11)},47 Q{num(cx + 12.4)},37 {num(cx + 8.6)},32 Z",
                     fill=YELLOW, stroke=INK, stroke_width=OW, stroke_linejoin="round"))
     scales = ""
     for x, y in ((cx - 5, 56), (cx - 1.7, 56), (cx + 1.7, 56), (cx + 5, 56),
