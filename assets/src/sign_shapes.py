@@ -182,17 +182,23 @@ def pip_cup(x, top, h, w):
     band = [(x - half_at(y0), y0), (x + half_at(y0), y0), (x + half_at(y1), y1),
             (x - half_at(y1), y1)]
     fw = math.floor(hw * 0.68) + (hw % 1)
-    mouth_shape = (ellipse(x, t + mouth / 2, hw, mouth / 2) if big else
-                   rect(x - hw, t, w, mouth))
+    if big:
+        def mouth_shape(**kw):
+            return ellipse(x, t + mouth / 2, hw, mouth / 2, **kw)
+    else:
+        def mouth_shape(**kw):
+            return rect(x - hw, t, w, mouth, **kw)
+    base = (f"M{num(x - 1.5)},{num(yk)} C{num(x - 1.5)},{num(yf - 0.5)} {num(x - fw + 1)},{num(yf - 1)} "
+            f"{num(x - fw + 0.5)},{num(yf)} L{num(x + fw - 0.5)},{num(yf)} "
+            f"C{num(x + fw - 1)},{num(yf - 1)} {num(x + 1.5)},{num(yf - 0.5)} {num(x + 1.5)},{num(yk)} Z")
+    knop_half = 3.5 if big else 2.5
+    # the parts, each drawn by a maker taking the fill and stroke
     shapes = [
-        (polygon(bowl), YELLOW),
+        (lambda **kw: polygon(bowl, **kw), YELLOW),
         (mouth_shape, SIGN_RED),
-        (rect(x - (3.5 if big else 2.5), yb, 7 if big else 5, knop, rx=1 if big else 0), YELLOW),
-        (path(f"M{num(x - 1.5)},{num(yk)} C{num(x - 1.5)},{num(yf - 0.5)} {num(x - fw + 1)},{num(yf - 1)} "
-              f"{num(x - fw + 0.5)},{num(yf)} L{num(x + fw - 0.5)},{num(yf)} "
-              f"C{num(x + fw - 1)},{num(yf - 1)} {num(x + 1.5)},{num(yf - 0.5)} {num(x + 1.5)},{num(yk)} Z"),
-         SIGN_GREEN),
-        (rect(x - fw, yf, 2 * fw, foot), SIGN_RED),
+        (lambda **kw: rect(x - knop_half, yb, 2 * knop_half, knop, rx=1 if big else 0, **kw), YELLOW),
+        (lambda **kw: path(base, **kw), SIGN_GREEN),
+        (lambda **kw: rect(x - fw, yf, 2 * fw, foot, **kw), SIGN_RED),
     ]
     # handles: rings on the bowl's shoulders, a clear hole in each
     rw, rh = ((7, 8) if w >= 24 else (5, 6)) if big else (4, 5)
@@ -206,11 +212,10 @@ def pip_cup(x, top, h, w):
                             stroke=YELLOW, stroke_width=1.0))
     # the silhouette: every part grown by one pixel in ink, then the flat
     # colours over it
-    for shape, _ in shapes:
-        out.append(shape.replace("/>", f' fill="{INK}" stroke="{INK}" stroke-width="2" '
-                                       'stroke-linejoin="round"/>'))
-    for shape, colour in shapes:
-        out.append(shape.replace("/>", f' fill="{colour}"/>'))
+    for make, _ in shapes:
+        out.append(make(fill=INK, stroke=INK, stroke_width=2, stroke_linejoin="round"))
+    for make, colour in shapes:
+        out.append(make(fill=colour))
     out.append(polygon(band, fill=SIGN_RED))
     if big:
         # the mouth's dark inside, and the base's flutes
