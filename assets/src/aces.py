@@ -166,7 +166,8 @@ def ace_denari(doc):
     # two necks parting from the shoulders, the heads turned outward
     for side in (-1, 1):
         hx, hy = cx + side * 10.4, 19.8
-        out.append(path(f"M{num(cx - side * 0.8)},37 Q{num(cx - side * 0.8)},26 {num(hx - side * 4)},{num(hy + 2)} "
+        out.append(path(f"M{num(cx - side * 0.8)},37 Q{num(cx - side * 0.8)},26 "
+                        f"{num(hx - side * 4)},{num(hy + 2)} "
                         f"L{num(hx + side * 3)},{num(hy + 4.6)} Q{num(cx + side * 6.4)},27 "
                         f"{num(cx + side * 8.4)},37 Z", fill=YELLOW, stroke=INK, stroke_width=OW,
                         stroke_linejoin="round"))

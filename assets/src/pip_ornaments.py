@@ -36,8 +36,9 @@ def denari_emblem(doc, cx, cy):
                         f"l{num(-side * 1.2)},{num(2.5)} l{num(side * 1.2)},{num(2.5)} "
                         f"l{num(-side * 3.5)},{num(-0.5)} Z", fill=SIGN_RED, stroke=INK,
                         stroke_width=0.9, stroke_linejoin="round"))
-    out.append(path(f"M{num(cx - 11)},{num(sy - 2)} Q{num(cx)},{num(sy - 0.5)} {num(cx + 11)},{num(sy - 2)} "
-                    f"L{num(cx + 11)},{num(sy + 2)} Q{num(cx)},{num(sy + 3.5)} {num(cx - 11)},{num(sy + 2)} Z",
+    out.append(path(f"M{num(cx - 11)},{num(sy - 2)} Q{num(cx)},{num(sy - 0.5)} "
+                    f"{num(cx + 11)},{num(sy - 2)} L{num(cx + 11)},{num(sy + 2)} "
+                    f"Q{num(cx)},{num(sy + 3.5)} {num(cx - 11)},{num(sy + 2)} Z",
                     fill=YELLOW, stroke=INK, stroke_width=1.0, stroke_linejoin="round"))
     # the shield: red, a broad white cross, straight sides on whole pixels
     # and a rounded point
@@ -51,10 +52,9 @@ def denari_emblem(doc, cx, cy):
     out.append(path(d, fill="none", stroke=INK, stroke_width=1.0, stroke_linejoin="round"))
     # a golden crown of three points on the shield's top
     ct = top - 0.5
-    out.append(path(f"M{num(cx - 5.5)},{num(ct)} L{num(cx - 6.5)},{num(ct - 4.5)} L{num(cx - 3)},{num(ct - 2.5)} "
-                    f"L{num(cx)},{num(ct - 5.5)} L{num(cx + 3)},{num(ct - 2.5)} L{num(cx + 6.5)},{num(ct - 4.5)} "
-                    f"L{num(cx + 5.5)},{num(ct)} Z", fill=YELLOW, stroke=INK, stroke_width=0.9,
-                    stroke_linejoin="round"))
+    crown = [(-5.5, 0), (-6.5, -4.5), (-3, -2.5), (0, -5.5), (3, -2.5), (6.5, -4.5), (5.5, 0)]
+    out.append(polygon([(cx + dx, ct + dy) for dx, dy in crown], fill=YELLOW, stroke=INK,
+                       stroke_width=0.9, stroke_linejoin="round"))
     out.append(circle(cx, ct - 6, 1.1, fill=SIGN_RED, stroke=INK, stroke_width=0.6))
     return out
 
