@@ -115,8 +115,8 @@ def ace_denari(doc):
     # feathers hang from it, long green ones under shorter red ones, under
     # yellow coverts
     for side in (-1, 1):
-        arm = ((cx + side * 18, 19.5), (cx + side * 13, 28), (cx + side * 6.5, 39))
-        tips = ((cx + side * 28.5, 22), (cx + side * 29, 49), (cx + side * 12, 58))
+        arm = ((cx + side * 19, 24.5), (cx + side * 13.5, 31), (cx + side * 6.5, 40))
+        tips = ((cx + side * 27.5, 26), (cx + side * 27.5, 51), (cx + side * 12, 59))
         out += wing_layer(arm, tips, 1.0, 6, SIGN_GREEN)
         out += wing_layer(arm, tips, 0.66, 5, SIGN_RED)
         out += wing_layer(arm, tips, 0.32, 4, YELLOW, seams=False)
@@ -154,9 +154,9 @@ def ace_denari(doc):
         x0 = cx - 7 + 3.5 * k
         tip, notch = 63.6 if k == 2 else 62.2, 59.4 + (0.8 if k in (1, 2) else 0)
         hem += f" L{num(x0 + 1.75)},{num(tip)} L{num(x0 + 3.5)},{num(notch)}"
-    out.append(path(f"M{num(cx - 6.4)},33 Q{num(cx - 11.4)},40 {num(cx - 10)},50 "
-                    f"Q{num(cx - 9)},56 {num(cx - 7)},59.4" + hem +
-                    f" Q{num(cx + 9)},56 {num(cx + 10)},50 Q{num(cx + 11.4)},40 {num(cx + 6.4)},33 Z",
+    out.append(path(f"M{num(cx - 8.6)},32 Q{num(cx - 12.4)},37 {num(cx - 11)},47 "
+                    f"Q{num(cx - 10)},55 {num(cx - 7)},59.4" + hem +
+                    f" Q{num(cx + 10)},55 {num(cx + 11)},47 Q{num(cx + 12.4)},37 {num(cx + 8.6)},32 Z",
                     fill=YELLOW, stroke=INK, stroke_width=OW, stroke_linejoin="round"))
     scales = ""
     for x, y in ((cx - 5, 56), (cx - 1.7, 56), (cx + 1.7, 56), (cx + 5, 56),
@@ -166,19 +166,11 @@ def ace_denari(doc):
     # two necks parting from the shoulders, the heads turned outward
     for side in (-1, 1):
         hx, hy = cx + side * 10.4, 19.8
-        out.append(path(f"M{num(cx - side * 0.6)},37 Q{num(cx - side * 0.2)},26 {num(hx - side * 3.2)},{num(hy + 2.6)} "
-                        f"L{num(hx + side * 2.2)},{num(hy + 4.4)} Q{num(cx + side * 5.4)},27 "
-                        f"{num(cx + side * 7.8)},37 Z", fill=YELLOW, stroke=INK, stroke_width=OW,
+        out.append(path(f"M{num(cx - side * 0.8)},37 Q{num(cx - side * 0.8)},26 "
+                        f"{num(hx - side * 4)},{num(hy + 2)} "
+                        f"L{num(hx + side * 3)},{num(hy + 4.6)} Q{num(cx + side * 6.4)},27 "
+                        f"{num(cx + side * 8.4)},37 Z", fill=YELLOW, stroke=INK, stroke_width=OW,
                         stroke_linejoin="round"))
-        out.append(path(f"M{num(cx + side * 3.4)},32 l{num(side * 1.8)},0.6 "
-                        f"M{num(cx + side * 3.6)},34.8 l{num(side * 2)},0.6",
-                        fill="none", stroke=FEATHER, stroke_width=0.8, stroke_linecap="round"))
-        # a ruff of pointed feathers where the neck meets the head
-        ruff = [(hx - 4.6, hy + 1.6), (hx + 4.6, hy + 1.6)]
-        for k in range(7):
-            x = hx + 4.6 - 9.2 * k / 6
-            ruff.append((x, hy + (7.4 if k % 2 == 0 else 5.0) - abs(x - hx) * 0.25))
-        out.append(polygon(ruff, fill=SIGN_RED, stroke=INK, stroke_width=0.8, stroke_linejoin="round"))
         # the head, drawn about (0, 0) and enlarged: a crest at the back, a
         # strong hooked beak turned outward over a red tongue, a round eye
         head = [
@@ -194,12 +186,11 @@ def ace_denari(doc):
                  stroke_linejoin="round"),
             circle(side * 1.1, -1, 1.05, fill=INK),
         ]
-        out.append(group(head, transform=tr(hx, hy, 1.15)))
+        out.append(group(head, transform=tr(hx, hy, 1.3)))
     # the necks run into the breast without a seam
     out.append(ellipse(cx, 38, 7.2, 2.4, fill=YELLOW))
     # the blank white disc on the breast
-    out.append(circle(cx, 47, 7.4, fill=OCHRE, stroke=INK, stroke_width=1.0))
-    out.append(circle(cx, 47, 5.4, fill=WHITE, stroke=INK, stroke_width=1.0))
+    out.append(circle(cx, 47, 6.5, fill=WHITE, stroke=INK, stroke_width=1.0))
     return out
 
 
@@ -223,10 +214,10 @@ def ace_coppe(doc):
     for side in (-1, 1):
         d = (f"M{num(cx + side * 12)},37 Q{num(cx + side * 19)},34.5 {num(cx + side * 20.6)},41 "
              f"Q{num(cx + side * 21.6)},50 {num(cx + side * 15)},55.4")
-        out.append(path(d, fill="none", stroke=INK, stroke_width=5.6, stroke_linecap="round"))
-        out.append(path(d, fill="none", stroke=YELLOW, stroke_width=3.6, stroke_linecap="round"))
-        out += volute(cx + side * 18.6, 35.2, 3.2, side)
-        out += volute(cx + side * 15.2, 57, 2.6, -side)
+        out.append(path(d, fill="none", stroke=INK, stroke_width=7, stroke_linecap="round"))
+        out.append(path(d, fill="none", stroke=YELLOW, stroke_width=4.8, stroke_linecap="round"))
+        out += volute(cx + side * 18.6, 35.2, 3.8, side)
+        out += volute(cx + side * 15.2, 57, 3.2, -side)
     # plinth and foot
     out.append(rect(cx - 13, 82, 26, 6, fill=SIGN_RED, stroke=INK, stroke_width=OW))
     out.append(rect(cx - 10.5, 79, 21, 3.4, fill=YELLOW, stroke=INK, stroke_width=OW))
@@ -251,27 +242,31 @@ def ace_coppe(doc):
     # two green sprigs beside the face
     for side in (-1, 1):
         for dy, rot in ((-3.2, 30), (0, 60), (3.2, 95)):
-            x, y = cx + side * 11.2, 51 + dy
+            x, y = cx + side * 12.6, 51 + dy
             out.append(ellipse(x, y, 1.1, 2.3, fill=SIGN_GREEN, stroke=INK, stroke_width=0.45,
                                transform=f"rotate({side * rot} {num(x)} {num(y)})"))
     # a woman's face on the belly, framed in her dark hair, large and plain
     # enough to hold at 1x: eyes and mouth on whole pixels
     my = 51
     hair = "#6b3410"
-    out.append(path(f"M{num(cx)},{num(my - 8.6)} Q{num(cx - 9)},{num(my - 8.4)} {num(cx - 8.4)},{num(my + 1)} "
-                    f"Q{num(cx - 8)},{num(my + 5.6)} {num(cx - 6)},{num(my + 7.6)} L{num(cx + 6)},{num(my + 7.6)} "
-                    f"Q{num(cx + 8)},{num(my + 5.6)} {num(cx + 8.4)},{num(my + 1)} "
-                    f"Q{num(cx + 9)},{num(my - 8.4)} {num(cx)},{num(my - 8.6)} Z",
-                    fill=hair, stroke=INK, stroke_width=0.8))
-    out.append(ellipse(cx, my + 0.6, 5.4, 6.4, fill="#f3bc84", stroke=INK, stroke_width=0.7))
-    out.append(path(f"M{num(cx - 5.6)},{num(my - 1.4)} Q{num(cx - 4.8)},{num(my - 6.8)} {num(cx)},{num(my - 6.4)} "
-                    f"Q{num(cx + 4.8)},{num(my - 6.8)} {num(cx + 5.6)},{num(my - 1.4)} "
-                    f"Q{num(cx + 3.4)},{num(my - 4.6)} {num(cx)},{num(my - 3.6)} "
-                    f"Q{num(cx - 3.4)},{num(my - 4.6)} {num(cx - 5.6)},{num(my - 1.4)} Z",
-                    fill=hair, stroke=INK, stroke_width=0.6))
+    def hair_d(k):
+        return (f"M{num(cx)},{num(my - 8.6 * k)} Q{num(cx - 9 * k)},{num(my - 8.4 * k)} "
+                f"{num(cx - 8.4 * k)},{num(my + 1 * k)} Q{num(cx - 8 * k)},{num(my + 5.6 * k)} "
+                f"{num(cx - 6 * k)},{num(my + 7.6 * k)} L{num(cx + 6 * k)},{num(my + 7.6 * k)} "
+                f"Q{num(cx + 8 * k)},{num(my + 5.6 * k)} {num(cx + 8.4 * k)},{num(my + 1 * k)} "
+                f"Q{num(cx + 9 * k)},{num(my - 8.4 * k)} {num(cx)},{num(my - 8.6 * k)} Z")
+    k = 1.17
+    out.append(path(hair_d(k), fill=hair, stroke=INK, stroke_width=0.8))
+    out.append(ellipse(cx, my + 0.6 * k, 5.4 * k, 6.4 * k, fill="#f3bc84", stroke=INK,
+                       stroke_width=0.7))
+    out.append(path(f"M{num(cx - 5.6 * k)},{num(my - 1.4 * k)} Q{num(cx - 4.8 * k)},{num(my - 6.8 * k)} "
+                    f"{num(cx)},{num(my - 6.4 * k)} Q{num(cx + 4.8 * k)},{num(my - 6.8 * k)} "
+                    f"{num(cx + 5.6 * k)},{num(my - 1.4 * k)} Q{num(cx + 3.4 * k)},{num(my - 4.6 * k)} "
+                    f"{num(cx)},{num(my - 3.6 * k)} Q{num(cx - 3.4 * k)},{num(my - 4.6 * k)} "
+                    f"{num(cx - 5.6 * k)},{num(my - 1.4 * k)} Z", fill=hair, stroke=INK, stroke_width=0.6))
     # almond eyes under arched brows, a nose line, rosy cheeks and small
     # red lips, as on the sun's face
-    out += sun_face(cx, my + 1)
+    out += sun_face(cx, my + 1, k)
     # rim, lid and finial
     out.append(ellipse(cx, 33, 12.6, 2.6, fill=SIGN_RED, stroke=INK, stroke_width=OW))
     out.append(path(f"M{num(cx - 11)},31.6 Q{num(cx - 10)},20 {num(cx)},19 Q{num(cx + 10)},20 "
@@ -399,8 +394,8 @@ def belt_strip(points):
     d = poly_d(points, closed=False)
     out = [path(d, fill="none", stroke=INK, stroke_width=5.0, stroke_linejoin="round"),
            path(d, fill="none", stroke=SIGN_GREEN, stroke_width=3.4, stroke_linejoin="round")]
-    for x, y in points[4:-2:8]:
-        out.append(circle(x, y, 1.0, fill=YELLOW, stroke=INK, stroke_width=0.4))
+    for x, y in points[2:-1:4]:
+        out.append(circle(x, y, 1.05, fill=YELLOW, stroke=INK, stroke_width=0.4))
     return out
 
 
@@ -438,13 +433,14 @@ def ace_spade(doc):
         # a pear-shaped pommel
         path("M-1.6,-33.6 Q-3.4,-36 -1.4,-38.6 Q0,-39.6 1.4,-38.6 Q3.4,-36 1.6,-33.6 Z",
              fill=YELLOW, stroke=INK, stroke_width=OW, stroke_linejoin="round"),
-        # the quillons, slim and curving down towards the blade
-        path("M-10,-26.6 Q-6,-23.6 0,-24.2 Q6,-23.6 10,-26.6 L10.6,-24.4 Q6,-21.2 0,-21.8 Q-6,-21.2 -10.6,-24.4 Z",
+        # the quillons: a straight bar swelling a little at the middle
+        path("M-10.4,-25.6 L-3,-25.6 Q0,-26.6 3,-25.6 L10.4,-25.6 L10.4,-22.8 L3,-22.8 "
+             "Q0,-21.6 -3,-22.8 L-10.4,-22.8 Z",
              fill=YELLOW, stroke=INK, stroke_width=OW, stroke_linejoin="round"),
     ]
     # each end of the guard a trefoil: three round lobes about a knot
     for side in (-1, 1):
-        kx, ky = side * 11.6, -25.2
+        kx, ky = side * 11.8, -24.2
         for a in (-60, 0, 60):
             t = math.radians(a)
             hilt.append(circle(kx + side * 1.7 * math.cos(t), ky + 1.9 * math.sin(t), 1.6,
@@ -466,7 +462,7 @@ def ace_spade(doc):
               line(bx - 2.6, by + 1.2, bx + 2.6, by - 1.2, stroke=INK, stroke_width=0.8)]
     # the belt's free end runs in behind the scabbard
     parts = belt_strip(pts) + buckle + scabbard + hilt + front
-    return [group(parts, transform=tr(31.5, 50, 1.1, 30))]
+    return [group(parts, transform=tr(30, 50.5, 1.1, 30))]
 
 
 ACES = {DENARI: ace_denari, COPPE: ace_coppe, BASTONI: ace_bastoni, SPADE: ace_spade}

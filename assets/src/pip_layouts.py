@@ -3,30 +3,32 @@ layouts: coins and cups in rows, clubs and swords apart from one another,
 with the ornaments that mark some of them."""
 
 from svg_kit import *  # noqa: F401,F403
-from sign_shapes import SYMBOLS, cudgel, cudgel_y, cup_handles, sun_face, sword
+from sign_shapes import SYMBOLS, cudgel, cudgel_y, pip_cup, sun_face, sword
 import pip_ornaments as ornaments
 
 # Coins (radius 10 at scale 1): centres and scale per rank, centres on whole
 # units and radii of whole units, so that the black rings are crisp at 1x.
 COIN_PIPS = {
-    2: ([(31, 28), (31, 72)], 1.5),
-    3: ([(40, 24), (21, 50), (39, 75)], 1.3),
-    4: ([(19, 24), (43, 24), (19, 76), (43, 76)], 1.0),
-    5: ([(19, 25), (43, 25), (19, 75), (43, 75)], 0.9),
-    6: ([(19, 24), (43, 24), (19, 50), (43, 50), (19, 76), (43, 76)], 0.9),
-    7: ([(21, 21), (41, 21), (31, 40), (21, 60), (41, 60), (21, 79), (41, 79)], 0.8),
+    2: ([(31, 27), (31, 73)], 1.7),
+    3: ([(39, 23), (23, 50), (38, 77)], 1.3),
+    4: ([(20, 23), (42, 23), (20, 77), (42, 77)], 0.9),
+    5: ([(19, 24), (43, 24), (19, 76), (43, 76)], 0.9),
+    6: ([(20, 24), (42, 24), (20, 50), (42, 50), (20, 76), (42, 76)], 0.9),
+    7: ([(21, 19), (41, 19), (31, 39), (21, 59), (41, 59), (21, 81), (41, 81)], 0.8),
 }
 # The 5's middle coin is the large one.
-COIN_CENTRE_5 = ((31, 50), 1.2)
+COIN_CENTRE_5 = ((31, 50), 1.1)
 
-# Cups (24 high, 20 wide at scale 1): centres and scale (or x, y scales).
-CUP_PIPS = {
-    2: ([(31, 29), (31, 71)], (1.7, 1.22)),
-    3: ([(20, 28), (42, 50), (20, 72)], 0.98),
-    4: ([(18, 29), (44, 29), (18, 71), (44, 71)], 0.95),
-    5: ([(20, 24), (42, 24), (31, 50), (20, 76), (42, 76)], 0.78),
-    6: ([(19, 25), (43, 25), (19, 50), (43, 50), (19, 75), (43, 75)], 0.8),
-    7: ([(22, 20), (40, 20), (31, 40), (22, 60), (40, 60), (22, 80), (40, 80)], 0.66),
+# Cups drawn straight on the pixels: (x, top) of each, their height and
+# their bowl's width.
+CUP_GRID = {
+    2: ([(31, 14), (31, 58)], 28, 30),
+    3: ([(21, 14), (41, 39), (21, 64)], 24, 16),
+    4: ([(18, 15), (44, 15), (18, 62), (44, 62)], 23, 16),
+    5: ([(19, 15), (43, 15), (31, 42), (19, 69), (43, 69)], 18, 14),
+    6: ([(19, 15), (43, 15), (19, 42), (43, 42), (19, 69), (43, 69)], 18, 14),
+    7: ([(21.5, 14), (40.5, 14), (31.5, 33), (21.5, 52), (40.5, 52), (21.5, 71), (40.5, 71)],
+        15, 11),
 }
 
 # Clubs and swords: (x, y, length, girth, angle, mirrored); the sign's head
@@ -53,32 +55,37 @@ CLUB_PIPS = {
 }
 
 # Upright and lying swords are placed so that the long edges of their blades
-# fall on whole pixels at 1x (the blade is 4.8 units wide at girth 1, its
-# outline drawn one pixel wide), so that they stay crisp and dark.
+# fall on whole pixels at 1x (their outline drawn one pixel wide inside
+# them), so that they stay crisp and dark: an even blade width about a
+# half-pixel centre, an odd one about a whole-pixel centre.
 SWORD_PIPS = {
     2: [(20.5, 50, 70, 1.25, 0, False), (41.5, 50, 70, 1.25, 180, False)],
     3: [(14, 50, 64, 1.04, 0, False), (31, 50, 64, 1.04, 180, False),
         (48, 50, 64, 1.04, 0, False)],
-    4: [(18.4, 29.8, 33, 1.05, 147, False), (43.6, 29.8, 33, 1.05, -147, False),
-        (18.4, 70.2, 33, 1.05, 33, False), (43.6, 70.2, 33, 1.05, -33, False)],
-    5: [(18.5, 26, 29, 0.833, 0, False), (43.5, 26, 29, 0.833, 0, False),
+    4: [(18.5, 29.7, 32, 1.05, 147, False), (43.5, 29.7, 32, 1.05, -147, False),
+        (18.5, 70.3, 32, 1.05, 33, False), (43.5, 70.3, 32, 1.05, -33, False)],
+    5: [(17.5, 24.5, 28, 0.833, 0, False), (44.5, 24.5, 28, 0.833, 0, False),
         (31, 50.5, 40, 0.833, 90, False),
-        (18.5, 74, 29, 0.833, 180, False), (43.5, 74, 29, 0.833, 180, False)],
-    6: [(15.5, 30.5, 31, 0.833, 180, False), (30.5, 30.5, 31, 0.833, 180, False),
-        (45.5, 30.5, 31, 0.833, 180, False),
-        (15.5, 69.5, 31, 0.833, 0, False), (30.5, 69.5, 31, 0.833, 0, False),
-        (45.5, 69.5, 31, 0.833, 0, False)],
-    7: [(15.5, 27.5, 28, 0.833, 0, False), (30.5, 27.5, 28, 0.833, 0, False),
-        (45.5, 27.5, 28, 0.833, 0, False),
-        (31, 50.5, 34, 0.833, -90, False),
-        (15.5, 72.5, 28, 0.833, 180, False), (30.5, 72.5, 28, 0.833, 180, False),
-        (45.5, 72.5, 28, 0.833, 180, False)],
+        (17.5, 75.5, 28, 0.833, 180, False), (44.5, 75.5, 28, 0.833, 180, False)],
+    6: [(16, 30.5, 31, 0.833, 180, False), (31, 30.5, 31, 0.833, 180, False),
+        (46, 30.5, 31, 0.833, 180, False),
+        (16, 69.5, 31, 0.833, 0, False), (31, 69.5, 31, 0.833, 0, False),
+        (46, 69.5, 31, 0.833, 0, False)],
+    7: [(16, 26, 26, 0.833, 0, False), (31, 26, 26, 0.833, 0, False),
+        (46, 26, 26, 0.833, 0, False),
+        (31, 50, 34, 0.833, -90, False),
+        (16, 74, 26, 0.833, 180, False), (31, 74, 26, 0.833, 180, False),
+        (46, 74, 26, 0.833, 180, False)],
 }
+# The blades' width and their ridge's, in pixels at 1x.
+SWORD_BLADE = {2: (6, 1), 3: (5, 2), 4: (5.6, 1.4), 5: (6, 1), 6: (5, 2), 7: (5, 2)}
 
 
 # The guards of the 3, 6 and 7 of Spade have shorter arms before their
-# trefoils, so that they keep clear of the neighbouring blades.
-SWORD_GUARD = {3: 0.62, 6: 0.42, 7: 0.42}
+# trefoils, and those of the 6 and 7 smaller trefoils, so that they keep
+# clear of the neighbouring blades.
+SWORD_GUARD = {3: 0.62, 6: 0.62, 7: 0.62}
+SWORD_KNOT = {6: 0.8, 7: 0.8}
 
 
 def place(sign, x, y, length, girth, angle, mirrored):
@@ -94,29 +101,24 @@ def pips(doc, suit, rank):
     if suit == DENARI:
         centres, s = COIN_PIPS[rank]
         if rank == 4:
-            out += ornaments.denari_emblem(doc, 31, 50.5)
+            out += ornaments.denari_emblem(doc, 31, 50)
         for x, y in centres:
             # the large coins of the 2 and the 3 show the sun's face, a
             # little larger on the larger coins
             out.append(group([SYMBOLS[DENARI](doc, ornate=rank <= 3, small=rank >= 4)],
                              transform=tr(x, y, s)))
             if rank <= 3:
-                out.append(group(sun_face(0, 0), transform=tr(x, y, 1.25 if rank == 2 else 1.1)))
+                out += sun_face(x, y, 1.6 if rank == 2 else 1.2)
         if rank == 5:
             (x, y), s = COIN_CENTRE_5
             out.append(group([SYMBOLS[DENARI](doc, ornate=True)], transform=tr(x, y, s)))
-            out += sun_face(x, y)
+            out += sun_face(x, y, 1.1)
     elif suit == COPPE:
-        centres, s = CUP_PIPS[rank]
         if rank == 4:
             out += ornaments.sprig(doc, 31, 50)
-        for x, y in centres:
-            # outlines of at least one pixel at 1x
-            ow = max(1.0, 1 / (s if isinstance(s, float) else min(s)))
-            sx, sy = s if isinstance(s, tuple) else (s, s)
-            out += cup_handles(x, y, sx, sy)
-            out.append(group([SYMBOLS[COPPE](doc, bold=True, ow=ow, handles=False)],
-                             transform=tr(x, y, s)))
+        tops, h, w = CUP_GRID[rank]
+        for x, top in tops:
+            out += pip_cup(x, top, h, w)
     elif suit == BASTONI:
         if rank == 3:
             return ornaments.three_of_clubs(doc)
@@ -144,8 +146,13 @@ def pips(doc, suit, rank):
             x, y, length, girth, angle, mirrored = where
             # one-pixel outlines on the upright and lying swords
             ow = 1 / girth if angle % 90 == 0 else 0.8
-            out.append(place(sword(doc, guard=SWORD_GUARD.get(rank, 1.0), ow=ow, trefoil=True,
-                                   keen=True),
+            width, ridge = SWORD_BLADE[rank]
+            # the lying sword's guard a little shorter, clear of the
+            # upright swords' pommels
+            guard = SWORD_GUARD.get(rank, 1.0) * (0.75 if rank == 5 and angle == 90 else 1.0)
+            out.append(place(sword(doc, guard=guard, ow=ow, trefoil=True,
+                                   keen=True, blade=width / 2 / girth, ridge=ridge / girth,
+                                   knot=SWORD_KNOT.get(rank, 1.0)),
                              *where))
         if rank in (2, 3):
             out += ornaments.sword_ribbon(doc, rank)

@@ -9,65 +9,53 @@ RIBBON_RED, RIBBON_DARK = "#d81e1e", "#7a0a0a"
 
 
 def denari_emblem(doc, cx, cy):
-    """The maker's emblem, drawn large and plain to hold at 1x: a blue
-    shield bearing a yellow tower, a golden crown above it, two tricolour
-    flags crossed behind it and a yellow scroll with red ends below."""
+    """The maker's emblem, drawn large and plain to hold at 1x: the arms of
+    Savoy (a red shield with a white cross) under a golden crown, two
+    tricolour flags crossed behind it and a yellow scroll with red ends
+    below; cx is a whole unit, edges fall on whole pixels."""
     out = []
+    top, bottom, half = cy - 7.5, cy + 8.5, 6.5
     # two tricolour flags on poles crossing behind the shield, flying
-    # outward, green at the hoist, on whole pixels
+    # outward, green at the hoist
     for side in (-1, 1):
-        px, py = cx + side * 17.5, cy - 9.5
-        out.append(line(cx + side * 5, cy + 7, px, py - 1, stroke=INK, stroke_width=1.6,
+        px, py = cx + side * 13.5, cy - 10.5
+        out.append(line(cx - side * 4, cy + 6, px, py - 0.5, stroke=INK, stroke_width=1.6,
                         stroke_linecap="round"))
-        out.append(line(cx + side * 5, cy + 7, px, py - 1, stroke=OCHRE, stroke_width=0.6))
-        x0 = px - 0.5 if side < 0 else px + 0.5
-        cols = (SIGN_GREEN, WHITE, SIGN_RED)
-        for k, col in enumerate(cols):
-            a = x0 + side * 3 * k
-            out.append(rect(min(a, a + side * 3), py, 3, 6, fill=col))
-        fx0, fx1 = sorted((x0, x0 + side * 9))
-        out.append(rect(fx0, py, fx1 - fx0, 6, fill="none", stroke=INK, stroke_width=1.0))
-        out.append(circle(px, py - 1.6, 1.3, fill=YELLOW, stroke=INK, stroke_width=0.7))
+        out.append(line(cx - side * 4, cy + 6, px, py - 0.5, stroke=OCHRE, stroke_width=0.6))
+        x0 = px + side * 0.5
+        for k, col in enumerate((SIGN_GREEN, WHITE, SIGN_RED)):
+            a = x0 + side * 2 * k
+            out.append(rect(min(a, a + side * 2), py, 2, 5, fill=col))
+        fx0, fx1 = sorted((x0, x0 + side * 6))
+        out.append(rect(fx0, py, fx1 - fx0, 5, fill="none", stroke=INK, stroke_width=1.0))
+        out.append(circle(px, py - 1.4, 1.2, fill=YELLOW, stroke=INK, stroke_width=0.7))
     # the scroll behind the shield's point, its red ends folded back
-    sy = cy + 8.5
+    sy = bottom - 1
     for side in (-1, 1):
-        out.append(path(f"M{num(cx + side * 11)},{num(sy - 2)} l{num(side * 4)},{num(-0.6)} "
-                        f"l{num(-side * 1.4)},{num(3)} l{num(side * 1.4)},{num(3)} "
-                        f"l{num(-side * 4)},{num(-0.4)} Z", fill=SIGN_RED, stroke=INK,
+        out.append(path(f"M{num(cx + side * 10)},{num(sy - 1.5)} l{num(side * 3.5)},{num(-0.5)} "
+                        f"l{num(-side * 1.2)},{num(2.5)} l{num(side * 1.2)},{num(2.5)} "
+                        f"l{num(-side * 3.5)},{num(-0.5)} Z", fill=SIGN_RED, stroke=INK,
                         stroke_width=0.9, stroke_linejoin="round"))
-    out.append(path(f"M{num(cx - 12)},{num(sy - 2.5)} Q{num(cx)},{num(sy - 0.5)} {num(cx + 12)},{num(sy - 2.5)} "
-                    f"L{num(cx + 12)},{num(sy + 2.5)} Q{num(cx)},{num(sy + 4.5)} {num(cx - 12)},{num(sy + 2.5)} Z",
+    out.append(path(f"M{num(cx - 11)},{num(sy - 2)} Q{num(cx)},{num(sy - 0.5)} "
+                    f"{num(cx + 11)},{num(sy - 2)} L{num(cx + 11)},{num(sy + 2)} "
+                    f"Q{num(cx)},{num(sy + 3.5)} {num(cx - 11)},{num(sy + 2)} Z",
                     fill=YELLOW, stroke=INK, stroke_width=1.0, stroke_linejoin="round"))
-    # the shield
-    top, h, w = cy - 10, 18, 17
-    d = (f"M{num(cx - w / 2)},{num(top)} L{num(cx + w / 2)},{num(top)} "
-         f"L{num(cx + w / 2)},{num(top + h * 0.55)} Q{num(cx + w / 2)},{num(top + h * 0.9)} "
-         f"{num(cx)},{num(top + h)} Q{num(cx - w / 2)},{num(top + h * 0.9)} "
-         f"{num(cx - w / 2)},{num(top + h * 0.55)} Z")
-    out.append(path(d, fill=SIGN_BLUE, stroke=INK, stroke_width=1.0, stroke_linejoin="round"))
-    # the charge: a yellow crenellated tower with a dark arched door and a
-    # window slit, on whole pixels so that it stays sharp at 1x
-    c = round(cx)
-    tx0, tx1, tt, tb = c - 5.5, c + 5.5, top + 2, top + 14
-    merlons = ""
-    for k in range(3):
-        mx = tx0 + 4 * k
-        merlons += (f" L{num(mx)},{num(tt)} L{num(mx + 3)},{num(tt)} L{num(mx + 3)},{num(tt + 2)}"
-                    f" L{num(mx + 4)},{num(tt + 2)}")
-    out.append(path(f"M{num(tx0)},{num(tb)}" + merlons[:merlons.rindex(' L', 0, merlons.rindex(' L'))] +
-                    f" L{num(tx1)},{num(tb)} Z", fill=YELLOW, stroke=INK, stroke_width=1.0,
-                    stroke_linejoin="miter"))
-    out.append(path(f"M{num(c - 2)},{num(tb)} L{num(c - 2)},{num(tb - 3.5)} "
-                    f"Q{num(c)},{num(tb - 6)} {num(c + 2)},{num(tb - 3.5)} L{num(c + 2)},{num(tb)} Z",
-                    fill=INK))
-    out.append(rect(c - 1, tt + 4.5, 2, 2.5, fill=INK))
+    # the shield: red, a broad white cross, straight sides on whole pixels
+    # and a rounded point
+    d = (f"M{num(cx - half)},{num(top)} L{num(cx + half)},{num(top)} "
+         f"L{num(cx + half)},{num(top + 9)} Q{num(cx + half)},{num(bottom - 2)} "
+         f"{num(cx)},{num(bottom)} Q{num(cx - half)},{num(bottom - 2)} "
+         f"{num(cx - half)},{num(top + 9)} Z")
+    out.append(path(d, fill=SIGN_RED))
+    out.append(rect(cx - 2, top, 4, bottom - top - 2, fill=WHITE))
+    out.append(rect(cx - half, top + 4.5, 2 * half, 4, fill=WHITE))
+    out.append(path(d, fill="none", stroke=INK, stroke_width=1.0, stroke_linejoin="round"))
     # a golden crown of three points on the shield's top
-    ct = top - 0.2
-    out.append(path(f"M{num(cx - 6)},{num(ct)} L{num(cx - 6.6)},{num(ct - 5)} L{num(cx - 3)},{num(ct - 2.6)} "
-                    f"L{num(cx)},{num(ct - 6)} L{num(cx + 3)},{num(ct - 2.6)} L{num(cx + 6.6)},{num(ct - 5)} "
-                    f"L{num(cx + 6)},{num(ct)} Z", fill=YELLOW, stroke=INK, stroke_width=0.9,
-                    stroke_linejoin="round"))
-    out.append(circle(cx, ct - 6.4, 1.2, fill=SIGN_RED, stroke=INK, stroke_width=0.6))
+    ct = top - 0.5
+    crown = [(-5.5, 0), (-6.5, -4.5), (-3, -2.5), (0, -5.5), (3, -2.5), (6.5, -4.5), (5.5, 0)]
+    out.append(polygon([(cx + dx, ct + dy) for dx, dy in crown], fill=YELLOW, stroke=INK,
+                       stroke_width=0.9, stroke_linejoin="round"))
+    out.append(circle(cx, ct - 6, 1.1, fill=SIGN_RED, stroke=INK, stroke_width=0.6))
     return out
 
 
@@ -135,15 +123,20 @@ def three_of_clubs(doc):
 
 
 def sword_ribbon(doc, rank):
-    """A red ribbon bound across the swords at mid-height, tied in a bow."""
-    y = 50
+    """A red ribbon bound across the swords at mid-height, tied in a bow;
+    the 3's a little lower, clear of the middle sword's hilt, and its bow
+    a little smaller."""
+    y = 50 if rank == 2 else 53
+    k = 1.0 if rank == 2 else 0.8
     left, right = (13, 49) if rank == 2 else (9, 53)
     out = []
+
+    def at(dx, dy):
+        return f"{num(31 + dx * k)},{num(y + dy * k)}"
     # the trailing ends of the bow
     for side in (-1, 1):
-        out.append(path(f"M{num(31 + side * 1)},{num(y + 1)} Q{num(31 + side * 4.6)},{num(y + 6)} "
-                        f"{num(31 + side * 3.2)},{num(y + 10)} L{num(31 + side * 6.2)},{num(y + 9)} "
-                        f"Q{num(31 + side * 7)},{num(y + 4.6)} {num(31 + side * 2.4)},{num(y)} Z",
+        out.append(path(f"M{at(side * 1, 1)} Q{at(side * 4.6, 6)} {at(side * 3.2, 10)} "
+                        f"L{at(side * 6.2, 9)} Q{at(side * 7, 4.6)} {at(side * 2.4, 0)} Z",
                         fill=RIBBON_RED, stroke=RIBBON_DARK, stroke_width=0.6,
                         stroke_linejoin="round"))
     # the band across
@@ -154,13 +147,13 @@ def sword_ribbon(doc, rank):
                     fill=RIBBON_RED, stroke=RIBBON_DARK, stroke_width=0.6))
     # the bow's loops and knot
     for side in (-1, 1):
-        out.append(path(f"M31,{num(y)} Q{num(31 + side * 8)},{num(y - 10)} {num(31 + side * 10)},{num(y - 4)} "
-                        f"Q{num(31 + side * 9.6)},{num(y + 2)} 31,{num(y)} Z", fill=RIBBON_RED,
+        out.append(path(f"M{at(0, 0)} Q{at(side * 8, -10)} {at(side * 10, -4)} "
+                        f"Q{at(side * 9.6, 2)} {at(0, 0)} Z", fill=RIBBON_RED,
                         stroke=RIBBON_DARK, stroke_width=0.8, stroke_linejoin="round"))
-        out.append(path(f"M{num(31 + side * 2.4)},{num(y - 1.4)} Q{num(31 + side * 6)},{num(y - 5.6)} "
-                        f"{num(31 + side * 7.6)},{num(y - 3.4)}", fill="none", stroke=RIBBON_DARK,
-                        stroke_width=0.8, stroke_linecap="round"))
-    out.append(ellipse(31, y - 0.4, 2.4, 2.6, fill=RIBBON_RED, stroke=RIBBON_DARK, stroke_width=0.8))
+        out.append(path(f"M{at(side * 2.4, -1.4)} Q{at(side * 6, -5.6)} {at(side * 7.6, -3.4)}",
+                        fill="none", stroke=RIBBON_DARK, stroke_width=0.8, stroke_linecap="round"))
+    out.append(ellipse(31, y - 0.4 * k, 2.4 * k, 2.6 * k, fill=RIBBON_RED, stroke=RIBBON_DARK,
+                       stroke_width=0.8))
     return out
 
 
@@ -192,7 +185,7 @@ def sprig(doc, cx, cy):
 def flowers(doc):
     """Three yellow flowers across the middle of the 4 of Spade."""
     out = []
-    for x, r in ((10, 5.6), (31, 4.2), (52, 5.6)):
+    for x, r in ((11, 5.2), (31, 4.2), (51, 5.2)):
         out += flower(x, 50, r, ow=0.8)
     return out
 

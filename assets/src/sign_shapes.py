@@ -21,11 +21,11 @@ CHEEK = "#f49a6a"
 
 def coin(doc, ornate=False, small=False):
     """A coin 20 units across (radius 10): a yellow sunburst of red and
-    ochre rays in a black ring. The pip cards draw it as a golden
-    sunburst: pointed rays alternating long orange and short ochre round a
-    red ring, four and four about a red-eyed heart when `small` (14-18
-    pixels), six and six about a broad yellow heart left for the sun's
-    face when `ornate` (the face drawn on whole pixels by the layout)."""
+    ochre rays in a black ring. The pip cards draw it as a golden sun:
+    one red eight-rayed star about a yellow eye when `small` (14-18
+    pixels), or six long red and six short orange pointed rays round a red
+    ring, about a broad yellow heart left for the sun's face, when
+    `ornate` (the face drawn by the layout, see sun_face)."""
     if not (ornate or small):
         parts = [circle(0, 0, 10, fill=INK), circle(0, 0, 8.4, fill=YELLOW)]
         for i in range(12):
@@ -39,107 +39,98 @@ def coin(doc, ornate=False, small=False):
         parts.append(circle(0, 0, 4.1, fill=YELLOW, stroke=INK, stroke_width=0.7))
         parts.append(circle(0, 0, 1.5, fill=SIGN_RED))
         return group(parts)
-    # the pips' sunburst: a yellow disc in a black ring, pointed rays
-    # alternating long orange and short ochre round a red ring, and a
-    # yellow heart left for the sun's face on the large coins
-    ring = 8.4 if small else 8.8
-    heart = 3.0 if small else 5.6
-    count = 8 if small else 12
+    if small:
+        # the small pips' sun, bold enough to stay clean at 14-18 pixels: a
+        # black ring round a yellow field, a red star of eight broad rays,
+        # the upright and level ones longer, about a yellow eye
+        parts = [circle(0, 0, 10, fill=INK), circle(0, 0, 8.5, fill=YELLOW)]
+        star = []
+        for i in range(16):
+            a = math.radians(360 * i / 16)
+            r = (7.8 if i % 4 == 0 else 6.6) if i % 2 == 0 else 3.4
+            star.append((math.sin(a) * r, -math.cos(a) * r))
+        parts.append(polygon(star, fill=SIGN_RED))
+        parts.append(circle(0, 0, 2.2, fill=YELLOW))
+        return group(parts)
+    # the large pips' sunburst: a yellow disc in a black ring, pointed rays
+    # alternating long red and short orange round a red ring, and a yellow
+    # heart left for the sun's face
+    ring, heart, count = 8.8, 5.6, 12
     parts = [circle(0, 0, 10, fill=INK), circle(0, 0, ring, fill=YELLOW)]
     for long_ray in (False, True):
         for i in range(count):
             if (i % 2 == 0) != long_ray:
                 continue
-            a = math.radians(360 * i / count + (22.5 if small else 0))
+            a = math.radians(360 * i / count)
             reach = ring - 0.3 if long_ray else heart + (ring - heart) * 0.6
             w = math.pi / count * (0.95 if long_ray else 0.85)
             base = heart + 0.4
             tip = (math.sin(a) * reach, -math.cos(a) * reach)
             left = (math.sin(a - w) * base, -math.cos(a - w) * base)
             right = (math.sin(a + w) * base, -math.cos(a + w) * base)
-            parts.append(polygon([left, tip, right], fill=SUN_ORANGE if long_ray else OCHRE))
+            parts.append(polygon([left, tip, right], fill=SIGN_RED if long_ray else SUN_ORANGE))
     parts.append(circle(0, 0, heart + 0.2, fill=SIGN_RED))
-    parts.append(circle(0, 0, heart - (0.9 if small else 0.7), fill=YELLOW))
-    if small:
-        parts.append(circle(0, 0, 0.9, fill=SIGN_RED))
+    parts.append(circle(0, 0, heart - 0.7, fill=YELLOW))
     return group(parts)
 
 
-def sun_face(cx, cy):
-    """A sun's face on whole pixels about the whole-unit point (cx, cy),
-    9 pixels wide: almond eyes under arched brows, a nose line, a small
-    red mouth and rosy cheeks, bold enough to stay sharp at 1x."""
+def sun_face(cx, cy, u=1.0):
+    """A sun's face about the point (cx, cy), 9 units wide times `u`: bold
+    black almond eyes under arched brows, a nose line, full red lips and
+    rosy cheeks, few and heavy enough to stay sharp at 1x."""
+    def p(dx, dy):
+        return f"{num(cx + dx * u)},{num(cy + dy * u)}"
     out = []
     for side in (-1, 1):
+        ex = side * 2.5
+        out.append(circle(cx + side * 3.7 * u, cy + 1.9 * u, 1.2 * u, fill=CHEEK))
         # the almond eye, pointed at both corners, and its brow
-        ex = cx + side * 2.5
-        out.append(path(f"M{num(ex - 2)},{num(cy - 1.5)} Q{num(ex)},{num(cy - 3.8)} "
-                        f"{num(ex + 2)},{num(cy - 1.5)} Q{num(ex)},{num(cy + 0.5)} "
-                        f"{num(ex - 2)},{num(cy - 1.5)} Z", fill=INK))
-        out.append(path(f"M{num(ex - side * 1.6)},{num(cy - 4)} Q{num(ex + side * 0.4)},{num(cy - 5.1)} "
-                        f"{num(ex + side * 2.2)},{num(cy - 3.6)}", fill="none", stroke=OCHRE_DARK,
-                        stroke_width=0.9, stroke_linecap="round"))
-        out.append(circle(cx + side * 3.6, cy + 1.6, 1.2, fill=CHEEK))
-    # the nose: a line down from the brows to a small hooked tip
-    out.append(path(f"M{num(cx - 0.5)},{num(cy - 3)} L{num(cx - 0.5)},{num(cy + 1)} "
-                    f"L{num(cx + 1)},{num(cy + 1)}", fill="none", stroke=OCHRE_DARK,
-                    stroke_width=1.0, stroke_linejoin="round"))
-    # the mouth: small full lips
-    out.append(path(f"M{num(cx - 1.8)},{num(cy + 3)} Q{num(cx)},{num(cy + 2.2)} "
-                    f"{num(cx + 1.8)},{num(cy + 3)} Q{num(cx)},{num(cy + 4.4)} {num(cx - 1.8)},{num(cy + 3)} Z", fill=SIGN_RED,
-                    stroke=OCHRE_DARK, stroke_width=0.5))
+        out.append(path(f"M{p(ex - 1.7, -0.9)} Q{p(ex, -2.9)} {p(ex + 1.7, -0.9)} "
+                        f"Q{p(ex, 0.7)} {p(ex - 1.7, -0.9)} Z", fill=INK))
+        out.append(path(f"M{p(ex - side * 1.5, -3.1)} Q{p(ex + side * 0.3, -4.5)} {p(ex + side * 2, -3.2)}",
+                        fill="none", stroke=OCHRE_DARK, stroke_width=0.8 * u,
+                        stroke_linecap="round"))
+    # the nose: a line down between the eyes to a small hooked tip
+    out.append(path(f"M{p(0, -1.6)} L{p(0, 1.2)} L{p(1, 1.2)}", fill="none", stroke=OCHRE_DARK,
+                    stroke_width=0.8 * u, stroke_linejoin="round", stroke_linecap="round"))
+    # the mouth: full red lips
+    out.append(path(f"M{p(-2, 3)} Q{p(0, 2.2)} {p(2, 3)} Q{p(0, 4.6)} {p(-2, 3)} Z",
+                    fill=SIGN_RED, stroke=OCHRE_DARK, stroke_width=0.5 * u,
+                    stroke_linejoin="round"))
     return out
 
 
-def cup(doc, ornate=False, bold=False, ow=None, band=True, handles=True):
+def cup(doc, ornate=False, ow=0.8):
     """A two-handled goblet 24 units high (y -12..12), 20 wide at the
     handles: red mouth, yellow bowl with a red band, green fluted base on a
-    red foot. `bold` draws it for the pip cards, where it is 14-25 pixels
-    high: heavier outlines, handles as rings with a clear hole, a narrower
-    band low on the bowl (none if not `band`). `ow` overrides the outline's
-    width; without `handles` the caller draws them (see cup_handles)."""
-    ow = ow or (1.0 if bold else 0.8)
+    red foot; `ow` is the outline's width. The pip cards draw their own
+    (see pip_cup)."""
     parts = []
-    if bold and handles:
-        # handles: bold dark rings on the bowl's shoulders, a clear hole in
-        # each, that stay one crisp loop at 1x
+    # handles: thick yellow loops from the rim to the waist of the bowl
+    for colour, width in ((INK, 2.8), (YELLOW, 1.5)):
         for side in (-1, 1):
-            parts.append(ellipse(side * 8.4, -6.6, 2.3, 2.6, fill="none", stroke=INK,
-                                 stroke_width=ow * 1.7))
-    elif not bold:
-        # handles: thick yellow loops from the rim to the waist of the bowl
-        for colour, width in ((INK, 2.8), (YELLOW, 1.5)):
-            for side in (-1, 1):
-                parts.append(path(f"M{num(side * 7.2)},-9.2 Q{num(side * 10.8)},-9.6 {num(side * 10)},-5.6 "
-                                  f"Q{num(side * 9.2)},-2.8 {num(side * 5.6)},-3.4", fill="none",
-                                  stroke=colour, stroke_width=width, stroke_linecap="round"))
-    foot = 8.6 if bold else 9.2
+            parts.append(path(f"M{num(side * 7.2)},-9.2 Q{num(side * 10.8)},-9.6 {num(side * 10)},-5.6 "
+                              f"Q{num(side * 9.2)},-2.8 {num(side * 5.6)},-3.4", fill="none",
+                              stroke=colour, stroke_width=width, stroke_linecap="round"))
     parts += [
         # red foot
-        path(f"M-7.4,11.8 L-6.6,{foot} L6.6,{foot} L7.4,11.8 Z", fill=SIGN_RED, stroke=INK,
+        path("M-7.4,11.8 L-6.6,9.2 L6.6,9.2 L7.4,11.8 Z", fill=SIGN_RED, stroke=INK,
              stroke_width=ow, stroke_linejoin="round"),
         # green fluted base
         path("M-6.2,9.4 Q-2.6,6.6 -1.8,2 L1.8,2 Q2.6,6.6 6.2,9.4 Z", fill=SIGN_GREEN,
              stroke=INK, stroke_width=ow, stroke_linejoin="round"),
-        path("M0,8.8 L0,3.2" if bold else "M-1.4,8.8 L-0.7,3.2 M1.4,8.8 L0.7,3.2", fill="none",
-             stroke="#1c4a14", stroke_width=0.6),
+        path("M-1.4,8.8 L-0.7,3.2 M1.4,8.8 L0.7,3.2", fill="none", stroke="#1c4a14",
+             stroke_width=0.6),
         # knop
         ellipse(0, 1.4, 2.8, 1.4, fill=YELLOW, stroke=INK, stroke_width=ow),
         # bowl
         path("M-8,-9.8 C-8,-4 -4.6,-0.6 0,-0.2 C4.6,-0.6 8,-4 8,-9.8 Z", fill=YELLOW,
              stroke=INK, stroke_width=ow, stroke_linejoin="round"),
-    ]
-    if bold:
-        if band:
-            parts.append(path("M-7.5,-6.4 Q0,-4.2 7.5,-6.4 L6.6,-3.9 Q0,-1.8 -6.6,-3.9 Z",
-                              fill=SIGN_RED, stroke=INK, stroke_width=ow * 0.5))
-    else:
-        parts.append(path("M-7.6,-6.4 Q0,-4.4 7.6,-6.4 L6.9,-4.2 Q0,-2.4 -6.9,-4.2 Z",
-                          fill=SIGN_RED, stroke=INK, stroke_width=0.45))
-    parts += [
+        path("M-7.6,-6.4 Q0,-4.4 7.6,-6.4 L6.9,-4.2 Q0,-2.4 -6.9,-4.2 Z", fill=SIGN_RED,
+             stroke=INK, stroke_width=0.45),
         # mouth
-        ellipse(0, -9.8, 8, 1.8 if bold else 2.0, fill=SIGN_RED, stroke=INK, stroke_width=ow),
-        ellipse(0, -9.6, 5.8, 0.9 if bold else 1.0, fill="#8c0c0c"),
+        ellipse(0, -9.8, 8, 2.0, fill=SIGN_RED, stroke=INK, stroke_width=ow),
+        ellipse(0, -9.6, 5.8, 1.0, fill="#8c0c0c"),
     ]
     if ornate:
         parts.insert(-2, path("M-5,-2.2 Q0,-0.9 5,-2.2", fill="none", stroke=OCHRE,
@@ -147,21 +138,95 @@ def cup(doc, ornate=False, bold=False, ow=None, band=True, handles=True):
     return group(parts)
 
 
-def cup_handles(x, y, sx, sy):
-    """The ring handles of a bold cup centred at the whole-pixel point
-    (x, y) and scaled by (sx, sy), drawn in the card's own units: two
-    rounded dark rings on whole pixels, one pixel thick round a hole of at
-    least 2 by 3, that stay crisp at 1x. Drawn before the cup, which
-    covers their inner halves."""
-    w, h = max(5, round(5.4 * sx)), max(6, round(6 * sy))
+def cubic_points(p0, p1, p2, p3, steps=10):
+    """Points along a cubic Bezier from p0 to p3."""
     out = []
-    for side in (-1, 1):
-        left = round(x + side * 8.4 * sx - w / 2)
-        top = round(y - 6.6 * sy - h / 2)
-        out.append(rect(left + 0.5, top + 0.5, w - 1, h - 1, rx=min(w, h) / 2 - 0.5,
-                        fill="none", stroke=INK, stroke_width=1.0))
-        out.append(rect(left + 1.5, top + 1.5, w - 3, h - 3, rx=max(0.1, min(w, h) / 2 - 1.5),
-                        fill="none", stroke=YELLOW, stroke_width=1.0))
+    for i in range(steps + 1):
+        t = i / steps
+        u = 1 - t
+        out.append(tuple(u ** 3 * a + 3 * u * u * t * b + 3 * u * t * t * c + t ** 3 * d
+                         for a, b, c, d in zip(p0, p1, p2, p3)))
+    return out
+
+
+def pip_cup(x, top, h, w):
+    """A goblet for the pip cards drawn straight on the card's pixels, `h`
+    high from `top` (whole units) with a bowl `w` wide about the column x
+    (x - w / 2 a whole unit): a red mouth, a yellow bowl with one red band,
+    a yellow knop, a green flaring base on a red foot, and two ring
+    handles. Every level falls on a whole pixel and only the silhouette is
+    outlined, one pixel wide, so that it stays crisp at 14-25 pixels."""
+    big = h >= 22
+    mouth, knop, foot = (4 + (w >= 24), 2, 3) if big else (2, 1, 2)
+    t = top + 1                          # inside the outline
+    bottom = top + h - 1
+    bowl_h = round((h - 2 - mouth) * 0.5)
+    yb = t + mouth + bowl_h              # the bowl's bottom
+    yk = yb + knop                       # the knop's bottom, the base's top
+    yf = bottom - foot                   # the foot's top
+    hw = w / 2
+    # the bowl starts under the mouth, or at the middle of the large cups'
+    # oval mouth
+    yt = t + mouth / 2 if big else t + mouth
+    side = cubic_points((x - hw, yt), (x - hw, yt + (yb - yt) * 0.65),
+                        (x - hw * 0.5, yb), (x - 1.5, yb))
+    bowl = side + [(2 * x - px, py) for px, py in reversed(side)]
+
+    def half_at(y):
+        for (ax, ay), (bx, by) in zip(side, side[1:]):
+            if ay <= y <= by:
+                return x - (ax + (bx - ax) * (y - ay) / max(by - ay, 1e-6))
+        return 1.5
+    y0 = t + mouth + (3 if big else 2)
+    y1 = y0 + 2
+    band = [(x - half_at(y0), y0), (x + half_at(y0), y0), (x + half_at(y1), y1),
+            (x - half_at(y1), y1)]
+    fw = math.floor(hw * 0.68) + (hw % 1)
+    if big:
+        def mouth_shape(**kw):
+            return ellipse(x, t + mouth / 2, hw, mouth / 2, **kw)
+    else:
+        def mouth_shape(**kw):
+            return rect(x - hw, t, w, mouth, **kw)
+    base = (f"M{num(x - 1.5)},{num(yk)} C{num(x - 1.5)},{num(yf - 0.5)} {num(x - fw + 1)},{num(yf - 1)} "
+            f"{num(x - fw + 0.5)},{num(yf)} L{num(x + fw - 0.5)},{num(yf)} "
+            f"C{num(x + fw - 1)},{num(yf - 1)} {num(x + 1.5)},{num(yf - 0.5)} {num(x + 1.5)},{num(yk)} Z")
+    knop_half = 3.5 if big else 2.5
+    # the parts, each drawn by a maker taking the fill and stroke
+    shapes = [
+        (lambda **kw: polygon(bowl, **kw), YELLOW),
+        (mouth_shape, SIGN_RED),
+        (lambda **kw: rect(x - knop_half, yb, 2 * knop_half, knop, rx=1 if big else 0, **kw), YELLOW),
+        (lambda **kw: path(base, **kw), SIGN_GREEN),
+        (lambda **kw: rect(x - fw, yf, 2 * fw, foot, **kw), SIGN_RED),
+    ]
+    # handles: rings on the bowl's shoulders, a clear hole in each
+    rw, rh = ((7, 8) if w >= 24 else (5, 6)) if big else (4, 5)
+    out = []
+    for s in (-1, 1):
+        left = x + hw - 1 if s > 0 else x - hw - rw + 1
+        out.append(rect(left + 0.5, t + 0.5, rw - 1, rh - 1, rx=(rw - 1) / 2, fill="none",
+                        stroke=INK, stroke_width=1.0))
+        if big:
+            out.append(rect(left + 1.5, t + 1.5, rw - 3, rh - 3, rx=(rw - 3) / 2, fill="none",
+                            stroke=YELLOW, stroke_width=1.0))
+    # the silhouette: every part grown by one pixel in ink, then the flat
+    # colours over it
+    for make, _ in shapes:
+        out.append(make(fill=INK, stroke=INK, stroke_width=2, stroke_linejoin="round"))
+    for make, colour in shapes:
+        out.append(make(fill=colour))
+    out.append(polygon(band, fill=SIGN_RED))
+    if big:
+        # the mouth's dark inside, and the base's flutes
+        out.append(ellipse(x, t + mouth / 2 - 0.3, hw - 2, mouth / 2 - 1, fill="#8c0c0c"))
+        for dx in (-1.5, 1.5):
+            out.append(path(f"M{num(x + dx * 0.4)},{num(yk + 1)} Q{num(x + dx * 0.6)},{num(yf - 1.5)} "
+                            f"{num(x + dx * 1.6)},{num(yf)}", fill="none", stroke="#1c4a14",
+                            stroke_width=0.8))
+    else:
+        out.append(rect(x - hw + 1, t, w - 2, 1, fill="#8c0c0c"))
+        out.append(rect(x - 0.5, yk, 1, (yf - yk) * 0.6, fill="#1c4a14"))
     return out
 
 
@@ -371,20 +436,25 @@ def cudgel(doc, k=1.0, ow=1.0, leaves=2, bend=lambda p: p, dome=6.8, knots=CUDGE
     return group(parts)
 
 
-def sword(doc, ornate=False, guard=1.0, ow=0.8, trefoil=False, keen=False):
+def sword(doc, ornate=False, guard=1.0, ow=0.8, trefoil=False, keen=False, blade=2.4,
+          ridge=None, knot=1.0):
     """A short straight sword 40 units long (point at y -20, pommel at
-    y 20): a blue blade 4.8 wide with a dark ridge, a golden trefoil guard
-    (its arms `guard` times the usual length), a twisted grip and a round
-    pommel; `ow` is the outline's width. `trefoil` draws the guard's ends
-    as larger three-lobed trefoils, for the pip cards; `keen` draws a
-    blade narrowing gently to a long sharp point."""
+    y 20): a blue blade 2 x `blade` wide with a dark ridge (`ridge` wide,
+    1.25 outlines by default), a golden trefoil guard (its arms `guard`
+    times the usual length), a twisted grip and a round pommel; `ow` is
+    the outline's width. `trefoil` draws the guard's ends as larger
+    three-lobed trefoils, `knot` times the usual size, for the pip cards;
+    `keen` draws a blade with straight parallel edges ending in a long
+    sharp point."""
     g = 5.6 * guard
-    blade = ("M0,-20 L1.9,-13 L2.4,7 L-2.4,7 L-1.9,-13 Z" if keen else
-             "M0,-20 L2.4,-15 L2.4,7 L-2.4,7 L-2.4,-15 Z")
+    b = blade
+    outline = (f"M0,-20 L{num(b)},-11 L{num(b)},7 L{num(-b)},7 L{num(-b)},-11 Z" if keen else
+               f"M0,-20 L{num(b)},-15 L{num(b)},7 L{num(-b)},7 L{num(-b)},-15 Z")
     parts = [
-        path(blade, fill=SIGN_BLUE, stroke=INK, stroke_width=ow, stroke_linejoin="miter"
+        path(outline, fill=SIGN_BLUE, stroke=INK, stroke_width=ow, stroke_linejoin="miter"
              if keen else "round"),
-        path("M0,-18 L0,6.4", stroke=RIDGE, stroke_width=ow * 1.25),
+        path("M0,-17 L0,6.5" if keen else "M0,-18 L0,6.4", stroke=RIDGE,
+             stroke_width=ridge or ow * 1.25),
         # twisted grip
         rect(-1.5, 9, 3, 7.6, fill=YELLOW, stroke=INK, stroke_width=ow),
         path("M-1.5,10.8 L1.5,9.4 M-1.5,13 L1.5,11.6 M-1.5,15.2 L1.5,13.8", fill="none",
@@ -394,12 +464,13 @@ def sword(doc, ornate=False, guard=1.0, ow=0.8, trefoil=False, keen=False):
     ]
     for side in (-1, 1):
         if trefoil:
-            kx = side * (g + 1.3)
-            lobes = [(kx + side * 2.0 * math.cos(math.radians(a)), 8.1 + 2.0 * math.sin(math.radians(a)))
-                     for a in (-75, 0, 75)]
-            parts += [circle(x, y, 1.55, fill=YELLOW, stroke=INK, stroke_width=ow) for x, y in lobes]
-            parts += [circle(x, y, 1.55 - ow / 2, fill=YELLOW) for x, y in lobes]
-            parts.append(circle(kx, 8.1, 1.3, fill=YELLOW))
+            kx = side * (g + 1.3 * knot)
+            lobes = [(kx + side * 2.0 * knot * math.cos(math.radians(a)),
+                      8.1 + 2.0 * knot * math.sin(math.radians(a))) for a in (-75, 0, 75)]
+            r = 1.55 * knot
+            parts += [circle(x, y, r, fill=YELLOW, stroke=INK, stroke_width=ow) for x, y in lobes]
+            parts += [circle(x, y, r - ow / 2, fill=YELLOW) for x, y in lobes]
+            parts.append(circle(kx, 8.1, 1.3 * knot, fill=YELLOW))
             continue
         x = side * (g + 1)
         parts += [circle(x, 6.9, 1.25, fill=YELLOW, stroke=INK, stroke_width=ow * 0.75),
