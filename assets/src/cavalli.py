@@ -713,16 +713,16 @@ def finish(suit, figure, left, dx=0.0, slab=(0.0, 0.0), size=1.0):
 # Legs are ("ground", x of the toe) or ("lift", forearm/gaskin, cannon and
 # pastern directions in degrees, 0 pointing forward and 90 down).
 HORSES = {
-    DENARI: dict(coat="#a8774f", mane="#4a3222", poll=(52.4, 43.6), head_angle=66, rise=2.0,
+    DENARI: dict(coat="#a8774f", mane="#4a3222", poll=(51.6, 43.2), head_angle=66, rise=2.0,
                  length=1.0,
                  legs={"nf": ("ground", 51.0), "ff": ("ground", 38.4),
                        "nh": ("lift", 74, 104, 140), "fh": ("ground", 21.0)},
                  tail=[(11.4, 56.2), (7.6, 58.2), (4.0, 62.2), (2.2, 67.6), (2.6, 73.6),
                        (4.8, 69.4), (7.8, 64.6), (12.6, 60.6)]),
-    COPPE: dict(coat="#9e7f66", mane="#3a2a20", poll=(49.0, 40.6), head_angle=64,
+    COPPE: dict(coat="#9e7f66", mane="#3a2a20", poll=(50.4, 42.6), head_angle=62,
                 length=0.96, rise=2.4, marking="blaze",
                 legs={"nf": ("lift", 6, 100, 140), "ff": ("ground", 43.0),
-                      "nh": ("ground", 12.6), "fh": ("ground", 19.6)},
+                      "nh": ("ground", 19.4), "fh": ("ground", 12.4)},
                 tail=[(11.2, 56.0), (7.4, 57.4), (5.4, 62.0), (4.8, 68.0), (5.6, 75.4),
                       (7.6, 72.0), (9.4, 70.8), (10.2, 64.6), (11.8, 60.2)]),
     BASTONI: dict(coat="#7f5b40", mane="#2e2118", poll=(51.4, 44.6), head_angle=58, rise=3.0,
@@ -731,11 +731,12 @@ HORSES = {
                   tail=[(11.4, 56.2), (9.6, 59.4), (8.8, 65.4), (9.0, 71.6), (10.4, 77.4),
                         (11.2, 72.6), (11.4, 66.4), (12.6, 60.4)]),
     SPADE: dict(coat="#c4b8a6", mane="#3e3530", poll=(48.6, 37.0), head_angle=74, rise=10.0,
-                length=0.86, marking="star",
-                legs={"nf": ("lift", -34, 72, 110), "ff": ("ground", 47.0),
-                      "nh": ("ground", 9.0), "fh": ("ground", 21.0)},
-                tail=[(11.4, 56.2), (9.6, 52.2), (6.6, 51.0), (4.2, 53.8), (3.4, 59.4),
-                      (4.0, 66.6), (5.8, 61.0), (7.6, 56.6), (12.4, 60.4)]),
+                length=0.94, marking="star",
+                legs={"nf": ("lift", 26, 100, 132), "ff": ("ground", 46.0),
+                      "nh": ("ground", 13.0), "fh": ("ground", 21.4)},
+                tail=[(11.4, 56.2), (9.8, 51.6), (6.6, 49.8), (3.6, 52.4), (2.4, 58.6),
+                      (2.8, 65.6), (4.6, 70.8), (6.2, 66.0), (7.4, 60.4), (9.0, 58.0),
+                      (12.4, 60.4)]),
 }
 # How each rider sits (degrees leaning forward) and where the horseman stands
 # across the card.
@@ -781,9 +782,9 @@ def cavallo_coppe(doc):
                                body=YELLOW, skirt=YELLOW, trim=RED, puff=GREEN))
     r += rider_head(*HEAD, HAIR_DARK)
     r += soft_cap(HEAD[0] - 0.2, HEAD[1] - 7.8, RED, shade(RED, 0.7), GREEN)
-    r.append(suit_sign(doc, COPPE, 41.4, 23.0, 0.66))
-    r += rider_arm([NEAR_SHOULDER, (40.0, 38.0), (41.2, 30.8)], GREEN, RED)
-    r.append(grip(41.3, 29.8, 1.45))
+    r.append(suit_sign(doc, COPPE, 37.6, 21.4, 0.66))
+    r += rider_arm([NEAR_SHOULDER, (39.4, 36.6), (37.6, 29.2)], GREEN, RED)
+    r.append(grip(37.7, 28.2, 1.45))
     p += mounted(h, r, LEANS[COPPE])
     return finish(COPPE, p, False, PLACES[COPPE], SLABS[COPPE], SIZES[COPPE])
 
@@ -819,8 +820,8 @@ def cavallo_spade(doc):
     r += bolero(BLUE, GOLD)
     r += moor(rider_head(*HEAD, HAIR_DARK, "beard"))
     r += turban(HEAD[0] - 0.2, HEAD[1] - 9.4, BLUE, WHITE, RED, 1.15)
-    r += scimitar(36.0, 28.6, -142, 18.0, 1)
-    r += rider_arm([NEAR_SHOULDER, (39.8, 37.0), (36.6, 29.8)], RED, GOLD)
-    r += moor([grip(36.0, 28.6, 1.45, -60)])
+    r += scimitar(40.6, 31.0, -72, 17.0, -1)
+    r += rider_arm([NEAR_SHOULDER, (41.6, 39.0), (40.8, 32.2)], RED, GOLD)
+    r += moor([grip(40.6, 31.0, 1.45, -20)])
     p += mounted(h, r, LEANS[SPADE])
     return finish(SPADE, p, False, PLACES[SPADE], SLABS[SPADE], SIZES[SPADE])
