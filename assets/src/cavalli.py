@@ -665,7 +665,7 @@ def seated_rider(doc, dress, skin=lambda parts: parts):
 
 # How much the rider is scaled when seated: his torso from the saddle to the
 # shoulder about as long as the horse's body is deep.
-RIDER_SCALE = 1.13
+RIDER_SCALE = 1.18
 
 
 def lean(parts, degrees=0.0, about=WAIST):
@@ -726,14 +726,14 @@ HORSES = {
                 tail=[(11.2, 56.0), (7.4, 57.4), (5.4, 62.0), (4.8, 68.0), (5.6, 75.4),
                       (7.6, 72.0), (9.4, 70.8), (10.2, 64.6), (11.8, 60.2)]),
     BASTONI: dict(coat="#7f5b40", mane="#2e2118", poll=(51.4, 44.6), head_angle=58, rise=3.0,
-                  legs={"nf": ("lift", 4, 92, 128), "ff": ("ground", 46.4),
+                  legs={"nf": ("lift", 16, 104, 140), "ff": ("ground", 46.4),
                         "nh": ("ground", 22.6), "fh": ("ground", 18.0)},
-                  tail=[(11.4, 56.2), (9.6, 59.4), (8.8, 65.4), (9.0, 71.6), (10.4, 77.4),
-                        (11.2, 72.6), (11.4, 66.4), (12.6, 60.4)]),
+                  tail=[(11.4, 56.2), (8.6, 58.6), (7.0, 64.4), (6.8, 71.0), (8.2, 78.0),
+                        (9.8, 74.4), (11.4, 71.6), (11.8, 64.4), (12.6, 60.4)]),
     SPADE: dict(coat="#c4b8a6", mane="#3e3530", poll=(48.6, 37.0), head_angle=74, rise=10.0,
                 length=0.94, marking="star",
                 legs={"nf": ("lift", 26, 100, 132), "ff": ("ground", 46.0),
-                      "nh": ("ground", 13.0), "fh": ("ground", 21.4)},
+                      "nh": ("ground", 14.4), "fh": ("ground", 21.4)},
                 tail=[(11.4, 56.2), (9.8, 51.6), (6.6, 49.8), (3.6, 52.4), (2.4, 58.6),
                       (2.8, 65.6), (4.6, 70.8), (6.2, 66.0), (7.4, 60.4), (9.0, 58.0),
                       (12.4, 60.4)]),
@@ -800,11 +800,11 @@ def cavallo_bastoni(doc):
                                body=YELLOW, skirt=RED, trim=GREEN, puff=BLUE))
     # the club rests on his shoulder, sloping back behind his head, his fist
     # on its cut end in front of the shoulder
-    r.append(in_hand(doc, BASTONI, (34.6, 45.4), 0.7, -50, 17.5))
+    r.append(in_hand(doc, BASTONI, (34.6, 45.4), 0.6, -60, 17.5))
     r += rider_head(*HEAD, HAIR_RED)
     r += soft_cap(HEAD[0] - 0.2, HEAD[1] - 8.0, GREEN, shade(GREEN, 0.7))
     r += rider_arm([NEAR_SHOULDER, (38.8, 50.6), (35.4, 46.4)], BLUE, GOLD, 2.3)
-    r.append(grip(34.6, 45.4, 1.45, -50))
+    r.append(grip(34.6, 45.4, 1.45, -60))
     p += mounted(h, r, LEANS[BASTONI])
     return finish(BASTONI, p, True, PLACES[BASTONI], SLABS[BASTONI], SIZES[BASTONI])
 
