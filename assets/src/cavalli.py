@@ -232,7 +232,10 @@ class Horse:
             ws = [(top, 5.8), (_add(top, _unit(top, hock), _dist(top, hock) * 0.45), 4.0),
                   (hock, 2.45), (_add(hock, _unit(hock, fet), 1.5), 1.5),
                   (_add(fet, _unit(fet, hock), 1.3), 1.4), (fet, 1.85), (cor, 1.5)]
-        return ws
+        # legs drawn longer for a horse standing high are drawn stouter too,
+        # so that they never look spindly
+        k = 1 + self.rise / 40
+        return [(p, w * k) for p, w in ws]
 
     def leg(self, name):
         """Joints of a leg: top, knee/hock, fetlock, coronet, and the hoof's
@@ -713,37 +716,37 @@ def finish(suit, figure, left, dx=0.0, slab=(0.0, 0.0), size=1.0):
 # Legs are ("ground", x of the toe) or ("lift", forearm/gaskin, cannon and
 # pastern directions in degrees, 0 pointing forward and 90 down).
 HORSES = {
-    DENARI: dict(coat="#a8774f", mane="#4a3222", poll=(51.6, 43.2), head_angle=66, rise=2.0,
+    DENARI: dict(coat="#a8774f", mane="#4a3222", poll=(51.4, 41.8), head_angle=66, rise=2.0,
                  length=1.0,
                  legs={"nf": ("ground", 51.0), "ff": ("ground", 38.4),
                        "nh": ("lift", 74, 104, 140), "fh": ("ground", 21.0)},
-                 tail=[(11.4, 56.2), (7.6, 58.2), (4.0, 62.2), (2.2, 67.6), (2.6, 73.6),
-                       (4.8, 69.4), (7.8, 64.6), (12.6, 60.6)]),
+                 tail=[(11.4, 56.2), (7.8, 57.6), (4.6, 61.6), (3.0, 67.4), (3.4, 74.6),
+                       (5.6, 71.4), (7.6, 70.6), (9.0, 65.0), (12.6, 60.6)]),
     COPPE: dict(coat="#9e7f66", mane="#3a2a20", poll=(50.4, 42.6), head_angle=62,
                 length=0.96, rise=2.4, marking="blaze",
                 legs={"nf": ("lift", 6, 100, 140), "ff": ("ground", 43.0),
                       "nh": ("ground", 19.4), "fh": ("ground", 12.4)},
                 tail=[(11.2, 56.0), (7.4, 57.4), (5.4, 62.0), (4.8, 68.0), (5.6, 75.4),
                       (7.6, 72.0), (9.4, 70.8), (10.2, 64.6), (11.8, 60.2)]),
-    BASTONI: dict(coat="#7f5b40", mane="#2e2118", poll=(51.4, 44.6), head_angle=58, rise=3.0,
-                  legs={"nf": ("lift", 16, 104, 140), "ff": ("ground", 46.4),
+    BASTONI: dict(coat="#7f5b40", mane="#2e2118", poll=(52.6, 46.8), head_angle=58, rise=1.5,
+                  legs={"nf": ("lift", -8, 86, 126), "ff": ("ground", 46.4),
                         "nh": ("ground", 22.6), "fh": ("ground", 18.0)},
                   tail=[(11.4, 56.2), (8.6, 58.6), (7.0, 64.4), (6.8, 71.0), (8.2, 78.0),
                         (9.8, 74.4), (11.4, 71.6), (11.8, 64.4), (12.6, 60.4)]),
     SPADE: dict(coat="#c4b8a6", mane="#3e3530", poll=(48.6, 37.0), head_angle=74, rise=10.0,
-                length=0.94, marking="star",
-                legs={"nf": ("lift", 26, 100, 132), "ff": ("ground", 46.0),
-                      "nh": ("ground", 14.4), "fh": ("ground", 21.4)},
+                length=0.9, marking="star",
+                legs={"nf": ("lift", 28, 98, 130), "ff": ("ground", 46.0),
+                      "nh": ("ground", 15.4), "fh": ("ground", 21.4)},
                 tail=[(11.4, 56.2), (9.8, 51.6), (6.6, 49.8), (3.6, 52.4), (2.4, 58.6),
                       (2.8, 65.6), (4.6, 70.8), (6.2, 66.0), (7.4, 60.4), (9.0, 58.0),
                       (12.4, 60.4)]),
 }
 # How each rider sits (degrees leaning forward) and where the horseman stands
 # across the card.
-LEANS = {DENARI: 0.0, COPPE: 2.0, BASTONI: -6.0, SPADE: 3.0}
-PLACES = {DENARI: 1.2, COPPE: -0.6, BASTONI: -1.9, SPADE: 1.0}
+LEANS = {DENARI: 0.0, COPPE: -3.0, BASTONI: -6.0, SPADE: 8.0}
+PLACES = {DENARI: 1.2, COPPE: -0.6, BASTONI: -1.9, SPADE: 0.6}
 # How much larger than drawn each horseman stands.
-SIZES = {DENARI: 0.86, COPPE: 0.93, BASTONI: 0.9, SPADE: 0.9}
+SIZES = {DENARI: 0.86, COPPE: 0.93, BASTONI: 0.88, SPADE: 0.91}
 # How far each slab reaches beyond the standard one, behind and before.
 SLABS = {DENARI: (1.0, 0.0), COPPE: (-1.5, -2.0), BASTONI: (0.0, 0.0), SPADE: (5.0, 1.0)}
 
