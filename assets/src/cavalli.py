@@ -716,8 +716,8 @@ def finish(suit, figure, left, dx=0.0, slab=(0.0, 0.0), size=1.0):
 # Legs are ("ground", x of the toe) or ("lift", forearm/gaskin, cannon and
 # pastern directions in degrees, 0 pointing forward and 90 down).
 HORSES = {
-    DENARI: dict(coat="#a8774f", mane="#4a3222", poll=(51.4, 41.8), head_angle=66, rise=2.0,
-                 length=1.0,
+    DENARI: dict(coat="#a8774f", mane="#4a3222", poll=(50.0, 40.0), head_angle=66, rise=2.0,
+                 length=0.94,
                  legs={"nf": ("ground", 51.0), "ff": ("ground", 38.4),
                        "nh": ("lift", 74, 104, 140), "fh": ("ground", 21.0)},
                  tail=[(11.4, 56.2), (7.8, 57.6), (4.6, 61.6), (3.0, 67.4), (3.4, 74.6),
@@ -744,9 +744,9 @@ HORSES = {
 # How each rider sits (degrees leaning forward) and where the horseman stands
 # across the card.
 LEANS = {DENARI: 0.0, COPPE: -3.0, BASTONI: -6.0, SPADE: 8.0}
-PLACES = {DENARI: 1.2, COPPE: -0.6, BASTONI: -1.9, SPADE: 0.6}
+PLACES = {DENARI: 0.2, COPPE: -0.6, BASTONI: -1.9, SPADE: 0.6}
 # How much larger than drawn each horseman stands.
-SIZES = {DENARI: 0.86, COPPE: 0.93, BASTONI: 0.88, SPADE: 0.91}
+SIZES = {DENARI: 0.88, COPPE: 0.93, BASTONI: 0.88, SPADE: 0.91}
 # How far each slab reaches beyond the standard one, behind and before.
 SLABS = {DENARI: (1.0, 0.0), COPPE: (-1.5, -2.0), BASTONI: (0.0, 0.0), SPADE: (5.0, 1.0)}
 
@@ -759,7 +759,7 @@ def cavallo_denari(doc):
     h = Horse(**HORSES[DENARI])
     p = h.draw(RED, BLUE, GOLD, doc)
     r = seated_rider(doc, dict(hose=RED, boot=YELLOW, rein_sleeve=RED, cuff=GOLD,
-                               body=GREEN, skirt=RED, trim=GOLD))
+                               body=GREEN, skirt=GREEN, trim=GOLD))
     # a red sash across the doublet from the far shoulder to the near hip
     x, y = WAIST
     r.append(limb([(x - 3.8, y - 11.4), (x + 0.2, y - 6.4), (x + 3.0, y - 2.0)], 1.0, RED,
@@ -800,7 +800,7 @@ def cavallo_bastoni(doc):
     h = Horse(**HORSES[BASTONI])
     p = h.draw(GOLD, RED, GREEN, doc)
     r = seated_rider(doc, dict(hose=RED, boot=GREEN, rein_sleeve=BLUE, cuff=GOLD,
-                               body=YELLOW, skirt=RED, trim=GREEN, puff=BLUE))
+                               body=YELLOW, skirt=YELLOW, trim=GREEN, puff=BLUE))
     # the club rests on his shoulder, sloping back behind his head, his fist
     # on its cut end in front of the shoulder
     r.append(in_hand(doc, BASTONI, (34.6, 45.4), 0.6, -60, 17.5))
