@@ -792,6 +792,10 @@ def cavallo_coppe(doc):
     return finish(COPPE, p, False, PLACES[COPPE], SLABS[COPPE], SIZES[COPPE])
 
 
+# Where the Bastoni rider grips his club, its size and its slope.
+CLUB = ((34.6, 45.4), 0.6, -60)
+
+
 def cavallo_bastoni(doc):
     """The horse steps out to the viewer's left, the foreleg up high, neck
     reaching forward; the rider in a green cap and a yellow doublet sits
@@ -803,11 +807,12 @@ def cavallo_bastoni(doc):
                                body=YELLOW, skirt=YELLOW, trim=GREEN, puff=BLUE))
     # the club rests on his shoulder, sloping back behind his head, his fist
     # on its cut end in front of the shoulder
-    r.append(in_hand(doc, BASTONI, (34.6, 45.4), 0.6, -60, 17.5))
+    hand, size, angle = CLUB
+    r.append(in_hand(doc, BASTONI, hand, size, angle, 17.5))
     r += rider_head(*HEAD, HAIR_RED)
     r += soft_cap(HEAD[0] - 0.2, HEAD[1] - 8.0, GREEN, shade(GREEN, 0.7))
-    r += rider_arm([NEAR_SHOULDER, (38.8, 50.6), (35.4, 46.4)], BLUE, GOLD, 2.3)
-    r.append(grip(34.6, 45.4, 1.45, -60))
+    r += rider_arm([NEAR_SHOULDER, (38.8, hand[1] + 5.2), _add(hand, (0.8, 1.0))], BLUE, GOLD, 2.3)
+    r.append(grip(*hand, 1.45, angle))
     p += mounted(h, r, LEANS[BASTONI])
     return finish(BASTONI, p, True, PLACES[BASTONI], SLABS[BASTONI], SIZES[BASTONI])
 
