@@ -785,7 +785,7 @@ def cavallo_coppe(doc):
                                body=YELLOW, skirt=YELLOW, trim=RED, puff=GREEN))
     r += rider_head(*HEAD, HAIR_DARK)
     r += soft_cap(HEAD[0] - 0.2, HEAD[1] - 7.8, RED, shade(RED, 0.7), GREEN)
-    r.append(suit_sign(doc, COPPE, 37.6, 21.4, 0.66))
+    r.append(suit_sign(doc, COPPE, 38.8, 20.4, 0.66))
     r += rider_arm([NEAR_SHOULDER, (39.4, 36.6), (37.6, 29.2)], GREEN, RED)
     r.append(grip(37.7, 28.2, 1.45))
     p += mounted(h, r, LEANS[COPPE])
