@@ -583,7 +583,7 @@ def scimitar(x, y, angle, length=22.0, bend=1):
     on the outer side widening towards the point."""
     ux, uy = math.cos(math.radians(angle)), math.sin(math.radians(angle))
     px, py = -uy * bend, ux * bend
-    k = 0.24 * length
+    k = 0.32 * length
 
     def at(s, off=0.0):
         tx, ty = ux * length + px * 2 * k * s, uy * length + py * 2 * k * s
@@ -828,7 +828,7 @@ def cavallo_spade(doc):
     r += bolero(BLUE, GOLD)
     r += moor(rider_head(*HEAD, HAIR_DARK, "beard"))
     r += turban(HEAD[0] - 0.2, HEAD[1] - 9.4, BLUE, WHITE, RED, 1.15)
-    r += scimitar(40.6, 31.0, -72, 17.0, -1)
+    r += scimitar(40.6, 31.0, -72, 16.0, -1)
     r += rider_arm([NEAR_SHOULDER, (41.6, 39.0), (40.8, 32.2)], RED, GOLD)
     r += moor([grip(40.6, 31.0, 1.45, -20)])
     p += mounted(h, r, LEANS[SPADE])
