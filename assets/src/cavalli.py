@@ -733,9 +733,9 @@ HORSES = {
                         "nh": ("ground", 22.6), "fh": ("ground", 18.0)},
                   tail=[(11.4, 56.2), (8.6, 58.6), (7.0, 64.4), (6.8, 71.0), (8.2, 78.0),
                         (9.8, 74.4), (11.4, 71.6), (11.8, 64.4), (12.6, 60.4)]),
-    SPADE: dict(coat="#c4b8a6", mane="#3e3530", poll=(48.6, 37.0), head_angle=74, rise=10.0,
+    SPADE: dict(coat="#c4b8a6", mane="#3e3530", poll=(48.6, 37.0), head_angle=74, rise=8.0,
                 length=0.9, marking="star",
-                legs={"nf": ("lift", 28, 98, 130), "ff": ("ground", 46.0),
+                legs={"nf": ("lift", 22, 92, 124), "ff": ("ground", 46.0),
                       "nh": ("ground", 15.4), "fh": ("ground", 21.4)},
                 tail=[(11.4, 56.2), (9.8, 51.6), (6.6, 49.8), (3.6, 52.4), (2.4, 58.6),
                       (2.8, 65.6), (4.6, 70.8), (6.2, 66.0), (7.4, 60.4), (9.0, 58.0),
@@ -746,7 +746,7 @@ HORSES = {
 LEANS = {DENARI: 0.0, COPPE: -3.0, BASTONI: -6.0, SPADE: 8.0}
 PLACES = {DENARI: 0.2, COPPE: -0.6, BASTONI: -1.9, SPADE: 0.6}
 # How much larger than drawn each horseman stands.
-SIZES = {DENARI: 0.88, COPPE: 0.93, BASTONI: 0.88, SPADE: 0.91}
+SIZES = {DENARI: 0.88, COPPE: 0.93, BASTONI: 0.88, SPADE: 0.93}
 # How far each slab reaches beyond the standard one, behind and before.
 SLABS = {DENARI: (1.0, 0.0), COPPE: (-1.5, -2.0), BASTONI: (0.0, 0.0), SPADE: (5.0, 1.0)}
 
