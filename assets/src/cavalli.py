@@ -754,7 +754,7 @@ SLABS = {DENARI: (1.0, 0.0), COPPE: (-1.5, -2.0), BASTONI: (0.0, 0.0), SPADE: (5
 def cavallo_denari(doc):
     """A sturdy horse walks to the viewer's left on both forelegs, a hind
     foot lifted, head up; the rider in a yellow turban-cap and a ruff, green
-    and red, with a yellow boot, lifts the coin beside his turban, white
+    and red, with a yellow boot, lifts the coin before his face, white
     between it and the horse's ears."""
     h = Horse(**HORSES[DENARI])
     p = h.draw(RED, BLUE, GOLD, doc)
@@ -775,10 +775,11 @@ def cavallo_denari(doc):
 
 
 def cavallo_coppe(doc):
-    """The horse, seen square from the side, steps out to the viewer's right
-    on three feet, the near foreleg raised, head up; the rider in a red cap
-    with a green plume, yellow and green, sits upright over the middle of
-    its back and raises the cup high above his cap."""
+    """The horse, seen square from the side with its back level, steps out
+    to the viewer's right on three feet, the near foreleg raised and folded
+    at the knee; the rider in a red cap with a green plume, yellow and
+    green, sits a little back over the middle of its back and raises the cup
+    high above his cap."""
     h = Horse(**HORSES[COPPE])
     p = h.draw(RED, RED, GOLD, doc)
     r = seated_rider(doc, dict(hose=GREEN, boot=RED, rein_sleeve=GREEN, cuff=RED,
@@ -797,10 +798,10 @@ CLUB = ((34.6, 45.4), 0.6, -60)
 
 
 def cavallo_bastoni(doc):
-    """The horse steps out to the viewer's left, the foreleg up high, neck
-    reaching forward; the rider in a green cap and a yellow doublet sits
-    back with the club resting on his shoulder, its head out behind him,
-    away from the horse's head."""
+    """The horse steps out to the viewer's left, the foreleg up, neck
+    reaching forward and head low; the rider in a green cap and a yellow
+    doublet sits back with the club across his chest resting on his
+    shoulder, its head out behind him below his cap."""
     h = Horse(**HORSES[BASTONI])
     p = h.draw(GOLD, RED, GREEN, doc)
     r = seated_rider(doc, dict(hose=RED, boot=GREEN, rein_sleeve=BLUE, cuff=GOLD,
@@ -819,8 +820,8 @@ def cavallo_bastoni(doc):
 
 def cavallo_spade(doc):
     """The Moor in a blue turban on a long-legged horse stepping out to the
-    viewer's right, foreleg up, neck arched and tail carried high; he sits
-    upright in the middle of the saddle and raises the scimitar."""
+    viewer's right, foreleg up, neck arched and tail carried high; he leans
+    into the charge and raises the scimitar before him."""
     h = Horse(**HORSES[SPADE])
     p = h.draw(RED, GOLD, RED, doc)
     r = seated_rider(doc, dict(hose=GREEN, boot=YELLOW, rein_sleeve=RED, cuff=GOLD,
