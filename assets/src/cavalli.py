@@ -728,7 +728,7 @@ HORSES = {
                       "nh": ("ground", 19.4), "fh": ("ground", 12.4)},
                 tail=[(11.2, 56.0), (7.4, 57.4), (5.4, 62.0), (4.8, 68.0), (5.6, 75.4),
                       (7.6, 72.0), (9.4, 70.8), (10.2, 64.6), (11.8, 60.2)]),
-    BASTONI: dict(coat="#7f5b40", mane="#2e2118", poll=(52.6, 46.8), head_angle=58, rise=1.5,
+    BASTONI: dict(coat="#7f5b40", mane="#2e2118", poll=(50.0, 40.6), head_angle=56, rise=4.5,
                   legs={"nf": ("lift", -8, 86, 126), "ff": ("ground", 46.4),
                         "nh": ("ground", 22.6), "fh": ("ground", 18.0)},
                   tail=[(11.4, 56.2), (8.6, 58.6), (7.0, 64.4), (6.8, 71.0), (8.2, 78.0),
@@ -746,7 +746,7 @@ HORSES = {
 LEANS = {DENARI: 0.0, COPPE: -3.0, BASTONI: -6.0, SPADE: 8.0}
 PLACES = {DENARI: 0.2, COPPE: -0.6, BASTONI: -1.9, SPADE: 0.6}
 # How much larger than drawn each horseman stands.
-SIZES = {DENARI: 0.88, COPPE: 0.93, BASTONI: 0.88, SPADE: 0.93}
+SIZES = {DENARI: 0.88, COPPE: 0.93, BASTONI: 0.92, SPADE: 0.93}
 # How far each slab reaches beyond the standard one, behind and before.
 SLABS = {DENARI: (1.0, 0.0), COPPE: (-1.5, -2.0), BASTONI: (0.0, 0.0), SPADE: (5.0, 1.0)}
 
@@ -798,8 +798,8 @@ CLUB = ((34.6, 45.4), 0.6, -60)
 
 
 def cavallo_bastoni(doc):
-    """The horse steps out to the viewer's left, the foreleg up, neck
-    reaching forward and head low; the rider in a green cap and a yellow
+    """The horse steps out to the viewer's left, the foreleg up, head
+    carried high; the rider in a green cap and a yellow
     doublet sits back with the club across his chest resting on his
     shoulder, its head out behind him below his cap."""
     h = Horse(**HORSES[BASTONI])
