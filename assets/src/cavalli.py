@@ -767,9 +767,9 @@ def cavallo_denari(doc):
     r += rider_head(*HEAD, HAIR_BROWN)
     r += ruff(HEAD[0] - 0.4, HEAD[1] + 6.4, 4.4)
     r += turban(HEAD[0] - 0.2, HEAD[1] - 8.6, YELLOW, RED, GREEN, 0.9, RED)
-    r += rider_arm([NEAR_SHOULDER, (40.2, 41.2), (44.0, 35.6)], RED, GOLD)
-    r.append(suit_sign(doc, DENARI, 46.0, 29.8, 0.7))
-    r.append(grip(44.2, 35.0, 1.45, -30))
+    r += rider_arm([NEAR_SHOULDER, (40.6, 39.6), (43.4, 32.8)], RED, GOLD)
+    r.append(suit_sign(doc, DENARI, 45.0, 26.8, 0.7))
+    r.append(grip(43.5, 32.2, 1.45, -20))
     p += mounted(h, r, LEANS[DENARI])
     return finish(DENARI, p, True, PLACES[DENARI], SLABS[DENARI], SIZES[DENARI])
 
