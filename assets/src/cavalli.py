@@ -794,7 +794,7 @@ def cavallo_coppe(doc):
 
 
 # Where the Bastoni rider grips his club, its size and its slope.
-CLUB = ((34.6, 45.4), 0.6, -60)
+CLUB = ((34.8, 46.4), 0.6, -60)
 
 
 def cavallo_bastoni(doc):
@@ -809,7 +809,11 @@ def cavallo_bastoni(doc):
     # the club rests on his shoulder, sloping back behind his head, his fist
     # on its cut end in front of the shoulder
     hand, size, angle = CLUB
-    r.append(in_hand(doc, BASTONI, hand, size, angle, 17.5))
+    # the club turned over about its length, so that its leaves hang below
+    # it, away from his face
+    a = math.radians(angle)
+    centre = (hand[0] + 17.5 * size * math.sin(a), hand[1] - 17.5 * size * math.cos(a))
+    r.append(group([baton(doc)], transform=tr(*centre, (-size, size), angle)))
     r += rider_head(*HEAD, HAIR_RED)
     r += soft_cap(HEAD[0] - 0.2, HEAD[1] - 8.0, GREEN, shade(GREEN, 0.7))
     r += rider_arm([NEAR_SHOULDER, (38.8, hand[1] + 5.2), _add(hand, (0.8, 1.0))], BLUE, GOLD, 2.3)
