@@ -716,10 +716,10 @@ def finish(suit, figure, left, dx=0.0, slab=(0.0, 0.0), size=1.0):
 # Legs are ("ground", x of the toe) or ("lift", forearm/gaskin, cannon and
 # pastern directions in degrees, 0 pointing forward and 90 down).
 HORSES = {
-    DENARI: dict(coat="#a8774f", mane="#4a3222", poll=(50.0, 40.0), head_angle=66, rise=2.0,
+    DENARI: dict(coat="#a8774f", mane="#4a3222", poll=(50.0, 40.0), head_angle=66, rise=2.8,
                  length=0.94,
                  legs={"nf": ("ground", 51.0), "ff": ("ground", 38.4),
-                       "nh": ("lift", 74, 104, 140), "fh": ("ground", 21.0)},
+                       "nh": ("lift", 62, 118, 158), "fh": ("ground", 21.0)},
                  tail=[(11.4, 56.2), (7.8, 57.6), (4.6, 61.6), (3.0, 67.4), (3.4, 74.6),
                        (5.6, 71.4), (7.6, 70.6), (9.0, 65.0), (12.6, 60.6)]),
     COPPE: dict(coat="#9e7f66", mane="#3a2a20", poll=(50.4, 42.6), head_angle=62,
