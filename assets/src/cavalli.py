@@ -14,6 +14,7 @@ from figure_parts import *  # noqa: F401,F403
 
 OUTLINE = 0.65          # the one dark line round every part
 HOOF = "#3a302a"
+HOOF_H = 2.6          # a hoof's height from the coronet to the ground
 BLADE, BLADE_RIDGE = "#dbe8f7", "#5f86bd"     # bright steel, clear of a blue turban
 GROUND_NEAR, GROUND_FAR = 88.6, 86.4    # where the near and far hooves stand
 SEAT_DX = -3.0      # saddle and rider moved back from the withers to mid-back
@@ -223,15 +224,18 @@ class Horse:
         """Spine points with half-widths for a fore or hind leg."""
         if kind == "fore":
             knee, fet, cor = joints
-            ws = [(top, 3.9), (_add(top, _unit(top, knee), _dist(top, knee) * 0.55), 2.9),
-                  (knee, 1.95), (_add(knee, _unit(knee, fet), 1.5), 1.2),
-                  (_add(fet, _unit(fet, knee), 1.2), 1.15), (fet, 1.55), (cor, 1.25)]
+            ws = [(top, 4.3), (_add(top, _unit(top, knee), _dist(top, knee) * 0.55), 3.1),
+                  (knee, 2.25), (_add(knee, _unit(knee, fet), 1.6), 1.45),
+                  (_add(fet, _unit(fet, knee), 1.3), 1.4), (fet, 1.85), (cor, 1.5)]
         else:
             hock, fet, cor = joints
-            ws = [(top, 5.2), (_add(top, _unit(top, hock), _dist(top, hock) * 0.5), 3.5),
-                  (hock, 2.1), (_add(hock, _unit(hock, fet), 1.4), 1.25),
-                  (_add(fet, _unit(fet, hock), 1.2), 1.15), (fet, 1.55), (cor, 1.25)]
-        return ws
+            ws = [(top, 5.8), (_add(top, _unit(top, hock), _dist(top, hock) * 0.45), 4.0),
+                  (hock, 2.45), (_add(hock, _unit(hock, fet), 1.5), 1.5),
+                  (_add(fet, _unit(fet, hock), 1.3), 1.4), (fet, 1.85), (cor, 1.5)]
+        # legs drawn longer for a horse standing high are drawn stouter too,
+        # so that they never look spindly
+        k = 1 + self.rise / 40
+        return [(p, w * k) for p, w in ws]
 
     def leg(self, name):
         """Joints of a leg: top, knee/hock, fetlock, coronet, and the hoof's
@@ -247,7 +251,7 @@ class Horse:
         if pose[0] == "ground":
             gy = GROUND_NEAR if near else GROUND_FAR
             toe = self.b((pose[1], 0))[0]
-            cor = (toe - 1.9, gy - 2.3)
+            cor = (toe - 2.1, gy - HOOF_H)
             fet = (cor[0] - 1.5, cor[1] - 2.2)
             # a standing leg is never drawn quite straight: the bones are
             # made a little longer than the reach, so that the knee shows
@@ -273,9 +277,9 @@ class Horse:
         if on_ground:
             ax, ay, fx, fy = 0.0, 1.0, 1.0, 0.0
         c = cor
-        pts = [_add(c, (fx, fy), -1.4), _add(c, (fx, fy), 1.4),
-               _add(_add(c, (fx, fy), 2.6), (ax, ay), 2.3),
-               _add(_add(c, (fx, fy), -1.5), (ax, ay), 2.3)]
+        pts = [_add(c, (fx, fy), -1.6), _add(c, (fx, fy), 1.6),
+               _add(_add(c, (fx, fy), 3.0), (ax, ay), HOOF_H),
+               _add(_add(c, (fx, fy), -1.7), (ax, ay), HOOF_H)]
         return path(poly_d(pts), fill=HOOF, stroke=INK, stroke_width=0.45,
                     stroke_linejoin="round")
 
@@ -500,9 +504,11 @@ def doublet(doc, waist, colour, skirt, trim, sleeve_colour=None, robe=False):
     thigh instead."""
     x, y = waist
     # rounded shoulders, the chest swelling forward, a narrow waist
-    body = [(x - 5.4, y - 11.0), (x - 4.2, y - 12.9), (x + 0.4, y - 13.4), (x + 4.6, y - 12.9),
-            (x + 5.9, y - 10.8), (x + 5.3, y - 7.2), (x + 3.2, y - 3.2), (x + 3.7, y),
-            (x - 3.7, y), (x - 3.1, y - 3.2), (x - 4.6, y - 7.6)]
+    # turned three-quarters towards the horse's head: the back narrower than
+    # the chest, the braid down the front off the middle
+    body = [(x - 4.4, y - 11.0), (x - 3.4, y - 12.9), (x + 0.8, y - 13.4), (x + 4.8, y - 12.9),
+            (x + 6.2, y - 10.8), (x + 5.8, y - 7.2), (x + 3.6, y - 3.2), (x + 4.0, y),
+            (x - 3.0, y), (x - 2.6, y - 3.2), (x - 3.8, y - 7.6)]
     if robe:
         sk = [(x - 3.8, y - 0.6), (x + 3.6, y - 0.6), (x + 8.4, y + 6.4), (x + 3.4, y + 8.2),
               (x - 3.8, y + 7.6), (x - 5.8, y + 5.4)]
@@ -514,10 +520,10 @@ def doublet(doc, waist, colour, skirt, trim, sleeve_colour=None, robe=False):
     out = [shape(sk, skirt, sharp=(0, 1, 2, 5)),
            path(line_d(hem), fill="none", stroke=trim, stroke_width=0.9),
            shape(body, shade_lr(doc, colour), sharp=(7, 8))]
-    out.append(path(line_d([(x - 1.8, y - 13.0), (x + 0.7, y - 11.2), (x + 3.0, y - 12.9)]),
+    out.append(path(line_d([(x - 0.6, y - 13.0), (x + 1.9, y - 11.2), (x + 4.0, y - 12.9)]),
                     fill="none", stroke=trim, stroke_width=0.9, stroke_linecap="round"))
-    out.append(path(f"M{num(x + 0.7)},{num(y - 11)} L{num(x + 0.6)},{num(y - 1.6)}",
-                    stroke=trim, stroke_width=0.8))
+    out.append(path(line_d([(x + 1.9, y - 11), (x + 2.6, y - 6.4), (x + 1.9, y - 1.6)]),
+                    fill="none", stroke=trim, stroke_width=0.8))
     if sleeve_colour:
         for sx, a in ((x + 4.4, 24),):
             out.append(ellipse(sx, y - 11.6, 1.7, 1.2, fill=sleeve_colour, stroke=INK,
@@ -577,7 +583,7 @@ def scimitar(x, y, angle, length=22.0, bend=1):
     on the outer side widening towards the point."""
     ux, uy = math.cos(math.radians(angle)), math.sin(math.radians(angle))
     px, py = -uy * bend, ux * bend
-    k = 0.24 * length
+    k = 0.32 * length
 
     def at(s, off=0.0):
         tx, ty = ux * length + px * 2 * k * s, uy * length + py * 2 * k * s
@@ -648,19 +654,21 @@ def seated_rider(doc, dress, skin=lambda parts: parts):
     optional."""
     d = dress
     wx, wy = WAIST
-    hip, knee, ankle = (wx, wy + 2.6), (wx + 7.2, wy + 8.0), (wx + 5.4, wy + 16.2)
+    hip, knee, ankle = (wx + 1.2, wy + 3.6), (wx + 8.0, wy + 8.6), (wx + 5.8, wy + 16.4)
     out = [stirrup_leather((wx + 0.6, wy + 2.4), (ankle[0] + 1.4, ankle[1] + 1.2))]
-    out += boot_leg(hip, knee, ankle, d["hose"], d["boot"])
     out += rider_arm([FAR_SHOULDER, (27.4, 49.6), (REIN_HAND[0] - 1.2, REIN_HAND[1] - 0.2)],
                      d["rein_sleeve"], d["cuff"])
     out += doublet(doc, WAIST, d["body"], d["skirt"], d["trim"], d.get("puff"), d.get("robe"))
+    # the near thigh comes out from under the skirt along the horse's side,
+    # the knee forward, the boot hanging in the stirrup
+    out += boot_leg(hip, knee, ankle, d["hose"], d["boot"])
     out += skin([grip(*REIN_HAND, 1.3, 80)])
     return out
 
 
 # How much the rider is scaled when seated: his torso from the saddle to the
 # shoulder about as long as the horse's body is deep.
-RIDER_SCALE = 1.07
+RIDER_SCALE = 1.18
 
 
 def lean(parts, degrees=0.0, about=WAIST):
@@ -708,49 +716,50 @@ def finish(suit, figure, left, dx=0.0, slab=(0.0, 0.0), size=1.0):
 # Legs are ("ground", x of the toe) or ("lift", forearm/gaskin, cannon and
 # pastern directions in degrees, 0 pointing forward and 90 down).
 HORSES = {
-    DENARI: dict(coat="#a8774f", mane="#4a3222", poll=(49.4, 38.6), head_angle=62, rise=2.0,
-                 length=0.98,
-                 legs={"nf": ("ground", 48.6), "ff": ("ground", 38.4),
-                       "nh": ("lift", 74, 104, 140), "fh": ("ground", 21.0)},
-                 tail=[(11.4, 56.2), (7.6, 58.2), (4.0, 62.2), (2.2, 67.6), (2.6, 73.6),
-                       (4.8, 69.4), (7.8, 64.6), (12.6, 60.6)]),
-    COPPE: dict(coat="#9e7f66", mane="#3a2a20", tilt=-15, poll=(51.6, 43.4), head_angle=60,
-                length=0.92, rise=2.2, marking="blaze",
-                legs={"nf": ("lift", -6, 92, 130), "ff": ("ground", 40.0),
-                      "nh": ("ground", 16.6), "fh": ("ground", 22.0)},
-                tail=[(11.2, 56.0), (7.2, 56.8), (4.4, 60.6), (3.2, 66.6), (4.0, 73.6),
-                      (6.6, 68.8), (8.6, 63.6), (11.8, 60.2)]),
-    BASTONI: dict(coat="#7f5b40", mane="#2e2118", poll=(51.4, 44.6), head_angle=58, rise=3.0,
-                  legs={"nf": ("lift", 4, 92, 128), "ff": ("ground", 46.4),
+    DENARI: dict(coat="#a8774f", mane="#4a3222", poll=(50.0, 40.0), head_angle=66, rise=2.8,
+                 length=0.94,
+                 legs={"nf": ("ground", 51.0), "ff": ("ground", 38.4),
+                       "nh": ("lift", 62, 118, 158), "fh": ("ground", 21.0)},
+                 tail=[(11.4, 56.2), (7.8, 57.6), (4.6, 61.6), (3.0, 67.4), (3.4, 74.6),
+                       (5.6, 71.4), (7.6, 70.6), (9.0, 65.0), (12.6, 60.6)]),
+    COPPE: dict(coat="#9e7f66", mane="#3a2a20", poll=(50.4, 42.6), head_angle=62,
+                length=0.96, rise=2.9, marking="blaze",
+                legs={"nf": ("lift", 6, 100, 140), "ff": ("ground", 43.0),
+                      "nh": ("ground", 19.4), "fh": ("ground", 13.4)},
+                tail=[(11.2, 56.0), (7.4, 57.4), (5.4, 62.0), (4.8, 68.0), (5.6, 75.4),
+                      (7.6, 72.0), (9.4, 70.8), (10.2, 64.6), (11.8, 60.2)]),
+    BASTONI: dict(coat="#7f5b40", mane="#2e2118", poll=(50.0, 40.6), head_angle=56, rise=4.5,
+                  legs={"nf": ("lift", -8, 86, 126), "ff": ("ground", 46.4),
                         "nh": ("ground", 22.6), "fh": ("ground", 18.0)},
-                  tail=[(11.4, 56.2), (9.6, 59.4), (8.8, 65.4), (9.0, 71.6), (10.4, 77.4),
-                        (11.2, 72.6), (11.4, 66.4), (12.6, 60.4)]),
-    SPADE: dict(coat="#c4b8a6", mane="#3e3530", poll=(48.6, 37.6), head_angle=74, rise=8.4,
-                length=0.8, marking="star",
-                legs={"nf": ("lift", -34, 72, 110), "ff": ("ground", 47.0),
-                      "nh": ("ground", 9.8), "fh": ("ground", 21.4)},
-                tail=[(11.4, 56.2), (9.6, 52.2), (6.6, 51.0), (4.2, 53.8), (3.4, 59.4),
-                      (4.0, 66.6), (5.8, 61.0), (7.6, 56.6), (12.4, 60.4)]),
+                  tail=[(11.4, 56.2), (8.6, 58.6), (7.0, 64.4), (6.8, 71.0), (8.2, 78.0),
+                        (9.8, 74.4), (11.4, 71.6), (11.8, 64.4), (12.6, 60.4)]),
+    SPADE: dict(coat="#c4b8a6", mane="#3e3530", poll=(48.6, 37.0), head_angle=74, rise=8.0,
+                length=0.9, marking="star",
+                legs={"nf": ("lift", 22, 92, 124), "ff": ("ground", 46.0),
+                      "nh": ("ground", 15.4), "fh": ("ground", 21.4)},
+                tail=[(11.4, 56.2), (9.8, 51.6), (6.6, 49.8), (3.6, 52.4), (2.4, 58.6),
+                      (2.8, 65.6), (4.6, 70.8), (6.2, 66.0), (7.4, 60.4), (9.0, 58.0),
+                      (12.4, 60.4)]),
 }
 # How each rider sits (degrees leaning forward) and where the horseman stands
 # across the card.
-LEANS = {DENARI: 0.0, COPPE: 2.0, BASTONI: -6.0, SPADE: 3.0}
-PLACES = {DENARI: 1.2, COPPE: -0.6, BASTONI: -1.9, SPADE: 1.0}
+LEANS = {DENARI: 0.0, COPPE: -3.0, BASTONI: -6.0, SPADE: 8.0}
+PLACES = {DENARI: 0.2, COPPE: -0.6, BASTONI: -1.9, SPADE: 0.6}
 # How much larger than drawn each horseman stands.
-SIZES = {DENARI: 0.86, COPPE: 0.9, BASTONI: 0.9, SPADE: 0.94}
+SIZES = {DENARI: 0.88, COPPE: 0.93, BASTONI: 0.92, SPADE: 0.93}
 # How far each slab reaches beyond the standard one, behind and before.
-SLABS = {DENARI: (1.0, 0.0), COPPE: (0.0, -2.0), BASTONI: (0.0, 0.0), SPADE: (5.0, 1.0)}
+SLABS = {DENARI: (1.0, 0.0), COPPE: (-1.5, -2.0), BASTONI: (0.0, 0.0), SPADE: (5.0, 1.0)}
 
 
 def cavallo_denari(doc):
     """A sturdy horse walks to the viewer's left on both forelegs, a hind
     foot lifted, head up; the rider in a yellow turban-cap and a ruff, green
-    and red, with a yellow boot, lifts the coin beside his turban, white
+    and red, with a yellow boot, lifts the coin before his face, white
     between it and the horse's ears."""
     h = Horse(**HORSES[DENARI])
     p = h.draw(RED, BLUE, GOLD, doc)
     r = seated_rider(doc, dict(hose=RED, boot=YELLOW, rein_sleeve=RED, cuff=GOLD,
-                               body=GREEN, skirt=RED, trim=GOLD))
+                               body=GREEN, skirt=GREEN, trim=GOLD))
     # a red sash across the doublet from the far shoulder to the near hip
     x, y = WAIST
     r.append(limb([(x - 3.8, y - 11.4), (x + 0.2, y - 6.4), (x + 3.0, y - 2.0)], 1.0, RED,
@@ -758,55 +767,65 @@ def cavallo_denari(doc):
     r += rider_head(*HEAD, HAIR_BROWN)
     r += ruff(HEAD[0] - 0.4, HEAD[1] + 6.4, 4.4)
     r += turban(HEAD[0] - 0.2, HEAD[1] - 8.6, YELLOW, RED, GREEN, 0.9, RED)
-    r += rider_arm([NEAR_SHOULDER, (39.6, 38.8), (41.6, 31.6)], RED, GOLD)
-    r.append(suit_sign(doc, DENARI, 42.2, 25.0, 0.7))
-    r.append(grip(41.8, 31.0, 1.45, -10))
+    r += rider_arm([NEAR_SHOULDER, (40.6, 39.6), (43.4, 32.8)], RED, GOLD)
+    r.append(suit_sign(doc, DENARI, 45.0, 26.8, 0.7))
+    r.append(grip(43.5, 32.2, 1.45, -20))
     p += mounted(h, r, LEANS[DENARI])
     return finish(DENARI, p, True, PLACES[DENARI], SLABS[DENARI], SIZES[DENARI])
 
 
 def cavallo_coppe(doc):
-    """The horse, seen square from the side, steps out to the viewer's right
-    on three feet, the near foreleg raised, head up; the rider in a red cap
-    with a green plume, yellow and green, sits upright over the middle of
-    its back and raises the cup high above his cap."""
+    """The horse, seen square from the side with its back level, steps out
+    to the viewer's right on three feet, the near foreleg raised and folded
+    at the knee; the rider in a red cap with a green plume, yellow and
+    green, sits a little back over the middle of its back and raises the cup
+    high above his cap."""
     h = Horse(**HORSES[COPPE])
     p = h.draw(RED, RED, GOLD, doc)
     r = seated_rider(doc, dict(hose=GREEN, boot=RED, rein_sleeve=GREEN, cuff=RED,
                                body=YELLOW, skirt=YELLOW, trim=RED, puff=GREEN))
     r += rider_head(*HEAD, HAIR_DARK)
     r += soft_cap(HEAD[0] - 0.2, HEAD[1] - 7.8, RED, shade(RED, 0.7), GREEN)
-    r.append(suit_sign(doc, COPPE, 42.2, 27.4, 0.66))
-    r += rider_arm([NEAR_SHOULDER, (40.0, 40.6), (41.2, 34.6)], GREEN, RED)
-    r.append(grip(41.3, 33.6, 1.45))
+    r.append(suit_sign(doc, COPPE, 38.8, 20.4, 0.66))
+    r += rider_arm([NEAR_SHOULDER, (39.4, 36.6), (37.6, 29.2)], GREEN, RED)
+    r.append(grip(37.7, 28.2, 1.45))
     p += mounted(h, r, LEANS[COPPE])
     return finish(COPPE, p, False, PLACES[COPPE], SLABS[COPPE], SIZES[COPPE])
 
 
+# Where the Bastoni rider grips his club, its size and its slope.
+CLUB = ((34.8, 46.4), 0.6, -60)
+
+
 def cavallo_bastoni(doc):
-    """The horse steps out to the viewer's left, the foreleg up high, neck
-    reaching forward; the rider in a green cap and a yellow doublet sits
-    back with the club resting on his shoulder, its head out behind him,
-    away from the horse's head."""
+    """The horse steps out to the viewer's left, the foreleg up, head
+    carried high; the rider in a green cap and a yellow
+    doublet sits back with the club across his chest resting on his
+    shoulder, its head out behind him below his cap."""
     h = Horse(**HORSES[BASTONI])
     p = h.draw(GOLD, RED, GREEN, doc)
     r = seated_rider(doc, dict(hose=RED, boot=GREEN, rein_sleeve=BLUE, cuff=GOLD,
-                               body=YELLOW, skirt=RED, trim=GREEN, puff=BLUE))
+                               body=YELLOW, skirt=YELLOW, trim=GREEN, puff=BLUE))
     # the club rests on his shoulder, sloping back behind his head, his fist
     # on its cut end in front of the shoulder
-    r.append(in_hand(doc, BASTONI, (34.6, 45.4), 0.7, -50, 17.5))
+    hand, size, angle = CLUB
+    # the club turned over about its length, so that its leaves hang below
+    # it, away from his face
+    a = math.radians(angle)
+    centre = (hand[0] + 17.5 * size * math.sin(a), hand[1] - 17.5 * size * math.cos(a))
+    r.append(group([baton(doc)], transform=tr(*centre, (-size, size), angle)))
     r += rider_head(*HEAD, HAIR_RED)
     r += soft_cap(HEAD[0] - 0.2, HEAD[1] - 8.0, GREEN, shade(GREEN, 0.7))
-    r += rider_arm([NEAR_SHOULDER, (38.8, 50.6), (35.4, 46.4)], BLUE, GOLD, 2.3)
-    r.append(grip(34.6, 45.4, 1.45, -50))
+    r += rider_arm([NEAR_SHOULDER, (38.8, hand[1] + 5.2), _add(hand, (0.8, 1.0))], BLUE, GOLD, 2.3)
+    r.append(grip(*hand, 1.45, angle))
     p += mounted(h, r, LEANS[BASTONI])
     return finish(BASTONI, p, True, PLACES[BASTONI], SLABS[BASTONI], SIZES[BASTONI])
 
 
 def cavallo_spade(doc):
     """The Moor in a blue turban on a long-legged horse stepping out to the
-    viewer's right, foreleg up, neck arched and tail carried high; he sits
-    upright in the middle of the saddle and raises the scimitar."""
+    viewer's right, foreleg up, neck arched and tail carried high; he leans
+    into the charge and raises the scimitar before him."""
     h = Horse(**HORSES[SPADE])
     p = h.draw(RED, GOLD, RED, doc)
     r = seated_rider(doc, dict(hose=GREEN, boot=YELLOW, rein_sleeve=RED, cuff=GOLD,
@@ -814,8 +833,8 @@ def cavallo_spade(doc):
     r += bolero(BLUE, GOLD)
     r += moor(rider_head(*HEAD, HAIR_DARK, "beard"))
     r += turban(HEAD[0] - 0.2, HEAD[1] - 9.4, BLUE, WHITE, RED, 1.15)
-    r += scimitar(39.0, 31.6, -108, 19.0, -1)
-    r += rider_arm([NEAR_SHOULDER, (41.2, 38.8), (39.4, 32.8)], RED, GOLD)
-    r += moor([grip(39.0, 31.6, 1.45, -32)])
+    r += scimitar(40.6, 31.0, -72, 16.0, -1)
+    r += rider_arm([NEAR_SHOULDER, (41.6, 39.0), (40.8, 32.2)], RED, GOLD)
+    r += moor([grip(40.6, 31.0, 1.45, -20)])
     p += mounted(h, r, LEANS[SPADE])
     return finish(SPADE, p, False, PLACES[SPADE], SLABS[SPADE], SIZES[SPADE])
