@@ -36,9 +36,9 @@ CLUB_PIPS = {
     4: [(19.5, 31, 34, 0.86, 0, True), (42.5, 31, 34, 0.86, 0, False),
         (19.5, 69, 34, 0.86, 180, False), (42.5, 69, 34, 0.86, 180, True)],
     # the lying club of the 5 drawn like the four upright ones
-    5: [(18, 26, 29, 0.8, 180, False), (44, 26, 29, 0.8, 180, True),
-        (31, 48.5, 31, 0.8, 90, False),
-        (18, 74, 29, 0.8, 0, True), (44, 74, 29, 0.8, 0, False)],
+    5: [(18.5, 25, 27, 0.8, 180, False), (43.5, 25, 27, 0.8, 180, True),
+        (31, 50, 31, 0.8, 90, False),
+        (18.5, 75, 27, 0.8, 0, True), (43.5, 75, 27, 0.8, 0, False)],
     6: [(14.5, 31.5, 31, 0.64, 0, True), (31, 31.5, 31, 0.64, 0, False),
         (47.5, 31.5, 31, 0.64, 0, False),
         (14.5, 68.5, 31, 0.64, 180, False), (31, 68.5, 31, 0.64, 180, False),
@@ -135,7 +135,15 @@ def pips(doc, suit, rank):
                 leaves = 0
             else:
                 leaves = 1 if rank >= 6 or angle % 180 == 90 else 2
-            club = group([cudgel(doc, k=k, ow=max(1.0, 1 / girth), leaves=leaves)],
+            bend = (lambda p: p)
+            if rank == 2:
+                # the long clubs of the 2 bow gently outward, like grown wood
+                end = cudgel_y(20, k)
+
+                def bend(p, end=end):
+                    u = (p[1] + 20) / (end + 20)
+                    return (p[0] + 5.0 * u * (1 - u), p[1])
+            club = group([cudgel(doc, k=k, ow=max(1.0, 1 / girth), leaves=leaves, bend=bend)],
                          transform=f"translate(0,{num(-middle)})")
             out.append(group([club], transform=tr(x, y, (-girth if mirrored else girth,
                                                          length / (6.5 + 33.5 * k)), angle)))

@@ -261,14 +261,13 @@ def leaf_spray():
 
 
 # The pip cudgel's profile: half-widths down its length (y from the top
-# of its head at -20 to the cut end at 20), a round head swelling to twice
-# twice the width of the stick at its cut end, then a steady taper down.
-CUDGEL_PROFILE = ((-13.5, 7.1), (-11, 7.0), (-6, 5.8), (4, 4.3), (20, 2.9))
-# knots: (y, side, size) bumps breaking the outline all down the stick,
-# on alternate sides, few and bold so that they break the outline; lopped
-# branches likewise
-CUDGEL_KNOTS = ((-6.5, -1, 1.2), (-1.5, 1, 1.2), (10.5, -1, 1.05), (15.5, 1, 0.95))
-CUDGEL_STUBS = ((3.5, 1, 1.05), (7.5, -1, 1.0))
+# of its head at -20 to the cut end at 20): a round head twice as wide as
+# the cut end, the stick tapering steadily from one to the other.
+CUDGEL_PROFILE = ((-13.5, 7.0), (-10, 6.2), (20, 3.1))
+# knots: (y, side, size) bumps breaking the outline down the stick on
+# alternate sides; lopped branches likewise, the first carrying the leaves
+CUDGEL_KNOTS = ((-8, -1, 1.0), (4, 1, 0.9), (13.5, -1, 0.85))
+CUDGEL_STUBS = ((-2.5, 1, 1.0), (8, -1, 0.9))
 CUDGEL_HEAD = -13.5
 
 
@@ -288,13 +287,13 @@ def cudgel_y(y, k):
     return y if y <= CUDGEL_HEAD else CUDGEL_HEAD + (y - CUDGEL_HEAD) * k
 
 
-def cudgel_outline(k=1.0, dome=6.8, knots=CUDGEL_KNOTS, lumps=0.5):
+def cudgel_outline(k=1.0, dome=7.0, knots=CUDGEL_KNOTS, lumps=0.0):
     """Points round the pip cudgel, clockwise from the cut end's right
     corner: a stick tapering up into a round, knobbly head, knots swelling
     out of its edges; `dome` is the height of the head's round top,
-    `lumps` the depth of the three lumps on it."""
+    `lumps` the depth of the two knobs on its shoulders."""
     def edge(y, side):
-        swell = sum(2.2 * s * math.exp(-((y - ky) / 1.0) ** 2)
+        swell = sum(1.5 * s * math.exp(-((y - ky) / 1.6) ** 2)
                     for ky, ks, s in knots if ks == side)
         return side * (cudgel_half(y) + swell)
     ys = [20 - 0.5 * i for i in range(68)]      # 20 .. -13.5
@@ -302,7 +301,7 @@ def cudgel_outline(k=1.0, dome=6.8, knots=CUDGEL_KNOTS, lumps=0.5):
     top = []
     for a in range(80, -81, -10):
         t = math.radians(a)
-        lump = lumps * math.cos(3 * t) ** 2
+        lump = lumps * math.exp(-((abs(a) - 42) / 14) ** 2)
         top.append(((CUDGEL_PROFILE[0][1] + lump) * math.sin(t),
                     CUDGEL_HEAD - (dome + lump) * math.cos(t)))
     left = [(edge(y, -1), cudgel_y(y, k)) for y in reversed(ys)]
@@ -325,16 +324,31 @@ def cudgel_leaves(x, y, side=1, ow=1.0, count=2, bend=lambda p: p):
     return out
 
 
-def cudgel(doc, k=1.0, ow=1.0, leaves=2, bend=lambda p: p, dome=6.8, knots=CUDGEL_KNOTS,
-           lumps=0.5):
+def stub_leaves(x, y, side, ow=1.0, count=2, bend=lambda p: p):
+    """A spray of `count` small yellow leaves sprouting from the tip of a
+    lopped branch at (x, y), one up along the branch and one out."""
+    out = []
+    for rot, size in ((8, 1.0), (62, 0.9))[:count]:
+        a = math.radians(side * rot)
+        lx, ly = bend((x + math.sin(a) * 3.6, y - math.cos(a) * 3.6))
+        (a0, b0), (a1, b1) = bend((x, y)), bend((x + math.sin(a), y - math.cos(a)))
+        turn = math.degrees(math.atan2(a1 - a0, b0 - b1))
+        out.append(path("M0,4 Q3,0.4 0,-4 Q-3,0.4 0,4 Z", fill=YELLOW, stroke=INK,
+                        stroke_width=ow * 0.8, stroke_linejoin="round",
+                        transform=tr(lx, ly, size, turn)))
+    return out
+
+
+def cudgel(doc, k=1.0, ow=1.0, leaves=2, bend=lambda p: p, dome=7.0, knots=CUDGEL_KNOTS,
+           lumps=0.0, stubs=CUDGEL_STUBS):
     """The cudgel of the pip cards, 40 units long (its head's top at y -20,
     its cut end at y 20, the stick k times longer): a round knobbly head
-    twice as wide as the cut end, red on the left and green on the right,
-    two lopped branches breaking its outline and a spray of `leaves` (0 to
-    2) bold yellow leaves on its right. `bend` maps every point, to curve
-    the club; `dome` is the height of the head's round top, `knots` the
-    knots swelling out of its edges, `lumps` the depth of the lumps on its
-    head."""
+    twice as wide as the cut end and a stick tapering steadily down to it,
+    red on the left and green on the right, lopped branches breaking its
+    outline and a spray of `leaves` (0 to 2) yellow leaves sprouting from
+    the first of them. `bend` maps every point, to curve the club; `dome`
+    is the height of the head's round top, `knots` the knots swelling out
+    of its edges, `lumps` the depth of the lumps on its head."""
     pts = cudgel_outline(k, dome, knots, lumps)
     end = cudgel_y(20, k)
     bent = [bend(p) for p in pts]
@@ -342,18 +356,16 @@ def cudgel(doc, k=1.0, ow=1.0, leaves=2, bend=lambda p: p, dome=6.8, knots=CUDGE
     top = CUDGEL_HEAD - dome
     axis = [bend((0, end - i * (end - top) / 16)) for i in range(17)]
     left_d = poly_d([bend(p) for p in pts if p[0] <= 0] + axis)
-    parts = []
-    if leaves:
-        parts += cudgel_leaves(cudgel_half(-2), cudgel_y(-2, k), 1, ow, leaves, bend)
-    for sy, side, size in CUDGEL_STUBS:
+    parts, sprays = [], []
+    for n, (sy, side, size) in enumerate(stubs):
         y = cudgel_y(sy, k)
         x0 = side * (cudgel_half(sy) - 0.8)
-        ux, uy = side * 0.78, -0.62
-        length, half = 5.4 * size, 1.9 * size
+        ux, uy = side * 0.74, -0.67
+        length, half = 4.6 * size, 1.6 * size
         tx, ty = x0 + ux * length, y + uy * length
         nx, ny = -uy, ux
-        quad = [(x0 - nx * half * 1.3, y - ny * half * 1.3), (tx - nx * half, ty - ny * half),
-                (tx + nx * half, ty + ny * half), (x0 + nx * half * 1.3, y + ny * half * 1.3)]
+        quad = [(x0 - nx * half * 1.35, y - ny * half * 1.35), (tx - nx * half, ty - ny * half),
+                (tx + nx * half, ty + ny * half), (x0 + nx * half * 1.35, y + ny * half * 1.35)]
         parts.append(polygon([bend(p) for p in quad], fill=SIGN_RED if side < 0 else SIGN_GREEN,
                              stroke=INK, stroke_width=ow, stroke_linejoin="round"))
         (a0, b0), (a1, b1) = bend((tx - nx, ty - ny)), bend((tx + nx, ty + ny))
@@ -361,12 +373,14 @@ def cudgel(doc, k=1.0, ow=1.0, leaves=2, bend=lambda p: p, dome=6.8, knots=CUDGE
         cx, cy = bend((tx, ty))
         parts.append(ellipse(cx, cy, half * 1.05, half * 0.62, fill=CUT, stroke=INK,
                              stroke_width=ow * 0.7, transform=f"rotate({num(angle)} {num(cx)} {num(cy)})"))
+        if n == 0 and leaves:
+            sprays = stub_leaves(tx, ty, side, ow, leaves, bend)
     ex, ey = bend((0, end - 0.5))
-    parts += [
+    parts += sprays + [
         path(d, fill=SIGN_GREEN),
         path(left_d, fill=SIGN_RED),
         path(d, fill="none", stroke=INK, stroke_width=ow, stroke_linejoin="round"),
-        ellipse(ex, ey, 2.5, 1.0, fill=CUT, stroke=INK, stroke_width=ow * 0.7),
+        ellipse(ex, ey, 2.6, 1.0, fill=CUT, stroke=INK, stroke_width=ow * 0.7),
     ]
     return group(parts)
 
