@@ -287,14 +287,16 @@ def cudgel_y(y, k):
     return y if y <= CUDGEL_HEAD else CUDGEL_HEAD + (y - CUDGEL_HEAD) * k
 
 
-def cudgel_outline(k=1.0, dome=7.0, knots=CUDGEL_KNOTS, lumps=0.0):
+def cudgel_outline(k=1.0, dome=7.0, knots=CUDGEL_KNOTS, lumps=0.0, knob=0.0):
     """Points round the pip cudgel, clockwise from the cut end's right
     corner: a stick tapering up into a round, knobbly head, knots swelling
     out of its edges; `dome` is the height of the head's round top,
-    `lumps` the depth of the two knobs on its shoulders."""
+    `lumps` the depth of the two knobs on its shoulders, `knob` how much
+    wider than the stick the head swells."""
     def edge(y, side):
         swell = sum(1.5 * s * math.exp(-((y - ky) / 1.6) ** 2)
                     for ky, ks, s in knots if ks == side)
+        swell += knob * max(0.0, 1 - (y - CUDGEL_HEAD) / 9) ** 2
         return side * (cudgel_half(y) + swell)
     ys = [20 - 0.5 * i for i in range(68)]      # 20 .. -13.5
     right = [(edge(y, 1), cudgel_y(y, k)) for y in ys]
@@ -302,7 +304,7 @@ def cudgel_outline(k=1.0, dome=7.0, knots=CUDGEL_KNOTS, lumps=0.0):
     for a in range(80, -81, -10):
         t = math.radians(a)
         lump = lumps * math.exp(-((abs(a) - 42) / 14) ** 2)
-        top.append(((CUDGEL_PROFILE[0][1] + lump) * math.sin(t),
+        top.append(((CUDGEL_PROFILE[0][1] + knob + lump) * math.sin(t),
                     CUDGEL_HEAD - (dome + lump) * math.cos(t)))
     left = [(edge(y, -1), cudgel_y(y, k)) for y in reversed(ys)]
     return right + top + left
@@ -324,32 +326,34 @@ def cudgel_leaves(x, y, side=1, ow=1.0, count=2, bend=lambda p: p):
     return out
 
 
-def stub_leaves(x, y, side, ow=1.0, count=2, bend=lambda p: p):
+def stub_leaves(x, y, side, ow=1.0, count=2, bend=lambda p: p, scale=1.0):
     """A spray of `count` small yellow leaves sprouting from the tip of a
-    lopped branch at (x, y), one up along the branch and one out."""
+    lopped branch at (x, y): one up along the branch, one out and one
+    back over the stick."""
     out = []
-    for rot, size in ((8, 1.0), (62, 0.9))[:count]:
+    for rot, size in ((8, 1.0), (62, 0.9), (-44, 0.85))[:count]:
         a = math.radians(side * rot)
-        lx, ly = bend((x + math.sin(a) * 3.6, y - math.cos(a) * 3.6))
+        lx, ly = bend((x + math.sin(a) * 3.6 * scale, y - math.cos(a) * 3.6 * scale))
         (a0, b0), (a1, b1) = bend((x, y)), bend((x + math.sin(a), y - math.cos(a)))
         turn = math.degrees(math.atan2(a1 - a0, b0 - b1))
         out.append(path("M0,4 Q3,0.4 0,-4 Q-3,0.4 0,4 Z", fill=YELLOW, stroke=INK,
                         stroke_width=ow * 0.8, stroke_linejoin="round",
-                        transform=tr(lx, ly, size, turn)))
+                        transform=tr(lx, ly, size * scale, turn)))
     return out
 
 
 def cudgel(doc, k=1.0, ow=1.0, leaves=2, bend=lambda p: p, dome=7.0, knots=CUDGEL_KNOTS,
-           lumps=0.0, stubs=CUDGEL_STUBS):
+           lumps=0.0, stubs=CUDGEL_STUBS, sprouting=1, leaf_scale=1.0, knob=0.0):
     """The cudgel of the pip cards, 40 units long (its head's top at y -20,
     its cut end at y 20, the stick k times longer): a round knobbly head
     twice as wide as the cut end and a stick tapering steadily down to it,
     red on the left and green on the right, lopped branches breaking its
-    outline and a spray of `leaves` (0 to 2) yellow leaves sprouting from
-    the first of them. `bend` maps every point, to curve the club; `dome`
+    outline, the first `sprouting` of them (y, side, size) with a spray of
+    `leaves` (0 to 3) yellow leaves, `leaf_scale` times the usual size. `bend` maps every point, to curve the club; `dome`
     is the height of the head's round top, `knots` the knots swelling out
-    of its edges, `lumps` the depth of the lumps on its head."""
-    pts = cudgel_outline(k, dome, knots, lumps)
+    of its edges, `lumps` the depth of the lumps on its head, `knob` how
+    much wider than the stick the head swells."""
+    pts = cudgel_outline(k, dome, knots, lumps, knob)
     end = cudgel_y(20, k)
     bent = [bend(p) for p in pts]
     d = smooth_d(bent + [bent[0]]) + " Z"
@@ -373,8 +377,8 @@ def cudgel(doc, k=1.0, ow=1.0, leaves=2, bend=lambda p: p, dome=7.0, knots=CUDGE
         cx, cy = bend((tx, ty))
         parts.append(ellipse(cx, cy, half * 1.05, half * 0.62, fill=CUT, stroke=INK,
                              stroke_width=ow * 0.7, transform=f"rotate({num(angle)} {num(cx)} {num(cy)})"))
-        if n == 0 and leaves:
-            sprays = stub_leaves(tx, ty, side, ow, leaves, bend)
+        if n < sprouting and leaves:
+            sprays += stub_leaves(tx, ty, side, ow, leaves, bend, leaf_scale)
     ex, ey = bend((0, end - 0.5))
     parts += sprays + [
         path(d, fill=SIGN_GREEN),
