@@ -33,12 +33,12 @@ CUP_PIPS = {
 # or point is "up" at angle 0, angles turn it clockwise.
 CLUB_PIPS = {
     2: [(20.8, 50, 70, 0.94, -3, True), (41.2, 50, 70, 0.94, 3, False)],
-    4: [(19.5, 31, 34, 0.86, 0, True), (42.5, 31, 34, 0.86, 0, False),
-        (19.5, 69, 34, 0.86, 180, False), (42.5, 69, 34, 0.86, 180, True)],
+    4: [(20, 30, 36, 0.82, 0, True), (42, 30, 36, 0.82, 0, False),
+        (20, 70, 36, 0.82, 180, False), (42, 70, 36, 0.82, 180, True)],
     # the lying club of the 5 drawn like the four upright ones
-    5: [(18.5, 25, 27, 0.8, 180, False), (43.5, 25, 27, 0.8, 180, True),
-        (31, 50, 31, 0.8, 90, False),
-        (18.5, 75, 27, 0.8, 0, True), (43.5, 75, 27, 0.8, 0, False)],
+    5: [(18.5, 25, 28, 0.75, 180, False), (43.5, 25, 28, 0.75, 180, True),
+        (31, 50, 32, 0.78, 90, False),
+        (18.5, 75, 28, 0.75, 0, True), (43.5, 75, 28, 0.75, 0, False)],
     6: [(14.5, 31.5, 31, 0.64, 0, True), (31, 31.5, 31, 0.64, 0, False),
         (47.5, 31.5, 31, 0.64, 0, False),
         (14.5, 68.5, 31, 0.64, 180, False), (31, 68.5, 31, 0.64, 180, False),
@@ -143,7 +143,8 @@ def pips(doc, suit, rank):
                 def bend(p, end=end):
                     u = (p[1] + 20) / (end + 20)
                     return (p[0] + 5.0 * u * (1 - u), p[1])
-            club = group([cudgel(doc, k=k, ow=max(1.0, 1 / girth), leaves=leaves, bend=bend)],
+            club = group([cudgel(doc, k=k, ow=max(1.0, 1 / girth), leaves=leaves, bend=bend,
+                                 knob=0.8)],
                          transform=f"translate(0,{num(-middle)})")
             out.append(group([club], transform=tr(x, y, (-girth if mirrored else girth,
                                                          length / (6.5 + 33.5 * k)), angle)))
