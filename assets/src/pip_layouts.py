@@ -52,6 +52,13 @@ CLUB_PIPS = {
         (46.5, 72.5, 24, 0.64, 180, True)],
 }
 
+# The long clubs of the 2 have room for more knots down the stick, bigger
+# lopped branches and a larger spray.
+CLUB_DETAIL = {
+    2: dict(knots=((-8, -1, 1.0), (0.5, 1, 0.9), (12.5, -1, 0.9), (16.5, 1, 0.8)),
+            stubs=((-3, 1, 1.3), (7, -1, 1.2)), leaf_scale=1.35),
+}
+
 # Upright and lying swords are placed so that the long edges of their blades
 # fall on whole pixels at 1x (the blade is 4.8 units wide at girth 1, its
 # outline drawn one pixel wide), so that they stay crisp and dark.
@@ -144,7 +151,7 @@ def pips(doc, suit, rank):
                     u = (p[1] + 20) / (end + 20)
                     return (p[0] + 5.0 * u * (1 - u), p[1])
             club = group([cudgel(doc, k=k, ow=max(1.0, 1 / girth), leaves=leaves, bend=bend,
-                                 knob=0.8)],
+                                 knob=0.8, **CLUB_DETAIL.get(rank, {}))],
                          transform=f"translate(0,{num(-middle)})")
             out.append(group([club], transform=tr(x, y, (-girth if mirrored else girth,
                                                          length / (6.5 + 33.5 * k)), angle)))
