@@ -333,7 +333,7 @@ def ace_bastoni(doc):
     w, sag = 4.2, 2.2
     turns = ((4, -3), (16.5, 9.5), (29, 22))
     # lopped branches between the turns, each with its spray of leaves
-    stubs = ((unstretched(-7), 1, 1.35), (unstretched(10), -1, 1.3), (unstretched(18.5), 1, 1.1))
+    stubs = ((unstretched(-8), 1, 1.35), (unstretched(-1), -1, 1.3), (unstretched(18.5), 1, 1.1))
     knots = ((unstretched(-4), -1, 1.0), (unstretched(1), 1, 0.9), (unstretched(24), -1, 0.9),
              (unstretched(33), 1, 0.8))
     body = cudgel(doc, k=k, ow=ow, leaves=3, bend=bend, dome=8.4, knots=knots, stubs=stubs,

@@ -296,7 +296,7 @@ def cudgel_outline(k=1.0, dome=7.0, knots=CUDGEL_KNOTS, lumps=0.0, knob=0.0):
     def edge(y, side):
         swell = sum(1.5 * s * math.exp(-((y - ky) / 1.6) ** 2)
                     for ky, ks, s in knots if ks == side)
-        swell += knob * max(0.0, 1 - (y - CUDGEL_HEAD) / 9) ** 2
+        swell += knob * max(0.0, 1 - (y - CUDGEL_HEAD) / 12) ** 2
         return side * (cudgel_half(y) + swell)
     ys = [20 - 0.5 * i for i in range(68)]      # 20 .. -13.5
     right = [(edge(y, 1), cudgel_y(y, k)) for y in ys]
