@@ -263,7 +263,7 @@ def leaf_spray():
 # The pip cudgel's profile: half-widths down its length (y from the top
 # of its head at -20 to the cut end at 20): a round head twice as wide as
 # the cut end, the stick tapering steadily from one to the other.
-CUDGEL_PROFILE = ((-13.5, 7.0), (-10, 6.2), (20, 3.1))
+CUDGEL_PROFILE = ((-13.5, 6.8), (20, 3.2))
 # knots: (y, side, size) bumps breaking the outline down the stick on
 # alternate sides; lopped branches likewise, the first carrying the leaves
 CUDGEL_KNOTS = ((-8, -1, 1.0), (4, 1, 0.9), (13.5, -1, 0.85))
@@ -294,7 +294,7 @@ def cudgel_outline(k=1.0, dome=7.0, knots=CUDGEL_KNOTS, lumps=0.0, knob=0.0):
     `lumps` the depth of the two knobs on its shoulders, `knob` how much
     wider than the stick the head swells."""
     def edge(y, side):
-        swell = sum(1.5 * s * math.exp(-((y - ky) / 1.6) ** 2)
+        swell = sum(1.8 * s * math.exp(-((y - ky) / 1.5) ** 2)
                     for ky, ks, s in knots if ks == side)
         swell += knob * max(0.0, 1 - (y - CUDGEL_HEAD) / 12) ** 2
         return side * (cudgel_half(y) + swell)
