@@ -6,10 +6,11 @@ import math
 
 from svg_kit import *  # noqa: F401,F403
 from sign_shapes import (YELLOW, OCHRE, SIGN_RED, SIGN_GREEN, SIGN_BLUE, cudgel,
-                         cudgel_half, cudgel_leaves, cudgel_y, sun_face)
+                         cudgel_half, cudgel_y, sun_face)
 
 OW = 0.8          # outline width of the aces
-RIBBON, RIBBON_DARK = "#f03c32", "#9c1410"
+# the Bastoni ace's crimson ribbon, darker than the club's red, and its lining
+RIBBON, RIBBON_DARK = "#c4142c", "#5e0712"
 FEATHER = "#b06d08"     # seams of the eagle's body feathers
 
 
@@ -295,7 +296,6 @@ def ace_bastoni(doc):
     across the front in bright turns that sag with the wood's roundness,
     round its edges and behind it in dark turns that show only where they
     wrap past the edges, its forked ends fluttering loose."""
-    from sign_shapes import stub_leaves  # noqa: F401 (the ace's own sprays)
     k = 1.45
     end = cudgel_y(20, k)
     bow, length = 5.0, end + 14
@@ -326,13 +326,12 @@ def ace_bastoni(doc):
         return -13.5 + (y + 13.5) / k
 
     ow = 0.8
-    # a crimson ribbon, darker than the club's red, sheen and back to match
-    ribbon, sheen, lining = "#c4142c", "#f4737a", "#5e0712"
     # the ribbon's front turns: (y on the left edge, y on the right edge),
     # rising to the right; each turn `w` wide
     w, sag = 4.2, 2.2
     turns = ((4, -3), (16.5, 9.5), (29, 22))
-    # lopped branches between the turns, each with its spray of leaves
+    # lopped branches above the ribbon and between its turns, each with its
+    # spray of leaves
     stubs = ((unstretched(-8), 1, 1.35), (unstretched(-1), -1, 1.3), (unstretched(18.5), 1, 1.1))
     knots = ((unstretched(-4), -1, 1.0), (unstretched(1), 1, 0.9), (unstretched(24), -1, 0.9),
              (unstretched(33), 1, 0.8))
@@ -352,7 +351,7 @@ def ace_bastoni(doc):
         m0 = bend((0, (a + b) / 2 + sag))
         m1 = bend((0, (a + b) / 2 + sag + w))
         front.append(path(f"M{pt(l0)} Q{pt(m0)} {pt(r0)} L{pt(r1)} Q{pt(m1)} {pt(l1)} Z",
-                          fill=ribbon, stroke=INK, stroke_width=ow, stroke_linejoin="round"))
+                          fill=RIBBON, stroke=INK, stroke_width=ow, stroke_linejoin="round"))
         # behind: from this turn's right end round the edge and down to
         # the next turn's left end; only the wraps past the edges show
         if n + 1 < len(turns):
@@ -362,7 +361,7 @@ def ace_bastoni(doc):
                                  edge(a2, -1, 0.6), edge(a2 + w, -1, 0.6),
                                  edge(a2 + w - 1.0, -1, 2.0), edge(b + w + 3.8, 1, 2.0),
                                  edge(b + w, 1, 0.6)],
-                                fill=lining, stroke=INK, stroke_width=ow,
+                                fill=RIBBON_DARK, stroke=INK, stroke_width=ow,
                                 stroke_linejoin="round"))
 
     def tail(p, side, drop):
@@ -372,14 +371,14 @@ def ace_bastoni(doc):
         s = side
         turn = path(f"M{num(x)},{num(y)} L{num(x + s * 3.4)},{num(y + 1.4)} "
                     f"L{num(x + s * 2.6)},{num(y + w + 1.6)} L{num(x)},{num(y + w)} Z",
-                    fill=lining, stroke=INK, stroke_width=ow, stroke_linejoin="round")
+                    fill=RIBBON_DARK, stroke=INK, stroke_width=ow, stroke_linejoin="round")
         x0, y0 = x + s * 3.4, y + 1.4
         x1, y1 = x + s * 2.6, y + w + 1.6
         end = path(f"M{num(x0)},{num(y0)} C{num(x0 + s * 3)},{num(y0 + 0.6)} {num(x0 + s * 4)},{num(y0 + drop * 0.5)} "
                    f"{num(x0 + s * 5.6)},{num(y0 + drop)} L{num(x0 + s * 3.4)},{num(y0 + drop - 0.6)} "
                    f"L{num(x0 + s * 2.4)},{num(y0 + drop + 2.6)} "
                    f"C{num(x1 + s * 1.6)},{num(y1 + drop * 0.4)} {num(x1 + s * 1.2)},{num(y1 + 1)} {num(x1)},{num(y1)} Z",
-                   fill=ribbon, stroke=INK, stroke_width=ow, stroke_linejoin="round")
+                   fill=RIBBON, stroke=INK, stroke_width=ow, stroke_linejoin="round")
         return [turn, end]
     # the loose ends: one flying out left from the top turn's left end, one
     # out right from the bottom turn's right end

@@ -310,22 +310,6 @@ def cudgel_outline(k=1.0, dome=7.0, knots=CUDGEL_KNOTS, lumps=0.0, knob=0.0):
     return right + top + left
 
 
-def cudgel_leaves(x, y, side=1, ow=1.0, count=2, bend=lambda p: p):
-    """A spray of `count` bold yellow leaves on a short twig springing from
-    the point (x, y) on a cudgel's edge, out to `side`."""
-    def at(dx, dy):
-        return bend((x + side * dx, y + dy))
-    t0, t1, t2 = at(-0.6, 0), at(3, -0.4), at(4.4, -3.2)
-    out = [path(f"M{num(t0[0])},{num(t0[1])} Q{num(t1[0])},{num(t1[1])} {num(t2[0])},{num(t2[1])}",
-                fill="none", stroke=INK, stroke_width=max(ow, 1.1), stroke_linecap="round")]
-    for dx, dy, rot, size in ((3.9, -6.6, 16, 1.0), (8, -2.6, 80, 0.95))[:count]:
-        lx, ly = at(dx, dy)
-        out.append(path("M0,4.2 Q3.4,0.6 0,-4.2 Q-3.4,0.6 0,4.2 Z", fill=YELLOW, stroke=INK,
-                        stroke_width=ow * 0.8, stroke_linejoin="round",
-                        transform=tr(lx, ly, size * 1.2, side * rot)))
-    return out
-
-
 def stub_leaves(x, y, side, ow=1.0, count=2, bend=lambda p: p, scale=1.0):
     """A spray of `count` small yellow leaves sprouting from the tip of a
     lopped branch at (x, y): one up along the branch, one out and one
