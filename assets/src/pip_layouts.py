@@ -33,8 +33,8 @@ CUP_PIPS = {
 # or point is "up" at angle 0, angles turn it clockwise.
 CLUB_PIPS = {
     2: [(20.8, 50, 70, 0.94, -3, True), (41.2, 50, 70, 0.94, 3, False)],
-    4: [(20, 30, 36, 0.82, 0, True), (42, 30, 36, 0.82, 0, False),
-        (20, 70, 36, 0.82, 180, False), (42, 70, 36, 0.82, 180, True)],
+    4: [(20, 29.5, 34, 0.74, 0, True), (42, 29.5, 34, 0.74, 0, False),
+        (20, 70.5, 34, 0.74, 180, False), (42, 70.5, 34, 0.74, 180, True)],
     # the lying club of the 5 drawn like the four upright ones
     5: [(18.5, 25, 28, 0.75, 180, False), (43.5, 25, 28, 0.75, 180, True),
         (31, 50, 32, 0.78, 90, False),
@@ -57,6 +57,12 @@ CLUB_PIPS = {
 CLUB_DETAIL = {
     2: dict(knots=((-8, -1, 1.0), (0.5, 1, 0.9), (12.5, -1, 0.9), (16.5, 1, 0.8)),
             stubs=((-3, 1, 1.3), (7, -1, 1.2)), leaf_scale=1.35),
+    4: dict(lumps=2.2, leaf_scale=1.5, knob=1.0),
+    5: dict(lumps=2.2, leaf_scale=1.5, knob=1.0),
+    # the small clubs of the 6 and 7 keep only what holds at 1x: deeper
+    # clefts in the head, bigger knots, the cut end; no branches or leaves
+    6: dict(lumps=2.8, stubs=(), knots=((-7, -1, 1.3), (3, 1, 1.3), (12.5, -1, 1.2))),
+    7: dict(lumps=2.8, stubs=(), knots=((-7, -1, 1.3), (3, 1, 1.3), (12.5, -1, 1.2))),
 }
 
 # Upright and lying swords are placed so that the long edges of their blades
@@ -150,8 +156,9 @@ def pips(doc, suit, rank):
                 def bend(p, end=end):
                     u = (p[1] + 20) / (end + 20)
                     return (p[0] + 5.0 * u * (1 - u), p[1])
+            detail = dict(knob=1.4) | CLUB_DETAIL.get(rank, {})
             club = group([cudgel(doc, k=k, ow=max(1.0, 1 / girth), leaves=leaves, bend=bend,
-                                 knob=0.8, **CLUB_DETAIL.get(rank, {}))],
+                                 **detail)],
                          transform=f"translate(0,{num(-middle)})")
             out.append(group([club], transform=tr(x, y, (-girth if mirrored else girth,
                                                          length / (6.5 + 33.5 * k)), angle)))

@@ -273,13 +273,9 @@ CUDGEL_HEAD = -13.5
 
 def cudgel_half(y):
     """Half-width of the pip cudgel's stick at height y."""
-    pts = CUDGEL_PROFILE
-    if y <= pts[0][0]:
-        return pts[0][1]
-    for (y0, h0), (y1, h1) in zip(pts, pts[1:]):
-        if y <= y1:
-            return h0 + (h1 - h0) * (y - y0) / (y1 - y0)
-    return pts[-1][1]
+    (y0, h0), (y1, h1) = CUDGEL_PROFILE
+    u = min(1.0, max(0.0, (y1 - y) / (y1 - y0)))
+    return h1 + (h0 - h1) * u
 
 
 def cudgel_y(y, k):
@@ -287,25 +283,38 @@ def cudgel_y(y, k):
     return y if y <= CUDGEL_HEAD else CUDGEL_HEAD + (y - CUDGEL_HEAD) * k
 
 
-def cudgel_outline(k=1.0, dome=7.0, knots=CUDGEL_KNOTS, lumps=0.0, knob=0.0):
+# Clefts between the knobs of the head's round top: (angle from the top,
+# clockwise, in degrees; depth), so that it swells in uneven lumps.
+CUDGEL_CLEFTS = ((-48, 1.0), (16, 0.6), (58, 0.9))
+
+
+def head_rim(a, width, dome, lumps):
+    """The point of the head's outline in direction `a` (degrees from the
+    top, clockwise) from the head's centre: a round top, cleft `lumps`
+    deep between its knobs."""
+    t = math.radians(a)
+    dx, dy = math.sin(t), -math.cos(t)
+    r = 1 / math.hypot(dx / width, dy / dome)
+    cleft = max(d * max(0.0, 1 - abs(a - ca) / 26) ** 2 for ca, d in CUDGEL_CLEFTS)
+    r -= lumps * cleft
+    return r * dx, CUDGEL_HEAD + r * dy
+
+
+def cudgel_outline(k=1.0, dome=7.0, knots=CUDGEL_KNOTS, lumps=1.6, knob=0.0):
     """Points round the pip cudgel, clockwise from the cut end's right
-    corner: a stick tapering up into a round, knobbly head, knots swelling
-    out of its edges; `dome` is the height of the head's round top,
-    `lumps` the depth of the two knobs on its shoulders, `knob` how much
-    wider than the stick the head swells."""
+    corner: a stick tapering up into a round head with knobs bulging out
+    of its top, knots swelling out of its edges in short bumps; `dome` is
+    the height of the head's round top, `lumps` how far the knobs stand
+    out of it, `knob` how much wider than the stick the head swells."""
     def edge(y, side):
-        swell = sum(1.8 * s * math.exp(-((y - ky) / 1.5) ** 2)
+        swell = sum(2.2 * s * math.exp(-((y - ky) / (1.4 * s)) ** 2)
                     for ky, ks, s in knots if ks == side)
         swell += knob * max(0.0, 1 - (y - CUDGEL_HEAD) / 12) ** 2
         return side * (cudgel_half(y) + swell)
     ys = [20 - 0.5 * i for i in range(68)]      # 20 .. -13.5
     right = [(edge(y, 1), cudgel_y(y, k)) for y in ys]
-    top = []
-    for a in range(80, -81, -10):
-        t = math.radians(a)
-        lump = lumps * math.exp(-((abs(a) - 42) / 14) ** 2)
-        top.append(((CUDGEL_PROFILE[0][1] + knob + lump) * math.sin(t),
-                    CUDGEL_HEAD - (dome + lump) * math.cos(t)))
+    width = CUDGEL_PROFILE[0][1] + knob
+    top = [head_rim(a, width, dome, lumps) for a in range(88, -89, -3)]
     left = [(edge(y, -1), cudgel_y(y, k)) for y in reversed(ys)]
     return right + top + left
 
@@ -326,8 +335,8 @@ def stub_leaves(x, y, side, ow=1.0, count=2, bend=lambda p: p, scale=1.0):
     return out
 
 
-def cudgel(doc, k=1.0, ow=1.0, leaves=2, bend=lambda p: p, dome=7.0, knots=CUDGEL_KNOTS,
-           lumps=0.0, stubs=CUDGEL_STUBS, sprouting=1, leaf_scale=1.0, knob=0.0):
+def cudgel(doc, k=1.0, ow=1.0, leaves=2, bend=lambda p: p, dome=8.5, knots=CUDGEL_KNOTS,
+           lumps=1.8, stubs=CUDGEL_STUBS, sprouting=1, leaf_scale=1.0, knob=0.0, cut=1.9):
     """The cudgel of the pip cards, 40 units long (its head's top at y -20,
     its cut end at y 20, the stick k times longer): a round knobbly head
     twice as wide as the cut end and a stick tapering steadily down to it,
@@ -363,12 +372,17 @@ def cudgel(doc, k=1.0, ow=1.0, leaves=2, bend=lambda p: p, dome=7.0, knots=CUDGE
                              stroke_width=ow * 0.7, transform=f"rotate({num(angle)} {num(cx)} {num(cy)})"))
         if n < sprouting and leaves:
             sprays += stub_leaves(tx, ty, side, ow, leaves, bend, leaf_scale)
-    ex, ey = bend((0, end - 0.5))
+    # the sawn end, seen a little from its own side: a pale oval of bare
+    # wood as wide as the stick
+    ex, ey = bend((0, end))
+    (a0, b0), (a1, b1) = bend((-1, end)), bend((1, end))
+    turn = math.degrees(math.atan2(b1 - b0, a1 - a0))
     parts += sprays + [
         path(d, fill=SIGN_GREEN),
         path(left_d, fill=SIGN_RED),
         path(d, fill="none", stroke=INK, stroke_width=ow, stroke_linejoin="round"),
-        ellipse(ex, ey, 2.6, 1.0, fill=CUT, stroke=INK, stroke_width=ow * 0.7),
+        ellipse(ex, ey, cudgel_half(20) + 0.2, cut, fill=CUT, stroke=INK, stroke_width=ow,
+                transform=f"rotate({num(turn)} {num(ex)} {num(ey)})"),
     ]
     return group(parts)
 
