@@ -335,8 +335,8 @@ def ace_bastoni(doc):
     stubs = ((unstretched(-8), 1, 1.35), (unstretched(-1), -1, 1.3), (unstretched(18.5), 1, 1.1))
     knots = ((unstretched(-4), -1, 1.0), (unstretched(1), 1, 0.9), (unstretched(24), -1, 0.9),
              (unstretched(33), 1, 0.8))
-    body = cudgel(doc, k=k, ow=ow, leaves=3, bend=bend, dome=8.4, knots=knots, stubs=stubs,
-                  sprouting=3, leaf_scale=1.3, knob=1.6)
+    body = cudgel(doc, k=k, ow=ow, leaves=3, bend=bend, dome=14, knots=knots, stubs=stubs,
+                  sprouting=3, leaf_scale=1.5, knob=2.6, lumps=1.6, knobs=((-50, -1.0), (-8, -0.8), (34, -1.0)))
 
     def edge(y, side, out=0.0):
         return bend((side * (half(y) + out), y))
@@ -384,7 +384,7 @@ def ace_bastoni(doc):
     # out right from the bottom turn's right end
     (a0, _), (_, b2) = turns[0], turns[-1]
     tails = tail(edge(a0, -1, 0.2), -1, 9) + tail(edge(b2, 1, 0.2), 1, 10)
-    return [group(back + [body] + tails + front, transform=tr(32, 38.5, 1.4, -6))]
+    return [group(back + [body] + tails + front, transform=tr(32, 43, 1.25, -6))]
 
 
 def bezier_points(segments, steps=12):

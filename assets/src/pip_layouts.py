@@ -57,12 +57,12 @@ CLUB_PIPS = {
 CLUB_DETAIL = {
     2: dict(knots=((-8, -1, 1.0), (0.5, 1, 0.9), (12.5, -1, 0.9), (16.5, 1, 0.8)),
             stubs=((-3, 1, 1.3), (7, -1, 1.2)), leaf_scale=1.35),
-    4: dict(lumps=2.2, leaf_scale=1.5, knob=1.0),
-    5: dict(lumps=2.2, leaf_scale=1.5, knob=1.0),
-    # the small clubs of the 6 and 7 keep only what holds at 1x: deeper
-    # clefts in the head, bigger knots, the cut end; no branches or leaves
-    6: dict(lumps=2.8, stubs=(), knots=((-7, -1, 1.3), (3, 1, 1.3), (12.5, -1, 1.2))),
-    7: dict(lumps=2.8, stubs=(), knots=((-7, -1, 1.3), (3, 1, 1.3), (12.5, -1, 1.2))),
+    4: dict(leaf_scale=1.5, lumps=2.0),
+    5: dict(leaf_scale=1.5, lumps=2.0),
+    # the small clubs of the 6 and 7 keep only what holds at 1x: the
+    # knobbly head, two knots, one lopped branch and the cut end; no leaves
+    6: dict(knots=((-7, -1, 1.0), (13, -1, 1.0)), stubs=((2, 1, 1.3),), lumps=2.2),
+    7: dict(knots=((-7, -1, 1.0), (13, -1, 1.0)), stubs=((2, 1, 1.3),), lumps=2.2),
 }
 
 # Upright and lying swords are placed so that the long edges of their blades
@@ -138,16 +138,13 @@ def pips(doc, suit, rank):
             # outlines one pixel wide across the stick at 1x
             k = max(1.0, (length / girth - 6.5) / 33.5)
             middle = (-20 + cudgel_y(20, k)) / 2
-            # the small clubs of the 6 and 7 carry a single leaf, only on
-            # the outer columns, so that no leaves crowd the gaps between
-            # clubs; the lying club of the 5 carries none, its leaves would
-            # fall on the lower clubs
-            if rank >= 6 and x == 31:
-                leaves = 0
-            elif rank == 5 and angle % 180 == 90:
+            # leaves only where they are big enough to read at 1x: none on
+            # the small clubs of the 6 and 7, nor on the lying club of the 5,
+            # whose leaves would fall on the lower clubs
+            if rank >= 6 or (rank == 5 and angle % 180 == 90):
                 leaves = 0
             else:
-                leaves = 1 if rank >= 6 or angle % 180 == 90 else 2
+                leaves = 1 if angle % 180 == 90 else 2
             bend = (lambda p: p)
             if rank == 2:
                 # the long clubs of the 2 bow gently outward, like grown wood
@@ -156,7 +153,7 @@ def pips(doc, suit, rank):
                 def bend(p, end=end):
                     u = (p[1] + 20) / (end + 20)
                     return (p[0] + 5.0 * u * (1 - u), p[1])
-            detail = dict(knob=1.4) | CLUB_DETAIL.get(rank, {})
+            detail = dict(knob=1.8) | CLUB_DETAIL.get(rank, {})
             club = group([cudgel(doc, k=k, ow=max(1.0, 1 / girth), leaves=leaves, bend=bend,
                                  **detail)],
                          transform=f"translate(0,{num(-middle)})")
