@@ -114,9 +114,9 @@ def mask(doc, cx, cy):
     return out
 
 
-# Knots on the part of the 3's long cudgels that shows above the mask:
+# Knots on the parts of the 3's long cudgels that show round the mask:
 # (y, side, size) on the unstretched club.
-UPPER_KNOTS = ((-9, -1, 1.0), (-4.5, 1, 0.9))
+THREE_KNOTS = ((-9, -1, 1.0), (-4.5, 1, 0.9), (16.5, 1, 0.9))
 
 
 def three_of_clubs(doc):
@@ -127,7 +127,7 @@ def three_of_clubs(doc):
     # tops, fanned wide enough that their heads stand apart, so that heads,
     # knots and leaves show above it and the cut ends splay out below it
     for x, angle, mirrored in ((30.4, -36, True), (31, 0, False), (31.6, 36, False)):
-        out.append(group([group([cudgel(doc, k=1.9, knots=UPPER_KNOTS, knob=1.6, dome=9)],
+        out.append(group([group([cudgel(doc, k=1.9, knots=THREE_KNOTS, knob=1.6, dome=9, leaf_scale=1.3)],
                                 transform="translate(0,-20)")],
                          transform=tr(x, 58, (-1.0 if mirrored else 1.0, 1.0), angle)))
     out += mask(doc, 31, 57)
