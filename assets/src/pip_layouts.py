@@ -52,6 +52,12 @@ CLUB_PIPS = {
         (46.5, 72.5, 24, 0.64, 176, True)],
 }
 
+# The small clubs of the 6 and 7 keep only what holds at 1x: a head
+# roughened by knobs standing out of it (clefts would close up under the
+# outline), two knots, one lopped branch and the cut end; no leaves.
+SMALL_CLUB = dict(knots=((-7, -1, 1.0), (13, -1, 1.0)), stubs=((2, 1, 1.3),), lumps=1.8,
+                  knobs=((-62, 0.8), (-12, 0.7), (38, 0.8), (78, 0.6)))
+
 # The long clubs of the 2 have room for more knots down the stick, bigger
 # lopped branches and a larger spray.
 CLUB_DETAIL = {
@@ -59,10 +65,8 @@ CLUB_DETAIL = {
             stubs=((-3, 1, 1.3), (7, -1, 1.2)), leaf_scale=1.35),
     4: dict(leaf_scale=1.5, lumps=2.0),
     5: dict(leaf_scale=1.5, lumps=2.0),
-    # the small clubs of the 6 and 7 keep only what holds at 1x: the
-    # knobbly head, two knots, one lopped branch and the cut end; no leaves
-    6: dict(knots=((-7, -1, 1.0), (13, -1, 1.0)), stubs=((2, 1, 1.3),), lumps=2.2),
-    7: dict(knots=((-7, -1, 1.0), (13, -1, 1.0)), stubs=((2, 1, 1.3),), lumps=2.2),
+    6: SMALL_CLUB,
+    7: SMALL_CLUB,
 }
 
 # Upright and lying swords are placed so that the long edges of their blades
