@@ -300,7 +300,7 @@ def head_rim(a, width, dome, lumps, knobs=CUDGEL_KNOBS):
     r = 1 / math.hypot(dx / width, dy / dome)
     for ka, size in knobs:
         if size < 0:
-            r += lumps * size * max(0.0, 1 - abs(a - ka) / 11) ** 2
+            r += lumps * size * max(0.0, 1 + abs(a - ka) / (12 * size)) ** 2
             continue
         u = math.radians(ka)
         rim = 1 / math.hypot(math.sin(u) / width, math.cos(u) / dome)
