@@ -55,19 +55,19 @@ CLUB_PIPS = {
 # The heads of the smaller clubs: two wide clefts splitting each into
 # three knobs, wide enough not to close up under the outline at 1x, where
 # knobs standing out of the head would square it off.
-ROUGH_HEAD = ((-40, -1.4), (28, -1.4))
+ROUGH_HEAD = ((-40, 1.4), (28, 1.4))
 # The small clubs of the 6 and 7 keep only what holds at 1x: the rough
 # head, two knots, one lopped branch and the cut end; no leaves.
 SMALL_CLUB = dict(knots=((-7, -1, 1.0), (13, -1, 1.0)), stubs=((2, 1, 1.3),), lumps=2.0,
-                  knobs=ROUGH_HEAD)
+                  clefts=ROUGH_HEAD)
 
 # The long clubs of the 2 have room for more knots down the stick, bigger
 # lopped branches and a larger spray.
 CLUB_DETAIL = {
     2: dict(knots=((-8, -1, 1.0), (0.5, 1, 0.9), (12.5, -1, 0.9), (16.5, 1, 0.8)),
             stubs=((-3, 1, 1.3), (7, -1, 1.2)), leaf_scale=1.35, lumps=2.4),
-    4: dict(leaf_scale=1.5, lumps=1.7, knob=1.0, knobs=ROUGH_HEAD),
-    5: dict(leaf_scale=1.5, lumps=1.7, knob=1.0, knobs=ROUGH_HEAD),
+    4: dict(leaf_scale=1.5, lumps=1.7, knob=1.0, clefts=ROUGH_HEAD),
+    5: dict(leaf_scale=1.5, lumps=1.7, knob=1.0, clefts=ROUGH_HEAD),
     6: SMALL_CLUB,
     7: SMALL_CLUB,
 }

@@ -283,43 +283,31 @@ def cudgel_y(y, k):
     return y if y <= CUDGEL_HEAD else CUDGEL_HEAD + (y - CUDGEL_HEAD) * k
 
 
-# The head's knobs: (angle from the top, clockwise, in degrees; size), a
-# round boss standing out of the head's smooth curve, or where the size is
-# negative a cleft cut into it; clefts keep the head round while it swells
-# in lumps between them.
-CUDGEL_KNOBS = ((-48, -1.0), (0, -0.7), (44, -1.0))
+# Clefts cut into the head's round top: (angle from the top, clockwise, in
+# degrees; depth), so that it swells in knobs between them and stays round.
+CUDGEL_CLEFTS = ((-48, 1.0), (0, 0.7), (44, 1.0))
 
 
-def head_rim(a, width, dome, lumps, knobs=CUDGEL_KNOBS):
+def head_rim(a, width, dome, lumps, clefts=CUDGEL_CLEFTS):
     """The point of the head's outline in direction `a` (degrees from the
-    top, clockwise) from the head's centre: the round top, the knobs on it
-    standing `lumps` times their size out of it and the clefts cut as deep
-    into it."""
+    top, clockwise) from the head's centre: the round top, cut by the
+    clefts `lumps` times their depth deep, each 12 degrees wide on either
+    side for each unit of depth."""
     t = math.radians(a)
     dx, dy = math.sin(t), -math.cos(t)
     r = 1 / math.hypot(dx / width, dy / dome)
-    for ka, size in knobs:
-        if size < 0:
-            r += lumps * size * max(0.0, 1 + abs(a - ka) / (12 * size)) ** 2
-            continue
-        u = math.radians(ka)
-        rim = 1 / math.hypot(math.sin(u) / width, math.cos(u) / dome)
-        kr = 1.1 * lumps * size             # the knob's radius
-        c = rim + lumps * size - kr         # its centre, inside the rim
-        cx, cy = c * math.sin(u), -c * math.cos(u)
-        off = kr * kr - (cx * dy - cy * dx) ** 2
-        if off > 0:
-            r = max(r, cx * dx + cy * dy + math.sqrt(off))
+    for ca, depth in clefts:
+        r -= lumps * depth * max(0.0, 1 - abs(a - ca) / (12 * depth)) ** 2
     return r * dx, CUDGEL_HEAD + r * dy
 
 
 def cudgel_outline(k=1.0, dome=8.5, knots=CUDGEL_KNOTS, lumps=1.5, knob=0.0,
-                   knobs=CUDGEL_KNOBS):
+                   clefts=CUDGEL_CLEFTS):
     """Points round the pip cudgel, clockwise from the cut end's right
-    corner: a stick tapering up into a round head with knobs bulging out
-    of its top, knots swelling out of its edges in short bumps; `dome` is
-    the height of the head's round top, `lumps` how far the knobs stand
-    out of it, `knob` how much wider than the stick the head swells."""
+    corner: a stick tapering up into a round head cleft into knobs, knots
+    swelling out of its edges in short bumps; `dome` is the height of the
+    head's round top, `clefts` the clefts cut into it `lumps` times their
+    depth deep, `knob` how much wider than the stick the head swells."""
     def edge(y, side):
         swell = sum(2.2 * s * math.exp(-((y - ky) / (1.4 * s)) ** 2)
                     for ky, ks, s in knots if ks == side)
@@ -328,7 +316,7 @@ def cudgel_outline(k=1.0, dome=8.5, knots=CUDGEL_KNOTS, lumps=1.5, knob=0.0,
     ys = [20 - 0.5 * i for i in range(68)]      # 20 .. -13.5
     right = [(edge(y, 1), cudgel_y(y, k)) for y in ys]
     width = CUDGEL_PROFILE[0][1] + knob
-    top = [head_rim(a, width, dome, lumps, knobs) for a in range(88, -89, -3)]
+    top = [head_rim(a, width, dome, lumps, clefts) for a in range(88, -89, -3)]
     left = [(edge(y, -1), cudgel_y(y, k)) for y in reversed(ys)]
     return right + top + left
 
@@ -351,7 +339,7 @@ def stub_leaves(x, y, side, ow=1.0, count=2, bend=lambda p: p, scale=1.0):
 
 def cudgel(doc, k=1.0, ow=1.0, leaves=2, bend=lambda p: p, dome=8.5, knots=CUDGEL_KNOTS,
            lumps=1.5, stubs=CUDGEL_STUBS, sprouting=1, leaf_scale=1.0, knob=0.0, cut=1.9,
-           knobs=CUDGEL_KNOBS):
+           clefts=CUDGEL_CLEFTS):
     """The cudgel of the pip cards, about 40 units long (its head's top
     near y -20, its cut end at y 20, the stick k times longer): a round
     knobbly head twice as wide as the cut end and a stick tapering steadily
@@ -360,10 +348,10 @@ def cudgel(doc, k=1.0, ow=1.0, leaves=2, bend=lambda p: p, dome=8.5, knots=CUDGE
     them with a spray of `leaves` (0 to 3) yellow leaves, `leaf_scale`
     times the usual size, and a pale sawn end `cut` deep. `bend` maps
     every point, to curve the club; `dome` is the height of the head's
-    round top, `knobs` the knobs on it, standing `lumps` out of it,
+    round top, `clefts` the clefts cut into it `lumps` times their depth,
     `knots` the knots swelling out of the stick's edges, `knob` how much
     wider than the stick the head swells."""
-    pts = cudgel_outline(k, dome, knots, lumps, knob, knobs)
+    pts = cudgel_outline(k, dome, knots, lumps, knob, clefts)
     end = cudgel_y(20, k)
     bent = [bend(p) for p in pts]
     d = smooth_d(bent + [bent[0]]) + " Z"
