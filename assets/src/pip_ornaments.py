@@ -127,7 +127,8 @@ def three_of_clubs(doc):
     # tops, fanned wide enough that their heads stand apart, so that heads,
     # knots and leaves show above it and the cut ends splay out below it
     for x, angle, mirrored in ((30.4, -36, True), (31, 0, False), (31.6, 36, False)):
-        out.append(group([group([cudgel(doc, k=1.9, knots=THREE_KNOTS, knob=1.6, dome=9, leaf_scale=1.3)],
+        out.append(group([group([cudgel(doc, k=1.9, knots=THREE_KNOTS, knob=1.6, dome=9, leaf_scale=1.3,
+                                        lumps=1.0)],
                                 transform="translate(0,-20)")],
                          transform=tr(x, 58, (-1.0 if mirrored else 1.0, 1.0), angle)))
     out += mask(doc, 31, 57)

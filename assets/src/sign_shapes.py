@@ -285,7 +285,7 @@ def cudgel_y(y, k):
 
 # Clefts cut into the head's round top: (angle from the top, clockwise, in
 # degrees; depth), so that it swells in knobs between them and stays round.
-CUDGEL_CLEFTS = ((-48, 1.0), (0, 0.7), (44, 1.0))
+CUDGEL_CLEFTS = ((-40, 1.2), (28, 1.2))
 
 
 def head_rim(a, width, dome, lumps, clefts=CUDGEL_CLEFTS):
