@@ -141,8 +141,7 @@ def pips(doc, suit, rank):
         if rank == 3:
             return ornaments.three_of_clubs(doc)
         for x, y, length, girth, angle, mirrored in CLUB_PIPS[rank]:
-            # long clubs get a longer stick rather than a stretched head;
-            # outlines one pixel wide across the stick at 1x
+            # long clubs get a longer stick rather than a stretched head
             k = max(1.0, (length / girth - 6.5) / 33.5)
             middle = (-20 + cudgel_y(20, k)) / 2
             # leaves only where they are big enough to read at 1x: none on
@@ -161,7 +160,10 @@ def pips(doc, suit, rank):
                     u = (p[1] + 20) / (end + 20)
                     return (p[0] + 5.0 * u * (1 - u), p[1])
             detail = dict(knob=1.8) | CLUB_DETAIL.get(rank, {})
-            club = group([cudgel(doc, k=k, ow=max(1.0, 1 / girth), leaves=leaves, bend=bend,
+            # outlines at least a pixel wide across the stick at 1x, a little
+            # more on the smaller clubs so that their silhouettes stay dark
+            ow = max(1.0, (1.3 if rank >= 4 else 1.0) / girth)
+            club = group([cudgel(doc, k=k, ow=ow, leaves=leaves, bend=bend,
                                  **detail)],
                          transform=f"translate(0,{num(-middle)})")
             out.append(group([club], transform=tr(x, y, (-girth if mirrored else girth,
