@@ -309,7 +309,7 @@ def cudgel_outline(k=1.0, dome=8.5, knots=CUDGEL_KNOTS, lumps=1.5, knob=0.0,
     head's round top, `clefts` the clefts cut into it `lumps` times their
     depth deep, `knob` how much wider than the stick the head swells."""
     def edge(y, side):
-        swell = sum(2.2 * s * math.exp(-((y - ky) / (1.4 * s)) ** 2)
+        swell = sum(2.0 * s * math.exp(-((y - ky) / (1.9 * s)) ** 2)
                     for ky, ks, s in knots if ks == side)
         swell += knob * max(0.0, 1 - (y - CUDGEL_HEAD) / 9) ** 2
         return side * (cudgel_half(y) + swell)
