@@ -65,7 +65,7 @@ SMALL_CLUB = dict(knots=((-7, -1, 1.0), (13, -1, 1.0)), stubs=((2, 1, 1.3),), lu
 # lopped branches and a larger spray.
 CLUB_DETAIL = {
     2: dict(knots=((-8, -1, 1.0), (0.5, 1, 0.9), (12.5, -1, 0.9), (16.5, 1, 0.8)),
-            stubs=((-3, 1, 1.3), (7, -1, 1.2)), leaf_scale=1.35, lumps=1.0),
+            stubs=((-3, 1, 1.0), (7, -1, 1.2)), leaf_scale=1.35, lumps=1.0),
     4: dict(leaf_scale=1.5, lumps=1.7, knob=1.0, clefts=ROUGH_HEAD),
     5: dict(leaf_scale=1.5, lumps=1.7, knob=1.0, clefts=ROUGH_HEAD),
     6: SMALL_CLUB,
@@ -158,7 +158,7 @@ def pips(doc, suit, rank):
 
                 def bend(p, end=end):
                     u = (p[1] + 20) / (end + 20)
-                    return (p[0] + 5.0 * u * (1 - u), p[1])
+                    return (p[0] + 4.0 * u * (1 - u), p[1])
             detail = dict(knob=1.8) | CLUB_DETAIL.get(rank, {})
             # outlines at least a pixel wide across the stick at 1x, a little
             # more on the smaller clubs so that their silhouettes stay dark
