@@ -160,6 +160,10 @@ def pips(doc, suit, rank):
                     u = (p[1] + 20) / (end + 20)
                     return (p[0] + 4.0 * u * (1 - u), p[1])
             detail = dict(knob=1.8) | CLUB_DETAIL.get(rank, {})
+            if rank == 7 and angle % 180 == 90:
+                # the lying club of the 7 has no room for a branch between
+                # the rows: knots only, on both its edges
+                detail |= dict(stubs=(), knots=((-7, -1, 1.0), (3, 1, 1.0), (13, -1, 1.0)))
             # outlines at least a pixel wide across the stick at 1x, a little
             # more on the smaller clubs so that their silhouettes stay dark
             ow = max(1.0, (1.3 if rank >= 4 else 1.0) / girth)
