@@ -33,23 +33,23 @@ CUP_PIPS = {
 # or point is "up" at angle 0, angles turn it clockwise.
 CLUB_PIPS = {
     2: [(20.8, 50, 70, 0.94, -3, True), (41.2, 50, 70, 0.94, 3, False)],
-    4: [(20, 29.5, 34, 0.74, 0, True), (42, 29.5, 34, 0.74, 0, False),
-        (20, 70.5, 34, 0.74, 180, False), (42, 70.5, 34, 0.74, 180, True)],
+    4: [(20, 29, 34, 0.74, 0, True), (42, 29, 34, 0.74, 0, False),
+        (20, 71, 34, 0.74, 180, False), (42, 71, 34, 0.74, 180, True)],
     # the lying club of the 5 drawn like the four upright ones
-    5: [(18.5, 25, 28, 0.75, 180, False), (43.5, 25, 28, 0.75, 180, True),
-        (31, 50, 32, 0.78, 90, False),
-        (18.5, 75, 28, 0.75, 0, True), (43.5, 75, 28, 0.75, 0, False)],
-    6: [(14.5, 31.5, 31, 0.64, -4, True), (31, 31.5, 31, 0.64, 0, False),
-        (47.5, 31.5, 31, 0.64, 4, False),
-        (14.5, 68.5, 31, 0.64, 184, False), (31, 68.5, 31, 0.64, 180, False),
-        (47.5, 68.5, 31, 0.64, 176, True)],
-    # the lying club of the 7 lies right of the middle, its leaf falling in
-    # the gap between two clubs of the lower row
-    7: [(15.5, 27.5, 24, 0.64, -4, True), (31, 27.5, 24, 0.64, 0, False),
-        (46.5, 27.5, 24, 0.64, 4, False),
-        (33.5, 49.5, 27, 0.66, 90, False),
-        (15.5, 72.5, 24, 0.64, 184, False), (31, 72.5, 24, 0.64, 180, False),
-        (46.5, 72.5, 24, 0.64, 176, True)],
+    5: [(18.5, 24, 28, 0.75, 180, False), (43.5, 24, 28, 0.75, 180, True),
+        (31, 50, 32, 0.72, 90, False),
+        (18.5, 76, 28, 0.75, 0, True), (43.5, 76, 28, 0.75, 0, False)],
+    6: [(14.5, 31.5, 29, 0.64, -3, True), (31, 31.5, 29, 0.64, 0, False),
+        (47.5, 31.5, 29, 0.64, 3, False),
+        (14.5, 68.5, 29, 0.64, 183, False), (31, 68.5, 29, 0.64, 180, False),
+        (47.5, 68.5, 29, 0.64, 177, True)],
+    # the lying club of the 7 lies a little left of the middle, its head clear of
+    # the cut ends of both rows
+    7: [(15.5, 28, 23, 0.64, -3, True), (31, 28, 23, 0.64, 0, False),
+        (46.5, 28, 23, 0.64, 3, False),
+        (30.5, 50, 25, 0.66, 90, False),
+        (15.5, 72, 23, 0.64, 183, False), (31, 72, 23, 0.64, 180, False),
+        (46.5, 72, 23, 0.64, 177, True)],
 }
 
 # The heads of the smaller clubs: two wide clefts splitting each into
@@ -65,7 +65,7 @@ SMALL_CLUB = dict(knots=((-7, -1, 1.0), (13, -1, 1.0)), stubs=((2, 1, 1.3),), lu
 # lopped branches and a larger spray.
 CLUB_DETAIL = {
     2: dict(knots=((-8, -1, 1.0), (0.5, 1, 0.9), (12.5, -1, 0.9), (16.5, 1, 0.8)),
-            stubs=((-3, 1, 1.0), (7, -1, 1.2)), leaf_scale=1.35, lumps=1.0),
+            stubs=((-3, 1, 1.0), (7, -1, 1.0)), leaf_scale=1.35, lumps=1.0),
     4: dict(leaf_scale=1.5, lumps=1.7, knob=1.0, clefts=ROUGH_HEAD),
     5: dict(leaf_scale=1.5, lumps=1.7, knob=1.0, clefts=ROUGH_HEAD),
     6: SMALL_CLUB,
@@ -160,9 +160,9 @@ def pips(doc, suit, rank):
                     u = (p[1] + 20) / (end + 20)
                     return (p[0] + 4.0 * u * (1 - u), p[1])
             detail = dict(knob=1.8) | CLUB_DETAIL.get(rank, {})
-            if rank == 7 and angle % 180 == 90:
-                # the lying club of the 7 has no room for a branch between
-                # the rows: knots only, on both its edges
+            if rank >= 5 and angle % 180 == 90:
+                # the lying clubs of the 5 and 7 have no room for a branch
+                # between the rows: knots only, on both their edges
                 detail |= dict(stubs=(), knots=((-7, -1, 1.0), (3, 1, 1.0), (13, -1, 1.0)))
             # outlines at least a pixel wide across the stick at 1x, a little
             # more on the smaller clubs so that their silhouettes stay dark
