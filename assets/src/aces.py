@@ -336,7 +336,7 @@ def ace_bastoni(doc):
     knots = ((unstretched(-4), -1, 1.4), (unstretched(2), 1, 1.3), (unstretched(24), -1, 1.3),
              (unstretched(33), 1, 1.2))
     body = cudgel(doc, k=k, ow=ow, leaves=3, bend=bend, dome=14, knots=knots, stubs=stubs,
-                  sprouting=3, leaf_scale=1.75, knob=2.6, lumps=2.0, clefts=((-50, 1.0), (-8, 0.8), (34, 1.0)))
+                  sprouting=3, leaf_scale=1.75, knob=2.6, lumps=2.0, clefts=((-38, 1.1), (24, 1.1)))
 
     def edge(y, side, out=0.0):
         return bend((side * (half(y) + out), y))
