@@ -6,10 +6,11 @@ import math
 
 from svg_kit import *  # noqa: F401,F403
 from sign_shapes import (YELLOW, OCHRE, SIGN_RED, SIGN_GREEN, SIGN_BLUE, cudgel,
-                         cudgel_half, cudgel_leaves, cudgel_y, sun_face)
+                         cudgel_half, cudgel_y, sun_face)
 
 OW = 0.8          # outline width of the aces
-RIBBON, RIBBON_DARK = "#f03c32", "#9c1410"
+# the Bastoni ace's crimson ribbon, darker than the club's red, and its lining
+RIBBON, RIBBON_DARK = "#c4142c", "#5e0712"
 FEATHER = "#b06d08"     # seams of the eagle's body feathers
 
 
@@ -284,15 +285,15 @@ def ace_coppe(doc):
 
 
 def ace_bastoni(doc):
-    """One big knobbly cudgel bowed in a long curve below its round head,
-    knots breaking its outline all down the stick, leaf sprays springing
-    from both sides, and a red ribbon winding round it: across the front
-    in bright turns, behind it in dark ones that show past its edges, its
-    forked ends flying loose."""
-    k = 1.5
+    """One big knobbly cudgel bowed in a gentle curve below its round head,
+    knots breaking its outline down the stick, leaf sprays sprouting from
+    three lopped branches, and a red ribbon wound round it three times:
+    across the front in bright turns that sag with the wood's roundness,
+    round its edges and behind it in dark turns that show only where they
+    wrap past the edges, its forked ends fluttering loose."""
+    k = 1.45
     end = cudgel_y(20, k)
-
-    bow, length = 6.5, end + 14
+    bow, length = 5.0, end + 14
 
     def axis(y):
         # the club's spine: an arc bowed out to the left, its head carried
@@ -315,58 +316,70 @@ def ace_bastoni(doc):
     def half(y):
         # the half-width at height y on the long stick
         return cudgel_half(y if y <= -13.5 else -13.5 + (y + 13.5) / k)
-    ow = 0.75
-    # leaf sprays kept clear of the ribbon's folds past the club's edges
-    sprays = (cudgel_leaves(-half(-6), -6, -1, ow, 2, bend)
-              + cudgel_leaves(half(-15), -15, 1, ow, 2, bend)
-              + cudgel_leaves(half(24), 24, 1, ow, 2, bend))
-    body = [cudgel(doc, k=k, ow=ow, leaves=0, bend=bend, dome=9.0,
-                   knots=((-9, -1, 1.2), (-4, 1, 1.2), (0.5, -1, 1.1), (5, 1, 1.1),
-                          (11, -1, 1.0), (15.5, 1, 1.0)), lumps=0.2)]
+
+    def unstretched(y):
+        return -13.5 + (y + 13.5) / k
+
+    ow = 0.8
+    # the ribbon's front turns: (y on the left edge, y on the right edge),
+    # rising to the right; each turn `w` wide
+    w, sag = 4.2, 2.2
+    turns = ((4, -3), (16.5, 9.5), (29, 22))
+    # lopped branches above the ribbon and between its turns, each with its
+    # spray of leaves
+    stubs = ((unstretched(-8), 1, 1.35), (unstretched(-1), -1, 1.3), (unstretched(18.5), 1, 1.1))
+    knots = ((unstretched(-4), -1, 1.4), (unstretched(2), 1, 1.3), (unstretched(24), -1, 1.3),
+             (unstretched(33), 1, 1.2))
+    body = cudgel(doc, k=k, ow=ow, leaves=3, bend=bend, dome=14, knots=knots, stubs=stubs,
+                  sprouting=3, leaf_scale=1.75, knob=2.6, lumps=2.0, clefts=((-38, 1.1), (24, 1.1)))
 
     def edge(y, side, out=0.0):
         return bend((side * (half(y) + out), y))
-    # the ribbon's turns: across the front rising to the right, behind
-    # falling back to the left, the dark back turns drawn under the club
-    # so that only their ends show past its edges
-    front, back, w, rise = [], [], 3.0, 7.0
-    starts = (0, 10.5, 21, 31.5)
-    for n, a in enumerate(starts[:3]):
-        b = a - rise
-        l0, l1 = edge(a, -1, 0.5), edge(a + w, -1, 0.5)
-        r0, r1 = edge(b, 1, 0.5), edge(b + w, 1, 0.5)
-        m0 = bend((0, (a + b) / 2 + 2.0))
-        m1 = bend((0, (a + b) / 2 + 2.0 + w))
-        mh = bend((0, (a + b) / 2 + 2.0 + w / 2))
-        front.append(path(f"M{num(l0[0])},{num(l0[1])} Q{num(m0[0])},{num(m0[1])} {num(r0[0])},{num(r0[1])} "
-                          f"L{num(r1[0])},{num(r1[1])} Q{num(m1[0])},{num(m1[1])} {num(l1[0])},{num(l1[1])} Z",
-                          fill=RIBBON, stroke=INK, stroke_width=0.75, stroke_linejoin="round"))
-        lh, rh = edge(a + w / 2, -1, 0), edge(b + w / 2, 1, 0)
-        front.append(path(f"M{num(lh[0])},{num(lh[1])} Q{num(mh[0])},{num(mh[1])} "
-                          f"{num(rh[0])},{num(rh[1])}", fill="none", stroke=YELLOW,
-                          stroke_width=0.8))
-        # behind: from this turn's right end round the edge and back down
-        # to the next one's left end, hidden by the club but for the folds
-        # that show past its edges
-        if n < 2:
-            a2 = starts[n + 1]
-            back.append(polygon([r0, edge(b + 1.0, 1, 3.6), edge(a2 - 1.0, -1, 3.6),
-                                 edge(a2, -1, 0.5),
-                                 edge(a2 + w, -1, 0.5), edge(a2 + w - 1.0, -1, 3.6),
-                                 edge(b + w + 1.0, 1, 3.6), r1],
-                                fill=RIBBON_DARK, stroke=INK, stroke_width=0.75,
+
+    def pt(p):
+        return f"{num(p[0])},{num(p[1])}"
+
+    front, back = [], []
+    for n, (a, b) in enumerate(turns):
+        l0, l1 = edge(a, -1, 0.6), edge(a + w, -1, 0.6)
+        r0, r1 = edge(b, 1, 0.6), edge(b + w, 1, 0.6)
+        m0 = bend((0, (a + b) / 2 + sag))
+        m1 = bend((0, (a + b) / 2 + sag + w))
+        front.append(path(f"M{pt(l0)} Q{pt(m0)} {pt(r0)} L{pt(r1)} Q{pt(m1)} {pt(l1)} Z",
+                          fill=RIBBON, stroke=INK, stroke_width=ow, stroke_linejoin="round"))
+        # behind: from this turn's right end round the edge and down to
+        # the next turn's left end; only the wraps past the edges show
+        if n + 1 < len(turns):
+            a2 = turns[n + 1][0]
+            back.append(polygon([edge(b, 1, 0.6), edge(b + 1.6, 1, 2.0), edge(b + w + 2.6, 1, 2.0),
+                                 edge(a2 - 2.6, -1, 2.0), edge(a2 - 1.0, -1, 2.0),
+                                 edge(a2, -1, 0.6), edge(a2 + w, -1, 0.6),
+                                 edge(a2 + w - 1.0, -1, 2.0), edge(b + w + 3.8, 1, 2.0),
+                                 edge(b + w, 1, 0.6)],
+                                fill=RIBBON_DARK, stroke=INK, stroke_width=ow,
                                 stroke_linejoin="round"))
 
-    def tail(p, side, length):
+    def tail(p, side, drop):
+        # a loose end: it turns over just past the club, showing its dark
+        # lining, then flutters out and down, cut in a swallowtail
         x, y = p
-        return path(f"M{num(x)},{num(y)} Q{num(x + side * 6)},{num(y + 1)} {num(x + side * 7.4)},{num(y + length)} "
-                    f"L{num(x + side * 5.6)},{num(y + length - 2.4)} L{num(x + side * 3.6)},{num(y + length + 0.4)} "
-                    f"Q{num(x + side * 4)},{num(y + 4)} {num(x)},{num(y + 2.4)} Z",
-                    fill=RIBBON, stroke=INK, stroke_width=0.75, stroke_linejoin="round")
-    # the loose ends: one flying from the top turn's right end, one from
-    # the bottom turn's left end
-    tails = [tail(edge(-rise, 1, 1.0), 1, 9), tail(edge(21 + 0.2, -1, 1.0), -1, 8)]
-    return [group(sprays + back + body + tails + front, transform=tr(33, 40, (1.36, 1.26), -4))]
+        s = side
+        turn = path(f"M{num(x)},{num(y)} L{num(x + s * 3.4)},{num(y + 1.4)} "
+                    f"L{num(x + s * 2.6)},{num(y + w + 1.6)} L{num(x)},{num(y + w)} Z",
+                    fill=RIBBON_DARK, stroke=INK, stroke_width=ow, stroke_linejoin="round")
+        x0, y0 = x + s * 3.4, y + 1.4
+        x1, y1 = x + s * 2.6, y + w + 1.6
+        end = path(f"M{num(x0)},{num(y0)} C{num(x0 + s * 3)},{num(y0 + 0.6)} {num(x0 + s * 4)},{num(y0 + drop * 0.5)} "
+                   f"{num(x0 + s * 5.6)},{num(y0 + drop)} L{num(x0 + s * 3.4)},{num(y0 + drop - 0.6)} "
+                   f"L{num(x0 + s * 2.4)},{num(y0 + drop + 2.6)} "
+                   f"C{num(x1 + s * 1.6)},{num(y1 + drop * 0.4)} {num(x1 + s * 1.2)},{num(y1 + 1)} {num(x1)},{num(y1)} Z",
+                   fill=RIBBON, stroke=INK, stroke_width=ow, stroke_linejoin="round")
+        return [turn, end]
+    # the loose ends: one flying out left from the top turn's left end, one
+    # out right from the bottom turn's right end
+    (a0, _), (_, b2) = turns[0], turns[-1]
+    tails = tail(edge(a0, -1, 0.2), -1, 9) + tail(edge(b2, 1, 0.2), 1, 10)
+    return [group(back + [body] + tails + front, transform=tr(32, 43, 1.25, -6))]
 
 
 def bezier_points(segments, steps=12):

@@ -35,23 +35,43 @@ CUP_GRID = {
 # or point is "up" at angle 0, angles turn it clockwise.
 CLUB_PIPS = {
     2: [(20.8, 50, 70, 0.94, -3, True), (41.2, 50, 70, 0.94, 3, False)],
-    4: [(19.5, 31, 34, 0.86, 0, True), (42.5, 31, 34, 0.86, 0, False),
-        (19.5, 69, 34, 0.86, 180, False), (42.5, 69, 34, 0.86, 180, True)],
+    4: [(20, 29, 34, 0.74, 0, True), (42, 29, 34, 0.74, 0, False),
+        (20, 71, 34, 0.74, 180, False), (42, 71, 34, 0.74, 180, True)],
     # the lying club of the 5 drawn like the four upright ones
-    5: [(18, 26, 29, 0.8, 180, False), (44, 26, 29, 0.8, 180, True),
-        (31, 48.5, 31, 0.8, 90, False),
-        (18, 74, 29, 0.8, 0, True), (44, 74, 29, 0.8, 0, False)],
-    6: [(14.5, 31.5, 31, 0.64, 0, True), (31, 31.5, 31, 0.64, 0, False),
-        (47.5, 31.5, 31, 0.64, 0, False),
-        (14.5, 68.5, 31, 0.64, 180, False), (31, 68.5, 31, 0.64, 180, False),
-        (47.5, 68.5, 31, 0.64, 180, True)],
-    # the lying club of the 7 lies right of the middle, its leaf falling in
-    # the gap between two clubs of the lower row
-    7: [(15.5, 27.5, 24, 0.64, 0, True), (31, 27.5, 24, 0.64, 0, False),
-        (46.5, 27.5, 24, 0.64, 0, False),
-        (33.5, 49.5, 27, 0.66, 90, False),
-        (15.5, 72.5, 24, 0.64, 180, False), (31, 72.5, 24, 0.64, 180, False),
-        (46.5, 72.5, 24, 0.64, 180, True)],
+    5: [(18.5, 24, 28, 0.75, 180, False), (43.5, 24, 28, 0.75, 180, True),
+        (31, 50, 32, 0.72, 90, False),
+        (18.5, 76, 28, 0.75, 0, True), (43.5, 76, 28, 0.75, 0, False)],
+    6: [(14.5, 31.5, 29, 0.64, -3, True), (31, 31.5, 29, 0.64, 0, False),
+        (47.5, 31.5, 29, 0.64, 3, False),
+        (14.5, 68.5, 29, 0.64, 183, False), (31, 68.5, 29, 0.64, 180, False),
+        (47.5, 68.5, 29, 0.64, 177, True)],
+    # the lying club of the 7 lies a little left of the middle, its head clear of
+    # the cut ends of both rows
+    7: [(15.5, 28, 23, 0.64, -3, True), (31, 28, 23, 0.64, 0, False),
+        (46.5, 28, 23, 0.64, 3, False),
+        (30.5, 50, 25, 0.66, 90, False),
+        (15.5, 72, 23, 0.64, 183, False), (31, 72, 23, 0.64, 180, False),
+        (46.5, 72, 23, 0.64, 177, True)],
+}
+
+# The heads of the smaller clubs: two wide clefts splitting each into
+# three knobs, wide enough not to close up under the outline at 1x, where
+# knobs standing out of the head would square it off.
+ROUGH_HEAD = ((-40, 1.4), (28, 1.4))
+# The small clubs of the 6 and 7 keep only what holds at 1x: the rough
+# head, two knots, one lopped branch and the cut end; no leaves.
+SMALL_CLUB = dict(knots=((-7, -1, 1.0), (13, -1, 1.0)), stubs=((2, 1, 1.3),), lumps=2.0,
+                  clefts=ROUGH_HEAD)
+
+# The long clubs of the 2 have room for more knots down the stick, bigger
+# lopped branches and a larger spray.
+CLUB_DETAIL = {
+    2: dict(knots=((-8, -1, 1.0), (0.5, 1, 0.9), (12.5, -1, 0.9), (16.5, 1, 0.8)),
+            stubs=((-3, 1, 1.0), (7, -1, 1.0)), leaf_scale=1.35, lumps=1.0),
+    4: dict(leaf_scale=1.5, lumps=1.7, knob=1.0, clefts=ROUGH_HEAD),
+    5: dict(leaf_scale=1.5, lumps=1.7, knob=1.0, clefts=ROUGH_HEAD),
+    6: SMALL_CLUB,
+    7: SMALL_CLUB,
 }
 
 # Upright and lying swords are placed so that the long edges of their blades
@@ -123,21 +143,34 @@ def pips(doc, suit, rank):
         if rank == 3:
             return ornaments.three_of_clubs(doc)
         for x, y, length, girth, angle, mirrored in CLUB_PIPS[rank]:
-            # long clubs get a longer stick rather than a stretched head;
-            # outlines one pixel wide across the stick at 1x
+            # long clubs get a longer stick rather than a stretched head
             k = max(1.0, (length / girth - 6.5) / 33.5)
             middle = (-20 + cudgel_y(20, k)) / 2
-            # the small clubs of the 6 and 7 carry a single leaf, only on
-            # the outer columns, so that no leaves crowd the gaps between
-            # clubs; the lying club of the 5 carries none, its leaves would
-            # fall on the lower clubs
-            if rank >= 6 and x == 31:
-                leaves = 0
-            elif rank == 5 and angle % 180 == 90:
+            # leaves only where they are big enough to read at 1x: none on
+            # the small clubs of the 6 and 7, nor on the lying club of the 5,
+            # whose leaves would fall on the lower clubs
+            if rank >= 6 or (rank == 5 and angle % 180 == 90):
                 leaves = 0
             else:
-                leaves = 1 if rank >= 6 or angle % 180 == 90 else 2
-            club = group([cudgel(doc, k=k, ow=max(1.0, 1 / girth), leaves=leaves)],
+                leaves = 1 if angle % 180 == 90 else 2
+            bend = (lambda p: p)
+            if rank == 2:
+                # the long clubs of the 2 bow gently outward, like grown wood
+                end = cudgel_y(20, k)
+
+                def bend(p, end=end):
+                    u = (p[1] + 20) / (end + 20)
+                    return (p[0] + 4.0 * u * (1 - u), p[1])
+            detail = dict(knob=1.8) | CLUB_DETAIL.get(rank, {})
+            if rank >= 5 and angle % 180 == 90:
+                # the lying clubs of the 5 and 7 have no room for a branch
+                # between the rows: knots only, on both their edges
+                detail |= dict(stubs=(), knots=((-7, -1, 1.0), (3, 1, 1.0), (13, -1, 1.0)))
+            # outlines at least a pixel wide across the stick at 1x, a little
+            # more on the smaller clubs so that their silhouettes stay dark
+            ow = max(1.0, (1.3 if rank >= 4 else 1.0) / girth)
+            club = group([cudgel(doc, k=k, ow=ow, leaves=leaves, bend=bend,
+                                 **detail)],
                          transform=f"translate(0,{num(-middle)})")
             out.append(group([club], transform=tr(x, y, (-girth if mirrored else girth,
                                                          length / (6.5 + 33.5 * k)), angle)))

@@ -60,52 +60,51 @@ def denari_emblem(doc, cx, cy):
 
 
 def mask(doc, cx, cy):
-    """A golden grotesque face about 20 across: frowning brows, staring
-    eyes, a heavy nose, a drooping moustache over bared teeth, and a ruff
-    of eight broad pointed leaves round it."""
+    """A golden grotesque face about 20 across: brows knitted in a frown
+    over staring eyes, a heavy nose, a drooping moustache over a dark open
+    mouth baring a row of teeth, and a ruff of eight pointed leaves round
+    it. Bold enough that brows, eyes and teeth hold at 1x."""
+    def at(x, y):
+        return f"{num(cx + x)},{num(cy + y)}"
     out = []
     for k in range(8):
         a = 360 * (k + 0.5) / 8
-        out.append(path(f"M{num(cx - 3.2)},{num(cy - 7)} Q{num(cx - 3)},{num(cy - 11.4)} {num(cx)},{num(cy - 13)} "
-                        f"Q{num(cx + 3)},{num(cy - 11.4)} {num(cx + 3.2)},{num(cy - 7)} Z", fill=OCHRE,
+        out.append(path(f"M{at(-3.4, -7)} Q{at(-3.2, -11.6)} {at(0, -13.2)} "
+                        f"Q{at(3.2, -11.6)} {at(3.4, -7)} Z", fill=OCHRE,
                         stroke=INK, stroke_width=0.8, stroke_linejoin="round",
                         transform=f"rotate({num(a)} {num(cx)} {num(cy)})"))
-    out.append(ellipse(cx, cy, 8.6, 9.2, fill=YELLOW, stroke=INK, stroke_width=0.8))
-    # brows knitted in a frown
-    out.append(path(f"M{num(cx - 6.6)},{num(cy - 5.6)} Q{num(cx - 3.4)},{num(cy - 6)} "
-                    f"{num(cx - 0.6)},{num(cy - 3.2)} M{num(cx + 6.6)},{num(cy - 5.6)} "
-                    f"Q{num(cx + 3.4)},{num(cy - 6)} {num(cx + 0.6)},{num(cy - 3.2)}",
-                    fill="none", stroke=INK, stroke_width=1.3, stroke_linecap="round"))
+    out.append(ellipse(cx, cy, 8.8, 9.6, fill=YELLOW, stroke=INK, stroke_width=0.9))
+    # brows knitted in a frown: high at the temples, plunging to the nose
+    out.append(path(f"M{at(-7, -5.6)} Q{at(-3.6, -6.6)} {at(-0.7, -3.2)} "
+                    f"M{at(7, -5.6)} Q{at(3.6, -6.6)} {at(0.7, -3.2)}",
+                    fill="none", stroke=INK, stroke_width=1.7, stroke_linecap="round"))
     for side in (-1, 1):
-        out.append(ellipse(cx + side * 3.4, cy - 2.4, 1.7, 1.1, fill=WHITE, stroke=INK,
-                           stroke_width=0.5))
-        out.append(circle(cx + side * 3.2, cy - 2.3, 0.7, fill=INK))
-    # nose
-    out.append(path(f"M{num(cx - 0.8)},{num(cy - 3)} L{num(cx - 2)},{num(cy + 1.6)} "
-                    f"Q{num(cx)},{num(cy + 2.8)} {num(cx + 2)},{num(cy + 1.6)} L{num(cx + 0.8)},{num(cy - 3)}",
-                    fill=OCHRE, stroke=INK, stroke_width=0.6, stroke_linejoin="round"))
-    # mouth with bared teeth
-    out.append(path(f"M{num(cx - 3.6)},{num(cy + 4)} Q{num(cx)},{num(cy + 3)} {num(cx + 3.6)},{num(cy + 4)} "
-                    f"Q{num(cx)},{num(cy + 7.4)} {num(cx - 3.6)},{num(cy + 4)} Z", fill=WHITE,
-                    stroke=INK, stroke_width=0.6))
-    out.append(path(f"M{num(cx - 1.8)},{num(cy + 3.7)} L{num(cx - 1.8)},{num(cy + 5.6)} "
-                    f"M{num(cx)},{num(cy + 3.5)} L{num(cx)},{num(cy + 6)} "
-                    f"M{num(cx + 1.8)},{num(cy + 3.7)} L{num(cx + 1.8)},{num(cy + 5.6)}",
-                    fill="none", stroke=INK, stroke_width=0.45))
-    # drooping moustache
-    out.append(path(f"M{num(cx)},{num(cy + 2.4)} Q{num(cx - 3.6)},{num(cy + 1.6)} {num(cx - 5.6)},{num(cy + 4.4)} "
-                    f"Q{num(cx - 6.4)},{num(cy + 7.2)} {num(cx - 5.2)},{num(cy + 8.2)} "
-                    f"Q{num(cx - 4.4)},{num(cy + 4.2)} {num(cx)},{num(cy + 3.8)} "
-                    f"Q{num(cx + 4.4)},{num(cy + 4.2)} {num(cx + 5.2)},{num(cy + 8.2)} "
-                    f"Q{num(cx + 6.4)},{num(cy + 7.2)} {num(cx + 5.6)},{num(cy + 4.4)} "
-                    f"Q{num(cx + 3.6)},{num(cy + 1.6)} {num(cx)},{num(cy + 2.4)} Z",
-                    fill="#6b3a10", stroke=INK, stroke_width=0.5, stroke_linejoin="round"))
+        out.append(ellipse(cx + side * 3.6, cy - 2.2, 1.9, 1.25, fill=WHITE, stroke=INK,
+                           stroke_width=0.6))
+        out.append(circle(cx + side * 3.3, cy - 2.1, 0.85, fill=INK))
+    # heavy nose
+    out.append(path(f"M{at(-0.8, -3)} L{at(-2.2, 1.4)} Q{at(0, 2.8)} {at(2.2, 1.4)} "
+                    f"L{at(0.8, -3)}", fill=OCHRE, stroke=INK, stroke_width=0.7,
+                    stroke_linejoin="round"))
+    # the open mouth, dark, baring a row of white teeth
+    out.append(path(f"M{at(-4.4, 4.2)} Q{at(0, 3.0)} {at(4.4, 4.2)} Q{at(0, 9.4)} {at(-4.4, 4.2)} Z",
+                    fill=INK))
+    out.append(path(f"M{at(-3.6, 4.3)} Q{at(0, 3.4)} {at(3.6, 4.3)} L{at(3.1, 6.1)} "
+                    f"Q{at(0, 5.4)} {at(-3.1, 6.1)} Z", fill=WHITE))
+    out.append(path(f"M{at(-1.2, 3.8)} L{at(-1.2, 6.0)} M{at(1.2, 3.8)} L{at(1.2, 6.0)}",
+                    fill="none", stroke=INK, stroke_width=0.6))
+    # drooping moustache over the mouth's corners
+    out.append(path(f"M{at(0, 2.2)} Q{at(-3.8, 1.4)} {at(-5.8, 4.2)} "
+                    f"Q{at(-6.8, 7.4)} {at(-5.6, 8.8)} Q{at(-4.8, 4.6)} {at(0, 3.7)} "
+                    f"Q{at(4.8, 4.6)} {at(5.6, 8.8)} Q{at(6.8, 7.4)} {at(5.8, 4.2)} "
+                    f"Q{at(3.8, 1.4)} {at(0, 2.2)} Z",
+                    fill="#6b3a10", stroke=INK, stroke_width=0.6, stroke_linejoin="round"))
     return out
 
 
-# Knots crowded on the part of the 3's long cudgels that shows above the
-# mask: (y, side, size) on the unstretched club.
-UPPER_KNOTS = ((-11, -1, 1.1), (-8.5, 1, 1.1), (-6, -1, 1.0), (-3.5, 1, 1.0))
+# Knots on the parts of the 3's long cudgels that show round the mask:
+# (y, side, size) on the unstretched club.
+THREE_KNOTS = ((-9, -1, 1.0), (-4.5, 1, 0.9), (16.5, 1, 0.9))
 
 
 def three_of_clubs(doc):
@@ -113,12 +112,14 @@ def three_of_clubs(doc):
     behind the mask."""
     out = []
     # long-sticked cudgels crossing behind the mask 40 units below their
-    # tops, so that heads, knots and leaves show above it and the cut
-    # ends splay out below it
-    for x, angle, mirrored in ((30.4, -30, True), (31, 0, False), (31.6, 30, False)):
-        out.append(group([group([cudgel(doc, k=1.9, knots=UPPER_KNOTS)], transform="translate(0,-20)")],
-                         transform=tr(x, 56, (-1.0 if mirrored else 1.0, 1.0), angle)))
-    out += mask(doc, 31, 56)
+    # tops, fanned wide enough that their heads stand apart, so that heads,
+    # knots and leaves show above it and the cut ends splay out below it
+    for x, angle, mirrored in ((30.4, -36, True), (31, 0, False), (31.6, 36, False)):
+        out.append(group([group([cudgel(doc, k=1.9, knots=THREE_KNOTS, knob=1.6, dome=9, leaf_scale=1.3,
+                                        lumps=1.0)],
+                                transform="translate(0,-20)")],
+                         transform=tr(x, 58, (-1.0 if mirrored else 1.0, 1.0), angle)))
+    out += mask(doc, 31, 57)
     return out
 
 

@@ -326,26 +326,21 @@ def leaf_spray():
 
 
 # The pip cudgel's profile: half-widths down its length (y from the top
-# of its head at -20 to the cut end at 20), a round head swelling to twice
-# twice the width of the stick at its cut end, then a steady taper down.
-CUDGEL_PROFILE = ((-13.5, 7.1), (-11, 7.0), (-6, 5.8), (4, 4.3), (20, 2.9))
-# knots: (y, side, size) bumps breaking the outline all down the stick,
-# on alternate sides, few and bold so that they break the outline; lopped
-# branches likewise
-CUDGEL_KNOTS = ((-6.5, -1, 1.2), (-1.5, 1, 1.2), (10.5, -1, 1.05), (15.5, 1, 0.95))
-CUDGEL_STUBS = ((3.5, 1, 1.05), (7.5, -1, 1.0))
+# of its head at -20 to the cut end at 20): a round head twice as wide as
+# the cut end, the stick tapering steadily from one to the other.
+CUDGEL_PROFILE = ((-13.5, 6.8), (20, 3.2))
+# knots: (y, side, size) bumps breaking the outline down the stick on
+# alternate sides; lopped branches likewise, the first carrying the leaves
+CUDGEL_KNOTS = ((-8, -1, 1.0), (4, 1, 0.9), (13.5, -1, 0.85))
+CUDGEL_STUBS = ((-2.5, 1, 1.0), (8, -1, 0.9))
 CUDGEL_HEAD = -13.5
 
 
 def cudgel_half(y):
     """Half-width of the pip cudgel's stick at height y."""
-    pts = CUDGEL_PROFILE
-    if y <= pts[0][0]:
-        return pts[0][1]
-    for (y0, h0), (y1, h1) in zip(pts, pts[1:]):
-        if y <= y1:
-            return h0 + (h1 - h0) * (y - y0) / (y1 - y0)
-    return pts[-1][1]
+    (y0, h0), (y1, h1) = CUDGEL_PROFILE
+    u = min(1.0, max(0.0, (y1 - y) / (y1 - y0)))
+    return h1 + (h0 - h1) * u
 
 
 def cudgel_y(y, k):
@@ -353,72 +348,91 @@ def cudgel_y(y, k):
     return y if y <= CUDGEL_HEAD else CUDGEL_HEAD + (y - CUDGEL_HEAD) * k
 
 
-def cudgel_outline(k=1.0, dome=6.8, knots=CUDGEL_KNOTS, lumps=0.5):
+# Clefts cut into the head's round top: (angle from the top, clockwise, in
+# degrees; depth), so that it swells in knobs between them and stays round.
+CUDGEL_CLEFTS = ((-40, 1.2), (28, 1.2))
+
+
+def head_rim(a, width, dome, lumps, clefts=CUDGEL_CLEFTS):
+    """The point of the head's outline in direction `a` (degrees from the
+    top, clockwise) from the head's centre: the round top, cut by the
+    clefts `lumps` times their depth deep, each 12 degrees wide on either
+    side for each unit of depth."""
+    t = math.radians(a)
+    dx, dy = math.sin(t), -math.cos(t)
+    r = 1 / math.hypot(dx / width, dy / dome)
+    for ca, depth in clefts:
+        r -= lumps * depth * max(0.0, 1 - abs(a - ca) / (12 * depth)) ** 2
+    return r * dx, CUDGEL_HEAD + r * dy
+
+
+def cudgel_outline(k=1.0, dome=8.5, knots=CUDGEL_KNOTS, lumps=1.5, knob=0.0,
+                   clefts=CUDGEL_CLEFTS):
     """Points round the pip cudgel, clockwise from the cut end's right
-    corner: a stick tapering up into a round, knobbly head, knots swelling
-    out of its edges; `dome` is the height of the head's round top,
-    `lumps` the depth of the three lumps on it."""
+    corner: a stick tapering up into a round head cleft into knobs, knots
+    swelling out of its edges in short bumps; `dome` is the height of the
+    head's round top, `clefts` the clefts cut into it `lumps` times their
+    depth deep, `knob` how much wider than the stick the head swells."""
     def edge(y, side):
-        swell = sum(2.2 * s * math.exp(-((y - ky) / 1.0) ** 2)
+        swell = sum(2.0 * s * math.exp(-((y - ky) / (1.9 * s)) ** 2)
                     for ky, ks, s in knots if ks == side)
+        swell += knob * max(0.0, 1 - (y - CUDGEL_HEAD) / 9) ** 2
         return side * (cudgel_half(y) + swell)
     ys = [20 - 0.5 * i for i in range(68)]      # 20 .. -13.5
     right = [(edge(y, 1), cudgel_y(y, k)) for y in ys]
-    top = []
-    for a in range(80, -81, -10):
-        t = math.radians(a)
-        lump = lumps * math.cos(3 * t) ** 2
-        top.append(((CUDGEL_PROFILE[0][1] + lump) * math.sin(t),
-                    CUDGEL_HEAD - (dome + lump) * math.cos(t)))
+    width = CUDGEL_PROFILE[0][1] + knob
+    top = [head_rim(a, width, dome, lumps, clefts) for a in range(88, -89, -3)]
     left = [(edge(y, -1), cudgel_y(y, k)) for y in reversed(ys)]
     return right + top + left
 
 
-def cudgel_leaves(x, y, side=1, ow=1.0, count=2, bend=lambda p: p):
-    """A spray of `count` bold yellow leaves on a short twig springing from
-    the point (x, y) on a cudgel's edge, out to `side`."""
-    def at(dx, dy):
-        return bend((x + side * dx, y + dy))
-    t0, t1, t2 = at(-0.6, 0), at(3, -0.4), at(4.4, -3.2)
-    out = [path(f"M{num(t0[0])},{num(t0[1])} Q{num(t1[0])},{num(t1[1])} {num(t2[0])},{num(t2[1])}",
-                fill="none", stroke=INK, stroke_width=max(ow, 1.1), stroke_linecap="round")]
-    for dx, dy, rot, size in ((3.9, -6.6, 16, 1.0), (8, -2.6, 80, 0.95))[:count]:
-        lx, ly = at(dx, dy)
-        out.append(path("M0,4.2 Q3.4,0.6 0,-4.2 Q-3.4,0.6 0,4.2 Z", fill=YELLOW, stroke=INK,
+def stub_leaves(x, y, side, ow=1.0, count=2, bend=lambda p: p, scale=1.0):
+    """A spray of `count` small yellow leaves sprouting from the tip of a
+    lopped branch at (x, y): one up along the branch, one out and one
+    back over the stick."""
+    out = []
+    for rot, size in ((8, 1.0), (62, 0.9), (-44, 0.85))[:count]:
+        a = math.radians(side * rot)
+        lx, ly = bend((x + math.sin(a) * 3.6 * scale, y - math.cos(a) * 3.6 * scale))
+        (a0, b0), (a1, b1) = bend((x, y)), bend((x + math.sin(a), y - math.cos(a)))
+        turn = math.degrees(math.atan2(a1 - a0, b0 - b1))
+        out.append(path("M0,4 Q3,0.4 0,-4 Q-3,0.4 0,4 Z", fill=YELLOW, stroke=INK,
                         stroke_width=ow * 0.8, stroke_linejoin="round",
-                        transform=tr(lx, ly, size * 1.2, side * rot)))
+                        transform=tr(lx, ly, size * scale, turn)))
     return out
 
 
-def cudgel(doc, k=1.0, ow=1.0, leaves=2, bend=lambda p: p, dome=6.8, knots=CUDGEL_KNOTS,
-           lumps=0.5):
-    """The cudgel of the pip cards, 40 units long (its head's top at y -20,
-    its cut end at y 20, the stick k times longer): a round knobbly head
-    twice as wide as the cut end, red on the left and green on the right,
-    two lopped branches breaking its outline and a spray of `leaves` (0 to
-    2) bold yellow leaves on its right. `bend` maps every point, to curve
-    the club; `dome` is the height of the head's round top, `knots` the
-    knots swelling out of its edges, `lumps` the depth of the lumps on its
-    head."""
-    pts = cudgel_outline(k, dome, knots, lumps)
+def cudgel(doc, k=1.0, ow=1.0, leaves=2, bend=lambda p: p, dome=8.5, knots=CUDGEL_KNOTS,
+           lumps=1.5, stubs=CUDGEL_STUBS, sprouting=1, leaf_scale=1.0, knob=0.0, cut=1.9,
+           clefts=CUDGEL_CLEFTS):
+    """The cudgel of the pip cards, about 40 units long (its head's top
+    near y -20, its cut end at y 20, the stick k times longer): a round
+    knobbly head twice as wide as the cut end and a stick tapering steadily
+    down to it, red on the left and green on the right, lopped branches
+    `stubs` (y, side, size) breaking its outline, the first `sprouting` of
+    them with a spray of `leaves` (0 to 3) yellow leaves, `leaf_scale`
+    times the usual size, and a pale sawn end `cut` deep. `bend` maps
+    every point, to curve the club; `dome` is the height of the head's
+    round top, `clefts` the clefts cut into it `lumps` times their depth,
+    `knots` the knots swelling out of the stick's edges, `knob` how much
+    wider than the stick the head swells."""
+    pts = cudgel_outline(k, dome, knots, lumps, knob, clefts)
     end = cudgel_y(20, k)
     bent = [bend(p) for p in pts]
     d = smooth_d(bent + [bent[0]]) + " Z"
     top = CUDGEL_HEAD - dome
     axis = [bend((0, end - i * (end - top) / 16)) for i in range(17)]
     left_d = poly_d([bend(p) for p in pts if p[0] <= 0] + axis)
-    parts = []
-    if leaves:
-        parts += cudgel_leaves(cudgel_half(-2), cudgel_y(-2, k), 1, ow, leaves, bend)
-    for sy, side, size in CUDGEL_STUBS:
+    parts, sprays = [], []
+    for n, (sy, side, size) in enumerate(stubs):
         y = cudgel_y(sy, k)
         x0 = side * (cudgel_half(sy) - 0.8)
-        ux, uy = side * 0.78, -0.62
-        length, half = 5.4 * size, 1.9 * size
+        ux, uy = side * 0.74, -0.67
+        length, half = 4.6 * size, 1.6 * size
         tx, ty = x0 + ux * length, y + uy * length
         nx, ny = -uy, ux
-        quad = [(x0 - nx * half * 1.3, y - ny * half * 1.3), (tx - nx * half, ty - ny * half),
-                (tx + nx * half, ty + ny * half), (x0 + nx * half * 1.3, y + ny * half * 1.3)]
+        quad = [(x0 - nx * half * 1.35, y - ny * half * 1.35), (tx - nx * half, ty - ny * half),
+                (tx + nx * half, ty + ny * half), (x0 + nx * half * 1.35, y + ny * half * 1.35)]
         parts.append(polygon([bend(p) for p in quad], fill=SIGN_RED if side < 0 else SIGN_GREEN,
                              stroke=INK, stroke_width=ow, stroke_linejoin="round"))
         (a0, b0), (a1, b1) = bend((tx - nx, ty - ny)), bend((tx + nx, ty + ny))
@@ -426,12 +440,19 @@ def cudgel(doc, k=1.0, ow=1.0, leaves=2, bend=lambda p: p, dome=6.8, knots=CUDGE
         cx, cy = bend((tx, ty))
         parts.append(ellipse(cx, cy, half * 1.05, half * 0.62, fill=CUT, stroke=INK,
                              stroke_width=ow * 0.7, transform=f"rotate({num(angle)} {num(cx)} {num(cy)})"))
-    ex, ey = bend((0, end - 0.5))
-    parts += [
+        if n < sprouting and leaves:
+            sprays += stub_leaves(tx, ty, side, ow, leaves, bend, leaf_scale)
+    # the sawn end, seen a little from its own side: a pale oval of bare
+    # wood as wide as the stick
+    ex, ey = bend((0, end))
+    (a0, b0), (a1, b1) = bend((-1, end)), bend((1, end))
+    turn = math.degrees(math.atan2(b1 - b0, a1 - a0))
+    parts += sprays + [
         path(d, fill=SIGN_GREEN),
         path(left_d, fill=SIGN_RED),
         path(d, fill="none", stroke=INK, stroke_width=ow, stroke_linejoin="round"),
-        ellipse(ex, ey, 2.5, 1.0, fill=CUT, stroke=INK, stroke_width=ow * 0.7),
+        ellipse(ex, ey, cudgel_half(20) + 0.2, cut, fill=CUT, stroke=INK, stroke_width=ow,
+                transform=f"rotate({num(turn)} {num(ex)} {num(ey)})"),
     ]
     return group(parts)
 
