@@ -461,6 +461,37 @@ def back_head(cx, cy, hair=HAIR_BROWN):
     ]
 
 
+def profile_head(cx, cy, hair=HAIR_BROWN):
+    """A beardless head in clear profile facing the viewer's left: brow,
+    nose, lips and chin drawn along the face's outline, one eye, the ear,
+    and the hair covering the back of the head down to the nape."""
+    def q(dx, dy):
+        return f"{num(cx + dx)},{num(cy + dy)}"
+
+    face = (f"M{q(-1.6, -6)} Q{q(-3.7, -5.4)} {q(-3.8, -2.2)} L{q(-3.5, -0.9)} "
+            f"Q{q(-4.6, 0.6)} {q(-5.4, 1.9)} Q{q(-5.1, 2.4)} {q(-4.1, 2.4)} "
+            f"L{q(-4.3, 3.1)} L{q(-3.8, 3.5)} L{q(-4.2, 4)} Q{q(-3.6, 4.5)} {q(-3.7, 5.1)} "
+            f"Q{q(-3.8, 6.3)} {q(-2.2, 6.4)} Q{q(0.6, 6.4)} {q(1.8, 4.6)} "
+            f"L{q(2.8, 1)} Q{q(4.8, -5)} {q(-1.6, -6)} Z")
+    back = (f"M{q(-2.6, -4.4)} Q{q(-1, -7.4)} {q(2.6, -6.2)} Q{q(5.6, -3.6)} {q(4.8, 1.6)} "
+            f"Q{q(4.6, 5.4)} {q(3.8, 8.2)} L{q(1.2, 7.6)} Q{q(2, 5)} {q(1.4, 3.6)} "
+            f"Q{q(-0.4, 3.2)} {q(-0.6, 0.4)} Q{q(-0.8, -2.6)} {q(-2.6, -4.4)} Z")
+    return [
+        path(face, fill=SKIN, stroke=INK, stroke_width=0.55, stroke_linejoin="round"),
+        path(back, fill=hair, stroke=INK, stroke_width=0.5, stroke_linejoin="round"),
+        path(f"M{q(1, -3.6)} Q{q(3, -1)} {q(2.6, 4)} M{q(2.8, -4.4)} Q{q(4.4, -0.6)} {q(3.6, 6)}",
+             fill="none", stroke=shade(hair, 0.6), stroke_width=0.45),
+        ellipse(cx + 0.3, cy + 1.3, 0.8, 1.2, fill=SKIN, stroke=INK, stroke_width=0.4),
+        path(f"M{q(-3.4, -0.1)} Q{q(-2.8, -0.5)} {q(-2.2, 0)}", fill="none", stroke=INK,
+             stroke_width=0.75, stroke_linecap="round"),
+        path(f"M{q(-3.7, -1.4)} Q{q(-2.9, -2.1)} {q(-1.9, -1.6)}",
+             fill="none", stroke=BROW, stroke_width=0.55, stroke_linecap="round"),
+        path(f"M{q(-4.25, 2.5)} L{q(-4.3, 3.1)} L{q(-3.8, 3.5)} L{q(-4.15, 3.95)}",
+             fill="none", stroke=LIPS, stroke_width=0.65, stroke_linejoin="round"),
+        circle(cx - 2.2, cy + 2.6, 0.9, fill=CHEEK, fill_opacity=0.7),
+    ]
+
+
 def court_neck(cx, top, bottom, w=3.2):
     return path(f"M{num(cx - w / 2)},{num(top)} L{num(cx - w / 2 - 0.3)},{num(bottom)} "
                 f"L{num(cx + w / 2 + 0.3)},{num(bottom)} L{num(cx + w / 2)},{num(top)} Z",

@@ -184,35 +184,40 @@ def back_beret(cx, top, colour, band, feather):
 
 def fante_bastoni(doc):
     """Half from behind: his back to the viewer, the head in profile to the
-    left, striding that way; the club held upright at his side in his right
-    hand (on the viewer's right), the left arm hanging. Green beret with
-    a red plume, white ruff, yellow doublet with green sleeves, blue
-    breeches, red hose."""
+    left, striding that way; the club held upright in his right hand (on
+    the viewer's right), its head above his shoulder, the far arm mostly
+    hidden by his back. Green beret with a red plume, white ruff seen from
+    behind, plain yellow doublet back with a centre seam and green sleeves,
+    blue breeches, red hose."""
     p = [slab(BASTONI, 14.6, 44.6)]
     L, R = ((27.8, 56), (24.2, 68.4), (20.2, 81.8)), ((33.8, 56), (36.6, 69.2), (39.4, 81.2))
     p += legs(L, R, RED, toes=(-1, -1))
     p += breeches(BLUE, L, R, w=8.6, band=YELLOW)
-    p += court_arm([(24.4, 31.8), (20.8, 39.8), (20.6, 46.4)], GREEN, cuff=YELLOW, hand=(20.7, 47.8))
-    p.append(grip(20.7, 47.8, 1.8, 4, side=1))
-    back = ("M24.6,33.4 Q26,29.2 31,29 Q36,28.8 38.8,30.6 L39.2,34.4 Q37.8,40 36.8,43.6 L39,48.4 L23.8,48.4 "
-            "L25.6,43.6 Q25.2,38.6 24.6,33.4 Z")
+    # the far arm, behind his back: only the elbow and the hand show
+    p += court_arm([(26.4, 31.8), (22.4, 39.4), (22.6, 46)], GREEN, cuff=YELLOW, hand=(22.7, 47.4))
+    p.append(grip(22.7, 47.4, 1.7, 4, side=1))
+    back = ("M23.8,32.6 Q24.6,29 30.4,28.8 Q36.6,28.6 39,30.8 L39.4,34.4 Q38,40 36.8,43.6 L39,48.4 "
+            "L24,48.4 L25.8,43.6 Q25.4,38.6 23.8,32.6 Z")
     p.append(path(back, fill=YELLOW, stroke=INK, stroke_width=0.6, stroke_linejoin="round"))
-    p.append(path("M30.6,30 Q31.2,37 30.8,43", fill="none", stroke=shade(YELLOW, 0.55), stroke_width=0.7))
-    p.append(path("M26.8,31.4 Q27.8,36 27.2,42.6 M35.8,31.4 Q35,37 34.6,42.6", fill="none",
-                  stroke=shade(YELLOW, 0.75), stroke_width=0.6))
-    p.append(path("M30.8,44.4 L31,48.2", stroke=shade(YELLOW, 0.55), stroke_width=0.6))
-    p.append(path("M25.6,43.6 L36.8,43.6", stroke=INK, stroke_width=2.0))
-    p.append(path("M25.7,43.6 L36.7,43.6", stroke=GREEN, stroke_width=1.3))
-    p += held_club(45.8, 25.2, 53.2, 5.4)
-    p += court_arm([(37.8, 31.6), (42, 39.6), (45.2, 44.4)], GREEN, cuff=YELLOW, hand=(45.6, 45.2))
-    p.append(grip(45.6, 45.2, 1.95, 0, side=-1))
-    p.append(ellipse(37.6, 31.6, 2.8, 2.4, fill=GREEN, stroke=INK, stroke_width=0.55))
-    p.append(path("M36.8,29.6 Q36.5,31.6 36.9,33.6 M38.4,29.6 Q38.7,31.6 38.3,33.6", fill="none",
+    # the far side turning away in shadow
+    p.append(path("M24.4,32.2 Q25,29.6 27.4,29.2 Q26.8,36 27.4,43.6 L25.8,43.6 Q25.4,38.6 24.4,32.2 Z",
+                  fill=shade(YELLOW, 0.8)))
+    # the centre seam down the back and the shoulder blades
+    p.append(path("M31.6,29.4 Q32.2,36.4 31.6,43.4 M31.4,44.4 L31.2,48.2", fill="none",
+                  stroke=shade(YELLOW, 0.5), stroke_width=0.7))
+    p.append(path("M28.2,33.4 Q29.6,35.6 29.4,37.6 M36.4,33 Q35,35.4 35.2,37.4", fill="none",
+                  stroke=shade(YELLOW, 0.72), stroke_width=0.55))
+    p.append(path("M25.8,43.6 L36.8,43.6", stroke=INK, stroke_width=2.0))
+    p.append(path("M25.9,43.6 L36.7,43.6", stroke=GREEN, stroke_width=1.3))
+    p += held_club(46.2, 17.4, 56.4, 7.8)
+    p += court_arm([(37.8, 31.6), (42.2, 39.2), (45.4, 44.2)], GREEN, cuff=YELLOW, hand=(45.8, 45.2))
+    p.append(grip(45.8, 45.2, 2.0, 0, side=-1))
+    p.append(ellipse(37.8, 31.6, 2.8, 2.4, fill=GREEN, stroke=INK, stroke_width=0.55))
+    p.append(path("M37,29.6 Q36.7,31.6 37.1,33.6 M38.6,29.6 Q38.9,31.6 38.5,33.6", fill="none",
                   stroke=YELLOW, stroke_width=0.7))
-    p.append(court_neck(30.4, 25, 29.4))
-    p += ruff(30.4, 28.8, 5.2)
-    p.append(group(back_head(29.4, HEAD_Y, HAIR_BROWN),
-                   transform=f"translate(29.4,{HEAD_Y}) scale(1.1) translate(-29.4,{-HEAD_Y})"))
+    p += ruff(30.8, 28.6, 5.4)
+    p.append(group(profile_head(29.6, HEAD_Y, HAIR_BROWN),
+                   transform=f"translate(29.6,{HEAD_Y}) scale(1.1) translate(-29.6,{-HEAD_Y})"))
     p.append(group(back_beret(30, 11.8, GREEN, YELLOW, RED),
                    transform=f"translate(29.4,{HEAD_Y}) scale(1.1) translate(-29.4,{-HEAD_Y})"))
     return p
