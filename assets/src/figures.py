@@ -273,22 +273,26 @@ def drape(top, hem_x, width, y1=FOOT - 0.4):
             f"L{num(hem_x + width / 2)},{num(y1)} Q{num(mx + width * 0.3)},{num(my)} {num(x0)},{num(y0)} Z")
 
 
-def robe(colour, hem_l, hem_r, cx=30, sh=9.0, folds=(), lobes=4):
+def robe(colour, hem_l, hem_r, cx=30, sh=9.0, folds=(), lobes=4, waist=None):
     """A king's mantle hung from his shoulders (`sh` either side of `cx`),
-    falling over his arms and spreading to a lobed hem from `hem_l` to
-    `hem_r`, shadowed by `folds` ((top, hem x, width) each), lit down its
+    rounding over them and his arms, drawn in at `waist` (the x of its two
+    edges halfway down) and flaring out again to a lobed hem from `hem_l` to
+    `hem_r`; shadowed by `folds` ((top, hem x, width) each), lit down its
     left edge, a gold border along the hem."""
     y = FOOT - 0.6
-    d = (f"M{num(cx - sh + 3)},{num(28.2)} Q{num(cx - sh - 0.8)},{num(28.4)} {num(cx - sh - 0.4)},{num(33.4)} "
-         f"C{num(cx - sh - 0.2)},{num(50)} {num(hem_l + 0.6)},{num(66)} {num(hem_l)},{num(y)}"
+    wl, wr = waist or (cx - sh + 0.4, cx + sh - 0.4)
+    d = (f"M{num(cx - sh + 3)},28.2 Q{num(cx - sh - 0.8)},28.4 {num(cx - sh - 0.6)},33.4 "
+         f"C{num(cx - sh - 1.4)},42 {num(wl + 0.4)},50 {num(wl)},58 "
+         f"C{num(wl - 0.4)},68 {num(hem_l + 1.6)},{num(y - 7)} {num(hem_l)},{num(y)}"
          f"{scallops(hem_l, hem_r, y, lobes)} "
-         f"C{num(hem_r - 0.6)},{num(66)} {num(cx + sh + 0.2)},{num(50)} {num(cx + sh + 0.4)},{num(33.4)} "
-         f"Q{num(cx + sh + 0.8)},{num(28.4)} {num(cx + sh - 3)},{num(28.2)} Z")
+         f"C{num(hem_r - 1.6)},{num(y - 7)} {num(wr + 0.4)},68 {num(wr)},58 "
+         f"C{num(wr - 0.4)},50 {num(cx + sh + 1.4)},42 {num(cx + sh + 0.6)},33.4 "
+         f"Q{num(cx + sh + 0.8)},28.4 {num(cx + sh - 3)},28.2 Z")
     out = [path(d, fill=colour, stroke=INK, stroke_width=0.65, stroke_linejoin="round")]
     dark = shade(colour, 0.68)
-    out.append(path(f"M{num(cx - sh + 1.2)},{num(31.6)} C{num(cx - sh + 0.6)},{num(52)} {num(hem_l + 2.6)},{num(68)} "
-                    f"{num(hem_l + 1.5)},{num(y - 1.2)}", fill="none", stroke=shade(colour, 1.3),
-                    stroke_width=1.0, stroke_linecap="round"))
+    out.append(path(f"M{num(cx - sh + 0.6)},33 C{num(cx - sh - 0.2)},42 {num(wl + 1.6)},50 {num(wl + 1.2)},58 "
+                    f"C{num(wl + 0.8)},68 {num(hem_l + 2.8)},{num(y - 7)} {num(hem_l + 1.6)},{num(y - 1.2)}",
+                    fill="none", stroke=shade(colour, 1.3), stroke_width=1.0, stroke_linecap="round"))
     for top, hx, w in folds:
         out.append(path(drape(top, hx, w), fill=dark))
     out.append(path(f"M{num(hem_l + 0.6)},{num(y - 0.6)}{scallops(hem_l + 0.6, hem_r - 0.6, y - 0.6, lobes, 0.7)}",
@@ -362,22 +366,23 @@ def re_denari(doc):
     away from his side, the left fist on the hip. Blue tunic; blue mantle
     lined red hanging from the shoulders and spreading to the ground."""
     p = [slab(DENARI, 12.2, 45)]
-    dark = shade(BLUE, 0.78)
-    p += robe(dark, 13.2, 44.8, sh=10.6, lobes=5,
-              folds=[((21, 46), 16.2, 2.8), ((24, 56), 21.6, 2.0), ((39, 46), 43, 2.8), ((36, 56), 38.4, 2.0)])
-    p.append(front_lining(RED, hem_w=9.2))
+    dark = shade(BLUE, 0.62)
+    p += robe(dark, 13.6, 46.4, sh=10.6, lobes=5, waist=(14.6, 45.4),
+              folds=[((20, 44), 17.2, 2.6), ((23.6, 54), 21.6, 2.0), ((40, 44), 42.8, 2.6), ((36.4, 54), 38.4, 2.0)])
+    p.append(front_lining(RED, top_w=4.2, hem_w=11.2))
     p += king_feet()
-    p += fitted_tunic(shade(BLUE, 1.12), GOLD, hem_w=5.6, chest=6)
-    p += court_arm([(38.6, 31.4), (45.6, 40.6), (39.4, 46.6)], BLUE, cuff=GOLD, hand=(38.8, 47.2))
+    tunic = shade(BLUE, 1.36)
+    p += fitted_tunic(tunic, GOLD, hem_w=5.8, chest=6)
+    p += court_arm([(38.6, 31.4), (45.6, 40.6), (39.4, 46.6)], tunic, cuff=GOLD, hand=(38.8, 47.2))
     p.append(grip(38.8, 47.2, 1.8, 60, side=-1))
-    p += court_arm([(21.4, 31.4), (16.4, 37.6), (15.6, 43.2)], BLUE, cuff=GOLD, hand=(15.4, 44.4))
-    p += steel_sword(16.6, 41.2, 4.6, 73.2, 2.3, 5.2, 3.0)
+    p += court_arm([(21.4, 31.4), (16.4, 37.6), (15.6, 43.2)], tunic, cuff=GOLD, hand=(15.4, 44.4))
+    p += steel_sword(16.6, 41.2, 8.8, 64.4, 2.4, 5.2, 3.0)
     p.append(grip(15.4, 44.4, 1.95, 21, side=1))
     p.append(court_neck(30, 24.6, 29))
     p.append(shoulders(dark, w=10.4))
     p += collar()
-    p += court_head(30, HEAD_Y, "goatee", HAIR_BROWN)
-    p += suit_crown(30, 15.8, CROWN[DENARI], 9.6, 5.8, 5)
+    p += court_head(30, HEAD_Y, "goatee", HAIR_BROWN, scale=1.22)
+    p += suit_crown(30, 15.2, CROWN[DENARI], 10.4, 6, 5)
     p.append(suit_sign(doc, DENARI, 46.8, 11.2, 0.8))
     return p
 
@@ -421,21 +426,35 @@ def re_coppe(doc):
 
 
 def re_bastoni(doc):
-    """Frontal with a moustache, his lips closed, under a green crown, his
-    right fist on the belt, the club carried upright at his left side at
-    arm's length. Green tunic edged with gold, a red mantle lined green
-    falling straight from the shoulders to the ground."""
-    p = [slab(BASTONI, 18.2, 42.4)]
-    p += robe(RED, 22, 38, sh=9.6, lobes=3,
-              folds=[((21, 44), 22.4, 2.0), ((39, 44), 37.6, 2.0)])
+    """Frontal with a moustache, his lips closed, under a green crown; the
+    red mantle drawn round his body, its edge gathered in his right fist at
+    the belt and falling across his front to the ground in folds, the club
+    standing upright at his left side, held at elbow height with its head
+    above his shoulder. Green tunic edged with gold, the mantle lined
+    green."""
+    y = FOOT - 0.6
+    p = [slab(BASTONI, 16.2, 44.2)]
+    p += robe(RED, 19.4, 40.6, sh=9.6, lobes=3, waist=(21.2, 38.8),
+              folds=[((21, 44), 20.6, 2.0)])
     p.append(front_lining(GREEN_DARK, top_w=3.4, hem_w=6.8))
     p += king_feet(30, 2.2)
     p += fitted_tunic(GREEN, GOLD, hem_w=5.2, band=GOLD, chest=5.8)
-    p += held_club(49.4, 31.4, 64.6, 7.4)
-    p += court_arm([(38.4, 31.2), (42.8, 41.6), (48.6, 52.2)], GREEN, cuff=GOLD, hand=(49.4, 53.2))
-    p.append(grip(49.4, 53.2, 2.0, 0, side=-1))
-    p += court_arm([(21.4, 31.4), (19, 38.6), (23.6, 43.4)], GREEN, cuff=GOLD, hand=(25.2, 43.8))
-    p.append(grip(25.2, 43.8, 1.8, 70, side=1))
+    # the mantle's front edge drawn across him from the right fist, its
+    # green lining turned out along that edge
+    wrap = (f"M25.4,44.6 C29.6,52 31.6,66 29.4,{num(y)}{scallops(29.4, 40.6, y, 2)} "
+            f"C39.4,{num(y - 7)} 38.4,68 38.8,58 C39.2,50 39.8,46 37.4,44.2 Q31,46.4 25.4,44.6 Z")
+    p.append(lining(GREEN_DARK, f"M25.4,44.6 C29.6,52 31.6,66 29.4,{num(y)} L27.4,{num(y)} "
+                                f"C29.4,66 27.8,52 24.6,45.2 Z"))
+    p.append(path(wrap, fill=RED, stroke=INK, stroke_width=0.65, stroke_linejoin="round"))
+    for top, hx, w in (((27.4, 46.4), 32.8, 2.2), ((30, 46.2), 36.4, 2.0)):
+        p.append(path(drape(top, hx, w), fill=RED_DARK))
+    p.append(path(f"M29.8,{num(y - 0.6)}{scallops(29.8, 40, y - 0.6, 2, 0.7)}", fill="none", stroke=GOLD,
+                  stroke_width=1.1))
+    p += held_club(49.2, 24.6, 79.6, 8.4)
+    p += court_arm([(38.4, 31.2), (42.6, 41.4), (47.8, 45.2)], GREEN, cuff=GOLD, hand=(49.2, 45.8))
+    p.append(grip(49.2, 45.8, 2.1, 0, side=-1))
+    p += court_arm([(21.4, 31.4), (18.6, 38.6), (23.4, 43.6)], GREEN, cuff=GOLD, hand=(25.2, 44.2))
+    p.append(grip(25.2, 44.2, 1.9, 70, side=1))
     p.append(court_neck(30, 24.6, 29))
     p.append(shoulders(RED, w=10))
     p += collar()
@@ -449,11 +468,11 @@ def re_spade(doc):
     chest, the sword held upright in his right fist and the left hand
     raised open; the green mantle lined yellow hangs from broad shoulders
     and flares to the ground in deep folds."""
-    p = [slab(SPADE, 16.6, 43.4)]
-    p += robe(GREEN, 17.6, 42.4, sh=9.8, lobes=5,
-              folds=[((20.4, 42), 19.6, 2.6), ((23.6, 50), 24.2, 1.8),
-                     ((39.6, 42), 40.4, 2.6), ((36.4, 50), 35.8, 1.8)])
-    p.append(front_lining(YELLOW, top_w=3.6, hem_w=9.2))
+    p = [slab(SPADE, 14.4, 45.6)]
+    p += robe(GREEN, 15.4, 44.6, sh=10.4, lobes=5, waist=(20.6, 39.4),
+              folds=[((20.4, 42), 17.2, 2.8), ((23.6, 50), 23, 2.0),
+                     ((39.6, 42), 42.6, 2.8), ((36.4, 50), 37, 2.0)])
+    p.append(front_lining(YELLOW, top_w=3.6, hem_w=9.6))
     p += king_feet()
     p += fitted_tunic(RED, GOLD, hem_w=5.8, chest=6.4)
     p.append(circle(30, 36.5, 4.1, fill=GOLD, stroke=INK, stroke_width=0.55))
@@ -463,11 +482,11 @@ def re_spade(doc):
     p.append(path("M29,37.6 L31,37.6", stroke=LIPS, stroke_width=0.9))
     p += court_arm([(20.2, 31.6), (14.4, 38.4), (17.6, 42.4)], RED, widths=[5.4, 4.4, 3.4], cuff=GOLD,
                    hand=(18, 43))
-    p += steel_sword(18, 47.4, 18, 16.4, 2.6, 7.4, 3.8)
+    p += steel_sword(18, 47.4, 18, 15.6, 3.2, 7.6, 3.8)
     p.append(grip(18, 44.2, 2.1, 0, side=1))
-    p += court_arm([(39.8, 31.6), (49.4, 34.4), (51.4, 25)], RED, widths=[5.4, 4.4, 3.4], cuff=GOLD,
-                   hand=(51.6, 23.2), hand_r=1.4)
-    p.append(open_palm(51.8, 21.6, 0.8))
+    p += court_arm([(39.8, 31.6), (50.4, 32.6), (52.8, 22.4)], RED, widths=[5.4, 4.4, 3.4], cuff=GOLD,
+                   hand=(53, 20.6), hand_r=1.4)
+    p.append(open_palm(53.2, 19, 0.8))
     p.append(court_neck(30, 24.6, 29))
     p.append(shoulders(GREEN, w=11.4))
     p += collar()
