@@ -310,11 +310,13 @@ def front_lining(colour, cx=30, top_w=3.4, hem_w=8.6):
                 fill=colour, stroke=INK, stroke_width=0.5, stroke_linejoin="round")
 
 
-def fitted_tunic(colour, trim, cx=30, hem_w=5.4, belt=43.6, band=None, chest=4.6):
+def fitted_tunic(colour, trim, cx=30, hem_w=5.4, belt=43.6, band=None, chest=4.6, front=0.0):
     """A tunic shaped to the body: chest, a belted waist, a skirt
     widening to the feet, gold-edged; `band` runs an embroidered strip
-    down its front."""
+    down its front. `front` moves the front line (buckle, band, pleats)
+    that far off the middle, for a body turned to that side."""
     y = FOOT - 1.0
+    fx = cx + front
     d = (f"M{num(cx - chest)},{num(29.4)} Q{num(cx)},{num(28.2)} {num(cx + chest)},{num(29.4)} "
          f"Q{num(cx + chest + 0.8)},{num(37)} {num(cx + 3.8)},{num(belt)} "
          f"Q{num(cx + 4.4)},{num(62)} {num(cx + hem_w)},{num(y)} Q{num(cx)},{num(y + 1)} {num(cx - hem_w)},{num(y)} "
@@ -325,14 +327,20 @@ def fitted_tunic(colour, trim, cx=30, hem_w=5.4, belt=43.6, band=None, chest=4.6
                 f"{num(cx + hem_w - 0.5)},{num(y - 1.1)}",
                 fill="none", stroke=trim, stroke_width=1.3)]
     if band:
-        out.append(path(f"M{num(cx)},{num(belt + 1)} L{num(cx)},{num(y - 1.6)}", stroke=INK, stroke_width=2.0))
-        out.append(path(f"M{num(cx)},{num(belt + 1)} L{num(cx)},{num(y - 1.6)}", stroke=band, stroke_width=1.3))
-    out.append(path(f"M{num(cx - 1.6)},{num(belt + 2)} Q{num(cx - 2.6)},{num(66)} {num(cx - 3.2)},{num(y - 2)} "
-                    f"M{num(cx + 1.6)},{num(belt + 2)} Q{num(cx + 2.6)},{num(66)} {num(cx + 3.2)},{num(y - 2)}",
+        out.append(path(f"M{num(fx)},{num(belt + 1)} L{num(fx)},{num(y - 1.6)}", stroke=INK, stroke_width=2.0))
+        out.append(path(f"M{num(fx)},{num(belt + 1)} L{num(fx)},{num(y - 1.6)}", stroke=band, stroke_width=1.3))
+    if front:
+        # the front opening of a turned body, from the collar to the belt
+        out.append(path(f"M{num(fx - 0.6)},{num(29.2)} Q{num(fx + 0.4)},{num(36)} {num(fx)},{num(belt)}",
+                        fill="none", stroke=shade(colour, 0.55), stroke_width=0.7))
+        for yy in (32.4, 36, 39.6):
+            out.append(circle(fx + 0.9, yy, 0.55, fill=trim, stroke=INK, stroke_width=0.25))
+    out.append(path(f"M{num(fx - 1.6)},{num(belt + 2)} Q{num(fx - 2.6)},{num(66)} {num(fx - 3.2)},{num(y - 2)} "
+                    f"M{num(fx + 1.6)},{num(belt + 2)} Q{num(fx + 2.6)},{num(66)} {num(fx + 3.2)},{num(y - 2)}",
                     fill="none", stroke=shade(colour, 0.6), stroke_width=0.6))
     out += [path(f"M{num(cx - 4.2)},{num(belt)} L{num(cx + 4.2)},{num(belt)}", stroke=INK, stroke_width=2.2),
             path(f"M{num(cx - 4.1)},{num(belt)} L{num(cx + 4.1)},{num(belt)}", stroke=trim, stroke_width=1.4),
-            rect(cx - 1, belt - 1.1, 2, 2.2, fill=trim, stroke=INK, stroke_width=0.4)]
+            rect(fx - 1, belt - 1.1, 2, 2.2, fill=trim, stroke=INK, stroke_width=0.4)]
     return out
 
 
@@ -388,41 +396,47 @@ def re_denari(doc):
 
 
 def re_coppe(doc):
-    """Three-quarters to the viewer's right, broad-shouldered and
-    full-bearded under a red crown, a short stout gold sceptre in his right
-    fist, the left hand at his hip and the cup floating at the top left.
-    Blue tunic, red mantle hung from both shoulders and swept back behind
-    him to the ground in deep folds, a narrow edge of its green lining
-    showing at the trailing hem and along the far side."""
+    """Three-quarters to the viewer's right, body and head alike: his near
+    shoulder broad, the far one drawn in, the tunic's front line off the
+    middle towards the far side. Full-bearded under a red crown, a short
+    stout gold sceptre in his right fist, the left hand at his hip and the
+    cup floating at the top left. Blue tunic, red mantle hung from both
+    shoulders and swept back to his right into a train on the ground in
+    falling folds, a narrow edge of its green lining turned out at the
+    train and along the far side."""
     y = FOOT - 0.6
-    p = [slab(COPPE, 7.4, 43.4)]
-    p += [path(f"M33,27.8 Q22.6,28 20.6,33 C17.6,46 12.4,58 10.4,68 Q8.6,77 7.2,{num(y)}"
-               f"{scallops(7.2, 36, y, 5)} L41.8,{num(y)} Q41.8,52 40.8,33 Q40.2,28.2 33,27.8 Z",
-               fill=RED, stroke=INK, stroke_width=0.65, stroke_linejoin="round")]
-    for top, hx, w in (((22, 36), 13.4, 2.8), ((24, 40), 20, 2.4), ((26.4, 47), 25.6, 2)):
+    p = [slab(COPPE, 7, 45.8)]
+    mantle = (f"M33,27.8 Q23.6,27.8 21.8,32.6 C20.2,38 19.8,44 18.4,51 "
+              f"C16.4,61 11.2,71 7,{num(y)}{scallops(7, 36, y, 5)} L43.2,{num(y)} "
+              f"C43.6,70 41.2,50 39.6,33 Q38.8,28.2 33,27.8 Z")
+    p.append(path(mantle, fill=RED, stroke=INK, stroke_width=0.65, stroke_linejoin="round"))
+    p.append(path(f"M22.4,34 C21.4,40 20.8,46 19.4,51.4 C17.8,61 13,71 9.2,{num(y - 1.4)}", fill="none",
+                  stroke=shade(RED, 1.3), stroke_width=1.0, stroke_linecap="round"))
+    for top, hx, w in (((22.4, 40), 13.6, 2.8), ((24.6, 44), 20.2, 2.4), ((27, 48), 26.2, 2)):
         p.append(path(drape(top, hx, w), fill=RED_DARK))
-    p.append(path(f"M7.8,{num(y - 0.6)}{scallops(7.8, 35.4, y - 0.6, 5, 0.7)}", fill="none", stroke=GOLD,
+    p.append(path(f"M7.6,{num(y - 0.6)}{scallops(7.6, 35.4, y - 0.6, 5, 0.7)}", fill="none", stroke=GOLD,
                   stroke_width=1.1))
-    # the lining turned out along the trailing edge: its outer side is that
-    # edge's own curve from halfway down, its inner side widening to the hem
-    p.append(lining(GREEN, f"M15.125,51.625 C13.2,57.5 11.4,63 10.4,68 Q8.6,77 7.2,{num(y)} "
-                           f"Q9.2,{num(y + 1)} 11.2,{num(y)} Q10.8,77 12.2,68 C13,63 14.2,57.5 15.125,51.625 Z"))
-    p.append(lining(GREEN, f"M40.6,33 Q41,56 42,{num(y)} L39.2,{num(y)} Q39.8,56 40.6,33 Z"))
+    # the lining turned out along the train's edge and down the far side
+    p.append(lining(GREEN, f"M14.6,63 C12.6,68 10,72.6 7,{num(y)} Q9,{num(y + 1)} 10.8,{num(y)} "
+                           f"C13,73.6 14.2,68.6 14.6,63 Z"))
+    p.append(lining(GREEN, f"M40.6,40 C41.8,52 43.6,70 43.2,{num(y)} L41.6,{num(y)} C42,70 41,52 40.6,40 Z"))
     p += king_feet(33, 2.6)
-    p += fitted_tunic(BLUE, GOLD, cx=33, hem_w=5.8, chest=6)
-    p += court_arm([(40, 31.6), (45, 38.4), (41.2, 43.8)], BLUE, cuff=GOLD, hand=(40.2, 44.6))
-    p.append(grip(40.2, 44.6, 1.85, 60, side=-1))
+    p += fitted_tunic(BLUE, GOLD, cx=33, hem_w=5.8, chest=6, front=1.8)
+    p += court_arm([(38.8, 31.8), (43.8, 38.4), (40.6, 43.8)], BLUE, cuff=GOLD, hand=(39.6, 44.6))
+    p.append(grip(39.6, 44.6, 1.8, 60, side=-1))
     p.append(court_neck(33, 24.6, 29))
-    p.append(shoulders(RED, 32.6, w=9.6))
+    p.append(path("M22.6,33.4 Q23,28.2 30.4,28.2 L35.4,28.2 Q39.4,28.6 39.6,32.6 Q33,31 22.6,33.4 Z",
+                  fill=RED, stroke=INK, stroke_width=0.55))
     p += collar(33, fur=False)
     p.append(group(court_head(33, HEAD_Y, "beard", HAIR_GREY, turn=-1),
                    transform="translate(66,0) scale(-1,1)"))
     p += suit_crown(33, 15.8, CROWN[COPPE], 9.4, 6, 3)
-    p += court_arm([(25.4, 31.8), (21.8, 38.8), (26.6, 42.6)], BLUE, cuff=GOLD, hand=(28.2, 43.4))
-    p += sceptre(30.4, 51.4, 24.6, 29.2, width=2.0)
-    p.append(grip(28.4, 43.2, 1.85, 20, side=1))
+    p += court_arm([(24.8, 31.8), (21.4, 38.8), (26.4, 42.6)], BLUE, widths=[5.2, 4.2, 3.2], cuff=GOLD,
+                   hand=(28.2, 43.4))
+    p += sceptre(29.6, 48, 25.4, 31.6, width=2.2)
+    p.append(grip(28.4, 43.2, 1.9, 20, side=1))
     p.append(suit_sign(doc, COPPE, 16, 23.2, 0.62))
-    return [group(p, transform="translate(-2,0)")]
+    return [group(p, transform="translate(-1,0)")]
 
 
 def re_bastoni(doc):
@@ -468,8 +482,8 @@ def re_spade(doc):
     chest, the sword held upright in his right fist and the left hand
     raised open; the green mantle lined yellow hangs from broad shoulders
     and flares to the ground in deep folds."""
-    p = [slab(SPADE, 14.4, 45.6)]
-    p += robe(GREEN, 15.4, 44.6, sh=10.4, lobes=5, waist=(20.6, 39.4),
+    p = [slab(SPADE, 15.4, 44.6)]
+    p += robe(GREEN, 16.4, 43.6, sh=10.4, lobes=5, waist=(20.8, 39.2),
               folds=[((20.4, 42), 17.2, 2.8), ((23.6, 50), 23, 2.0),
                      ((39.6, 42), 42.6, 2.8), ((36.4, 50), 37, 2.0)])
     p.append(front_lining(YELLOW, top_w=3.6, hem_w=9.6))
@@ -480,10 +494,10 @@ def re_spade(doc):
     p.append(rect(28, 35, 1, 1.1, fill=INK))
     p.append(rect(31, 35, 1, 1.1, fill=INK))
     p.append(path("M29,37.6 L31,37.6", stroke=LIPS, stroke_width=0.9))
-    p += court_arm([(20.2, 31.6), (14.4, 38.4), (17.6, 42.4)], RED, widths=[5.4, 4.4, 3.4], cuff=GOLD,
-                   hand=(18, 43))
-    p += steel_sword(18, 47.4, 18, 15.6, 3.2, 7.6, 3.8)
-    p.append(grip(18, 44.2, 2.1, 0, side=1))
+    p += court_arm([(20.2, 31.6), (13.6, 38.4), (15.6, 42.4)], RED, widths=[5.4, 4.4, 3.4], cuff=GOLD,
+                   hand=(16, 43))
+    p += steel_sword(16, 47.4, 16, 17.4, 3.2, 7.6, 3.8)
+    p.append(grip(16, 44.2, 2.1, 0, side=1))
     p += court_arm([(39.8, 31.6), (50.4, 32.6), (52.8, 22.4)], RED, widths=[5.4, 4.4, 3.4], cuff=GOLD,
                    hand=(53, 20.6), hand_r=1.4)
     p.append(open_palm(53.2, 19, 0.8))
