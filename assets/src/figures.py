@@ -120,23 +120,23 @@ def fante_denari(doc):
     a purse hangs from his left. He stands with his feet close, the left
     knee a little bent. Red cap striped yellow, blue doublet, green
     breeches, red hose."""
-    p = [slab(DENARI, 20.8, 43)]
+    p = []
     L, R = ((27.4, 56), (26.2, 69.0), (26.6, 81.8)), ((32.8, 56), (34.4, 68.6), (34.6, 81.6))
     p += legs(L, R, RED)
-    p += breeches(GREEN, L, R, w=7.6, band=GOLD)
+    p += breeches(GREEN, L, R, top=42.6, w=7.8, band=GOLD)
     p += court_arm([(37.4, 31.2), (40.4, 39.4), (40.8, 47.6)], BLUE, cuff=GOLD, hand=(40.8, 47.6))
     p.append(group(purse(40.8, 48.8, RED), transform="translate(40.8,48.8) scale(1.35) translate(-40.8,-48.8)"))
     p.append(grip(40.8, 48, 1.8, 90, side=-1))
-    p += doublet(BLUE, GOLD)
+    p += doublet(BLUE, GOLD, waist=42.6, hem=47.4)
     p.append(court_neck(30, 24.6, 29.2))
     p.append(band_collar(GOLD))
-    p += court_arm([(23.4, 30.4), (15.2, 27.6), (18.8, 16.8)], BLUE, cuff=GOLD, hand=(19.2, 15.8))
-    p.append(suit_sign(doc, DENARI, 21.4, 8.8, 0.58))
-    p.append(grip(19.4, 15.2, 1.85, -20))
+    p += court_arm([(23.4, 30.4), (14.2, 30.2), (16.8, 21.8)], BLUE, cuff=GOLD, hand=(17.2, 20.8))
+    p.append(suit_sign(doc, DENARI, 18.2, 13.4, 0.58))
+    p.append(grip(17.4, 20.2, 1.85, -20))
     p += puffs(BLUE, GOLD)
     p += court_head(30.6, HEAD_Y, "young", HAIR_FAIR, turn=-1, long_hair="bob", scale=1.22)
     p += flat_cap(30.6, 11.8, RED, GOLD, None, stripes=GOLD, side=1)
-    return p
+    return [slab(DENARI, 17, 45.4), group(p, transform="translate(2,0)")]
 
 
 def fante_coppe(doc):
@@ -149,17 +149,17 @@ def fante_coppe(doc):
     p += legs(L, R, BLUE)
     p += breeches(YELLOW, L, R, w=9.2, band=RED)
     p += doublet(RED, GOLD)
-    p += steel_sword(23.4, 42.2, 9.6, 60.4, 1.9, 5.2, 3.6)
+    p += steel_sword(23.4, 42.2, 10.4, 59.6, 2.7, 6.0, 3.6)
     p.append(court_neck(30, 24.6, 29.2))
     p.append(band_collar(WHITE))
     p += court_arm([(22.6, 31.2), (17.2, 37.6), (21.4, 43.4)], RED, cuff=GOLD, hand=(22, 44.1))
     p.append(grip(22, 44.1, 1.8, 37, side=-1))
-    p += court_arm([(37.4, 31.2), (45, 34.6), (46.4, 26.4)], RED, cuff=GOLD, hand=(46.6, 25.4))
-    p.append(palm_up(46.4, 24.8, 1, 1.3))
-    p.append(suit_sign(doc, COPPE, 47.8, 23.4 - 11.8 * 0.7, 0.7))
+    p += court_arm([(37.4, 31.2), (46.8, 37), (48.8, 29.8)], RED, cuff=GOLD, hand=(49, 28.8))
+    p.append(palm_up(48.8, 28.2, 1, 1.3))
+    p.append(suit_sign(doc, COPPE, 50.2, 26.8 - 11.8 * 0.7, 0.7))
     p += puffs(RED, GOLD)
-    p += court_head(30, HEAD_Y, "young", HAIR_BROWN, turn=0.3, long_hair="bob")
-    p += flat_cap(29.6, 11.8, GREEN, GREEN_DARK, RED, side=-1)
+    p += court_head(30, HEAD_Y, "young", HAIR_BROWN, turn=0.3, long_hair="bob", scale=1.02)
+    p += flat_cap(29.6, 12.4, GREEN, GREEN_DARK, RED, side=-1)
     return p
 
 
