@@ -722,7 +722,8 @@ def held_club(x, top, bottom, head=4.6):
 
 def leafy_branch(x0, y0, x1, y1, leaves=7, size=1.0):
     """A green branch from the hand at (x0, y0) to its tip (x1, y1), with
-    broad paired leaves that read at 1x."""
+    broad leaves, each outlined with a dark midrib, set alternately so
+    that they stay apart at 1x."""
     out = [path(f"M{num(x0)},{num(y0)} Q{num((x0 + x1) / 2 + 1.2)},{num((y0 + y1) / 2 + 0.6)} {num(x1)},{num(y1)}",
                 fill="none", stroke=INK, stroke_width=1.9, stroke_linecap="round"),
            path(f"M{num(x0)},{num(y0)} Q{num((x0 + x1) / 2 + 1.2)},{num((y0 + y1) / 2 + 0.6)} {num(x1)},{num(y1)}",
@@ -739,7 +740,9 @@ def leafy_branch(x0, y0, x1, y1, leaves=7, size=1.0):
         mx, my = (bx + tx) / 2, (by + ty) / 2
         out.append(path(f"M{num(bx)},{num(by)} Q{num(mx + nx)},{num(my + ny)} {num(tx)},{num(ty)} "
                         f"Q{num(mx - nx)},{num(my - ny)} {num(bx)},{num(by)} Z",
-                        fill=GREEN, stroke=INK, stroke_width=0.45, stroke_linejoin="round"))
+                        fill=shade(GREEN, 1.18), stroke=INK, stroke_width=0.6, stroke_linejoin="round"))
+        out.append(path(f"M{num(bx)},{num(by)} L{num(bx + (tx - bx) * 0.8)},{num(by + (ty - by) * 0.8)}",
+                        stroke=GREEN_DARK, stroke_width=0.5))
     return out
 
 

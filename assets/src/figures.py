@@ -231,7 +231,7 @@ def fante_spade(doc):
     in yellow hose."""
     p = [slab(SPADE, 17, 46.4)]
     p += court_head(30.2, HEAD_Y, "young", HAIR_DARK, turn=0.3, long_hair=True)[:1]
-    L, R = ((27.2, 56), (27, 69.0), (27.2, 81.8)), ((32.8, 56), (31.2, 69.8), (33.4, 81.6))
+    L, R = ((27.2, 56), (26.8, 69.0), (26.8, 81.8)), ((32.8, 56), (34, 69.2), (35.4, 81.6))
     p += legs(L, R, YELLOW)
     p += breeches(GREEN, L, R, w=7.4, band=RED, t=0.66, gather=2.3)
     p += steel_sword(46.4, 39.4, 47.6, 84.2, 2.5, 6.8, 3.8)
@@ -240,9 +240,9 @@ def fante_spade(doc):
     p.append(band_collar(WHITE))
     p += court_arm([(37.4, 31.2), (44.2, 36.6), (46.6, 41.6)], RED, cuff=GOLD, hand=(46.7, 42))
     p.append(grip(46.7, 42, 1.85, 2, side=-1))
-    p += leafy_branch(14.6, 35.8, 7.8, 22.6, 5, 1.55)
-    p += court_arm([(22.6, 31.2), (17.4, 38.8), (14.8, 36.6)], RED, cuff=GOLD, hand=(14.4, 36))
-    p.append(grip(14.4, 36, 1.85, -20, side=1))
+    p += leafy_branch(14.6, 33.8, 8.4, 21.4, 4, 1.5)
+    p += court_arm([(22.6, 31.2), (15.6, 37.2), (14.6, 34.6)], RED, cuff=GOLD, hand=(14.4, 34))
+    p.append(grip(14.4, 34, 1.85, -20, side=1))
     p += puffs(RED, GOLD)
     p += court_head(30.2, HEAD_Y, "young", HAIR_DARK, turn=0.3, long_hair=True)[1:]
     p += wide_hat(30.2, 10.2, YELLOW, RED, BLUE)
