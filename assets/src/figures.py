@@ -483,7 +483,7 @@ def re_spade(doc):
     raised open; the green mantle lined yellow hangs from broad shoulders
     and flares to the ground in deep folds."""
     p = [slab(SPADE, 15.4, 44.6)]
-    p += robe(GREEN, 16.4, 43.6, sh=10.4, lobes=5, waist=(20.8, 39.2),
+    p += robe(GREEN, 15.6, 44.4, sh=10.4, lobes=5, waist=(22.4, 37.6),
               folds=[((20.4, 42), 17.2, 2.8), ((23.6, 50), 23, 2.0),
                      ((39.6, 42), 42.6, 2.8), ((36.4, 50), 37, 2.0)])
     p.append(front_lining(YELLOW, top_w=3.6, hem_w=9.6))
