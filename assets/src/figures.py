@@ -230,7 +230,7 @@ def fante_spade(doc):
     with a blue plume, red doublet, short green breeches showing long legs
     in yellow hose."""
     p = [slab(SPADE, 17, 46.4)]
-    p += court_head(30.2, HEAD_Y, "young", HAIR_DARK, turn=0.3, long_hair=True)[:1]
+    p += court_head(30.2, HEAD_Y, "young", HAIR_DARK, turn=-0.5, long_hair=True)[:1]
     L, R = ((27.2, 56), (26.8, 69.0), (26.8, 81.8)), ((32.8, 56), (34, 69.2), (35.4, 81.6))
     p += legs(L, R, YELLOW)
     p += breeches(GREEN, L, R, w=7.4, band=RED, t=0.66, gather=2.3)
@@ -244,7 +244,7 @@ def fante_spade(doc):
     p += court_arm([(22.6, 31.2), (15.6, 37.2), (14.6, 34.6)], RED, cuff=GOLD, hand=(14.4, 34))
     p.append(grip(14.4, 34, 1.85, -20, side=1))
     p += puffs(RED, GOLD)
-    p += court_head(30.2, HEAD_Y, "young", HAIR_DARK, turn=0.3, long_hair=True)[1:]
+    p += court_head(30.2, HEAD_Y, "young", HAIR_DARK, turn=-0.5, long_hair=True)[1:]
     p += wide_hat(30.2, 10.2, YELLOW, RED, BLUE)
     return p
 
