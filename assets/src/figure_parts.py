@@ -1,5 +1,5 @@
 """Reusable parts of the court figures: the suit-coloured slab, heads (young,
-moustached, goateed, bearded, turned three-quarters or seen from behind),
+moustached, goateed, bearded, turned three-quarters or in profile),
 necks, sleeves, hands that grip or open, legs in hose, shoes, crowns in the
 suit colour, caps and hats, and the things held: the suit sign, a
 steel sword, a knobbly club, a branch, a sceptre, a purse.
@@ -430,35 +430,6 @@ def court_head(cx, cy, kind="young", hair=HAIR_BROWN, turn=0.0, long_hair=False,
                         fill=shade(beard, 0.75), stroke=INK, stroke_width=0.35))
     t = f"translate({num(cx)},{num(cy)}) scale({num(sc)}) translate({num(-cx)},{num(-cy)})"
     return [group([e], transform=t) for e in out]
-
-
-def back_head(cx, cy, hair=HAIR_BROWN):
-    """A beardless head in profile looking to the viewer's left and a little
-    away, seen from behind the ear: the hair over the crown and the nape, the
-    cheek, nose and chin on the left edge, one eye."""
-    def q(dx, dy):
-        return f"{num(cx + dx)},{num(cy + dy)}"
-
-    return [
-        path(f"M{q(3.8, -1)} C{q(4.6, -7)} {q(-4, -7)} "
-             f"{q(-3.6, -1.6)} L{q(-4.6, 1)} L{q(-3.6, 1.6)} "
-             f"Q{q(-3.3, 2.2)} {q(-3.7, 2.8)} Q{q(-3.2, 4.8)} "
-             f"{q(-1.4, 4.9)} Q{q(1.4, 5)} {q(2.4, 3)} Z",
-             fill=SKIN, stroke=INK, stroke_width=0.55, stroke_linejoin="round"),
-        path(f"M{q(-3.9, -1.4)} C{q(-4.4, -7.6)} {q(5.6, -7.6)} "
-             f"{q(5, 0.4)} Q{q(4.8, 5.6)} {q(3.8, 8.4)} "
-             f"L{q(0.4, 7)} Q{q(1.6, 3.6)} {q(0.2, 0.8)} "
-             f"Q{q(-0.6, -2.4)} {q(-3.9, -1.4)} Z",
-             fill=hair, stroke=INK, stroke_width=0.5, stroke_linejoin="round"),
-        ellipse(cx - 0.2, cy + 0.9, 0.75, 1.2, fill=SKIN, stroke=INK, stroke_width=0.4),
-        path(f"M{q(-3.4, -0.2)} L{q(-2.2, -0.2)}", stroke=INK,
-             stroke_width=0.9, stroke_linecap="round"),
-        path(f"M{q(-3.6, -1.5)} Q{q(-2.8, -2)} {q(-2, -1.5)}",
-             fill="none", stroke=BROW, stroke_width=0.5, stroke_linecap="round"),
-        path(f"M{q(-3.6, 3)} L{q(-2.7, 2.9)}", stroke=LIPS,
-             stroke_width=0.7, stroke_linecap="round"),
-        circle(cx - 1.8, cy + 2, 0.8, fill=CHEEK, fill_opacity=0.8),
-    ]
 
 
 def profile_head(cx, cy, hair=HAIR_BROWN):
