@@ -15,7 +15,7 @@ from figure_parts import *  # noqa: F401,F403
 OUTLINE = 0.65          # the one dark line round every part
 HOOF = "#3a302a"
 HOOF_H = 2.6          # a hoof's height from the coronet to the ground
-BLADE, BLADE_RIDGE = "#dbe8f7", "#5f86bd"     # bright steel, clear of a blue turban
+BLADE, BLADE_RIDGE = "#c9d8ea", "#46699c"     # bright steel, clear of a blue turban
 GROUND_NEAR, GROUND_FAR = 88.6, 86.4    # where the near and far hooves stand
 SEAT_DX = -3.0      # saddle and rider moved back from the withers to mid-back
 
@@ -606,7 +606,7 @@ def scimitar(x, y, angle, length=22.0, bend=1):
     g = at(start)
     gx, gy = -uy, ux
     return [
-        shape(back + [tip] + edge[::-1], BLADE, sharp=(0, 8, 16), width=0.7),
+        shape(back + [tip] + edge[::-1], BLADE, sharp=(0, 8, 16), width=0.85),
         path(line_d([at(t, 0.1) for t in ts[1:-1]]), fill="none", stroke=BLADE_RIDGE,
              stroke_width=0.7),
         limb([at(-0.06), g], 1.3, YELLOW, ow=0.45),
@@ -653,22 +653,22 @@ NEAR_SHOULDER, FAR_SHOULDER = (34.4, 43.2), (26.2, 42.8)
 REIN_HAND = (35.6, 52.2)
 
 
-def seated_rider(doc, dress, skin=lambda parts: parts):
+def seated_rider(doc, dress, skin=lambda parts: parts, rein_hand=REIN_HAND):
     """The rider astride: near leg with boot and stirrup, the far arm
-    holding the reins, the torso. `dress` names the colours: hose, boot,
-    rein_sleeve, cuff, body, skirt, trim; puff (sleeve heads) and robe are
-    optional."""
+    holding the reins at `rein_hand`, the torso. `dress` names the colours:
+    hose, boot, rein_sleeve, cuff, body, skirt, trim; puff (sleeve heads)
+    and robe are optional."""
     d = dress
     wx, wy = WAIST
     hip, knee, ankle = (wx + 1.2, wy + 3.6), (wx + 8.0, wy + 8.6), (wx + 5.8, wy + 16.4)
     out = [stirrup_leather((wx + 0.6, wy + 2.4), (ankle[0] + 1.4, ankle[1] + 1.2))]
-    out += rider_arm([FAR_SHOULDER, (27.4, 49.6), (REIN_HAND[0] - 1.2, REIN_HAND[1] - 0.2)],
+    out += rider_arm([FAR_SHOULDER, (27.4, 49.6), (rein_hand[0] - 1.2, rein_hand[1] - 0.2)],
                      d["rein_sleeve"], d["cuff"])
     out += doublet(doc, WAIST, d["body"], d["skirt"], d["trim"], d.get("puff"), d.get("robe"))
     # the near thigh comes out from under the skirt along the horse's side,
     # the knee forward, the boot hanging in the stirrup
     out += boot_leg(hip, knee, ankle, d["hose"], d["boot"])
-    out += skin([grip(*REIN_HAND, 1.3, 80)])
+    out += skin([grip(*rein_hand, 1.3, 80)])
     return out
 
 
@@ -692,9 +692,9 @@ def leaning(p, degrees=0.0, about=WAIST):
     return _rot(q, degrees, about)
 
 
-def mounted(horse, rider, degrees):
+def mounted(horse, rider, degrees, rein_hand=REIN_HAND):
     """The rider seated on the horse, the reins from the bit to his hand."""
-    hand = _add(leaning(REIN_HAND, degrees), (SEAT_DX, 0))
+    hand = _add(leaning(rein_hand, degrees), (SEAT_DX, 0))
     reins = path(line_d([horse.bit(), (hand[0] + 6, hand[1] + 2.4), hand]), fill="none",
                  stroke=INK, stroke_width=0.5)
     return horse.frame([reins, group(lean(rider, degrees), transform=f"translate({num(SEAT_DX)},0)")])
@@ -725,7 +725,7 @@ HORSES = {
     DENARI: dict(coat="#a8774f", mane="#4a3222", poll=(50.0, 40.0), head_angle=66, rise=2.8,
                  length=0.86, depth=1.1,
                  legs={"nf": ("ground", 51.0), "ff": ("ground", 38.4),
-                       "nh": ("lift", 62, 118, 158), "fh": ("ground", 21.0)},
+                       "nh": ("lift", 70, 104, 136), "fh": ("ground", 21.0)},
                  tail=[(11.4, 56.2), (7.8, 57.6), (4.6, 61.6), (3.0, 67.4), (3.4, 74.6),
                        (5.6, 71.4), (7.6, 70.6), (9.0, 65.0), (12.6, 60.6)]),
     COPPE: dict(coat="#b3845c", mane="#33241b", poll=(51.4, 40.0), head_angle=64,
@@ -740,7 +740,7 @@ HORSES = {
                         "nh": ("ground", 22.6), "fh": ("ground", 18.0)},
                   tail=[(11.4, 56.2), (6.8, 57.4), (3.0, 62.4), (1.4, 69.0), (2.0, 76.4),
                         (3.4, 80.0), (5.6, 77.0), (7.6, 73.6), (9.0, 66.4), (12.4, 60.6)]),
-    SPADE: dict(coat="#c4b8a6", mane="#3e3530", poll=(48.6, 37.0), head_angle=74, rise=8.0,
+    SPADE: dict(coat="#c4b8a6", mane="#3e3530", poll=(49.2, 39.0), head_angle=72, rise=6.6,
                 length=0.84, depth=1.1, marking="star", head_size=1.32,
                 legs={"nf": ("lift", 22, 92, 124), "ff": ("ground", 46.0),
                       "nh": ("ground", 15.4), "fh": ("ground", 21.4)},
@@ -829,19 +829,30 @@ def cavallo_bastoni(doc):
     return finish(BASTONI, p, True, PLACES[BASTONI], SLABS[BASTONI], SIZES[BASTONI])
 
 
+# Where the Moor holds the reins: forward of his belt, the forearm showing
+# in front of the jacket.
+MOOR_REINS = (38.2, 51.4)
+
+
 def cavallo_spade(doc):
     """The Moor in a blue turban on a long-legged horse stepping out to the
     viewer's right, foreleg up, neck arched and tail carried high; he leans
-    into the charge and raises the scimitar before him."""
+    into the charge and raises the scimitar before him, the reins gathered
+    in his other fist before his belt."""
     h = Horse(**HORSES[SPADE])
     p = h.draw(RED, GOLD, RED, doc)
-    r = seated_rider(doc, dict(hose=GREEN, boot=YELLOW, rein_sleeve=RED, cuff=GOLD,
-                               body=RED, skirt=RED, trim=GOLD, robe=True), moor)
+    r = seated_rider(doc, dict(hose=GREEN, boot=YELLOW, rein_sleeve=BLUE, cuff=GOLD,
+                               body=RED, skirt=RED, trim=GOLD, robe=True), moor, MOOR_REINS)
     r += bolero(BLUE, GOLD)
+    x, y = WAIST
+    r += rider_arm([(x + 1.4, y - 7.6), (x + 3.2, y - 5.0), (MOOR_REINS[0] - 1.0,
+                                                           MOOR_REINS[1] - 0.3)], BLUE, GOLD,
+                   2.5)
+    r += moor([grip(*MOOR_REINS, 1.3, 80)])
     r += moor(rider_head(*HEAD, HAIR_DARK, "beard"))
     r += turban(HEAD[0] - 0.2, HEAD[1] - 9.4, BLUE, WHITE, RED, 1.15)
-    r += scimitar(40.6, 31.0, -72, 16.0, -1)
-    r += rider_arm([NEAR_SHOULDER, (41.6, 39.0), (40.8, 32.2)], RED, GOLD)
-    r += moor([grip(40.6, 31.0, 1.45, -20)])
-    p += mounted(h, r, LEANS[SPADE])
+    r += scimitar(40.8, 32.6, -72, 15.0, -1)
+    r += rider_arm([NEAR_SHOULDER, (42.0, 39.6), (41.0, 33.8)], BLUE, GOLD)
+    r += moor([grip(40.8, 32.6, 1.45, -20)])
+    p += mounted(h, r, LEANS[SPADE], MOOR_REINS)
     return finish(SPADE, p, False, PLACES[SPADE], SLABS[SPADE], SIZES[SPADE])
