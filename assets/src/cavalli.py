@@ -11,6 +11,7 @@ import math
 
 from svg_kit import *  # noqa: F401,F403
 from figure_parts import *  # noqa: F401,F403
+from sign_shapes import longer
 
 OUTLINE = 0.65          # the one dark line round every part
 HOOF = "#3a302a"
@@ -801,8 +802,9 @@ def cavallo_coppe(doc):
     return finish(COPPE, p, False, PLACES[COPPE], SLABS[COPPE], SIZES[COPPE])
 
 
-# Where the Bastoni rider grips his club, its size and its slope.
-CLUB = ((36.2, 47.4), 0.54, -60)
+# Where the Bastoni rider grips his club, its size, its slope and how much
+# longer than the suit sign its stick is drawn.
+CLUB = ((36.2, 47.4), 0.46, -60, 1.4)
 
 
 def cavallo_bastoni(doc):
@@ -814,10 +816,11 @@ def cavallo_bastoni(doc):
     p = h.draw(GOLD, RED, GREEN, doc)
     # the club turned over about its length, so that its leaves hang below
     # it, drawn first so that it passes behind the torso and the cap
-    hand, size, angle = CLUB
+    hand, size, angle, k = CLUB
     a = math.radians(angle)
-    centre = (hand[0] + 17.5 * size * math.sin(a), hand[1] - 17.5 * size * math.cos(a))
-    r = [group([baton(doc)], transform=tr(*centre, (-size, size), angle))]
+    reach = (longer(20, k) - 2.5) * size
+    centre = (hand[0] + reach * math.sin(a), hand[1] - reach * math.cos(a))
+    r = [group([baton(doc, k=k)], transform=tr(*centre, (-size, size), angle))]
     r += seated_rider(doc, dict(hose=RED, boot=GREEN, rein_sleeve=BLUE, cuff=GOLD,
                                 body=YELLOW, skirt=YELLOW, trim=GREEN, puff=BLUE))
     r += rider_head(*HEAD, HAIR_RED)
