@@ -735,7 +735,7 @@ HORSES = {
                       "nh": ("ground", 19.4), "fh": ("ground", 13.4)},
                 tail=[(11.2, 56.0), (7.4, 57.4), (5.4, 62.0), (4.8, 68.0), (5.6, 75.4),
                       (7.6, 72.0), (9.4, 70.8), (10.2, 64.6), (11.8, 60.2)]),
-    BASTONI: dict(coat="#7f5b40", mane="#2e2118", poll=(50.0, 40.6), head_angle=56, rise=4.5,
+    BASTONI: dict(coat="#7f5b40", mane="#2e2118", poll=(49.0, 40.6), head_angle=60, rise=4.5,
                   length=0.86, depth=1.1,
                   legs={"nf": ("lift", -20, 78, 120), "ff": ("ground", 46.4),
                         "nh": ("ground", 22.6), "fh": ("ground", 18.0)},
@@ -752,7 +752,7 @@ HORSES = {
 # How each rider sits (degrees leaning forward) and where the horseman stands
 # across the card.
 LEANS = {DENARI: 0.0, COPPE: -3.0, BASTONI: -6.0, SPADE: 8.0}
-PLACES = {DENARI: 0.2, COPPE: -0.6, BASTONI: 0.0, SPADE: 0.6}
+PLACES = {DENARI: 0.2, COPPE: -1.2, BASTONI: -0.9, SPADE: 0.6}
 # How much larger than drawn each horseman stands.
 SIZES = {DENARI: 0.88, COPPE: 0.93, BASTONI: 0.92, SPADE: 0.93}
 # How far each slab reaches beyond the standard one, behind and before.
