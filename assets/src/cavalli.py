@@ -804,7 +804,7 @@ def cavallo_coppe(doc):
 
 # Where the Bastoni rider grips his club, its size, its slope and how much
 # longer than the suit sign its stick is drawn.
-CLUB = ((36.2, 47.4), 0.46, -60, 1.4)
+CLUB = ((36.2, 47.8), 0.46, -52, 1.4)
 
 
 def cavallo_bastoni(doc):
