@@ -698,7 +698,8 @@ def mounted(horse, rider, degrees, rein_hand=REIN_HAND):
     hand = _add(leaning(rein_hand, degrees), (SEAT_DX, 0))
     reins = path(line_d([horse.bit(), (hand[0] + 6, hand[1] + 2.4), hand]), fill="none",
                  stroke=INK, stroke_width=0.5)
-    return horse.frame([reins, group(lean(rider, degrees), transform=f"translate({num(SEAT_DX)},0)")])
+    seat = f"translate({num(SEAT_DX)},0)"
+    return horse.frame([reins, group(lean(rider, degrees), transform=seat)])
 
 
 def finish(suit, figure, left, dx=0.0, slab=(0.0, 0.0), size=1.0):
