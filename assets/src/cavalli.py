@@ -11,11 +11,12 @@ import math
 
 from svg_kit import *  # noqa: F401,F403
 from figure_parts import *  # noqa: F401,F403
+from sign_shapes import longer
 
 OUTLINE = 0.65          # the one dark line round every part
 HOOF = "#3a302a"
 HOOF_H = 2.6          # a hoof's height from the coronet to the ground
-BLADE, BLADE_RIDGE = "#dbe8f7", "#5f86bd"     # bright steel, clear of a blue turban
+BLADE, BLADE_RIDGE = "#c9d8ea", "#46699c"     # bright steel, clear of a blue turban
 GROUND_NEAR, GROUND_FAR = 88.6, 86.4    # where the near and far hooves stand
 SEAT_DX = -3.0      # saddle and rider moved back from the withers to mid-back
 
@@ -142,6 +143,9 @@ def horse_slab(suit, x0=15, x1=46, skew=3.6, top=84.2, front=89.2, depth=2.2):
 # ---------------------------------------------------------------------------
 
 
+BACK = 54.0     # the line of the back, from which the body is made deeper
+
+
 class Horse:
     """A horse facing right. Landmarks are in card units for a level body;
     `tilt` (degrees, negative lifts the forehand) turns the body, neck and
@@ -151,7 +155,8 @@ class Horse:
     XC = 30.0
 
     def __init__(self, coat, mane, tilt=0.0, poll=(46.9, 40.6), head_angle=58.0,
-                 legs=None, tail=None, rise=0.0, length=0.9, marking=None):
+                 legs=None, tail=None, rise=0.0, length=0.9, marking=None, depth=1.0,
+                 head_size=1.22):
         self.coat, self.mane = coat, mane
         self.shade = shade(coat, 0.8)
         self.far = shade(coat, 0.72)
@@ -164,7 +169,8 @@ class Horse:
         self.rise = rise
         self.length = length
         self.marking = marking
-        self.head_size = 1.22
+        self.depth = depth
+        self.head_size = head_size
 
     # --- landmarks -------------------------------------------------------
     def t(self, p):
@@ -174,8 +180,9 @@ class Horse:
         return _rot(q, self.tilt, hip) if self.tilt else q
 
     def b(self, p):
-        """A fixed landmark of the body, the body drawn `length` long."""
-        return (self.XC + (p[0] - self.XC) * self.length, p[1])
+        """A fixed landmark of the body, the body drawn `length` long and
+        `depth` times as deep below the back."""
+        return (self.XC + (p[0] - self.XC) * self.length, BACK + (p[1] - BACK) * self.depth)
 
     def s(self, p):
         return self.t(self.b(p))
@@ -225,13 +232,13 @@ class Horse:
         if kind == "fore":
             knee, fet, cor = joints
             ws = [(top, 4.3), (_add(top, _unit(top, knee), _dist(top, knee) * 0.55), 3.1),
-                  (knee, 2.25), (_add(knee, _unit(knee, fet), 1.6), 1.45),
-                  (_add(fet, _unit(fet, knee), 1.3), 1.4), (fet, 1.85), (cor, 1.5)]
+                  (knee, 2.6), (_add(knee, _unit(knee, fet), 1.8), 1.65),
+                  (_add(fet, _unit(fet, knee), 1.3), 1.55), (fet, 2.0), (cor, 1.65)]
         else:
             hock, fet, cor = joints
             ws = [(top, 5.8), (_add(top, _unit(top, hock), _dist(top, hock) * 0.45), 4.0),
-                  (hock, 2.45), (_add(hock, _unit(hock, fet), 1.5), 1.5),
-                  (_add(fet, _unit(fet, hock), 1.3), 1.4), (fet, 1.85), (cor, 1.5)]
+                  (hock, 2.8), (_add(hock, _unit(hock, fet), 1.7), 1.7),
+                  (_add(fet, _unit(fet, hock), 1.3), 1.55), (fet, 2.0), (cor, 1.65)]
         # legs drawn longer for a horse standing high are drawn stouter too,
         # so that they never look spindly
         k = 1 + self.rise / 40
@@ -600,7 +607,7 @@ def scimitar(x, y, angle, length=22.0, bend=1):
     g = at(start)
     gx, gy = -uy, ux
     return [
-        shape(back + [tip] + edge[::-1], BLADE, sharp=(0, 8, 16), width=0.7),
+        shape(back + [tip] + edge[::-1], BLADE, sharp=(0, 8, 16), width=0.85),
         path(line_d([at(t, 0.1) for t in ts[1:-1]]), fill="none", stroke=BLADE_RIDGE,
              stroke_width=0.7),
         limb([at(-0.06), g], 1.3, YELLOW, ow=0.45),
@@ -647,28 +654,28 @@ NEAR_SHOULDER, FAR_SHOULDER = (34.4, 43.2), (26.2, 42.8)
 REIN_HAND = (35.6, 52.2)
 
 
-def seated_rider(doc, dress, skin=lambda parts: parts):
+def seated_rider(doc, dress, skin=lambda parts: parts, rein_hand=REIN_HAND):
     """The rider astride: near leg with boot and stirrup, the far arm
-    holding the reins, the torso. `dress` names the colours: hose, boot,
-    rein_sleeve, cuff, body, skirt, trim; puff (sleeve heads) and robe are
-    optional."""
+    holding the reins at `rein_hand`, the torso. `dress` names the colours:
+    hose, boot, rein_sleeve, cuff, body, skirt, trim; puff (sleeve heads)
+    and robe are optional."""
     d = dress
     wx, wy = WAIST
     hip, knee, ankle = (wx + 1.2, wy + 3.6), (wx + 8.0, wy + 8.6), (wx + 5.8, wy + 16.4)
     out = [stirrup_leather((wx + 0.6, wy + 2.4), (ankle[0] + 1.4, ankle[1] + 1.2))]
-    out += rider_arm([FAR_SHOULDER, (27.4, 49.6), (REIN_HAND[0] - 1.2, REIN_HAND[1] - 0.2)],
+    out += rider_arm([FAR_SHOULDER, (27.4, 49.6), (rein_hand[0] - 1.2, rein_hand[1] - 0.2)],
                      d["rein_sleeve"], d["cuff"])
     out += doublet(doc, WAIST, d["body"], d["skirt"], d["trim"], d.get("puff"), d.get("robe"))
     # the near thigh comes out from under the skirt along the horse's side,
     # the knee forward, the boot hanging in the stirrup
     out += boot_leg(hip, knee, ankle, d["hose"], d["boot"])
-    out += skin([grip(*REIN_HAND, 1.3, 80)])
+    out += skin([grip(*rein_hand, 1.3, 80)])
     return out
 
 
 # How much the rider is scaled when seated: his torso from the saddle to the
 # shoulder about as long as the horse's body is deep.
-RIDER_SCALE = 1.18
+RIDER_SCALE = 1.28
 
 
 def lean(parts, degrees=0.0, about=WAIST):
@@ -686,12 +693,13 @@ def leaning(p, degrees=0.0, about=WAIST):
     return _rot(q, degrees, about)
 
 
-def mounted(horse, rider, degrees):
+def mounted(horse, rider, degrees, rein_hand=REIN_HAND):
     """The rider seated on the horse, the reins from the bit to his hand."""
-    hand = _add(leaning(REIN_HAND, degrees), (SEAT_DX, 0))
+    hand = _add(leaning(rein_hand, degrees), (SEAT_DX, 0))
     reins = path(line_d([horse.bit(), (hand[0] + 6, hand[1] + 2.4), hand]), fill="none",
                  stroke=INK, stroke_width=0.5)
-    return horse.frame([reins, group(lean(rider, degrees), transform=f"translate({num(SEAT_DX)},0)")])
+    seat = f"translate({num(SEAT_DX)},0)"
+    return horse.frame([reins, group(lean(rider, degrees), transform=seat)])
 
 
 def finish(suit, figure, left, dx=0.0, slab=(0.0, 0.0), size=1.0):
@@ -717,24 +725,25 @@ def finish(suit, figure, left, dx=0.0, slab=(0.0, 0.0), size=1.0):
 # pastern directions in degrees, 0 pointing forward and 90 down).
 HORSES = {
     DENARI: dict(coat="#a8774f", mane="#4a3222", poll=(50.0, 40.0), head_angle=66, rise=2.8,
-                 length=0.94,
+                 length=0.86, depth=1.1,
                  legs={"nf": ("ground", 51.0), "ff": ("ground", 38.4),
-                       "nh": ("lift", 62, 118, 158), "fh": ("ground", 21.0)},
+                       "nh": ("lift", 70, 104, 136), "fh": ("ground", 21.0)},
                  tail=[(11.4, 56.2), (7.8, 57.6), (4.6, 61.6), (3.0, 67.4), (3.4, 74.6),
                        (5.6, 71.4), (7.6, 70.6), (9.0, 65.0), (12.6, 60.6)]),
-    COPPE: dict(coat="#9e7f66", mane="#3a2a20", poll=(50.4, 42.6), head_angle=62,
-                length=0.96, rise=2.9, marking="blaze",
+    COPPE: dict(coat="#b3845c", mane="#33241b", poll=(51.4, 40.0), head_angle=64,
+                length=0.86, depth=1.1, rise=2.9, marking="blaze",
                 legs={"nf": ("lift", 6, 100, 140), "ff": ("ground", 43.0),
                       "nh": ("ground", 19.4), "fh": ("ground", 13.4)},
                 tail=[(11.2, 56.0), (7.4, 57.4), (5.4, 62.0), (4.8, 68.0), (5.6, 75.4),
                       (7.6, 72.0), (9.4, 70.8), (10.2, 64.6), (11.8, 60.2)]),
-    BASTONI: dict(coat="#7f5b40", mane="#2e2118", poll=(50.0, 40.6), head_angle=56, rise=4.5,
-                  legs={"nf": ("lift", -8, 86, 126), "ff": ("ground", 46.4),
+    BASTONI: dict(coat="#7f5b40", mane="#2e2118", poll=(49.0, 40.6), head_angle=60, rise=5.4,
+                  length=0.86, depth=1.1,
+                  legs={"nf": ("lift", -20, 78, 120), "ff": ("ground", 46.4),
                         "nh": ("ground", 22.6), "fh": ("ground", 18.0)},
-                  tail=[(11.4, 56.2), (8.6, 58.6), (7.0, 64.4), (6.8, 71.0), (8.2, 78.0),
-                        (9.8, 74.4), (11.4, 71.6), (11.8, 64.4), (12.6, 60.4)]),
-    SPADE: dict(coat="#c4b8a6", mane="#3e3530", poll=(48.6, 37.0), head_angle=74, rise=8.0,
-                length=0.9, marking="star",
+                  tail=[(11.4, 56.2), (6.8, 57.4), (3.0, 62.4), (1.4, 69.0), (2.0, 76.4),
+                        (3.4, 80.0), (5.6, 77.0), (7.6, 73.6), (9.0, 66.4), (12.4, 60.6)]),
+    SPADE: dict(coat="#c4b8a6", mane="#3e3530", poll=(49.2, 39.0), head_angle=72, rise=6.6,
+                length=0.84, depth=1.1, marking="star", head_size=1.32,
                 legs={"nf": ("lift", 22, 92, 124), "ff": ("ground", 46.0),
                       "nh": ("ground", 15.4), "fh": ("ground", 21.4)},
                 tail=[(11.4, 56.2), (9.8, 51.6), (6.6, 49.8), (3.6, 52.4), (2.4, 58.6),
@@ -744,7 +753,7 @@ HORSES = {
 # How each rider sits (degrees leaning forward) and where the horseman stands
 # across the card.
 LEANS = {DENARI: 0.0, COPPE: -3.0, BASTONI: -6.0, SPADE: 8.0}
-PLACES = {DENARI: 0.2, COPPE: -0.6, BASTONI: -1.9, SPADE: 0.6}
+PLACES = {DENARI: 0.2, COPPE: -1.2, BASTONI: -0.9, SPADE: 0.6}
 # How much larger than drawn each horseman stands.
 SIZES = {DENARI: 0.88, COPPE: 0.93, BASTONI: 0.92, SPADE: 0.93}
 # How far each slab reaches beyond the standard one, behind and before.
@@ -786,55 +795,68 @@ def cavallo_coppe(doc):
                                body=YELLOW, skirt=YELLOW, trim=RED, puff=GREEN))
     r += rider_head(*HEAD, HAIR_DARK)
     r += soft_cap(HEAD[0] - 0.2, HEAD[1] - 7.8, RED, shade(RED, 0.7), GREEN)
-    r.append(suit_sign(doc, COPPE, 38.8, 20.4, 0.66))
-    r += rider_arm([NEAR_SHOULDER, (39.4, 36.6), (37.6, 29.2)], GREEN, RED)
-    r.append(grip(37.7, 28.2, 1.45))
+    # the arm raised and bent at the elbow, which stands out before him
+    r.append(suit_sign(doc, COPPE, 38.6, 21.4, 0.66))
+    r += rider_arm([NEAR_SHOULDER, (42.4, 38.6), (37.8, 30.2)], GREEN, RED)
+    r.append(grip(37.7, 29.2, 1.45))
     p += mounted(h, r, LEANS[COPPE])
     return finish(COPPE, p, False, PLACES[COPPE], SLABS[COPPE], SIZES[COPPE])
 
 
-# Where the Bastoni rider grips his club, its size and its slope.
-CLUB = ((34.8, 46.4), 0.6, -60)
+# Where the Bastoni rider grips his club, its size, its slope and how much
+# longer than the suit sign its stick is drawn.
+CLUB = ((36.2, 47.8), 0.46, -52, 1.4)
 
 
 def cavallo_bastoni(doc):
     """The horse steps out to the viewer's left, the foreleg up, head
-    carried high; the rider in a green cap and a yellow
-    doublet sits back with the club across his chest resting on his
-    shoulder, its head out behind him below his cap."""
+    carried high; the rider in a green cap and a yellow doublet sits back,
+    his fist before his chest on the club that rests against his far
+    shoulder and slants up behind his head."""
     h = Horse(**HORSES[BASTONI])
     p = h.draw(GOLD, RED, GREEN, doc)
-    r = seated_rider(doc, dict(hose=RED, boot=GREEN, rein_sleeve=BLUE, cuff=GOLD,
-                               body=YELLOW, skirt=YELLOW, trim=GREEN, puff=BLUE))
-    # the club rests on his shoulder, sloping back behind his head, his fist
-    # on its cut end in front of the shoulder
-    hand, size, angle = CLUB
     # the club turned over about its length, so that its leaves hang below
-    # it, away from his face
+    # it, drawn first so that it passes behind the torso and the cap
+    hand, size, angle, k = CLUB
     a = math.radians(angle)
-    centre = (hand[0] + 17.5 * size * math.sin(a), hand[1] - 17.5 * size * math.cos(a))
-    r.append(group([baton(doc)], transform=tr(*centre, (-size, size), angle)))
+    reach = (longer(20, k) - 2.5) * size
+    centre = (hand[0] + reach * math.sin(a), hand[1] - reach * math.cos(a))
+    r = [group([baton(doc, k=k)], transform=tr(*centre, (-size, size), angle))]
+    r += seated_rider(doc, dict(hose=RED, boot=GREEN, rein_sleeve=BLUE, cuff=GOLD,
+                                body=YELLOW, skirt=YELLOW, trim=GREEN, puff=BLUE))
     r += rider_head(*HEAD, HAIR_RED)
     r += soft_cap(HEAD[0] - 0.2, HEAD[1] - 8.0, GREEN, shade(GREEN, 0.7))
-    r += rider_arm([NEAR_SHOULDER, (38.8, hand[1] + 5.2), _add(hand, (0.8, 1.0))], BLUE, GOLD, 2.3)
+    r += rider_arm([NEAR_SHOULDER, (39.4, hand[1] + 1.0), _add(hand, (1.0, 0.6))], BLUE, GOLD,
+                   2.3)
     r.append(grip(*hand, 1.45, angle))
     p += mounted(h, r, LEANS[BASTONI])
     return finish(BASTONI, p, True, PLACES[BASTONI], SLABS[BASTONI], SIZES[BASTONI])
 
 
+# Where the Moor holds the reins: forward of his belt, the forearm showing
+# in front of the jacket.
+MOOR_REINS = (38.2, 51.4)
+
+
 def cavallo_spade(doc):
     """The Moor in a blue turban on a long-legged horse stepping out to the
     viewer's right, foreleg up, neck arched and tail carried high; he leans
-    into the charge and raises the scimitar before him."""
+    into the charge and raises the scimitar before him, the reins gathered
+    in his other fist before his belt."""
     h = Horse(**HORSES[SPADE])
     p = h.draw(RED, GOLD, RED, doc)
-    r = seated_rider(doc, dict(hose=GREEN, boot=YELLOW, rein_sleeve=RED, cuff=GOLD,
-                               body=RED, skirt=RED, trim=GOLD, robe=True), moor)
+    r = seated_rider(doc, dict(hose=GREEN, boot=YELLOW, rein_sleeve=BLUE, cuff=GOLD,
+                               body=RED, skirt=RED, trim=GOLD, robe=True), moor, MOOR_REINS)
     r += bolero(BLUE, GOLD)
+    x, y = WAIST
+    r += rider_arm([(x + 1.4, y - 7.6), (x + 3.2, y - 5.0), (MOOR_REINS[0] - 1.0,
+                                                           MOOR_REINS[1] - 0.3)], BLUE, GOLD,
+                   2.5)
+    r += moor([grip(*MOOR_REINS, 1.3, 80)])
     r += moor(rider_head(*HEAD, HAIR_DARK, "beard"))
     r += turban(HEAD[0] - 0.2, HEAD[1] - 9.4, BLUE, WHITE, RED, 1.15)
-    r += scimitar(40.6, 31.0, -72, 16.0, -1)
-    r += rider_arm([NEAR_SHOULDER, (41.6, 39.0), (40.8, 32.2)], RED, GOLD)
-    r += moor([grip(40.6, 31.0, 1.45, -20)])
-    p += mounted(h, r, LEANS[SPADE])
+    r += scimitar(40.8, 32.6, -72, 15.0, -1)
+    r += rider_arm([NEAR_SHOULDER, (42.0, 39.6), (41.0, 33.8)], BLUE, GOLD)
+    r += moor([grip(40.8, 32.6, 1.45, -20)])
+    p += mounted(h, r, LEANS[SPADE], MOOR_REINS)
     return finish(SPADE, p, False, PLACES[SPADE], SLABS[SPADE], SIZES[SPADE])
