@@ -37,21 +37,21 @@ CUP_GRID = {
 # columns start below y 19 and end above y 81.
 CLUB_PIPS = {
     2: [(21.5, 50, 62, 0.82, 0, True), (40.5, 50, 62, 0.82, 0, False)],
-    4: [(20.5, 33, 28, 0.7, 0, True), (41.5, 33, 28, 0.7, 0, False),
-        (20.5, 67, 28, 0.7, 180, False), (41.5, 67, 28, 0.7, 180, True)],
+    4: [(20.5, 34, 25, 0.7, 0, True), (41.5, 34, 25, 0.7, 0, False),
+        (20.5, 66, 25, 0.7, 180, False), (41.5, 66, 25, 0.7, 180, True)],
     # the corner clubs of the 5 head inward; the lying club is short
-    5: [(19.5, 29, 24, 0.66, 180, False), (42.5, 29, 24, 0.66, 180, True),
-        (31, 50, 30, 0.6, 90, False),
-        (19.5, 71, 24, 0.66, 0, True), (42.5, 71, 24, 0.66, 0, False)],
-    6: [(15.5, 32.5, 27, 0.6, -3, True), (31, 32.5, 27, 0.6, 0, False),
-        (46.5, 32.5, 27, 0.6, 3, False),
-        (15.5, 67.5, 27, 0.6, 183, False), (31, 67.5, 27, 0.6, 180, True),
-        (46.5, 67.5, 27, 0.6, 177, True)],
-    7: [(15.5, 29.5, 21, 0.6, -3, True), (31, 29.5, 21, 0.6, 0, False),
-        (46.5, 29.5, 21, 0.6, 3, False),
+    5: [(19.5, 30.5, 23, 0.66, 180, False), (42.5, 30.5, 23, 0.66, 180, True),
+        (31, 50, 30, 0.56, 90, False),
+        (19.5, 69.5, 23, 0.66, 0, True), (42.5, 69.5, 23, 0.66, 0, False)],
+    6: [(15.5, 33, 25, 0.6, -3, True), (31, 33, 25, 0.6, 0, False),
+        (46.5, 33, 25, 0.6, 3, False),
+        (15.5, 67, 25, 0.6, 183, False), (31, 67, 25, 0.6, 180, True),
+        (46.5, 67, 25, 0.6, 177, True)],
+    7: [(15.5, 30.5, 20, 0.6, -3, True), (31, 30.5, 20, 0.6, 0, False),
+        (46.5, 30.5, 20, 0.6, 3, False),
         (31, 50, 26, 0.56, 90, False),
-        (15.5, 70.5, 21, 0.6, 183, False), (31, 70.5, 21, 0.6, 180, True),
-        (46.5, 70.5, 21, 0.6, 177, True)],
+        (15.5, 69.5, 20, 0.6, 183, False), (31, 69.5, 20, 0.6, 180, True),
+        (46.5, 69.5, 20, 0.6, 177, True)],
 }
 
 # Each club's lopped branches (y, side, size), varied from club to club so
@@ -69,7 +69,7 @@ ROW_STUBS = {"outer": ((-4, 1, 1.0), (13, -1, 0.8)), "middle": ((-2, 1, 0.85), (
 LYING_STUBS = ((9, 1, 0.6), (15, -1, 0.55))
 # leaves per spray and their size, and the lopped branches' size, by rank:
 # the smaller the club, the larger its branches, so that they read at 1x
-CLUB_LEAVES = {2: (3, 1.3), 4: (2, 1.35), 5: (2, 1.3), 6: (2, 1.2), 7: (1, 1.3)}
+CLUB_LEAVES = {2: (3, 1.3), 4: (2, 1.35), 5: (2, 1.3), 6: (2, 0.95), 7: (1, 1.2)}
 CLUB_STUB_SIZE = {2: 1.6, 4: 1.4, 5: 1.4, 6: 1.5, 7: 1.5}
 
 # Upright and lying swords are placed so that the long edges of their blades

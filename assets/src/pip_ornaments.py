@@ -108,7 +108,7 @@ def mask(doc, cx, cy):
 # The lopped branches of the 3's long cudgels (y, side, size on the
 # unstretched club, side 1 outward), on the parts that show above and
 # below the mask; the side clubs' first one carries the leaf spray.
-THREE_STUBS = {"side": ((-8, 1, 1.1), (-4, -1, 0.8), (15.5, 1, 1.0)),
+THREE_STUBS = {"side": ((-6, 1, 1.0), (-4, -1, 0.8), (15.5, 1, 1.0)),
                "middle": ((-7, 1, 0.85), (15, -1, 0.9))}
 
 
@@ -120,13 +120,13 @@ def three_of_clubs(doc):
     # tops, fanned wide enough that their heads stand well apart, so that
     # heads, branches and leaves show above it and the cut ends splay out
     # below it
-    for x, angle, mirrored in ((30.4, -36, True), (31, 0, False), (31.6, 36, False)):
+    for x, angle, mirrored in ((30.4, -32, True), (31, 0, False), (31.6, 32, False)):
         which = "middle" if angle == 0 else "side"
-        club = cudgel(doc, k=1.9, ow=1.15, stubs=THREE_STUBS[which], knob=0.6, dome=9,
-                      leaves=3, leaf_scale=1.3, sprouting=int(which == "side"))
+        club = cudgel(doc, k=1.8, ow=1.15, stubs=THREE_STUBS[which], knob=0.6, dome=9,
+                      leaves=3, leaf_scale=1.1, sprouting=int(which == "side"))
         out.append(group([group([club], transform="translate(0,-20)")],
-                         transform=tr(x, 58, (-0.8 if mirrored else 0.8, 1.0), angle)))
-    out += mask(doc, 31, 57)
+                         transform=tr(x, 56.5, (-0.8 if mirrored else 0.8, 1.0), angle)))
+    out += mask(doc, 31, 55.5)
     return out
 
 
