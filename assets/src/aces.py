@@ -359,8 +359,11 @@ def ace_bastoni(doc):
     branches = ((-7, 1, 1.2, 4), (-1.5, -1, 1.15, 4), (12.5, -1, 0.9, 0), (17, 1, 1.05, 3),
                 (29.5, -1, 0.8, 0))
     stubs = tuple((unstretched(y), side, size) for y, side, size, _ in branches)
+    # and two low knots swelling out of the stick between the ribbon's turns
+    knots = ((unstretched(4.5), 1, 0.8), (unstretched(24), -1, 0.75))
     body = cudgel(doc, k=k, ow=ow, leaves=0, bend=bend, dome=10.5, stubs=stubs, knob=2.2,
-                  clefts=())
+                  knots=knots,
+                  lumps=1.0, clefts=((-42, 0.7), (30, 0.7)))
     sprays = []
     for y, side, size, leaves in branches:
         if not leaves:

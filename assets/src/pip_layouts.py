@@ -166,7 +166,7 @@ def pips(doc, suit, rank):
             # more on the smaller clubs so that their silhouettes stay dark
             ow = max(1.0, (1.3 if rank >= 4 else 1.0) / girth)
             club = group([cudgel(doc, k=k, ow=ow, leaves=leaves, bend=bend, stubs=stubs,
-                                 leaf_scale=leaf_scale, knob=0.6)],
+                                 leaf_scale=leaf_scale, knob=1.2 if rank == 2 else 0.6)],
                          transform=f"translate(0,{num(-middle)})")
             out.append(group([club], transform=tr(x, y, (-girth if mirrored else girth,
                                                          length / (6.5 + 33.5 * k)), angle)))
