@@ -69,7 +69,7 @@ ROW_STUBS = {"outer": ((-4, 1, 1.0), (13, -1, 0.8)), "middle": ((-2, 1, 0.85), (
 LYING_STUBS = ((9, 1, 0.6), (15, -1, 0.55))
 # leaves per spray and their size, and the lopped branches' size, by rank:
 # the smaller the club, the larger its branches, so that they read at 1x
-CLUB_LEAVES = {2: (3, 1.3), 4: (2, 1.35), 5: (2, 1.3), 6: (2, 0.95), 7: (1, 1.2)}
+CLUB_LEAVES = {2: (3, 1.3), 4: (2, 1.35), 5: (2, 1.3), 6: (2, 1.1), 7: (1, 1.25)}
 CLUB_STUB_SIZE = {2: 1.6, 4: 1.4, 5: 1.4, 6: 1.5, 7: 1.5}
 
 # Upright and lying swords are placed so that the long edges of their blades
