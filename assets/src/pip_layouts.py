@@ -37,12 +37,12 @@ CUP_GRID = {
 # columns start below y 19 and end above y 81.
 CLUB_PIPS = {
     2: [(21.5, 50, 62, 0.82, 0, True), (40.5, 50, 62, 0.82, 0, False)],
-    4: [(20.5, 34, 25, 0.7, 0, True), (41.5, 34, 25, 0.7, 0, False),
-        (20.5, 66, 25, 0.7, 180, False), (41.5, 66, 25, 0.7, 180, True)],
+    4: [(20.5, 33.5, 24, 0.7, 0, True), (41.5, 33.5, 24, 0.7, 0, False),
+        (20.5, 66.5, 24, 0.7, 180, False), (41.5, 66.5, 24, 0.7, 180, True)],
     # the corner clubs of the 5 head inward; the lying club is short
-    5: [(19.5, 30.5, 23, 0.66, 180, False), (42.5, 30.5, 23, 0.66, 180, True),
-        (31, 50, 30, 0.56, 90, False),
-        (19.5, 69.5, 23, 0.66, 0, True), (42.5, 69.5, 23, 0.66, 0, False)],
+    5: [(19.5, 29, 22, 0.66, 180, False), (42.5, 29, 22, 0.66, 180, True),
+        (30, 50, 29, 0.46, 90, False),
+        (19.5, 71, 22, 0.66, 0, True), (42.5, 71, 22, 0.66, 0, False)],
     6: [(15.5, 33, 25, 0.6, -3, True), (31, 33, 25, 0.6, 0, False),
         (46.5, 33, 25, 0.6, 3, False),
         (15.5, 67, 25, 0.6, 183, False), (31, 67, 25, 0.6, 180, True),
@@ -57,7 +57,7 @@ CLUB_PIPS = {
 # Each club's lopped branches (y, side, size), varied from club to club so
 # that no two neighbours are copies; the first carries the leaf spray.
 CLUB_STUBS = (((-4.5, 1, 1.0), (3.5, -1, 0.95), (12, 1, 0.85)),
-              ((-1.5, 1, 1.0), (7, -1, 0.9), (14.5, 1, 0.8)),
+              ((-1.5, 1, 1.0), (10, -1, 0.9), (16, 1, 0.75)),
               ((-3, 1, 1.0), (5.5, -1, 0.85), (13.5, -1, 0.8)))
 # The rows of three on the 6 and 7 hold their branches apart: the outer
 # clubs (mirrored on the left, so that side 1 is always outward) carry
