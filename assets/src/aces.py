@@ -285,7 +285,7 @@ def ace_coppe(doc):
     return out
 
 
-def leaf_spray(x, y, angle, count, size, ow):
+def leaf_twig(x, y, angle, count, size, ow):
     """A twig growing from (x, y) in direction `angle` (degrees clockwise
     from up), bending a little, with `count` long pointed yellow leaves
     along it on alternate sides and one at its tip, each with its midrib."""
@@ -374,7 +374,7 @@ def ace_bastoni(doc):
         tip = bend((x0 + side * 0.74 * length, y - 0.67 * length))
         root = bend((x0 + side * 0.74 * length * 0.6, y - 0.67 * length * 0.6))
         angle = math.degrees(math.atan2(tip[0] - root[0], root[1] - tip[1]))
-        sprays += leaf_spray(tip[0], tip[1], angle - side * 8, leaves, 1.2, ow)
+        sprays += leaf_twig(tip[0], tip[1], angle - side * 8, leaves, 1.2, ow)
 
     def edge(y, side, out=0.0):
         return bend((side * (half(y) + out), y))
