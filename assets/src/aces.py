@@ -11,6 +11,7 @@ from sign_shapes import (YELLOW, OCHRE, SIGN_RED, SIGN_GREEN, SIGN_BLUE, cudgel,
 OW = 0.8          # outline width of the aces
 # the Bastoni ace's crimson ribbon, darker than the club's red, and its lining
 RIBBON, RIBBON_DARK = "#c4142c", "#5e0712"
+RIBBON_SHADE = "#8a0b1f"     # the shaded underside of its front turns
 FEATHER = "#b06d08"     # seams of the eagle's body feathers
 
 
@@ -284,54 +285,96 @@ def ace_coppe(doc):
     return out
 
 
+def leaf_twig(x, y, angle, count, size, ow):
+    """A twig growing from (x, y) in direction `angle` (degrees clockwise
+    from up), bending a little, with `count` long pointed yellow leaves
+    along it on alternate sides and one at its tip, each with its midrib."""
+    t = math.radians(angle)
+    dx, dy = math.sin(t), -math.cos(t)
+    nx, ny = -dy, dx
+    length = 5.5 * size
+    bend = 1.2 * size
+
+    def along(u):
+        # the twig's point a fraction u along it, bowed to one side
+        b = bend * 4 * u * (1 - u)
+        return x + dx * length * u + nx * b, y + dy * length * u + ny * b
+    cx, cy = along(0.5)
+    tx, ty = along(1.0)
+    twig = f"M{num(x)},{num(y)} Q{num(2 * cx - (x + tx) / 2)},{num(2 * cy - (y + ty) / 2)} {num(tx)},{num(ty)}"
+    out = [path(twig, fill="none", stroke=INK, stroke_width=1.5 * ow, stroke_linecap="round"),
+           path(twig, fill="none", stroke=OCHRE, stroke_width=0.6 * ow, stroke_linecap="round")]
+    leaf_len, leaf_w = 6.0 * size, 1.9 * size
+    leaf = (f"M0,0 C{num(leaf_w)},{num(-0.25 * leaf_len)} {num(leaf_w)},{num(-0.62 * leaf_len)} "
+            f"0,{num(-leaf_len)} C{num(-leaf_w)},{num(-0.62 * leaf_len)} {num(-leaf_w)},"
+            f"{num(-0.25 * leaf_len)} 0,0 Z")
+    rib = f"M0,{num(-0.12 * leaf_len)} L0,{num(-0.78 * leaf_len)}"
+    places = [(0.35 + 0.5 * i / max(1, count - 2), 1 if i % 2 else -1) for i in range(count - 1)]
+    for u, side in places + [(1.0, 0)]:
+        px, py = along(u)
+        turn = angle + side * 52
+        out.append(group([path(leaf, fill=YELLOW, stroke=INK, stroke_width=ow * 0.8,
+                               stroke_linejoin="round"),
+                          path(rib, fill="none", stroke=INK, stroke_width=ow * 0.5,
+                               stroke_linecap="round")],
+                         transform=f"translate({num(px)},{num(py)}) rotate({num(turn)})"))
+    return out
+
+
 def ace_bastoni(doc):
-    """One big knobbly cudgel bowed in a gentle curve below its round head,
-    knots breaking its outline down the stick, leaf sprays sprouting from
-    three lopped branches, and a red ribbon wound round it three times:
-    across the front in bright turns that sag with the wood's roundness,
-    round its edges and behind it in dark turns that show only where they
-    wrap past the edges, its forked ends fluttering loose."""
+    """One big knobbly cudgel bowed in a steady curve, its round head
+    knobbly, lopped branches standing out of the stick on alternate sides,
+    three of them growing twigs of long pointed leaves, and a red ribbon
+    wound round it three times: each front turn an arc following the
+    wood's roundness, narrowing where it turns round the edge, shaded on
+    its underside; behind the club only its folds past the edges show, and
+    its forked ends flutter loose."""
     k = 1.45
     end = cudgel_y(20, k)
-    bow, length = 5.0, end + 14
-
-    def axis(y):
-        # the club's spine: an arc bowed out to the left, its head carried
-        # on along the tangent at the top of the stick
-        u = (max(y, -14) + 14) / length
-        x = -4 * bow * u * (1 - u)
-        tx = -4 * bow * (1 - 2 * u) / length
-        n = math.hypot(tx, 1)
-        tx, ty = tx / n, 1 / n
-        if y < -14:
-            return (x + tx * (y + 14), -14 + ty * (y + 14)), (tx, ty)
-        return (x, y), (tx, ty)
+    top = -23.5
+    mid, span = (top + end) / 2, end - top
+    # the spine: a parabola turning 40 degrees from head to cut end, its
+    # middle bowed out to the left
+    c = math.tan(math.radians(20)) / span
 
     def bend(p):
-        # each point carried out from the spine along its normal, so that
-        # the club curves without shearing
-        (ax, ay), (tx, ty) = axis(p[1])
-        return (ax + p[0] * ty, ay - p[0] * tx)
-
-    def half(y):
-        # the half-width at height y on the long stick
-        return cudgel_half(y if y <= -13.5 else -13.5 + (y + 13.5) / k)
+        x, y = p
+        # the head carried on rigidly along the tangent at its centre, so
+        # that it stays round
+        yh = max(y, -13.5)
+        slope = 2 * c * (yh - mid)
+        n = math.hypot(1, slope)
+        sx, sy = c * (yh - mid) ** 2 + slope * (y - yh) / n, yh + (y - yh) / n
+        # carried out from the spine along its normal
+        return sx + x / n, sy - x * slope / n
 
     def unstretched(y):
         return -13.5 + (y + 13.5) / k
 
+    def half(y):
+        return cudgel_half(unstretched(y) if y > -13.5 else y)
+
     ow = 0.8
-    # the ribbon's front turns: (y on the left edge, y on the right edge),
-    # rising to the right; each turn `w` wide
-    w, sag = 4.2, 2.2
-    turns = ((4, -3), (16.5, 9.5), (29, 22))
-    # lopped branches above the ribbon and between its turns, each with its
-    # spray of leaves
-    stubs = ((unstretched(-8), 1, 1.35), (unstretched(-1), -1, 1.3), (unstretched(18.5), 1, 1.1))
-    knots = ((unstretched(-4), -1, 1.4), (unstretched(2), 1, 1.3), (unstretched(24), -1, 1.3),
-             (unstretched(33), 1, 1.2))
-    body = cudgel(doc, k=k, ow=ow, leaves=3, bend=bend, dome=14, knots=knots, stubs=stubs,
-                  sprouting=3, leaf_scale=1.75, knob=2.6, lumps=2.0, clefts=((-38, 1.1), (24, 1.1)))
+    # lopped branches (y on the long club, side, size, leaves on it)
+    branches = ((-7, 1, 1.2, 4), (-1.5, -1, 1.15, 4), (12.5, -1, 0.9, 0), (17, 1, 1.05, 3),
+                (29.5, -1, 0.8, 0))
+    stubs = tuple((unstretched(y), side, size) for y, side, size, _ in branches)
+    # and two low knots swelling out of the stick between the ribbon's turns
+    knots = ((unstretched(4.5), 1, 0.8), (unstretched(24), -1, 0.75))
+    body = cudgel(doc, k=k, ow=ow, leaves=0, bend=bend, dome=10.5, stubs=stubs, knob=2.2,
+                  knots=knots,
+                  lumps=1.0, clefts=((-42, 0.7), (30, 0.7)))
+    sprays = []
+    for y, side, size, leaves in branches:
+        if not leaves:
+            continue
+        # the branch's cut tip, as cudgel() places it
+        x0 = side * (cudgel_half(unstretched(y)) - 0.8)
+        length = 5.0 * size
+        tip = bend((x0 + side * 0.74 * length, y - 0.67 * length))
+        root = bend((x0 + side * 0.74 * length * 0.6, y - 0.67 * length * 0.6))
+        angle = math.degrees(math.atan2(tip[0] - root[0], root[1] - tip[1]))
+        sprays += leaf_twig(tip[0], tip[1], angle - side * 8, leaves, 1.2, ow)
 
     def edge(y, side, out=0.0):
         return bend((side * (half(y) + out), y))
@@ -339,25 +382,39 @@ def ace_bastoni(doc):
     def pt(p):
         return f"{num(p[0])},{num(p[1])}"
 
+    # the ribbon's front turns: (y on the left edge, y on the right edge),
+    # rising to the right; each `w` wide across the front, narrower at the
+    # edges where it turns away, sagging with the wood's roundness
+    w, sag = 4.4, 2.4
+    turns = ((6.5, -0.5), (18.5, 11.5), (30, 23.5))
     front, back = [], []
     for n, (a, b) in enumerate(turns):
-        l0, l1 = edge(a, -1, 0.6), edge(a + w, -1, 0.6)
-        r0, r1 = edge(b, 1, 0.6), edge(b + w, 1, 0.6)
-        m0 = bend((0, (a + b) / 2 + sag))
-        m1 = bend((0, (a + b) / 2 + sag + w))
-        front.append(path(f"M{pt(l0)} Q{pt(m0)} {pt(r0)} L{pt(r1)} Q{pt(m1)} {pt(l1)} Z",
-                          fill=RIBBON, stroke=INK, stroke_width=ow, stroke_linejoin="round"))
+        we = w * 0.6
+        l0, l1 = edge(a, -1, 0.5), edge(a + we, -1, 0.5)
+        r0, r1 = edge(b, 1, 0.5), edge(b + we, 1, 0.5)
+        m0 = bend((0, (a + b) / 2 + sag - 0.6))
+        m1 = bend((0, (a + b) / 2 + sag + w + 0.6))
+        s0 = bend((0, (a + b) / 2 + sag + w - 1.0))
+        band = f"M{pt(l0)} Q{pt(m0)} {pt(r0)} L{pt(r1)} Q{pt(m1)} {pt(l1)} Z"
+        front.append(path(band, fill=RIBBON))
+        # the underside in shade: between the lower edge and a line above it
+        front.append(path(f"M{pt(edge(a + we * 0.55, -1, 0.5))} Q{pt(s0)} "
+                          f"{pt(edge(b + we * 0.55, 1, 0.5))} L{pt(r1)} Q{pt(m1)} {pt(l1)} Z",
+                          fill=RIBBON_SHADE))
+        front.append(path(band, fill="none", stroke=INK, stroke_width=ow,
+                          stroke_linejoin="round"))
         # behind: from this turn's right end round the edge and down to
-        # the next turn's left end; only the wraps past the edges show
+        # the next turn's left end; only the folds past the edges show
         if n + 1 < len(turns):
             a2 = turns[n + 1][0]
-            back.append(polygon([edge(b, 1, 0.6), edge(b + 1.6, 1, 2.0), edge(b + w + 2.6, 1, 2.0),
-                                 edge(a2 - 2.6, -1, 2.0), edge(a2 - 1.0, -1, 2.0),
-                                 edge(a2, -1, 0.6), edge(a2 + w, -1, 0.6),
-                                 edge(a2 + w - 1.0, -1, 2.0), edge(b + w + 3.8, 1, 2.0),
-                                 edge(b + w, 1, 0.6)],
-                                fill=RIBBON_DARK, stroke=INK, stroke_width=ow,
-                                stroke_linejoin="round"))
+            back.append(path(f"M{pt(edge(b, 1, 0.3))} Q{pt(edge(b + we * 0.5, 1, 2.2))} "
+                             f"{pt(edge(b + we + 1.2, 1, 0.3))} Z",
+                             fill=RIBBON_DARK, stroke=INK, stroke_width=ow,
+                             stroke_linejoin="round"))
+            back.append(path(f"M{pt(edge(a2 - 1.2, -1, 0.3))} Q{pt(edge(a2 + we * 0.5, -1, 2.2))} "
+                             f"{pt(edge(a2 + we, -1, 0.3))} Z",
+                             fill=RIBBON_DARK, stroke=INK, stroke_width=ow,
+                             stroke_linejoin="round"))
 
     def tail(p, side, drop):
         # a loose end: it turns over just past the club, showing its dark
@@ -379,7 +436,7 @@ def ace_bastoni(doc):
     # out right from the bottom turn's right end
     (a0, _), (_, b2) = turns[0], turns[-1]
     tails = tail(edge(a0, -1, 0.2), -1, 9) + tail(edge(b2, 1, 0.2), 1, 10)
-    return [group(back + [body] + tails + front, transform=tr(32, 43, 1.25, -6))]
+    return [group(back + [body] + sprays + tails + front, transform=tr(27.5, 47, 1.2, 10))]
 
 
 def bezier_points(segments, steps=12):

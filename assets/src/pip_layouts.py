@@ -32,47 +32,45 @@ CUP_GRID = {
 }
 
 # Clubs and swords: (x, y, length, girth, angle, mirrored); the sign's head
-# or point is "up" at angle 0, angles turn it clockwise.
+# or point is "up" at angle 0, angles turn it clockwise. The clubs keep
+# clear of the corner numerals' zones by 4 units: those in the outer
+# columns start below y 19 and end above y 81.
 CLUB_PIPS = {
-    2: [(20.8, 50, 70, 0.94, -3, True), (41.2, 50, 70, 0.94, 3, False)],
-    4: [(20, 29, 34, 0.74, 0, True), (42, 29, 34, 0.74, 0, False),
-        (20, 71, 34, 0.74, 180, False), (42, 71, 34, 0.74, 180, True)],
-    # the lying club of the 5 drawn like the four upright ones
-    5: [(18.5, 24, 28, 0.75, 180, False), (43.5, 24, 28, 0.75, 180, True),
-        (31, 50, 32, 0.72, 90, False),
-        (18.5, 76, 28, 0.75, 0, True), (43.5, 76, 28, 0.75, 0, False)],
-    6: [(14.5, 31.5, 29, 0.64, -3, True), (31, 31.5, 29, 0.64, 0, False),
-        (47.5, 31.5, 29, 0.64, 3, False),
-        (14.5, 68.5, 29, 0.64, 183, False), (31, 68.5, 29, 0.64, 180, False),
-        (47.5, 68.5, 29, 0.64, 177, True)],
-    # the lying club of the 7 lies a little left of the middle, its head clear of
-    # the cut ends of both rows
-    7: [(15.5, 28, 23, 0.64, -3, True), (31, 28, 23, 0.64, 0, False),
-        (46.5, 28, 23, 0.64, 3, False),
-        (30.5, 50, 25, 0.66, 90, False),
-        (15.5, 72, 23, 0.64, 183, False), (31, 72, 23, 0.64, 180, False),
-        (46.5, 72, 23, 0.64, 177, True)],
+    2: [(21.5, 50, 62, 0.82, 0, True), (40.5, 50, 62, 0.82, 0, False)],
+    4: [(20.5, 33.5, 24, 0.7, 0, True), (41.5, 33.5, 24, 0.7, 0, False),
+        (20.5, 66.5, 24, 0.7, 180, False), (41.5, 66.5, 24, 0.7, 180, True)],
+    # the corner clubs of the 5 head inward; the lying club is short
+    5: [(19.5, 29, 22, 0.66, 180, False), (42.5, 29, 22, 0.66, 180, True),
+        (30, 50, 29, 0.46, 90, False),
+        (19.5, 71, 22, 0.66, 0, True), (42.5, 71, 22, 0.66, 0, False)],
+    6: [(15.5, 33, 25, 0.6, -3, True), (31, 33, 25, 0.6, 0, False),
+        (46.5, 33, 25, 0.6, 3, False),
+        (15.5, 67, 25, 0.6, 183, False), (31, 67, 25, 0.6, 180, True),
+        (46.5, 67, 25, 0.6, 177, True)],
+    7: [(15.5, 30.5, 20, 0.6, -3, True), (31, 30.5, 20, 0.6, 0, False),
+        (46.5, 30.5, 20, 0.6, 3, False),
+        (31, 50, 26, 0.56, 90, False),
+        (15.5, 69.5, 20, 0.6, 183, False), (31, 69.5, 20, 0.6, 180, True),
+        (46.5, 69.5, 20, 0.6, 177, True)],
 }
 
-# The heads of the smaller clubs: two wide clefts splitting each into
-# three knobs, wide enough not to close up under the outline at 1x, where
-# knobs standing out of the head would square it off.
-ROUGH_HEAD = ((-40, 1.4), (28, 1.4))
-# The small clubs of the 6 and 7 keep only what holds at 1x: the rough
-# head, two knots, one lopped branch and the cut end; no leaves.
-SMALL_CLUB = dict(knots=((-7, -1, 1.0), (13, -1, 1.0)), stubs=((2, 1, 1.3),), lumps=2.0,
-                  clefts=ROUGH_HEAD)
-
-# The long clubs of the 2 have room for more knots down the stick, bigger
-# lopped branches and a larger spray.
-CLUB_DETAIL = {
-    2: dict(knots=((-8, -1, 1.0), (0.5, 1, 0.9), (12.5, -1, 0.9), (16.5, 1, 0.8)),
-            stubs=((-3, 1, 1.0), (7, -1, 1.0)), leaf_scale=1.35, lumps=1.0),
-    4: dict(leaf_scale=1.5, lumps=1.7, knob=1.0, clefts=ROUGH_HEAD),
-    5: dict(leaf_scale=1.5, lumps=1.7, knob=1.0, clefts=ROUGH_HEAD),
-    6: SMALL_CLUB,
-    7: SMALL_CLUB,
-}
+# Each club's lopped branches (y, side, size), varied from club to club so
+# that no two neighbours are copies; the first carries the leaf spray.
+CLUB_STUBS = (((-4.5, 1, 1.0), (3.5, -1, 0.95), (12, 1, 0.85)),
+              ((-1.5, 1, 1.0), (10, -1, 0.9), (16, 1, 0.75)),
+              ((-3, 1, 1.0), (5.5, -1, 0.85), (13.5, -1, 0.8)))
+# The rows of three on the 6 and 7 hold their branches apart: the outer
+# clubs (mirrored on the left, so that side 1 is always outward) carry
+# the spray outward and a branch low on the inner side; the middle club
+# two small branches at heights clear of its neighbours'.
+ROW_STUBS = {"outer": ((-4, 1, 1.0), (13, -1, 0.8)), "middle": ((-2, 1, 0.85), (5, -1, 0.8))}
+# The lying clubs of the 5 and 7 have no room for branches between the
+# rows: two small stumps on the narrow end only, within the head's width.
+LYING_STUBS = ((9, 1, 0.6), (15, -1, 0.55))
+# leaves per spray and their size, and the lopped branches' size, by rank:
+# the smaller the club, the larger its branches, so that they read at 1x
+CLUB_LEAVES = {2: (3, 1.3), 4: (2, 1.35), 5: (2, 1.3), 6: (2, 1.1), 7: (1, 1.25)}
+CLUB_STUB_SIZE = {2: 1.6, 4: 1.4, 5: 1.4, 6: 1.5, 7: 1.5}
 
 # Upright and lying swords are placed so that the long edges of their blades
 # fall on whole pixels at 1x (their outline drawn one pixel wide inside
@@ -142,17 +140,20 @@ def pips(doc, suit, rank):
     elif suit == BASTONI:
         if rank == 3:
             return ornaments.three_of_clubs(doc)
-        for x, y, length, girth, angle, mirrored in CLUB_PIPS[rank]:
+        for n, (x, y, length, girth, angle, mirrored) in enumerate(CLUB_PIPS[rank]):
             # long clubs get a longer stick rather than a stretched head
             k = max(1.0, (length / girth - 6.5) / 33.5)
             middle = (-20 + cudgel_y(20, k)) / 2
-            # leaves only where they are big enough to read at 1x: none on
-            # the small clubs of the 6 and 7, nor on the lying club of the 5,
-            # whose leaves would fall on the lower clubs
-            if rank >= 6 or (rank == 5 and angle % 180 == 90):
-                leaves = 0
-            else:
-                leaves = 1 if angle % 180 == 90 else 2
+            leaves, leaf_scale = CLUB_LEAVES[rank]
+            stubs = [(sy, side, size * CLUB_STUB_SIZE[rank])
+                     for sy, side, size in CLUB_STUBS[n % len(CLUB_STUBS)]]
+            if rank >= 6:
+                column = "middle" if x == 31 else "outer"
+                stubs = [(sy, side, size * CLUB_STUB_SIZE[rank])
+                         for sy, side, size in ROW_STUBS[column]]
+                leaves *= column == "outer"
+            if angle % 180 == 90:
+                leaves, stubs = 0, LYING_STUBS
             bend = (lambda p: p)
             if rank == 2:
                 # the long clubs of the 2 bow gently outward, like grown wood
@@ -160,17 +161,12 @@ def pips(doc, suit, rank):
 
                 def bend(p, end=end):
                     u = (p[1] + 20) / (end + 20)
-                    return (p[0] + 4.0 * u * (1 - u), p[1])
-            detail = dict(knob=1.8) | CLUB_DETAIL.get(rank, {})
-            if rank >= 5 and angle % 180 == 90:
-                # the lying clubs of the 5 and 7 have no room for a branch
-                # between the rows: knots only, on both their edges
-                detail |= dict(stubs=(), knots=((-7, -1, 1.0), (3, 1, 1.0), (13, -1, 1.0)))
+                    return (p[0] + 3.0 * u * (1 - u), p[1])
             # outlines at least a pixel wide across the stick at 1x, a little
             # more on the smaller clubs so that their silhouettes stay dark
             ow = max(1.0, (1.3 if rank >= 4 else 1.0) / girth)
-            club = group([cudgel(doc, k=k, ow=ow, leaves=leaves, bend=bend,
-                                 **detail)],
+            club = group([cudgel(doc, k=k, ow=ow, leaves=leaves, bend=bend, stubs=stubs,
+                                 leaf_scale=leaf_scale, knob=1.2 if rank == 2 else 0.6)],
                          transform=f"translate(0,{num(-middle)})")
             out.append(group([club], transform=tr(x, y, (-girth if mirrored else girth,
                                                          length / (6.5 + 33.5 * k)), angle)))

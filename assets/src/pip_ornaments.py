@@ -87,12 +87,15 @@ def mask(doc, cx, cy):
                     f"L{at(0.8, -3)}", fill=OCHRE, stroke=INK, stroke_width=0.7,
                     stroke_linejoin="round"))
     # the open mouth, dark, baring a row of white teeth
-    out.append(path(f"M{at(-4.4, 4.2)} Q{at(0, 3.0)} {at(4.4, 4.2)} Q{at(0, 9.4)} {at(-4.4, 4.2)} Z",
+    out.append(path(f"M{at(-4.8, 4.0)} Q{at(0, 2.8)} {at(4.8, 4.0)} Q{at(0, 10.6)} {at(-4.8, 4.0)} Z",
                     fill=INK))
-    out.append(path(f"M{at(-3.6, 4.3)} Q{at(0, 3.4)} {at(3.6, 4.3)} L{at(3.1, 6.1)} "
-                    f"Q{at(0, 5.4)} {at(-3.1, 6.1)} Z", fill=WHITE))
-    out.append(path(f"M{at(-1.2, 3.8)} L{at(-1.2, 6.0)} M{at(1.2, 3.8)} L{at(1.2, 6.0)}",
-                    fill="none", stroke=INK, stroke_width=0.6))
+    # two rows of pointed teeth, the upper hanging, the lower standing
+    for top, tip, edge in ((3.6, 6.5, 4.0), (9.2, 6.9, 3.3)):
+        xs = [-edge + i * edge / 3 for i in range(7)]
+        zig = " ".join(at(x, tip if i % 2 else (top + tip) / 2 - (tip - top) * 0.15)
+                       for i, x in enumerate(xs))
+        out.append(path(f"M{at(-edge, top)} L{zig} L{at(edge, top)} Z", fill=WHITE,
+                        stroke=INK, stroke_width=0.45, stroke_linejoin="round"))
     # drooping moustache over the mouth's corners
     out.append(path(f"M{at(0, 2.2)} Q{at(-3.8, 1.4)} {at(-5.8, 4.2)} "
                     f"Q{at(-6.8, 7.4)} {at(-5.6, 8.8)} Q{at(-4.8, 4.6)} {at(0, 3.7)} "
@@ -102,9 +105,11 @@ def mask(doc, cx, cy):
     return out
 
 
-# Knots on the parts of the 3's long cudgels that show round the mask:
-# (y, side, size) on the unstretched club.
-THREE_KNOTS = ((-9, -1, 1.0), (-4.5, 1, 0.9), (16.5, 1, 0.9))
+# The lopped branches of the 3's long cudgels (y, side, size on the
+# unstretched club, side 1 outward), on the parts that show above and
+# below the mask; the side clubs' first one carries the leaf spray.
+THREE_STUBS = {"side": ((-6, 1, 1.0), (-4, -1, 0.8), (15.5, 1, 1.0)),
+               "middle": ((-7, 1, 0.85), (15, -1, 0.9))}
 
 
 def three_of_clubs(doc):
@@ -112,14 +117,16 @@ def three_of_clubs(doc):
     behind the mask."""
     out = []
     # long-sticked cudgels crossing behind the mask 40 units below their
-    # tops, fanned wide enough that their heads stand apart, so that heads,
-    # knots and leaves show above it and the cut ends splay out below it
-    for x, angle, mirrored in ((30.4, -36, True), (31, 0, False), (31.6, 36, False)):
-        out.append(group([group([cudgel(doc, k=1.9, knots=THREE_KNOTS, knob=1.6, dome=9, leaf_scale=1.3,
-                                        lumps=1.0)],
-                                transform="translate(0,-20)")],
-                         transform=tr(x, 58, (-1.0 if mirrored else 1.0, 1.0), angle)))
-    out += mask(doc, 31, 57)
+    # tops, fanned wide enough that their heads stand well apart, so that
+    # heads, branches and leaves show above it and the cut ends splay out
+    # below it
+    for x, angle, mirrored in ((30.4, -32, True), (31, 0, False), (31.6, 32, False)):
+        which = "middle" if angle == 0 else "side"
+        club = cudgel(doc, k=1.8, ow=1.15, stubs=THREE_STUBS[which], knob=0.6, dome=9,
+                      leaves=3, leaf_scale=1.1, sprouting=int(which == "side"))
+        out.append(group([group([club], transform="translate(0,-20)")],
+                         transform=tr(x, 56.5, (-0.8 if mirrored else 0.8, 1.0), angle)))
+    out += mask(doc, 31, 55.5)
     return out
 
 

@@ -329,10 +329,11 @@ def leaf_spray():
 # of its head at -20 to the cut end at 20): a round head twice as wide as
 # the cut end, the stick tapering steadily from one to the other.
 CUDGEL_PROFILE = ((-13.5, 6.8), (20, 3.2))
-# knots: (y, side, size) bumps breaking the outline down the stick on
-# alternate sides; lopped branches likewise, the first carrying the leaves
-CUDGEL_KNOTS = ((-8, -1, 1.0), (4, 1, 0.9), (13.5, -1, 0.85))
-CUDGEL_STUBS = ((-2.5, 1, 1.0), (8, -1, 0.9))
+# knots: (y, side, size) low swellings of the stick's edges, none by
+# default; lopped branches: (y, side, size) short stumps standing out on
+# alternate sides, the first carrying the leaves
+CUDGEL_KNOTS = ()
+CUDGEL_STUBS = ((-4.5, 1, 1.0), (3.5, -1, 0.95), (12, 1, 0.85))
 CUDGEL_HEAD = -13.5
 
 
@@ -349,8 +350,8 @@ def cudgel_y(y, k):
 
 
 # Clefts cut into the head's round top: (angle from the top, clockwise, in
-# degrees; depth), so that it swells in knobs between them and stays round.
-CUDGEL_CLEFTS = ((-40, 1.2), (28, 1.2))
+# degrees; depth), none by default: a plain round head reads best.
+CUDGEL_CLEFTS = ()
 
 
 def head_rim(a, width, dome, lumps, clefts=CUDGEL_CLEFTS):
@@ -428,7 +429,7 @@ def cudgel(doc, k=1.0, ow=1.0, leaves=2, bend=lambda p: p, dome=8.5, knots=CUDGE
         y = cudgel_y(sy, k)
         x0 = side * (cudgel_half(sy) - 0.8)
         ux, uy = side * 0.74, -0.67
-        length, half = 4.6 * size, 1.6 * size
+        length, half = 5.0 * size, 1.4 * size
         tx, ty = x0 + ux * length, y + uy * length
         nx, ny = -uy, ux
         quad = [(x0 - nx * half * 1.35, y - ny * half * 1.35), (tx - nx * half, ty - ny * half),
