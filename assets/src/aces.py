@@ -88,65 +88,96 @@ def wing_layer(arm, tips, reach, count, colour, seams=True):
     return out
 
 
+def eagle_head(side):
+    """An eagle's head in profile about (0, 0), facing `side`: a flat crown
+    sloping into a strong hooked ochre beak, open over a red tongue, a round
+    eye under a dark brow, and a crest of three points at the back."""
+    def d(pts):
+        return " ".join(f"{c}{num(side * x)},{num(y)}" if c else f"{num(side * x)},{num(y)}"
+                        for c, x, y in pts)
+    crest = polygon([(side * x, y) for x, y in ((-1.6, -3.2), (-4.8, -4.6), (-3.6, -1.8),
+                                                 (-5.4, -0.6), (-2.8, 1.4))],
+                    fill=YELLOW, stroke=INK, stroke_width=0.6, stroke_linejoin="round")
+    skull = path(d((("M", -3, 4), ("Q", -4.8, -0.6), ("", -1.6, -3.4), ("Q", 1.4, -4.8),
+                    ("", 3.8, -3.2), ("L", 3.8, 3.6), ("Q", 0.6, 5.4), ("", -3, 4))) + " Z",
+                 fill=YELLOW, stroke=INK, stroke_width=OW, stroke_linejoin="round")
+    tongue = path(d((("M", 4, 0.8), ("L", 8.4, 1.8), ("L", 4, 2.6))) + " Z", fill=SIGN_RED,
+                  stroke=INK, stroke_width=0.5, stroke_linejoin="round")
+    upper = path(d((("M", 3.4, -3), ("Q", 8.8, -4), ("", 10.2, 0.6), ("Q", 10.4, 3), ("", 8.6, 3.8),
+                    ("Q", 8.8, 1.8), ("", 7.6, 1.2), ("L", 3.6, 1.0))) + " Z",
+                 fill=OCHRE, stroke=INK, stroke_width=0.7, stroke_linejoin="round")
+    lower = path(d((("M", 3.8, 2.4), ("L", 7.4, 2.6), ("Q", 6, 4.2), ("", 3.6, 4))) + " Z",
+                 fill=OCHRE, stroke=INK, stroke_width=0.6, stroke_linejoin="round")
+    brow = path(d((("M", -0.2, -2.4), ("L", 3.6, -1.6))), fill="none", stroke=INK,
+                stroke_width=0.9, stroke_linecap="round")
+    eye = circle(side * 1.6, -0.4, 1.1, fill=INK)
+    return [crest, skull, tongue, upper, lower, brow, eye]
+
+
 def ace_denari(doc):
-    """A double-headed eagle displayed, uncrowned: yellow heads turned
-    outward on short necks curving apart, raised wings of green and red
-    feathers under yellow coverts, a shaped yellow body with a feathered
-    breast bearing a blank white disc in an ochre ring, feathered thighs,
-    a fanned tail, and talons closed over a yellow ring hung with red
-    tassels."""
+    """A double-headed eagle displayed, uncrowned: two heads in profile
+    turned outward on short strong necks, hooked beaks open; broad wings
+    spread from the shoulders, green and red feathers under yellow coverts;
+    a yellow body bearing a large blank white disc, feathered trousers over
+    short yellow shanks, a fanned tail, and talons gripping a round ring
+    from which three red tassels hang."""
     cx = 31
     out = []
-    # the tassels hanging from the ring
-    ry = 78
-    for x in (cx - 6.5, cx, cx + 6.5):
-        out.append(line(x, ry + 2, x, ry + 4.6, stroke=INK, stroke_width=1.2))
-        out.append(circle(x, ry + 4.4, 1.3, fill=YELLOW, stroke=INK, stroke_width=0.7))
-        out.append(path(f"M{num(x - 1)},{num(ry + 5.4)} L{num(x - 2.6)},{num(ry + 10.4)} "
-                        f"Q{num(x)},{num(ry + 11.6)} {num(x + 2.6)},{num(ry + 10.4)} L{num(x + 1)},{num(ry + 5.4)} Z",
-                        fill=SIGN_RED, stroke=INK, stroke_width=0.8, stroke_linejoin="round"))
+    # the ring held in the talons, and the tassels hanging from it
+    ry, rr = 78.4, 5.2
+    for x in (cx - 3.6, cx, cx + 3.6):
+        top = ry + rr * (1 if x == cx else 0.8)
+        out.append(line(x, top, x, 87.4, stroke=INK, stroke_width=1.1))
+        out.append(path(f"M{num(x - 0.9)},{num(86.8)} L{num(x - 2)},{num(92.4)} "
+                        f"Q{num(x)},{num(93.4)} {num(x + 2)},{num(92.4)} L{num(x + 0.9)},{num(86.8)} Z",
+                        fill=SIGN_RED, stroke=INK, stroke_width=0.7, stroke_linejoin="round"))
+        out.append(rect(x - 1.2, 86, 2.4, 1.4, fill=YELLOW, stroke=INK, stroke_width=0.5))
+    out.append(circle(cx, ry, rr, fill="none", stroke=INK, stroke_width=3.4))
+    out.append(circle(cx, ry, rr, fill="none", stroke=YELLOW, stroke_width=1.8))
     # the tail, fanned below the body between the legs, above the ring
-    out += fan(cx, 57, 1, [180 + 14 * k for k in range(-2, 3)], lambda a: 16.5, notch=0.86,
+    out += fan(cx, 57, 1, [180 + 15 * k for k in range(-2, 3)], lambda a: 14, notch=0.84,
                colour=SIGN_GREEN)
-    out += fan(cx, 57, 1, [180 + 14 * k for k in (-1.5, -0.5, 0.5, 1.5)], lambda a: 12.5,
+    out += fan(cx, 57, 1, [180 + 15 * k for k in (-1.5, -0.5, 0.5, 1.5)], lambda a: 10.5,
                notch=0.8, colour=SIGN_RED, seams=False)
-    out.append(ellipse(cx, ry, 10, 2.6, fill="none", stroke=INK, stroke_width=3.4))
-    out.append(ellipse(cx, ry, 10, 2.6, fill="none", stroke=YELLOW, stroke_width=1.8))
-    # wings raised: from each shoulder an arm rises to the wrist, and the
-    # feathers hang from it, long green ones under shorter red ones, under
-    # yellow coverts
+    # wings spread from the shoulders: the arm rises outward to the wrist,
+    # and the feathers hang from it, long green ones under shorter red
+    # ones, under yellow coverts
     for side in (-1, 1):
-        arm = ((cx + side * 19, 24.5), (cx + side * 13.5, 31), (cx + side * 6.5, 40))
-        tips = ((cx + side * 27.5, 26), (cx + side * 27.5, 51), (cx + side * 12, 59))
+        arm = ((cx + side * 23.5, 28.5), (cx + side * 15, 30), (cx + side * 8, 38))
+        tips = ((cx + side * 27.2, 31), (cx + side * 27.5, 53), (cx + side * 12, 60))
         out += wing_layer(arm, tips, 1.0, 6, SIGN_GREEN)
-        out += wing_layer(arm, tips, 0.66, 5, SIGN_RED)
-        out += wing_layer(arm, tips, 0.32, 4, YELLOW, seams=False)
-    # legs: feathered thighs, yellow shanks, black talons hooked over the
-    # ring
+        out += wing_layer(arm, tips, 0.64, 5, SIGN_RED)
+        out += wing_layer(arm, tips, 0.3, 4, YELLOW, seams=False)
+    # legs: shaggy feathered trousers, short yellow shanks slanting in to
+    # the feet, whose black talons close round the ring's upper half
     for side in (-1, 1):
-        x = cx + side * 7
-        fx, fy = x + side * 2.2, ry + 0.6
-        shank = f"M{num(x)},64 Q{num(x + side * 0.4)},71 {num(fx)},{num(fy - 1.2)}"
-        out.append(path(shank, fill="none", stroke=INK, stroke_width=3.2, stroke_linecap="round"))
-        out.append(path(shank, fill="none", stroke=YELLOW, stroke_width=1.8, stroke_linecap="round"))
-        # the foot closed over the ring's front edge: three hooked black
-        # talons curling down round it from a yellow knuckle
+        x = cx + side * 7.4
+        fx, fy = cx + side * 3.9, ry - 3.9
+        shank = f"M{num(x - side * 0.6)},66 L{num(fx + side * 0.6)},{num(fy - 0.8)}"
+        out.append(path(shank, fill="none", stroke=INK, stroke_width=3.4, stroke_linecap="round"))
+        out.append(path(shank, fill="none", stroke=YELLOW, stroke_width=2.0, stroke_linecap="round"))
         claws = ""
-        for dx in (-2.1, 0, 2.1):
-            claws += (f"M{num(fx + dx * 0.5)},{num(fy - 0.6)} Q{num(fx + dx * 1.25)},{num(fy + 0.2)} "
-                      f"{num(fx + dx * 1.15)},{num(fy + 2.6)} Q{num(fx + dx * 0.9)},{num(fy + 3.4)} "
-                      f"{num(fx + dx * 0.6)},{num(fy + 3.0)} ")
-        out.append(path(claws, fill="none", stroke=INK, stroke_width=1.3, stroke_linecap="round",
-                        stroke_linejoin="round"))
-        out.append(ellipse(fx, fy - 0.4, 2.3, 1.4, fill=YELLOW, stroke=INK, stroke_width=0.7))
-        # the thigh's feathers end in points over the shank
-        t = 70
-        out.append(path(f"M{num(x - side * 4.4)},{num(t - 8)} Q{num(x + side * 4.8)},{num(t - 10)} "
-                        f"{num(x + side * 3.6)},{num(t - 3)} L{num(x + side * 2.4)},{num(t - 0.6)} "
-                        f"L{num(x + side * 1.2)},{num(t - 2)} L{num(x)},{num(t)} "
-                        f"L{num(x - side * 1.2)},{num(t - 2)} L{num(x - side * 2.4)},{num(t - 0.6)} "
-                        f"Q{num(x - side * 4)},{num(t - 4)} {num(x - side * 4.4)},{num(t - 8)} Z",
+        for a in (-70, -20, 30):
+            t = math.radians(a)
+            ox, oy = math.sin(t), -math.cos(t)
+            px, py = fx + side * ox * 1.2, fy + oy * 1.2
+            qx, qy = fx + side * ox * 3.2, fy + oy * 3.2
+            claws += (f"M{num(px)},{num(py)} Q{num(qx)},{num(qy)} "
+                      f"{num(qx + side * oy * 1.4)},{num(qy - ox * 1.4)} ")
+        out.append(path(claws, fill="none", stroke=INK, stroke_width=1.3, stroke_linecap="round"))
+        out.append(circle(fx, fy, 1.9, fill=YELLOW, stroke=INK, stroke_width=0.7))
+        # the trousers: a rounded thigh ending in a fringe of points
+        fringe = ""
+        for k in range(4, 0, -1):
+            x0 = x - side * 4.6 + side * 2.3 * k
+            low = 69 if k in (2, 3) else 68
+            fringe += f" L{num(x0 - side * 1.15)},{num(low)} L{num(x0 - side * 2.3)},66"
+        out.append(path(f"M{num(x - side * 4.6)},66 Q{num(x - side * 5.4)},58 {num(x)},56.4 "
+                        f"Q{num(x + side * 5.4)},57.4 {num(x + side * 4.6)},66" + fringe + " Z",
                         fill=YELLOW, stroke=INK, stroke_width=OW, stroke_linejoin="round"))
+        out.append(path(f"M{num(x - side * 2.6)},60.6 L{num(x - side * 1.4)},63 M{num(x + side * 0.4)},60 "
+                        f"L{num(x + side * 1.4)},62.6", fill="none", stroke=FEATHER,
+                        stroke_width=0.7, stroke_linecap="round"))
     # the body: broad at the shoulders, full in the breast, drawing in to
     # a hem of pointed feathers over the tail; rows of scale feathers on
     # the breast below the disc
@@ -155,43 +186,29 @@ def ace_denari(doc):
         x0 = cx - 7 + 3.5 * k
         tip, notch = 63.6 if k == 2 else 62.2, 59.4 + (0.8 if k in (1, 2) else 0)
         hem += f" L{num(x0 + 1.75)},{num(tip)} L{num(x0 + 3.5)},{num(notch)}"
-    out.append(path(f"M{num(cx - 8.6)},32 Q{num(cx - 12.4)},37 {num(cx - 11)},47 "
+    out.append(path(f"M{num(cx - 9.4)},31 Q{num(cx - 12.6)},37 {num(cx - 11.4)},47 "
                     f"Q{num(cx - 10)},55 {num(cx - 7)},59.4" + hem +
-                    f" Q{num(cx + 10)},55 {num(cx + 11)},47 Q{num(cx + 12.4)},37 {num(cx + 8.6)},32 Z",
+                    f" Q{num(cx + 10)},55 {num(cx + 11.4)},47 Q{num(cx + 12.6)},37 {num(cx + 9.4)},31 Z",
                     fill=YELLOW, stroke=INK, stroke_width=OW, stroke_linejoin="round"))
     scales = ""
-    for x, y in ((cx - 5, 56), (cx - 1.7, 56), (cx + 1.7, 56), (cx + 5, 56),
-                 (cx - 3.4, 59), (cx, 59), (cx + 3.4, 59)):
+    for x, y in ((cx - 5, 56.4), (cx - 1.7, 56.4), (cx + 1.7, 56.4), (cx + 5, 56.4),
+                 (cx - 3.4, 59.2), (cx, 59.2), (cx + 3.4, 59.2)):
         scales += f"M{num(x - 1.7)},{num(y - 1)} Q{num(x)},{num(y + 1.6)} {num(x + 1.7)},{num(y - 1)} "
     out.append(path(scales, fill="none", stroke=FEATHER, stroke_width=0.8, stroke_linecap="round"))
-    # two necks parting from the shoulders, the heads turned outward
+    # two short strong necks parting from the shoulders, the heads turned
+    # outward
     for side in (-1, 1):
-        hx, hy = cx + side * 10.4, 19.8
-        out.append(path(f"M{num(cx - side * 0.8)},37 Q{num(cx - side * 0.8)},26 "
-                        f"{num(hx - side * 4)},{num(hy + 2)} "
-                        f"L{num(hx + side * 3)},{num(hy + 4.6)} Q{num(cx + side * 6.4)},27 "
-                        f"{num(cx + side * 8.4)},37 Z", fill=YELLOW, stroke=INK, stroke_width=OW,
+        hx, hy = cx + side * 8.8, 20.4
+        out.append(path(f"M{num(cx - side * 0.6)},36 Q{num(cx - side * 0.6)},29 "
+                        f"{num(hx - side * 2.6)},{num(hy + 3)} "
+                        f"L{num(hx + side * 3.6)},{num(hy + 3.6)} Q{num(cx + side * 8.6)},28 "
+                        f"{num(cx + side * 9.6)},35 Z", fill=YELLOW, stroke=INK, stroke_width=OW,
                         stroke_linejoin="round"))
-        # the head, drawn about (0, 0) and enlarged: a crest at the back, a
-        # strong hooked beak turned outward over a red tongue, a round eye
-        head = [
-            path(f"M{num(-side * 2.6)},-2.6 L{num(-side * 5.4)},-3.6 L{num(-side * 3.8)},-1 "
-                 f"L{num(-side * 5.6)},0.6 L{num(-side * 3.2)},1.6 Z", fill=YELLOW, stroke=INK,
-                 stroke_width=0.6, stroke_linejoin="round"),
-            circle(0, 0, 3.9, fill=YELLOW, stroke=INK, stroke_width=OW),
-            path(f"M{num(side * 3.4)},1.6 L{num(side * 6.6)},2.4 L{num(side * 3.6)},3.2 Z",
-                 fill=SIGN_RED, stroke=INK, stroke_width=0.5, stroke_linejoin="round"),
-            path(f"M{num(side * 2)},-2.8 Q{num(side * 6.8)},-3.6 {num(side * 8)},0.4 "
-                 f"Q{num(side * 8.3)},2.8 {num(side * 6.6)},3.8 Q{num(side * 6.9)},1.8 {num(side * 5.8)},1.3 "
-                 f"L{num(side * 3)},1.5 Z", fill=OCHRE, stroke=INK, stroke_width=0.7,
-                 stroke_linejoin="round"),
-            circle(side * 1.1, -1, 1.05, fill=INK),
-        ]
-        out.append(group(head, transform=tr(hx, hy, 1.3)))
+        out.append(group(eagle_head(side), transform=tr(hx, hy, 1.3)))
     # the necks run into the breast without a seam
-    out.append(ellipse(cx, 38, 7.2, 2.4, fill=YELLOW))
+    out.append(ellipse(cx, 37, 7.6, 2.6, fill=YELLOW))
     # the blank white disc on the breast
-    out.append(circle(cx, 47, 6.5, fill=WHITE, stroke=INK, stroke_width=1.0))
+    out.append(circle(cx, 46.6, 6.6, fill=WHITE, stroke=INK, stroke_width=1.0))
     return out
 
 
