@@ -140,11 +140,9 @@ def sword_ribbon(doc, rank):
                         f"L{at(side * 6.2, 9)} Q{at(side * 7, 4.6)} {at(side * 2.4, 0)} Z",
                         fill=RIBBON_RED, stroke=RIBBON_DARK, stroke_width=0.6,
                         stroke_linejoin="round"))
-    # the band across
-    out.append(path(f"M{num(left)},{num(y - 2)} Q{num((left + 31) / 2)},{num(y - 3.6)} 31,{num(y - 2)} "
-                    f"Q{num((right + 31) / 2)},{num(y - 0.4)} {num(right)},{num(y - 2)} "
-                    f"L{num(right)},{num(y + 1.6)} Q{num((right + 31) / 2)},{num(y + 3.2)} 31,{num(y + 1.6)} "
-                    f"Q{num((left + 31) / 2)},{num(y)} {num(left)},{num(y + 1.6)} Z",
+    # the band across, sagging between the swords
+    out.append(path(f"M{num(left)},{num(y - 4.6)} Q31,{num(y + 2.6)} {num(right)},{num(y - 4.6)} "
+                    f"L{num(right)},{num(y - 1.2)} Q31,{num(y + 6)} {num(left)},{num(y - 1.2)} Z",
                     fill=RIBBON_RED, stroke=RIBBON_DARK, stroke_width=0.6))
     # the bow's loops and knot
     for side in (-1, 1):

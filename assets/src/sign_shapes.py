@@ -493,41 +493,44 @@ def sword(doc, ornate=False, guard=1.0, ow=0.8, trefoil=False, keen=False, blade
     three-lobed trefoils, `knot` times the usual size, for the pip cards;
     `keen` draws a blade with straight parallel edges ending in a long
     sharp point."""
-    g = 5.6 * guard
+    g = 4.4 * guard
     b = blade
-    outline = (f"M0,-20 L{num(b)},-11 L{num(b)},7 L{num(-b)},7 L{num(-b)},-11 Z" if keen else
-               f"M0,-20 L{num(b)},-15 L{num(b)},7 L{num(-b)},7 L{num(-b)},-15 Z")
+    gy = 9.4          # the guard's top edge, where the blade ends
+    outline = (f"M0,-20 L{num(b)},-11 L{num(b)},{num(gy)} L{num(-b)},{num(gy)} L{num(-b)},-11 Z"
+               if keen else
+               f"M0,-20 L{num(b)},-15 L{num(b)},{num(gy)} L{num(-b)},{num(gy)} L{num(-b)},-15 Z")
     parts = [
         path(outline, fill=SIGN_BLUE, stroke=INK, stroke_width=ow, stroke_linejoin="miter"
              if keen else "round"),
-        path("M0,-17 L0,6.5" if keen else "M0,-18 L0,6.4", stroke=RIDGE,
+        path(f"M0,-17 L0,{num(gy - 0.5)}" if keen else f"M0,-18 L0,{num(gy - 0.6)}", stroke=RIDGE,
              stroke_width=ridge or ow * 1.25),
         # twisted grip
-        rect(-1.5, 9, 3, 7.6, fill=YELLOW, stroke=INK, stroke_width=ow),
-        path("M-1.5,10.8 L1.5,9.4 M-1.5,13 L1.5,11.6 M-1.5,15.2 L1.5,13.8", fill="none",
-             stroke=OCHRE if not ornate else SIGN_RED, stroke_width=0.8),
+        rect(-1.5, gy + 2, 3, 5.6, fill=YELLOW, stroke=INK, stroke_width=ow),
+        path(f"M-1.5,{num(gy + 3.6)} L1.5,{num(gy + 2.4)} M-1.5,{num(gy + 5.6)} L1.5,{num(gy + 4.4)}",
+             fill="none", stroke=OCHRE if not ornate else SIGN_RED, stroke_width=0.8),
         # guard: a bar ending in trefoils
-        rect(-g, 7, 2 * g, 2.2, fill=YELLOW, stroke=INK, stroke_width=ow),
+        rect(-g, gy, 2 * g, 2.2, fill=YELLOW, stroke=INK, stroke_width=ow),
     ]
+    cy = gy + 1.1
     for side in (-1, 1):
         if trefoil:
-            kx = side * (g + 1.3 * knot)
-            lobes = [(kx + side * 2.0 * knot * math.cos(math.radians(a)),
-                      8.1 + 2.0 * knot * math.sin(math.radians(a))) for a in (-75, 0, 75)]
-            r = 1.55 * knot
+            kx = side * (g + 1.1 * knot)
+            lobes = [(kx + side * 1.6 * knot * math.cos(math.radians(a)),
+                      cy + 1.6 * knot * math.sin(math.radians(a))) for a in (-75, 0, 75)]
+            r = 1.3 * knot
             parts += [circle(x, y, r, fill=YELLOW, stroke=INK, stroke_width=ow) for x, y in lobes]
             parts += [circle(x, y, r - ow / 2, fill=YELLOW) for x, y in lobes]
-            parts.append(circle(kx, 8.1, 1.3 * knot, fill=YELLOW))
+            parts.append(circle(kx, cy, 1.1 * knot, fill=YELLOW))
             continue
         x = side * (g + 1)
-        parts += [circle(x, 6.9, 1.25, fill=YELLOW, stroke=INK, stroke_width=ow * 0.75),
-                  circle(x, 9.3, 1.25, fill=YELLOW, stroke=INK, stroke_width=ow * 0.75),
-                  circle(x + side * 1.2, 8.1, 1.25, fill=YELLOW, stroke=INK,
+        parts += [circle(x, cy - 1.2, 1.25, fill=YELLOW, stroke=INK, stroke_width=ow * 0.75),
+                  circle(x, cy + 1.2, 1.25, fill=YELLOW, stroke=INK, stroke_width=ow * 0.75),
+                  circle(x + side * 1.2, cy, 1.25, fill=YELLOW, stroke=INK,
                          stroke_width=ow * 0.75)]
-    parts.append(rect(-g, 7.5, 2 * g, 1.2, fill=YELLOW))
-    parts.append(circle(0, 18.2, 2.1, fill=YELLOW, stroke=INK, stroke_width=ow))
+    parts.append(rect(-g, gy + 0.5, 2 * g, 1.2, fill=YELLOW))
+    parts.append(circle(0, 18.6, 2.1, fill=YELLOW, stroke=INK, stroke_width=ow))
     if ornate:
-        parts.append(circle(0, 8.1, 0.8, fill=SIGN_RED))
+        parts.append(circle(0, cy, 0.8, fill=SIGN_RED))
     return group(parts)
 
 
