@@ -11,13 +11,13 @@ import pip_ornaments as ornaments
 COIN_PIPS = {
     2: ([(31, 27), (31, 73)], 1.7),
     3: ([(39, 23), (23, 50), (38, 77)], 1.3),
-    4: ([(20, 23), (42, 23), (20, 77), (42, 77)], 0.9),
-    5: ([(19, 24), (43, 24), (19, 76), (43, 76)], 0.9),
-    6: ([(20, 24), (42, 24), (20, 50), (42, 50), (20, 76), (42, 76)], 0.9),
-    7: ([(21, 19), (41, 19), (31, 39), (21, 59), (41, 59), (21, 81), (41, 81)], 0.8),
+    4: ([(17, 24), (45, 24), (17, 76), (45, 76)], 0.9),
+    5: ([(18, 23), (44, 23), (18, 77), (44, 77)], 0.8),
+    6: ([(19, 24), (43, 24), (19, 50), (43, 50), (19, 76), (43, 76)], 1.0),
+    7: ([(21, 19), (41, 19), (31, 39), (21, 59), (41, 59), (21, 79), (41, 79)], 0.8),
 }
 # The 5's middle coin is the large one.
-COIN_CENTRE_5 = ((31, 50), 1.1)
+COIN_CENTRE_5 = ((31, 50), 1.4)
 
 # Cups drawn straight on the pixels: (x, top) of each, their height and
 # their bowl's width.
@@ -127,11 +127,11 @@ def pips(doc, suit, rank):
             out.append(group([SYMBOLS[DENARI](doc, ornate=rank <= 3, small=rank >= 4)],
                              transform=tr(x, y, s)))
             if rank <= 3:
-                out += sun_face(x, y, 1.6 if rank == 2 else 1.2)
+                out += sun_face(x, y, 1.6 if rank == 2 else 1.2, cheeks=False, plain=rank == 3)
         if rank == 5:
             (x, y), s = COIN_CENTRE_5
             out.append(group([SYMBOLS[DENARI](doc, ornate=True)], transform=tr(x, y, s)))
-            out += sun_face(x, y, 1.1)
+            out += sun_face(x, y, 1.4, cheeks=False)
     elif suit == COPPE:
         if rank == 4:
             out += ornaments.sprig(doc, 31, 50)

@@ -40,59 +40,61 @@ def coin(doc, ornate=False, small=False):
         parts.append(circle(0, 0, 1.5, fill=SIGN_RED))
         return group(parts)
     if small:
-        # the small pips' sun, bold enough to stay clean at 14-18 pixels: a
-        # black ring round a yellow field, a red star of eight broad rays,
-        # the upright and level ones longer, about a yellow eye
+        # the small pips' sun, the large one's pattern made bolder to stay
+        # clean at 16-20 pixels: a black ring round a yellow field, eight
+        # broad red rays standing on a red ring, about a plain yellow heart
         parts = [circle(0, 0, 10, fill=INK), circle(0, 0, 8.5, fill=YELLOW)]
         star = []
         for i in range(16):
             a = math.radians(360 * i / 16)
-            r = (7.8 if i % 4 == 0 else 6.6) if i % 2 == 0 else 3.4
+            r = 8.0 if i % 2 == 0 else 4.4
             star.append((math.sin(a) * r, -math.cos(a) * r))
         parts.append(polygon(star, fill=SIGN_RED))
-        parts.append(circle(0, 0, 2.2, fill=YELLOW))
+        parts.append(circle(0, 0, 3.0, fill=YELLOW))
         return group(parts)
-    # the large pips' sunburst: a yellow disc in a black ring, pointed rays
-    # alternating long red and short orange round a red ring, and a yellow
-    # heart left for the sun's face
+    # the large pips' sunburst: a yellow disc in a black ring with a thin
+    # ochre ring inside it, twelve even pointed rays, red and orange by
+    # turns, round a red ring, and a yellow heart left for the sun's face
     ring, heart, count = 8.8, 5.6, 12
-    parts = [circle(0, 0, 10, fill=INK), circle(0, 0, ring, fill=YELLOW)]
-    for long_ray in (False, True):
-        for i in range(count):
-            if (i % 2 == 0) != long_ray:
-                continue
-            a = math.radians(360 * i / count)
-            reach = ring - 0.3 if long_ray else heart + (ring - heart) * 0.6
-            w = math.pi / count * (0.95 if long_ray else 0.85)
-            base = heart + 0.4
-            tip = (math.sin(a) * reach, -math.cos(a) * reach)
-            left = (math.sin(a - w) * base, -math.cos(a - w) * base)
-            right = (math.sin(a + w) * base, -math.cos(a + w) * base)
-            parts.append(polygon([left, tip, right], fill=SIGN_RED if long_ray else SUN_ORANGE))
+    parts = [circle(0, 0, 10, fill=INK), circle(0, 0, ring, fill=YELLOW),
+             circle(0, 0, ring - 0.9, fill="none", stroke=OCHRE, stroke_width=0.6)]
+    for i in range(count):
+        a = math.radians(360 * i / count)
+        reach = ring - 1.4
+        w = math.pi / count * 0.9
+        base = heart + 0.4
+        tip = (math.sin(a) * reach, -math.cos(a) * reach)
+        left = (math.sin(a - w) * base, -math.cos(a - w) * base)
+        right = (math.sin(a + w) * base, -math.cos(a + w) * base)
+        parts.append(polygon([left, tip, right], fill=SIGN_RED if i % 2 == 0 else SUN_ORANGE))
     parts.append(circle(0, 0, heart + 0.2, fill=SIGN_RED))
     parts.append(circle(0, 0, heart - 0.7, fill=YELLOW))
     return group(parts)
 
 
-def sun_face(cx, cy, u=1.0):
+def sun_face(cx, cy, u=1.0, cheeks=True, plain=False):
     """A sun's face about the point (cx, cy), 9 units wide times `u`: bold
-    black almond eyes under arched brows, a nose line, full red lips and
-    rosy cheeks, few and heavy enough to stay sharp at 1x."""
+    black almond eyes under arched brows, a nose line, full red lips and,
+    with `cheeks`, rosy cheeks, few and heavy enough to stay sharp at 1x;
+    `plain` keeps only the eyes and the mouth, for the smaller suns."""
     def p(dx, dy):
         return f"{num(cx + dx * u)},{num(cy + dy * u)}"
     out = []
     for side in (-1, 1):
         ex = side * 2.5
-        out.append(circle(cx + side * 3.7 * u, cy + 1.9 * u, 1.2 * u, fill=CHEEK))
+        if cheeks and not plain:
+            out.append(circle(cx + side * 3.7 * u, cy + 1.9 * u, 1.2 * u, fill=CHEEK))
         # the almond eye, pointed at both corners, and its brow
         out.append(path(f"M{p(ex - 1.7, -0.9)} Q{p(ex, -2.9)} {p(ex + 1.7, -0.9)} "
                         f"Q{p(ex, 0.7)} {p(ex - 1.7, -0.9)} Z", fill=INK))
-        out.append(path(f"M{p(ex - side * 1.5, -3.1)} Q{p(ex + side * 0.3, -4.5)} {p(ex + side * 2, -3.2)}",
-                        fill="none", stroke=OCHRE_DARK, stroke_width=0.8 * u,
-                        stroke_linecap="round"))
-    # the nose: a line down between the eyes to a small hooked tip
-    out.append(path(f"M{p(0, -1.6)} L{p(0, 1.2)} L{p(1, 1.2)}", fill="none", stroke=OCHRE_DARK,
-                    stroke_width=0.8 * u, stroke_linejoin="round", stroke_linecap="round"))
+        if not plain:
+            out.append(path(f"M{p(ex - side * 1.5, -3.1)} Q{p(ex + side * 0.3, -4.5)} "
+                            f"{p(ex + side * 2, -3.2)}", fill="none", stroke=OCHRE_DARK,
+                            stroke_width=0.8 * u, stroke_linecap="round"))
+    if not plain:
+        # the nose: a line down between the eyes to a small hooked tip
+        out.append(path(f"M{p(0, -1.6)} L{p(0, 1.2)} L{p(1, 1.2)}", fill="none", stroke=OCHRE_DARK,
+                        stroke_width=0.8 * u, stroke_linejoin="round", stroke_linecap="round"))
     # the mouth: full red lips
     out.append(path(f"M{p(-2, 3)} Q{p(0, 2.2)} {p(2, 3)} Q{p(0, 4.6)} {p(-2, 3)} Z",
                     fill=SIGN_RED, stroke=OCHRE_DARK, stroke_width=0.5 * u,
