@@ -24,10 +24,10 @@ def denari_emblem(doc, cx, cy):
         out.append(line(cx - side * 4, cy + 6, px, py - 0.5, stroke=OCHRE, stroke_width=0.6))
         x0 = px + side * 0.5
         for k, col in enumerate((SIGN_GREEN, WHITE, SIGN_RED)):
-            a = x0 + side * 2 * k
-            out.append(rect(min(a, a + side * 2), py, 2, 5, fill=col))
-        fx0, fx1 = sorted((x0, x0 + side * 6))
-        out.append(rect(fx0, py, fx1 - fx0, 5, fill="none", stroke=INK, stroke_width=1.0))
+            a = x0 + side * 3 * k
+            out.append(rect(min(a, a + side * 3), py, 3, 6, fill=col))
+        fx0, fx1 = sorted((x0, x0 + side * 9))
+        out.append(rect(fx0, py, fx1 - fx0, 6, fill="none", stroke=INK, stroke_width=1.0))
         out.append(circle(px, py - 1.4, 1.2, fill=YELLOW, stroke=INK, stroke_width=0.7))
     # the scroll behind the shield's point, its red ends folded back
     sy = bottom - 1
@@ -40,6 +40,10 @@ def denari_emblem(doc, cx, cy):
                     f"{num(cx + 11)},{num(sy - 2)} L{num(cx + 11)},{num(sy + 2)} "
                     f"Q{num(cx)},{num(sy + 3.5)} {num(cx - 11)},{num(sy + 2)} Z",
                     fill=YELLOW, stroke=INK, stroke_width=1.0, stroke_linejoin="round"))
+    # a row of red dots along the scroll on either side of the shield
+    for side in (-1, 1):
+        for dx in (7, 9.5):
+            out.append(circle(cx + side * dx, sy + 0.6, 0.75, fill=SIGN_RED))
     # the shield: red, a broad white cross, straight sides on whole pixels
     # and a rounded point
     d = (f"M{num(cx - half)},{num(top)} L{num(cx + half)},{num(top)} "
