@@ -12,6 +12,8 @@ OW = 0.8          # outline width of the aces
 # the Bastoni ace's crimson ribbon, darker than the club's red, and its lining
 RIBBON, RIBBON_DARK = "#c4142c", "#5e0712"
 FEATHER = "#b06d08"     # seams of the eagle's body feathers
+BELT_EDGE = "#8cc46a"   # the sword belt's stitched edges
+BELT_BACK = "#1f4f16"   # the belt's reverse, seen behind the scabbard
 
 
 def fan(cx, cy, side, angles, radius, notch=0.8, colour=YELLOW, sx=1.0, seams=True):
@@ -412,20 +414,36 @@ def bezier_points(segments, steps=12):
     return out
 
 
-# The belt's course round the upright sword: S-bends crossing the scabbard.
+# The belt's course round the upright sword: S-bends crossing the scabbard,
+# each piece from one bend's outer end to the next.
 BELT = (((-10, -14), (-4, -19), (12, -14), (12, -6)),
         ((12, -6), (12, 2), (-13, 1), (-12, 9)),
         ((-12, 9), (-11, 17), (13, 15), (12, 23)),
         ((12, 23), (11, 30), (4, 28), (0, 30)))
+BELT_W = 4.6
 
 
-def belt_strip(points):
-    """A green strap with an outline and yellow studs along `points`."""
+def belt_strip(points, front):
+    """A flat leather strap along `points`: where it crosses in front of
+    the scabbard its green face with pale stitched edges and square gold
+    studs; where it runs behind, its dark reverse, turned over at the
+    bends."""
     d = poly_d(points, closed=False)
-    out = [path(d, fill="none", stroke=INK, stroke_width=5.0, stroke_linejoin="round"),
-           path(d, fill="none", stroke=SIGN_GREEN, stroke_width=3.4, stroke_linejoin="round")]
-    for x, y in points[2:-1:4]:
-        out.append(circle(x, y, 1.05, fill=YELLOW, stroke=INK, stroke_width=0.4))
+    out = [path(d, fill="none", stroke=INK, stroke_width=BELT_W + 1.6, stroke_linejoin="round"),
+           path(d, fill="none", stroke=SIGN_GREEN if front else BELT_BACK,
+                stroke_width=BELT_W, stroke_linejoin="round")]
+    if front:
+        for s in (-1, 1):
+            edge = []
+            for (x0, y0), (x1, y1) in zip(points, points[1:]):
+                n = math.hypot(x1 - x0, y1 - y0) or 1
+                edge.append((x0 - s * (y1 - y0) / n * 1.5, y0 + s * (x1 - x0) / n * 1.5))
+            out.append(path(poly_d(edge[1:], closed=False), fill="none", stroke=BELT_EDGE,
+                            stroke_width=0.5, stroke_dasharray="1.2,0.9"))
+        for (x0, y0), (x, y) in zip(points[1:-2:3], points[2:-1:3]):
+            a = math.degrees(math.atan2(y - y0, x - x0))
+            out.append(rect(x - 0.85, y - 0.85, 1.7, 1.7, fill=YELLOW, stroke=INK, stroke_width=0.35,
+                            transform=f"rotate({num(a)} {num(x)} {num(y)})"))
     return out
 
 
@@ -476,22 +494,25 @@ def ace_spade(doc):
             hilt.append(circle(kx + side * 1.7 * math.cos(t), ky + 1.9 * math.sin(t), 1.6,
                                fill=YELLOW, stroke=INK, stroke_width=0.6))
         hilt.append(circle(kx, ky, 1.3, fill=YELLOW))
-    pts = bezier_points(BELT)
-    # the pieces of the belt crossing in front: round the first and third
-    # crossings of the scabbard (x = 0)
-    crossings = [i for i in range(1, len(pts)) if (pts[i - 1][0] < 0) != (pts[i][0] < 0)]
-    front = []
-    for k, i in enumerate(crossings):
+    # the pieces crossing in front, from the buckle's bend on, by turns
+    # with those running behind
+    back, front = [], []
+    for k, piece in enumerate(BELT):
+        pts = bezier_points([piece])
+        if k == len(BELT) - 1:
+            pts = pts[:-3]            # the free end tucked in behind
         if k % 2 == 0:
-            front += belt_strip(pts[max(0, i - 4):i + 4])
+            front += belt_strip(pts, True)
+        else:
+            back += belt_strip(pts, False)
     bx, by = BELT[0][0]
-    buckle = [rect(bx - 2.8, by - 2.8, 5.6, 5.6, rx=1, fill="none", stroke=INK, stroke_width=2.4,
-                   transform=f"rotate(-40 {num(bx)} {num(by)})"),
-              rect(bx - 2.8, by - 2.8, 5.6, 5.6, rx=1, fill="none", stroke=YELLOW,
-                   stroke_width=1.0, transform=f"rotate(-40 {num(bx)} {num(by)})"),
-              line(bx - 2.6, by + 1.2, bx + 2.6, by - 1.2, stroke=INK, stroke_width=0.8)]
-    # the belt's free end runs in behind the scabbard
-    parts = belt_strip(pts) + buckle + scabbard + hilt + front
+    turn = f"rotate(-40 {num(bx)} {num(by)})"
+    buckle = [rect(bx - 2.8, by - 3.2, 5.6, 6.4, rx=1, fill="none", stroke=INK, stroke_width=2.4,
+                   transform=turn),
+              rect(bx - 2.8, by - 3.2, 5.6, 6.4, rx=1, fill="none", stroke=YELLOW,
+                   stroke_width=1.0, transform=turn),
+              line(bx - 2.8, by, bx + 1.2, by, stroke=INK, stroke_width=0.8, transform=turn)]
+    parts = back + scabbard + hilt + front + buckle
     return [group(parts, transform=tr(30, 50.5, 1.1, 30))]
 
 
