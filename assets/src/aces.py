@@ -12,6 +12,7 @@ OW = 0.8          # outline width of the aces
 # the Bastoni ace's crimson ribbon, darker than the club's red, and its lining
 RIBBON, RIBBON_DARK = "#c4142c", "#5e0712"
 FEATHER = "#b06d08"     # seams of the eagle's body feathers
+MASK_GOLD = "#ffe38a"   # the pale gold of the Coppe ace's mask
 BELT_EDGE = "#8cc46a"   # the sword belt's stitched edges
 BELT_BACK = "#1f4f16"   # the belt's reverse, seen behind the scabbard
 
@@ -235,7 +236,9 @@ def ace_coppe(doc):
         d = (f"M{num(cx + side * 12)},37 Q{num(cx + side * 19)},34.5 {num(cx + side * 20.6)},41 "
              f"Q{num(cx + side * 21.6)},50 {num(cx + side * 15)},55.4")
         out.append(path(d, fill="none", stroke=INK, stroke_width=7, stroke_linecap="round"))
-        out.append(path(d, fill="none", stroke=YELLOW, stroke_width=4.8, stroke_linecap="round"))
+        out.append(path(d, fill="none", stroke=OCHRE, stroke_width=4.8, stroke_linecap="round"))
+        out.append(path(d, fill="none", stroke=YELLOW, stroke_width=3.0, stroke_linecap="round",
+                        transform=f"translate({num(-side * 0.5)},-0.5)"))
         out += volute(cx + side * 18.6, 35.2, 3.8, side)
         out += volute(cx + side * 15.2, 57, 3.2, -side)
     # plinth and foot
@@ -259,34 +262,37 @@ def ace_coppe(doc):
     out.append(path(f"M{num(cx - 13.6)},58.6 Q{num(cx)},62 {num(cx + 13.6)},58.6 L{num(cx + 11)},62 "
                     f"Q{num(cx)},64.8 {num(cx - 11)},62 Z", fill=SIGN_RED, stroke=INK,
                     stroke_width=0.6))
-    # two green sprigs beside the face
+    # two green sprigs beside the mask, two broad leaves each
     for side in (-1, 1):
-        for dy, rot in ((-3.2, 30), (0, 60), (3.2, 95)):
-            x, y = cx + side * 12.6, 51 + dy
-            out.append(ellipse(x, y, 1.1, 2.3, fill=SIGN_GREEN, stroke=INK, stroke_width=0.45,
+        for dy, rot in ((-2.6, 35), (2.6, 80)):
+            x, y = cx + side * 12.4, 51 + dy
+            out.append(ellipse(x, y, 1.6, 3.0, fill=SIGN_GREEN, stroke=INK, stroke_width=0.6,
                                transform=f"rotate({side * rot} {num(x)} {num(y)})"))
-    # a woman's face on the belly, framed in her dark hair, large and plain
-    # enough to hold at 1x: eyes and mouth on whole pixels
+    # a woman's mask moulded in the gold of the belly: a pale gold face
+    # shaded in ochre, ochre locks of hair parted over the brow and falling
+    # to her cheeks, her features on whole pixels
     my = 51
-    hair = "#6b3410"
-    def hair_d(k):
-        return (f"M{num(cx)},{num(my - 8.6 * k)} Q{num(cx - 9 * k)},{num(my - 8.4 * k)} "
-                f"{num(cx - 8.4 * k)},{num(my + 1 * k)} Q{num(cx - 8 * k)},{num(my + 5.6 * k)} "
-                f"{num(cx - 6 * k)},{num(my + 7.6 * k)} L{num(cx + 6 * k)},{num(my + 7.6 * k)} "
-                f"Q{num(cx + 8 * k)},{num(my + 5.6 * k)} {num(cx + 8.4 * k)},{num(my + 1 * k)} "
-                f"Q{num(cx + 9 * k)},{num(my - 8.4 * k)} {num(cx)},{num(my - 8.6 * k)} Z")
     k = 1.17
-    out.append(path(hair_d(k), fill=hair, stroke=INK, stroke_width=0.8))
-    out.append(ellipse(cx, my + 0.6 * k, 5.4 * k, 6.4 * k, fill="#f3bc84", stroke=INK,
-                       stroke_width=0.7))
-    out.append(path(f"M{num(cx - 5.6 * k)},{num(my - 1.4 * k)} Q{num(cx - 4.8 * k)},{num(my - 6.8 * k)} "
-                    f"{num(cx)},{num(my - 6.4 * k)} Q{num(cx + 4.8 * k)},{num(my - 6.8 * k)} "
-                    f"{num(cx + 5.6 * k)},{num(my - 1.4 * k)} Q{num(cx + 3.4 * k)},{num(my - 4.6 * k)} "
-                    f"{num(cx)},{num(my - 3.6 * k)} Q{num(cx - 3.4 * k)},{num(my - 4.6 * k)} "
-                    f"{num(cx - 5.6 * k)},{num(my - 1.4 * k)} Z", fill=hair, stroke=INK, stroke_width=0.6))
-    # almond eyes under arched brows, a nose line, rosy cheeks and small
-    # red lips, as on the sun's face
-    out += sun_face(cx, my + 1, k)
+    for side in (-1, 1):
+        out.append(path(f"M{num(cx)},{num(my - 7.4 * k)} Q{num(cx + side * 7.6 * k)},{num(my - 7.6 * k)} "
+                        f"{num(cx + side * 7.2 * k)},{num(my + 0.6 * k)} Q{num(cx + side * 7.4 * k)},{num(my + 4.4 * k)} "
+                        f"{num(cx + side * 5.6 * k)},{num(my + 6 * k)} Q{num(cx + side * 5.4 * k)},{num(my + 2 * k)} "
+                        f"{num(cx + side * 4.6 * k)},{num(my)} Z", fill=OCHRE, stroke=FEATHER,
+                        stroke_width=0.6, stroke_linejoin="round"))
+    out.append(ellipse(cx, my + 0.6 * k, 5.2 * k, 6.2 * k, fill=MASK_GOLD, stroke=FEATHER,
+                       stroke_width=0.8))
+    out.append(path(f"M{num(cx + 4.4 * k)},{num(my - 2 * k)} Q{num(cx + 5 * k)},{num(my + 4 * k)} "
+                    f"{num(cx + 1.2 * k)},{num(my + 6.6 * k)} Q{num(cx + 3.4 * k)},{num(my + 2.6 * k)} "
+                    f"{num(cx + 4.4 * k)},{num(my - 2 * k)} Z", fill=OCHRE))
+    out.append(path(f"M{num(cx - 5.2 * k)},{num(my - 1.6 * k)} Q{num(cx - 4.6 * k)},{num(my - 6.6 * k)} "
+                    f"{num(cx)},{num(my - 6.2 * k)} Q{num(cx + 4.6 * k)},{num(my - 6.6 * k)} "
+                    f"{num(cx + 5.2 * k)},{num(my - 1.6 * k)} Q{num(cx + 3.2 * k)},{num(my - 4.4 * k)} "
+                    f"{num(cx)},{num(my - 3.6 * k)} Q{num(cx - 3.2 * k)},{num(my - 4.4 * k)} "
+                    f"{num(cx - 5.2 * k)},{num(my - 1.6 * k)} Z", fill=OCHRE, stroke=FEATHER,
+                    stroke_width=0.6))
+    # almond eyes under arched brows, a nose line and small red lips, as
+    # on the sun's face
+    out += sun_face(cx, my + 1, k, cheeks=False)
     # rim, lid and finial
     out.append(ellipse(cx, 33, 12.6, 2.6, fill=SIGN_RED, stroke=INK, stroke_width=OW))
     out.append(path(f"M{num(cx - 11)},31.6 Q{num(cx - 10)},20 {num(cx)},19 Q{num(cx + 10)},20 "
