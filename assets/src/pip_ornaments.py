@@ -172,7 +172,7 @@ def flower(x, y, r=3.6, ow=0.5):
 
 def sprig(doc, cx, cy):
     """The maker's badge in the middle of the 4 of Coppe: a gold-framed
-    blue oval bearing a yellow flower, between two green leaves."""
+    blue roundel bearing a yellow flower, between two green leaves."""
     out = []
     for side in (-1, 1):
         x = cx + side * 10
@@ -180,9 +180,13 @@ def sprig(doc, cx, cy):
                         f"{num(cx + side * 15.5)},{num(cy - 1.6)} Q{num(x)},{num(cy + 4)} "
                         f"{num(cx + side * 5)},{num(cy)} Z", fill=SIGN_GREEN,
                         stroke=INK, stroke_width=0.8, stroke_linejoin="round"))
-    out.append(ellipse(cx, cy, 7.5, 6.5, fill=YELLOW, stroke=INK, stroke_width=1.0))
-    out.append(ellipse(cx, cy, 5.2, 4.2, fill=SIGN_BLUE, stroke=INK, stroke_width=0.8))
-    return out + flower(cx, cy, 3.6, ow=0.6)
+    out.append(circle(cx, cy, 6.5, fill=YELLOW, stroke=INK, stroke_width=1.0))
+    out.append(circle(cx, cy, 4.5, fill=SIGN_BLUE, stroke=INK, stroke_width=0.8))
+    # a bold four-petalled flower, unoutlined so that it stays clean at 1x
+    for k in range(4):
+        out.append(ellipse(cx, cy - 2, 1.3, 2, fill=YELLOW, transform=f"rotate({45 + 90 * k} {num(cx)} {num(cy)})"))
+    out.append(circle(cx, cy, 1.3, fill=SIGN_RED))
+    return out
 
 
 def flowers(doc):

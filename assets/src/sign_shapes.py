@@ -243,6 +243,15 @@ def pip_cup(x, top, h, w):
         out.append(make(fill=colour))
     out.append(polygon(band, fill=SIGN_RED))
     if big:
+        # gadroons: ochre lobes round the bowl's lower half, under the band
+        ya, yz = y1 + 1, yb - 0.6
+        lobes = 7 if w >= 24 else 5
+        for i in range(lobes):
+            f = (i + 0.5) / lobes * 2 - 1
+            top_x, bot_x = x + f * (half_at(ya) - 1.2), x + f * (half_at(yz) - 0.8)
+            out.append(path(f"M{num(top_x)},{num(ya)} Q{num(top_x + f * 1.2)},{num((ya + yz) / 2)} "
+                            f"{num(bot_x)},{num(yz)}", fill="none", stroke=OCHRE_DARK, stroke_width=0.7,
+                            stroke_linecap="round"))
         # the mouth's dark inside, and the base's flutes
         out.append(ellipse(x, t + mouth / 2 - 0.3, hw - 2, mouth / 2 - 1, fill="#8c0c0c"))
         for dx in (-2.2, 0, 2.2):
