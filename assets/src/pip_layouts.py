@@ -10,7 +10,7 @@ import pip_ornaments as ornaments
 # units and radii of whole units, so that the black rings are crisp at 1x.
 COIN_PIPS = {
     2: ([(31, 27), (31, 73)], 1.7),
-    3: ([(39, 23), (23, 50), (38, 77)], 1.3),
+    3: ([(38, 24), (24, 50), (38, 76)], 1.2),
     4: ([(17, 24), (45, 24), (17, 76), (45, 76)], 0.9),
     5: ([(18, 23), (44, 23), (18, 77), (44, 77)], 0.8),
     6: ([(19, 24), (43, 24), (19, 50), (43, 50), (19, 76), (43, 76)], 1.0),
@@ -127,11 +127,11 @@ def pips(doc, suit, rank):
             out.append(group([SYMBOLS[DENARI](doc, ornate=rank <= 3, small=rank >= 4)],
                              transform=tr(x, y, s)))
             if rank <= 3:
-                out += sun_face(x, y, 1.6 if rank == 2 else 1.2, cheeks=False, plain=rank == 3)
+                out += sun_face(x, y, 1.5 if rank == 2 else 1.05, cheeks=False, plain=rank == 3)
         if rank == 5:
             (x, y), s = COIN_CENTRE_5
             out.append(group([SYMBOLS[DENARI](doc, ornate=True)], transform=tr(x, y, s)))
-            out += sun_face(x, y, 1.4, cheeks=False)
+            out += sun_face(x, y, 1.3, cheeks=False)
     elif suit == COPPE:
         if rank == 4:
             out += ornaments.sprig(doc, 31, 50)

@@ -14,7 +14,6 @@ SIGN_GREEN = "#3a7d2a"
 SIGN_BLUE = "#2f74c8"
 RIDGE = "#123f7e"
 CUT = "#f7dd8a"
-SUN_ORANGE = "#ee7014"
 OCHRE_DARK = "#7a3c06"
 CHEEK = "#f49a6a"
 
@@ -53,20 +52,20 @@ def coin(doc, ornate=False, small=False):
         parts.append(circle(0, 0, 3.0, fill=YELLOW))
         return group(parts)
     # the large pips' sunburst: a yellow disc in a black ring with a thin
-    # ochre ring inside it, twelve even pointed rays, red and orange by
-    # turns, round a red ring, and a yellow heart left for the sun's face
-    ring, heart, count = 8.8, 5.6, 12
+    # ochre ring inside it, twelve even pointed red rays round a red ring,
+    # and a yellow heart left for the sun's face
+    ring, heart, count = 8.8, 5.1, 12
     parts = [circle(0, 0, 10, fill=INK), circle(0, 0, ring, fill=YELLOW),
-             circle(0, 0, ring - 0.9, fill="none", stroke=OCHRE, stroke_width=0.6)]
+             circle(0, 0, ring - 0.9, fill="none", stroke=OCHRE_DARK, stroke_width=0.5)]
     for i in range(count):
         a = math.radians(360 * i / count)
-        reach = ring - 1.4
+        reach = ring - 1.5
         w = math.pi / count * 0.9
         base = heart + 0.4
         tip = (math.sin(a) * reach, -math.cos(a) * reach)
         left = (math.sin(a - w) * base, -math.cos(a - w) * base)
         right = (math.sin(a + w) * base, -math.cos(a + w) * base)
-        parts.append(polygon([left, tip, right], fill=SIGN_RED if i % 2 == 0 else SUN_ORANGE))
+        parts.append(polygon([left, tip, right], fill=SIGN_RED))
     parts.append(circle(0, 0, heart + 0.2, fill=SIGN_RED))
     parts.append(circle(0, 0, heart - 0.7, fill=YELLOW))
     return group(parts)
