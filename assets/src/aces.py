@@ -497,9 +497,9 @@ def ace_spade(doc):
         kx, ky = side * 11.8, -24.2
         for a in (-60, 0, 60):
             t = math.radians(a)
-            hilt.append(circle(kx + side * 1.7 * math.cos(t), ky + 1.9 * math.sin(t), 1.6,
+            hilt.append(circle(kx + side * 2.3 * math.cos(t), ky + 2.5 * math.sin(t), 1.5,
                                fill=YELLOW, stroke=INK, stroke_width=0.6))
-        hilt.append(circle(kx, ky, 1.3, fill=YELLOW))
+        hilt.append(circle(kx, ky, 1.2, fill=YELLOW))
     # the pieces crossing in front, from the buckle's bend on, by turns
     # with those running behind
     back, front = [], []
