@@ -182,7 +182,7 @@ def pips(doc, suit, rank):
             # the lying sword's guard a little shorter, clear of the
             # upright swords' pommels
             guard = SWORD_GUARD.get(rank, 1.0) * (0.75 if rank == 5 and angle == 90 else 1.0)
-            out.append(place(sword(doc, guard=guard, ow=ow, trefoil=True,
+            out.append(place(sword(doc, ornate=True, guard=guard, ow=ow, trefoil=True,
                                    keen=True, blade=width / 2 / girth, ridge=ridge / girth,
                                    knot=SWORD_KNOT.get(rank, 1.0)),
                              *where))
