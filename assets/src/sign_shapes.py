@@ -162,7 +162,7 @@ def pip_cup(x, top, h, w):
     mouth, knop, foot = (4 + (w >= 24), 2, 3) if big else (2, 1, 2)
     t = top + 1                          # inside the outline
     bottom = top + h - 1
-    bowl_h = round((h - 2 - mouth) * 0.46)
+    bowl_h = round((h - 2 - mouth) * (0.42 if big else 0.46))
     yb = t + mouth + bowl_h              # the bowl's bottom
     yk = yb + knop                       # the knop's bottom, the base's top
     yf = bottom - foot                   # the foot's top
