@@ -101,19 +101,19 @@ def eagle_head(side):
     crest = polygon([(side * x, y) for x, y in ((-1.6, -3.2), (-4.8, -4.6), (-3.6, -1.8),
                                                  (-5.4, -0.6), (-2.8, 1.4))],
                     fill=YELLOW, stroke=INK, stroke_width=0.6, stroke_linejoin="round")
-    skull = path(d((("M", -3, 4), ("Q", -4.8, -0.6), ("", -1.6, -3.4), ("Q", 1.4, -4.8),
-                    ("", 3.8, -3.2), ("L", 3.8, 3.6), ("Q", 0.6, 5.4), ("", -3, 4))) + " Z",
+    skull = path(d((("M", -3, 4), ("Q", -4.8, -0.6), ("", -1.6, -3.4), ("Q", 1.4, -4.4),
+                    ("", 3.8, -2.8), ("L", 3.8, 3.4), ("Q", 1.6, 6.2), ("", -3, 4.2))) + " Z",
                  fill=YELLOW, stroke=INK, stroke_width=OW, stroke_linejoin="round")
-    tongue = path(d((("M", 4, 0.8), ("L", 8.4, 1.8), ("L", 4, 2.6))) + " Z", fill=SIGN_RED,
+    tongue = path(d((("M", 4, 0.8), ("L", 9, 1.6), ("L", 4, 2.5))) + " Z", fill=SIGN_RED,
                   stroke=INK, stroke_width=0.5, stroke_linejoin="round")
-    upper = path(d((("M", 3.4, -3), ("Q", 8.8, -4), ("", 10.2, 0.6), ("Q", 10.4, 3), ("", 8.6, 3.8),
-                    ("Q", 8.8, 1.8), ("", 7.6, 1.2), ("L", 3.6, 1.0))) + " Z",
+    upper = path(d((("M", 3.2, -2.8), ("Q", 8.6, -3.6), ("", 10.6, -0.4), ("Q", 11.6, 2), ("", 10, 3.4),
+                    ("Q", 10, 1.4), ("", 8.4, 0.9), ("L", 3.6, 1.0))) + " Z",
                  fill=OCHRE, stroke=INK, stroke_width=0.7, stroke_linejoin="round")
-    lower = path(d((("M", 3.8, 2.4), ("L", 7.4, 2.6), ("Q", 6, 4.2), ("", 3.6, 4))) + " Z",
+    lower = path(d((("M", 3.8, 2.3), ("L", 8, 2.4), ("Q", 6.4, 3.9), ("", 3.6, 3.9))) + " Z",
                  fill=OCHRE, stroke=INK, stroke_width=0.6, stroke_linejoin="round")
-    brow = path(d((("M", -0.2, -2.4), ("L", 3.6, -1.6))), fill="none", stroke=INK,
-                stroke_width=0.9, stroke_linecap="round")
-    eye = circle(side * 1.6, -0.4, 1.1, fill=INK)
+    brow = path(d((("M", -0.4, -2.3), ("L", 3.6, -1.2))), fill="none", stroke=INK,
+                stroke_width=1.0, stroke_linecap="round")
+    eye = circle(side * 1.9, -0.5, 0.95, fill=INK)
     return [crest, skull, tongue, upper, lower, brow, eye]
 
 
