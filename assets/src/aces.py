@@ -274,10 +274,10 @@ def ace_coppe(doc):
     my = 51
     k = 1.17
     for side in (-1, 1):
-        out.append(path(f"M{num(cx)},{num(my - 7.4 * k)} Q{num(cx + side * 7.6 * k)},{num(my - 7.6 * k)} "
-                        f"{num(cx + side * 7.2 * k)},{num(my + 0.6 * k)} Q{num(cx + side * 7.4 * k)},{num(my + 4.4 * k)} "
-                        f"{num(cx + side * 5.6 * k)},{num(my + 6 * k)} Q{num(cx + side * 5.4 * k)},{num(my + 2 * k)} "
-                        f"{num(cx + side * 4.6 * k)},{num(my)} Z", fill=OCHRE, stroke=FEATHER,
+        def at(dx, dy):
+            return f"{num(cx + side * dx * k)},{num(my + dy * k)}"
+        out.append(path(f"M{at(0, -7.4)} Q{at(7.6, -7.6)} {at(7.2, 0.6)} Q{at(7.4, 4.4)} {at(5.6, 6)} "
+                        f"Q{at(5.4, 2)} {at(4.6, 0)} Z", fill=OCHRE, stroke=FEATHER,
                         stroke_width=0.6, stroke_linejoin="round"))
     out.append(ellipse(cx, my + 0.6 * k, 5.2 * k, 6.2 * k, fill=MASK_GOLD, stroke=FEATHER,
                        stroke_width=0.8))

@@ -184,7 +184,8 @@ def sprig(doc, cx, cy):
     out.append(circle(cx, cy, 4.5, fill=SIGN_BLUE, stroke=INK, stroke_width=0.8))
     # a bold four-petalled flower, unoutlined so that it stays clean at 1x
     for k in range(4):
-        out.append(ellipse(cx, cy - 2, 1.3, 2, fill=YELLOW, transform=f"rotate({45 + 90 * k} {num(cx)} {num(cy)})"))
+        out.append(ellipse(cx, cy - 2, 1.3, 2, fill=YELLOW,
+                           transform=f"rotate({45 + 90 * k} {num(cx)} {num(cy)})"))
     out.append(circle(cx, cy, 1.3, fill=SIGN_RED))
     return out
 
