@@ -13,6 +13,9 @@ OW = 0.8          # outline width of the aces
 RIBBON, RIBBON_DARK = "#c4142c", "#5e0712"
 RIBBON_SHADE = "#8a0b1f"     # the shaded underside of its front turns
 FEATHER = "#b06d08"     # seams of the eagle's body feathers
+MASK_GOLD = "#ffe38a"   # the pale gold of the Coppe ace's mask
+BELT_EDGE = "#8cc46a"   # the sword belt's stitched edges
+BELT_BACK = "#1f4f16"   # the belt's reverse, seen behind the scabbard
 
 
 def fan(cx, cy, side, angles, radius, notch=0.8, colour=YELLOW, sx=1.0, seams=True):
@@ -89,65 +92,96 @@ def wing_layer(arm, tips, reach, count, colour, seams=True):
     return out
 
 
+def eagle_head(side):
+    """An eagle's head in profile about (0, 0), facing `side`: a flat crown
+    sloping into a strong hooked ochre beak, open over a red tongue, a round
+    eye under a dark brow, and a crest of three points at the back."""
+    def d(pts):
+        return " ".join(f"{c}{num(side * x)},{num(y)}" if c else f"{num(side * x)},{num(y)}"
+                        for c, x, y in pts)
+    crest = polygon([(side * x, y) for x, y in ((-1.6, -3.2), (-4.8, -4.6), (-3.6, -1.8),
+                                                 (-5.4, -0.6), (-2.8, 1.4))],
+                    fill=YELLOW, stroke=INK, stroke_width=0.6, stroke_linejoin="round")
+    skull = path(d((("M", -3, 4), ("Q", -4.8, -0.6), ("", -1.6, -3.4), ("Q", 1.4, -4.4),
+                    ("", 3.8, -2.8), ("L", 3.8, 3.4), ("Q", 1.6, 6.2), ("", -3, 4.2))) + " Z",
+                 fill=YELLOW, stroke=INK, stroke_width=OW, stroke_linejoin="round")
+    tongue = path(d((("M", 4, 0.8), ("L", 9, 1.6), ("L", 4, 2.5))) + " Z", fill=SIGN_RED,
+                  stroke=INK, stroke_width=0.5, stroke_linejoin="round")
+    upper = path(d((("M", 3.2, -2.8), ("Q", 8.6, -3.6), ("", 10.6, -0.4), ("Q", 11.6, 2), ("", 10, 3.4),
+                    ("Q", 10, 1.4), ("", 8.4, 0.9), ("L", 3.6, 1.0))) + " Z",
+                 fill=OCHRE, stroke=INK, stroke_width=0.7, stroke_linejoin="round")
+    lower = path(d((("M", 3.8, 2.3), ("L", 8, 2.4), ("Q", 6.4, 3.9), ("", 3.6, 3.9))) + " Z",
+                 fill=OCHRE, stroke=INK, stroke_width=0.6, stroke_linejoin="round")
+    brow = path(d((("M", -0.4, -2.3), ("L", 3.6, -1.2))), fill="none", stroke=INK,
+                stroke_width=1.0, stroke_linecap="round")
+    eye = circle(side * 1.9, -0.5, 0.95, fill=INK)
+    return [crest, skull, tongue, upper, lower, brow, eye]
+
+
 def ace_denari(doc):
-    """A double-headed eagle displayed, uncrowned: yellow heads turned
-    outward on short necks curving apart, raised wings of green and red
-    feathers under yellow coverts, a shaped yellow body with a feathered
-    breast bearing a blank white disc in an ochre ring, feathered thighs,
-    a fanned tail, and talons closed over a yellow ring hung with red
-    tassels."""
+    """A double-headed eagle displayed, uncrowned: two heads in profile
+    turned outward on short strong necks, hooked beaks open; broad wings
+    spread from the shoulders, green and red feathers under yellow coverts;
+    a yellow body bearing a large blank white disc, feathered trousers over
+    short yellow shanks, a fanned tail, and talons gripping a round ring
+    from which three red tassels hang."""
     cx = 31
     out = []
-    # the tassels hanging from the ring
-    ry = 78
-    for x in (cx - 6.5, cx, cx + 6.5):
-        out.append(line(x, ry + 2, x, ry + 4.6, stroke=INK, stroke_width=1.2))
-        out.append(circle(x, ry + 4.4, 1.3, fill=YELLOW, stroke=INK, stroke_width=0.7))
-        out.append(path(f"M{num(x - 1)},{num(ry + 5.4)} L{num(x - 2.6)},{num(ry + 10.4)} "
-                        f"Q{num(x)},{num(ry + 11.6)} {num(x + 2.6)},{num(ry + 10.4)} L{num(x + 1)},{num(ry + 5.4)} Z",
-                        fill=SIGN_RED, stroke=INK, stroke_width=0.8, stroke_linejoin="round"))
+    # the ring held in the talons, and the tassels hanging from it
+    ry, rr = 78.4, 5.2
+    for x in (cx - 3.6, cx, cx + 3.6):
+        top = ry + rr * (1 if x == cx else 0.8)
+        out.append(line(x, top, x, 87.4, stroke=INK, stroke_width=1.1))
+        out.append(path(f"M{num(x - 0.9)},{num(86.8)} L{num(x - 2)},{num(92.4)} "
+                        f"Q{num(x)},{num(93.4)} {num(x + 2)},{num(92.4)} L{num(x + 0.9)},{num(86.8)} Z",
+                        fill=SIGN_RED, stroke=INK, stroke_width=0.7, stroke_linejoin="round"))
+        out.append(rect(x - 1.2, 86, 2.4, 1.4, fill=YELLOW, stroke=INK, stroke_width=0.5))
+    out.append(circle(cx, ry, rr, fill="none", stroke=INK, stroke_width=3.4))
+    out.append(circle(cx, ry, rr, fill="none", stroke=YELLOW, stroke_width=1.8))
     # the tail, fanned below the body between the legs, above the ring
-    out += fan(cx, 57, 1, [180 + 14 * k for k in range(-2, 3)], lambda a: 16.5, notch=0.86,
+    out += fan(cx, 57, 1, [180 + 15 * k for k in range(-2, 3)], lambda a: 14, notch=0.84,
                colour=SIGN_GREEN)
-    out += fan(cx, 57, 1, [180 + 14 * k for k in (-1.5, -0.5, 0.5, 1.5)], lambda a: 12.5,
+    out += fan(cx, 57, 1, [180 + 15 * k for k in (-1.5, -0.5, 0.5, 1.5)], lambda a: 10.5,
                notch=0.8, colour=SIGN_RED, seams=False)
-    out.append(ellipse(cx, ry, 10, 2.6, fill="none", stroke=INK, stroke_width=3.4))
-    out.append(ellipse(cx, ry, 10, 2.6, fill="none", stroke=YELLOW, stroke_width=1.8))
-    # wings raised: from each shoulder an arm rises to the wrist, and the
-    # feathers hang from it, long green ones under shorter red ones, under
-    # yellow coverts
+    # wings spread from the shoulders: the arm rises outward to the wrist,
+    # and the feathers hang from it, long green ones under shorter red
+    # ones, under yellow coverts
     for side in (-1, 1):
-        arm = ((cx + side * 19, 24.5), (cx + side * 13.5, 31), (cx + side * 6.5, 40))
-        tips = ((cx + side * 27.5, 26), (cx + side * 27.5, 51), (cx + side * 12, 59))
+        arm = ((cx + side * 23.5, 28.5), (cx + side * 15, 30), (cx + side * 8, 38))
+        tips = ((cx + side * 27.2, 31), (cx + side * 27.5, 53), (cx + side * 12, 60))
         out += wing_layer(arm, tips, 1.0, 6, SIGN_GREEN)
-        out += wing_layer(arm, tips, 0.66, 5, SIGN_RED)
-        out += wing_layer(arm, tips, 0.32, 4, YELLOW, seams=False)
-    # legs: feathered thighs, yellow shanks, black talons hooked over the
-    # ring
+        out += wing_layer(arm, tips, 0.64, 5, SIGN_RED)
+        out += wing_layer(arm, tips, 0.3, 4, YELLOW, seams=False)
+    # legs: shaggy feathered trousers, short yellow shanks slanting in to
+    # the feet, whose black talons close round the ring's upper half
     for side in (-1, 1):
-        x = cx + side * 7
-        fx, fy = x + side * 2.2, ry + 0.6
-        shank = f"M{num(x)},64 Q{num(x + side * 0.4)},71 {num(fx)},{num(fy - 1.2)}"
-        out.append(path(shank, fill="none", stroke=INK, stroke_width=3.2, stroke_linecap="round"))
-        out.append(path(shank, fill="none", stroke=YELLOW, stroke_width=1.8, stroke_linecap="round"))
-        # the foot closed over the ring's front edge: three hooked black
-        # talons curling down round it from a yellow knuckle
+        x = cx + side * 7.4
+        fx, fy = cx + side * 3.9, ry - 3.9
+        shank = f"M{num(x - side * 0.6)},66 L{num(fx + side * 0.6)},{num(fy - 0.8)}"
+        out.append(path(shank, fill="none", stroke=INK, stroke_width=3.4, stroke_linecap="round"))
+        out.append(path(shank, fill="none", stroke=YELLOW, stroke_width=2.0, stroke_linecap="round"))
         claws = ""
-        for dx in (-2.1, 0, 2.1):
-            claws += (f"M{num(fx + dx * 0.5)},{num(fy - 0.6)} Q{num(fx + dx * 1.25)},{num(fy + 0.2)} "
-                      f"{num(fx + dx * 1.15)},{num(fy + 2.6)} Q{num(fx + dx * 0.9)},{num(fy + 3.4)} "
-                      f"{num(fx + dx * 0.6)},{num(fy + 3.0)} ")
-        out.append(path(claws, fill="none", stroke=INK, stroke_width=1.3, stroke_linecap="round",
-                        stroke_linejoin="round"))
-        out.append(ellipse(fx, fy - 0.4, 2.3, 1.4, fill=YELLOW, stroke=INK, stroke_width=0.7))
-        # the thigh's feathers end in points over the shank
-        t = 70
-        out.append(path(f"M{num(x - side * 4.4)},{num(t - 8)} Q{num(x + side * 4.8)},{num(t - 10)} "
-                        f"{num(x + side * 3.6)},{num(t - 3)} L{num(x + side * 2.4)},{num(t - 0.6)} "
-                        f"L{num(x + side * 1.2)},{num(t - 2)} L{num(x)},{num(t)} "
-                        f"L{num(x - side * 1.2)},{num(t - 2)} L{num(x - side * 2.4)},{num(t - 0.6)} "
-                        f"Q{num(x - side * 4)},{num(t - 4)} {num(x - side * 4.4)},{num(t - 8)} Z",
+        for a in (-70, -20, 30):
+            t = math.radians(a)
+            ox, oy = math.sin(t), -math.cos(t)
+            px, py = fx + side * ox * 1.2, fy + oy * 1.2
+            qx, qy = fx + side * ox * 3.2, fy + oy * 3.2
+            claws += (f"M{num(px)},{num(py)} Q{num(qx)},{num(qy)} "
+                      f"{num(qx + side * oy * 1.4)},{num(qy - ox * 1.4)} ")
+        out.append(path(claws, fill="none", stroke=INK, stroke_width=1.3, stroke_linecap="round"))
+        out.append(circle(fx, fy, 1.9, fill=YELLOW, stroke=INK, stroke_width=0.7))
+        # the trousers: a rounded thigh ending in a fringe of points
+        fringe = ""
+        for k in range(4, 0, -1):
+            x0 = x - side * 4.6 + side * 2.3 * k
+            low = 69 if k in (2, 3) else 68
+            fringe += f" L{num(x0 - side * 1.15)},{num(low)} L{num(x0 - side * 2.3)},66"
+        out.append(path(f"M{num(x - side * 4.6)},66 Q{num(x - side * 5.4)},58 {num(x)},56.4 "
+                        f"Q{num(x + side * 5.4)},57.4 {num(x + side * 4.6)},66" + fringe + " Z",
                         fill=YELLOW, stroke=INK, stroke_width=OW, stroke_linejoin="round"))
+        out.append(path(f"M{num(x - side * 2.6)},60.6 L{num(x - side * 1.4)},63 M{num(x + side * 0.4)},60 "
+                        f"L{num(x + side * 1.4)},62.6", fill="none", stroke=FEATHER,
+                        stroke_width=0.7, stroke_linecap="round"))
     # the body: broad at the shoulders, full in the breast, drawing in to
     # a hem of pointed feathers over the tail; rows of scale feathers on
     # the breast below the disc
@@ -156,43 +190,29 @@ def ace_denari(doc):
         x0 = cx - 7 + 3.5 * k
         tip, notch = 63.6 if k == 2 else 62.2, 59.4 + (0.8 if k in (1, 2) else 0)
         hem += f" L{num(x0 + 1.75)},{num(tip)} L{num(x0 + 3.5)},{num(notch)}"
-    out.append(path(f"M{num(cx - 8.6)},32 Q{num(cx - 12.4)},37 {num(cx - 11)},47 "
+    out.append(path(f"M{num(cx - 9.4)},31 Q{num(cx - 12.6)},37 {num(cx - 11.4)},47 "
                     f"Q{num(cx - 10)},55 {num(cx - 7)},59.4" + hem +
-                    f" Q{num(cx + 10)},55 {num(cx + 11)},47 Q{num(cx + 12.4)},37 {num(cx + 8.6)},32 Z",
+                    f" Q{num(cx + 10)},55 {num(cx + 11.4)},47 Q{num(cx + 12.6)},37 {num(cx + 9.4)},31 Z",
                     fill=YELLOW, stroke=INK, stroke_width=OW, stroke_linejoin="round"))
     scales = ""
-    for x, y in ((cx - 5, 56), (cx - 1.7, 56), (cx + 1.7, 56), (cx + 5, 56),
-                 (cx - 3.4, 59), (cx, 59), (cx + 3.4, 59)):
+    for x, y in ((cx - 5, 56.4), (cx - 1.7, 56.4), (cx + 1.7, 56.4), (cx + 5, 56.4),
+                 (cx - 3.4, 59.2), (cx, 59.2), (cx + 3.4, 59.2)):
         scales += f"M{num(x - 1.7)},{num(y - 1)} Q{num(x)},{num(y + 1.6)} {num(x + 1.7)},{num(y - 1)} "
     out.append(path(scales, fill="none", stroke=FEATHER, stroke_width=0.8, stroke_linecap="round"))
-    # two necks parting from the shoulders, the heads turned outward
+    # two short strong necks parting from the shoulders, the heads turned
+    # outward
     for side in (-1, 1):
-        hx, hy = cx + side * 10.4, 19.8
-        out.append(path(f"M{num(cx - side * 0.8)},37 Q{num(cx - side * 0.8)},26 "
-                        f"{num(hx - side * 4)},{num(hy + 2)} "
-                        f"L{num(hx + side * 3)},{num(hy + 4.6)} Q{num(cx + side * 6.4)},27 "
-                        f"{num(cx + side * 8.4)},37 Z", fill=YELLOW, stroke=INK, stroke_width=OW,
+        hx, hy = cx + side * 8.8, 20.4
+        out.append(path(f"M{num(cx - side * 0.6)},36 Q{num(cx - side * 0.6)},29 "
+                        f"{num(hx - side * 2.6)},{num(hy + 3)} "
+                        f"L{num(hx + side * 3.6)},{num(hy + 3.6)} Q{num(cx + side * 8.6)},28 "
+                        f"{num(cx + side * 9.6)},35 Z", fill=YELLOW, stroke=INK, stroke_width=OW,
                         stroke_linejoin="round"))
-        # the head, drawn about (0, 0) and enlarged: a crest at the back, a
-        # strong hooked beak turned outward over a red tongue, a round eye
-        head = [
-            path(f"M{num(-side * 2.6)},-2.6 L{num(-side * 5.4)},-3.6 L{num(-side * 3.8)},-1 "
-                 f"L{num(-side * 5.6)},0.6 L{num(-side * 3.2)},1.6 Z", fill=YELLOW, stroke=INK,
-                 stroke_width=0.6, stroke_linejoin="round"),
-            circle(0, 0, 3.9, fill=YELLOW, stroke=INK, stroke_width=OW),
-            path(f"M{num(side * 3.4)},1.6 L{num(side * 6.6)},2.4 L{num(side * 3.6)},3.2 Z",
-                 fill=SIGN_RED, stroke=INK, stroke_width=0.5, stroke_linejoin="round"),
-            path(f"M{num(side * 2)},-2.8 Q{num(side * 6.8)},-3.6 {num(side * 8)},0.4 "
-                 f"Q{num(side * 8.3)},2.8 {num(side * 6.6)},3.8 Q{num(side * 6.9)},1.8 {num(side * 5.8)},1.3 "
-                 f"L{num(side * 3)},1.5 Z", fill=OCHRE, stroke=INK, stroke_width=0.7,
-                 stroke_linejoin="round"),
-            circle(side * 1.1, -1, 1.05, fill=INK),
-        ]
-        out.append(group(head, transform=tr(hx, hy, 1.3)))
+        out.append(group(eagle_head(side), transform=tr(hx, hy, 1.3)))
     # the necks run into the breast without a seam
-    out.append(ellipse(cx, 38, 7.2, 2.4, fill=YELLOW))
+    out.append(ellipse(cx, 37, 7.6, 2.6, fill=YELLOW))
     # the blank white disc on the breast
-    out.append(circle(cx, 47, 6.5, fill=WHITE, stroke=INK, stroke_width=1.0))
+    out.append(circle(cx, 46.6, 6.6, fill=WHITE, stroke=INK, stroke_width=1.0))
     return out
 
 
@@ -217,7 +237,9 @@ def ace_coppe(doc):
         d = (f"M{num(cx + side * 12)},37 Q{num(cx + side * 19)},34.5 {num(cx + side * 20.6)},41 "
              f"Q{num(cx + side * 21.6)},50 {num(cx + side * 15)},55.4")
         out.append(path(d, fill="none", stroke=INK, stroke_width=7, stroke_linecap="round"))
-        out.append(path(d, fill="none", stroke=YELLOW, stroke_width=4.8, stroke_linecap="round"))
+        out.append(path(d, fill="none", stroke=OCHRE, stroke_width=4.8, stroke_linecap="round"))
+        out.append(path(d, fill="none", stroke=YELLOW, stroke_width=3.0, stroke_linecap="round",
+                        transform=f"translate({num(-side * 0.5)},-0.5)"))
         out += volute(cx + side * 18.6, 35.2, 3.8, side)
         out += volute(cx + side * 15.2, 57, 3.2, -side)
     # plinth and foot
@@ -241,34 +263,37 @@ def ace_coppe(doc):
     out.append(path(f"M{num(cx - 13.6)},58.6 Q{num(cx)},62 {num(cx + 13.6)},58.6 L{num(cx + 11)},62 "
                     f"Q{num(cx)},64.8 {num(cx - 11)},62 Z", fill=SIGN_RED, stroke=INK,
                     stroke_width=0.6))
-    # two green sprigs beside the face
+    # two green sprigs beside the mask, two broad leaves each
     for side in (-1, 1):
-        for dy, rot in ((-3.2, 30), (0, 60), (3.2, 95)):
-            x, y = cx + side * 12.6, 51 + dy
-            out.append(ellipse(x, y, 1.1, 2.3, fill=SIGN_GREEN, stroke=INK, stroke_width=0.45,
+        for dy, rot in ((-2.6, 35), (2.6, 80)):
+            x, y = cx + side * 12.4, 51 + dy
+            out.append(ellipse(x, y, 1.6, 3.0, fill=SIGN_GREEN, stroke=INK, stroke_width=0.6,
                                transform=f"rotate({side * rot} {num(x)} {num(y)})"))
-    # a woman's face on the belly, framed in her dark hair, large and plain
-    # enough to hold at 1x: eyes and mouth on whole pixels
+    # a woman's mask moulded in the gold of the belly: a pale gold face
+    # shaded in ochre, ochre locks of hair parted over the brow and falling
+    # to her cheeks, her features on whole pixels
     my = 51
-    hair = "#6b3410"
-    def hair_d(k):
-        return (f"M{num(cx)},{num(my - 8.6 * k)} Q{num(cx - 9 * k)},{num(my - 8.4 * k)} "
-                f"{num(cx - 8.4 * k)},{num(my + 1 * k)} Q{num(cx - 8 * k)},{num(my + 5.6 * k)} "
-                f"{num(cx - 6 * k)},{num(my + 7.6 * k)} L{num(cx + 6 * k)},{num(my + 7.6 * k)} "
-                f"Q{num(cx + 8 * k)},{num(my + 5.6 * k)} {num(cx + 8.4 * k)},{num(my + 1 * k)} "
-                f"Q{num(cx + 9 * k)},{num(my - 8.4 * k)} {num(cx)},{num(my - 8.6 * k)} Z")
     k = 1.17
-    out.append(path(hair_d(k), fill=hair, stroke=INK, stroke_width=0.8))
-    out.append(ellipse(cx, my + 0.6 * k, 5.4 * k, 6.4 * k, fill="#f3bc84", stroke=INK,
-                       stroke_width=0.7))
-    out.append(path(f"M{num(cx - 5.6 * k)},{num(my - 1.4 * k)} Q{num(cx - 4.8 * k)},{num(my - 6.8 * k)} "
-                    f"{num(cx)},{num(my - 6.4 * k)} Q{num(cx + 4.8 * k)},{num(my - 6.8 * k)} "
-                    f"{num(cx + 5.6 * k)},{num(my - 1.4 * k)} Q{num(cx + 3.4 * k)},{num(my - 4.6 * k)} "
-                    f"{num(cx)},{num(my - 3.6 * k)} Q{num(cx - 3.4 * k)},{num(my - 4.6 * k)} "
-                    f"{num(cx - 5.6 * k)},{num(my - 1.4 * k)} Z", fill=hair, stroke=INK, stroke_width=0.6))
-    # almond eyes under arched brows, a nose line, rosy cheeks and small
-    # red lips, as on the sun's face
-    out += sun_face(cx, my + 1, k)
+    for side in (-1, 1):
+        def at(dx, dy):
+            return f"{num(cx + side * dx * k)},{num(my + dy * k)}"
+        out.append(path(f"M{at(0, -7.4)} Q{at(7.6, -7.6)} {at(7.2, 0.6)} Q{at(7.4, 4.4)} {at(5.6, 6)} "
+                        f"Q{at(5.4, 2)} {at(4.6, 0)} Z", fill=OCHRE, stroke=FEATHER,
+                        stroke_width=0.6, stroke_linejoin="round"))
+    out.append(ellipse(cx, my + 0.6 * k, 5.2 * k, 6.2 * k, fill=MASK_GOLD, stroke=FEATHER,
+                       stroke_width=0.8))
+    out.append(path(f"M{num(cx + 4.4 * k)},{num(my - 2 * k)} Q{num(cx + 5 * k)},{num(my + 4 * k)} "
+                    f"{num(cx + 1.2 * k)},{num(my + 6.6 * k)} Q{num(cx + 3.4 * k)},{num(my + 2.6 * k)} "
+                    f"{num(cx + 4.4 * k)},{num(my - 2 * k)} Z", fill=OCHRE))
+    out.append(path(f"M{num(cx - 5.2 * k)},{num(my - 1.6 * k)} Q{num(cx - 4.6 * k)},{num(my - 6.6 * k)} "
+                    f"{num(cx)},{num(my - 6.2 * k)} Q{num(cx + 4.6 * k)},{num(my - 6.6 * k)} "
+                    f"{num(cx + 5.2 * k)},{num(my - 1.6 * k)} Q{num(cx + 3.2 * k)},{num(my - 4.4 * k)} "
+                    f"{num(cx)},{num(my - 3.6 * k)} Q{num(cx - 3.2 * k)},{num(my - 4.4 * k)} "
+                    f"{num(cx - 5.2 * k)},{num(my - 1.6 * k)} Z", fill=OCHRE, stroke=FEATHER,
+                    stroke_width=0.6))
+    # almond eyes under arched brows, a nose line and small red lips, as
+    # on the sun's face
+    out += sun_face(cx, my + 1, k, cheeks=False)
     # rim, lid and finial
     out.append(ellipse(cx, 33, 12.6, 2.6, fill=SIGN_RED, stroke=INK, stroke_width=OW))
     out.append(path(f"M{num(cx - 11)},31.6 Q{num(cx - 10)},20 {num(cx)},19 Q{num(cx + 10)},20 "
@@ -452,20 +477,36 @@ def bezier_points(segments, steps=12):
     return out
 
 
-# The belt's course round the upright sword: S-bends crossing the scabbard.
+# The belt's course round the upright sword: S-bends crossing the scabbard,
+# each piece from one bend's outer end to the next.
 BELT = (((-10, -14), (-4, -19), (12, -14), (12, -6)),
         ((12, -6), (12, 2), (-13, 1), (-12, 9)),
         ((-12, 9), (-11, 17), (13, 15), (12, 23)),
         ((12, 23), (11, 30), (4, 28), (0, 30)))
+BELT_W = 4.6
 
 
-def belt_strip(points):
-    """A green strap with an outline and yellow studs along `points`."""
+def belt_strip(points, front):
+    """A flat leather strap along `points`: where it crosses in front of
+    the scabbard its green face with pale stitched edges and square gold
+    studs; where it runs behind, its dark reverse, turned over at the
+    bends."""
     d = poly_d(points, closed=False)
-    out = [path(d, fill="none", stroke=INK, stroke_width=5.0, stroke_linejoin="round"),
-           path(d, fill="none", stroke=SIGN_GREEN, stroke_width=3.4, stroke_linejoin="round")]
-    for x, y in points[2:-1:4]:
-        out.append(circle(x, y, 1.05, fill=YELLOW, stroke=INK, stroke_width=0.4))
+    out = [path(d, fill="none", stroke=INK, stroke_width=BELT_W + 1.6, stroke_linejoin="round"),
+           path(d, fill="none", stroke=SIGN_GREEN if front else BELT_BACK,
+                stroke_width=BELT_W, stroke_linejoin="round")]
+    if front:
+        for s in (-1, 1):
+            edge = []
+            for (x0, y0), (x1, y1) in zip(points, points[1:]):
+                n = math.hypot(x1 - x0, y1 - y0) or 1
+                edge.append((x0 - s * (y1 - y0) / n * 1.5, y0 + s * (x1 - x0) / n * 1.5))
+            out.append(path(poly_d(edge[1:], closed=False), fill="none", stroke=BELT_EDGE,
+                            stroke_width=0.5, stroke_dasharray="1.2,0.9"))
+        for (x0, y0), (x, y) in zip(points[1:-2:3], points[2:-1:3]):
+            a = math.degrees(math.atan2(y - y0, x - x0))
+            out.append(rect(x - 0.85, y - 0.85, 1.7, 1.7, fill=YELLOW, stroke=INK, stroke_width=0.35,
+                            transform=f"rotate({num(a)} {num(x)} {num(y)})"))
     return out
 
 
@@ -513,25 +554,28 @@ def ace_spade(doc):
         kx, ky = side * 11.8, -24.2
         for a in (-60, 0, 60):
             t = math.radians(a)
-            hilt.append(circle(kx + side * 1.7 * math.cos(t), ky + 1.9 * math.sin(t), 1.6,
+            hilt.append(circle(kx + side * 2.3 * math.cos(t), ky + 2.5 * math.sin(t), 1.5,
                                fill=YELLOW, stroke=INK, stroke_width=0.6))
-        hilt.append(circle(kx, ky, 1.3, fill=YELLOW))
-    pts = bezier_points(BELT)
-    # the pieces of the belt crossing in front: round the first and third
-    # crossings of the scabbard (x = 0)
-    crossings = [i for i in range(1, len(pts)) if (pts[i - 1][0] < 0) != (pts[i][0] < 0)]
-    front = []
-    for k, i in enumerate(crossings):
+        hilt.append(circle(kx, ky, 1.2, fill=YELLOW))
+    # the pieces crossing in front, from the buckle's bend on, by turns
+    # with those running behind
+    back, front = [], []
+    for k, piece in enumerate(BELT):
+        pts = bezier_points([piece])
+        if k == len(BELT) - 1:
+            pts = pts[:-3]            # the free end tucked in behind
         if k % 2 == 0:
-            front += belt_strip(pts[max(0, i - 4):i + 4])
+            front += belt_strip(pts, True)
+        else:
+            back += belt_strip(pts, False)
     bx, by = BELT[0][0]
-    buckle = [rect(bx - 2.8, by - 2.8, 5.6, 5.6, rx=1, fill="none", stroke=INK, stroke_width=2.4,
-                   transform=f"rotate(-40 {num(bx)} {num(by)})"),
-              rect(bx - 2.8, by - 2.8, 5.6, 5.6, rx=1, fill="none", stroke=YELLOW,
-                   stroke_width=1.0, transform=f"rotate(-40 {num(bx)} {num(by)})"),
-              line(bx - 2.6, by + 1.2, bx + 2.6, by - 1.2, stroke=INK, stroke_width=0.8)]
-    # the belt's free end runs in behind the scabbard
-    parts = belt_strip(pts) + buckle + scabbard + hilt + front
+    turn = f"rotate(-40 {num(bx)} {num(by)})"
+    buckle = [rect(bx - 2.8, by - 3.2, 5.6, 6.4, rx=1, fill="none", stroke=INK, stroke_width=2.4,
+                   transform=turn),
+              rect(bx - 2.8, by - 3.2, 5.6, 6.4, rx=1, fill="none", stroke=YELLOW,
+                   stroke_width=1.0, transform=turn),
+              line(bx - 2.8, by, bx + 1.2, by, stroke=INK, stroke_width=0.8, transform=turn)]
+    parts = back + scabbard + hilt + front + buckle
     return [group(parts, transform=tr(30, 50.5, 1.1, 30))]
 
 

@@ -10,25 +10,24 @@ import pip_ornaments as ornaments
 # units and radii of whole units, so that the black rings are crisp at 1x.
 COIN_PIPS = {
     2: ([(31, 27), (31, 73)], 1.7),
-    3: ([(39, 23), (23, 50), (38, 77)], 1.3),
-    4: ([(20, 23), (42, 23), (20, 77), (42, 77)], 0.9),
-    5: ([(19, 24), (43, 24), (19, 76), (43, 76)], 0.9),
-    6: ([(20, 24), (42, 24), (20, 50), (42, 50), (20, 76), (42, 76)], 0.9),
-    7: ([(21, 19), (41, 19), (31, 39), (21, 59), (41, 59), (21, 81), (41, 81)], 0.8),
+    3: ([(38, 24), (24, 50), (38, 76)], 1.2),
+    4: ([(17, 24), (45, 24), (17, 76), (45, 76)], 0.9),
+    5: ([(18, 23), (44, 23), (18, 77), (44, 77)], 0.8),
+    6: ([(19, 24), (43, 24), (19, 50), (43, 50), (19, 76), (43, 76)], 1.0),
+    7: ([(21, 19), (41, 19), (31, 39), (21, 59), (41, 59), (21, 79), (41, 79)], 0.8),
 }
 # The 5's middle coin is the large one.
-COIN_CENTRE_5 = ((31, 50), 1.1)
+COIN_CENTRE_5 = ((31, 50), 1.4)
 
 # Cups drawn straight on the pixels: (x, top) of each, their height and
 # their bowl's width.
 CUP_GRID = {
-    2: ([(31, 14), (31, 58)], 28, 30),
-    3: ([(21, 14), (41, 39), (21, 64)], 24, 16),
-    4: ([(18, 15), (44, 15), (18, 62), (44, 62)], 23, 16),
-    5: ([(19, 15), (43, 15), (31, 42), (19, 69), (43, 69)], 18, 14),
-    6: ([(19, 15), (43, 15), (19, 42), (43, 42), (19, 69), (43, 69)], 18, 14),
-    7: ([(21.5, 14), (40.5, 14), (31.5, 33), (21.5, 52), (40.5, 52), (21.5, 71), (40.5, 71)],
-        15, 11),
+    2: ([(31, 16), (31, 56)], 31, 30),
+    3: ([(21, 16), (41, 40), (21, 64)], 24, 16),
+    4: ([(17, 16), (45, 16), (17, 61), (45, 61)], 23, 16),
+    5: ([(18, 15), (44, 15), (31, 41), (18, 67), (44, 67)], 18, 14),
+    6: ([(18, 15), (44, 15), (18, 41), (44, 41), (18, 67), (44, 67)], 18, 14),
+    7: ([(19, 15), (43, 15), (31, 34), (19, 53), (43, 53), (19, 72), (43, 72)], 15, 12),
 }
 
 # Clubs and swords: (x, y, length, girth, angle, mirrored); the sign's head
@@ -80,29 +79,29 @@ SWORD_PIPS = {
     2: [(20.5, 50, 70, 1.25, 0, False), (41.5, 50, 70, 1.25, 180, False)],
     3: [(14, 50, 64, 1.04, 0, False), (31, 50, 64, 1.04, 180, False),
         (48, 50, 64, 1.04, 0, False)],
-    4: [(18.5, 29.7, 32, 1.05, 147, False), (43.5, 29.7, 32, 1.05, -147, False),
-        (18.5, 70.3, 32, 1.05, 33, False), (43.5, 70.3, 32, 1.05, -33, False)],
+    4: [(18.5, 30.2, 33, 1.05, 147, False), (43.5, 30.2, 33, 1.05, -147, False),
+        (18.5, 69.8, 33, 1.05, 33, False), (43.5, 69.8, 33, 1.05, -33, False)],
     5: [(17.5, 24.5, 28, 0.833, 0, False), (44.5, 24.5, 28, 0.833, 0, False),
-        (31, 50.5, 40, 0.833, 90, False),
+        (30, 50.5, 38, 0.833, 90, False),
         (17.5, 75.5, 28, 0.833, 180, False), (44.5, 75.5, 28, 0.833, 180, False)],
-    6: [(16, 30.5, 31, 0.833, 180, False), (31, 30.5, 31, 0.833, 180, False),
-        (46, 30.5, 31, 0.833, 180, False),
-        (16, 69.5, 31, 0.833, 0, False), (31, 69.5, 31, 0.833, 0, False),
-        (46, 69.5, 31, 0.833, 0, False)],
-    7: [(16, 26, 26, 0.833, 0, False), (31, 26, 26, 0.833, 0, False),
-        (46, 26, 26, 0.833, 0, False),
+    6: [(16, 32, 32, 0.833, 180, False), (31, 32, 32, 0.833, 180, False),
+        (46, 32, 32, 0.833, 180, False),
+        (16, 68, 32, 0.833, 0, False), (31, 68, 32, 0.833, 0, False),
+        (46, 68, 32, 0.833, 0, False)],
+    7: [(16, 25, 28, 0.833, 0, False), (31, 25, 28, 0.833, 0, False),
+        (46, 25, 28, 0.833, 0, False),
         (31, 50, 34, 0.833, -90, False),
-        (16, 74, 26, 0.833, 180, False), (31, 74, 26, 0.833, 180, False),
-        (46, 74, 26, 0.833, 180, False)],
+        (16, 75, 28, 0.833, 180, False), (31, 75, 28, 0.833, 180, False),
+        (46, 75, 28, 0.833, 180, False)],
 }
 # The blades' width and their ridge's, in pixels at 1x.
-SWORD_BLADE = {2: (6, 1), 3: (5, 2), 4: (5.6, 1.4), 5: (6, 1), 6: (5, 2), 7: (5, 2)}
+SWORD_BLADE = {2: (8, 1), 3: (7, 2), 4: (6.4, 1.6), 5: (6, 1), 6: (5, 2), 7: (5, 2)}
 
 
 # The guards of the 3, 6 and 7 of Spade have shorter arms before their
 # trefoils, and those of the 6 and 7 smaller trefoils, so that they keep
 # clear of the neighbouring blades.
-SWORD_GUARD = {3: 0.62, 6: 0.62, 7: 0.62}
+SWORD_GUARD = {3: 0.75, 6: 0.8, 7: 0.8}
 SWORD_KNOT = {6: 0.8, 7: 0.8}
 
 
@@ -126,11 +125,11 @@ def pips(doc, suit, rank):
             out.append(group([SYMBOLS[DENARI](doc, ornate=rank <= 3, small=rank >= 4)],
                              transform=tr(x, y, s)))
             if rank <= 3:
-                out += sun_face(x, y, 1.6 if rank == 2 else 1.2)
+                out += sun_face(x, y, 1.5 if rank == 2 else 1.05, cheeks=False, plain=rank == 3)
         if rank == 5:
             (x, y), s = COIN_CENTRE_5
             out.append(group([SYMBOLS[DENARI](doc, ornate=True)], transform=tr(x, y, s)))
-            out += sun_face(x, y, 1.1)
+            out += sun_face(x, y, 1.3, cheeks=False)
     elif suit == COPPE:
         if rank == 4:
             out += ornaments.sprig(doc, 31, 50)
@@ -179,7 +178,7 @@ def pips(doc, suit, rank):
             # the lying sword's guard a little shorter, clear of the
             # upright swords' pommels
             guard = SWORD_GUARD.get(rank, 1.0) * (0.75 if rank == 5 and angle == 90 else 1.0)
-            out.append(place(sword(doc, guard=guard, ow=ow, trefoil=True,
+            out.append(place(sword(doc, ornate=True, guard=guard, ow=ow, trefoil=True,
                                    keen=True, blade=width / 2 / girth, ridge=ridge / girth,
                                    knot=SWORD_KNOT.get(rank, 1.0)),
                              *where))

@@ -24,10 +24,10 @@ def denari_emblem(doc, cx, cy):
         out.append(line(cx - side * 4, cy + 6, px, py - 0.5, stroke=OCHRE, stroke_width=0.6))
         x0 = px + side * 0.5
         for k, col in enumerate((SIGN_GREEN, WHITE, SIGN_RED)):
-            a = x0 + side * 2 * k
-            out.append(rect(min(a, a + side * 2), py, 2, 5, fill=col))
-        fx0, fx1 = sorted((x0, x0 + side * 6))
-        out.append(rect(fx0, py, fx1 - fx0, 5, fill="none", stroke=INK, stroke_width=1.0))
+            a = x0 + side * 3 * k
+            out.append(rect(min(a, a + side * 3), py, 3, 6, fill=col))
+        fx0, fx1 = sorted((x0, x0 + side * 9))
+        out.append(rect(fx0, py, fx1 - fx0, 6, fill="none", stroke=INK, stroke_width=1.0))
         out.append(circle(px, py - 1.4, 1.2, fill=YELLOW, stroke=INK, stroke_width=0.7))
     # the scroll behind the shield's point, its red ends folded back
     sy = bottom - 1
@@ -40,6 +40,10 @@ def denari_emblem(doc, cx, cy):
                     f"{num(cx + 11)},{num(sy - 2)} L{num(cx + 11)},{num(sy + 2)} "
                     f"Q{num(cx)},{num(sy + 3.5)} {num(cx - 11)},{num(sy + 2)} Z",
                     fill=YELLOW, stroke=INK, stroke_width=1.0, stroke_linejoin="round"))
+    # a row of red dots along the scroll on either side of the shield
+    for side in (-1, 1):
+        for dx in (7, 9.5):
+            out.append(circle(cx + side * dx, sy + 0.6, 0.75, fill=SIGN_RED))
     # the shield: red, a broad white cross, straight sides on whole pixels
     # and a rounded point
     d = (f"M{num(cx - half)},{num(top)} L{num(cx + half)},{num(top)} "
@@ -147,11 +151,9 @@ def sword_ribbon(doc, rank):
                         f"L{at(side * 6.2, 9)} Q{at(side * 7, 4.6)} {at(side * 2.4, 0)} Z",
                         fill=RIBBON_RED, stroke=RIBBON_DARK, stroke_width=0.6,
                         stroke_linejoin="round"))
-    # the band across
-    out.append(path(f"M{num(left)},{num(y - 2)} Q{num((left + 31) / 2)},{num(y - 3.6)} 31,{num(y - 2)} "
-                    f"Q{num((right + 31) / 2)},{num(y - 0.4)} {num(right)},{num(y - 2)} "
-                    f"L{num(right)},{num(y + 1.6)} Q{num((right + 31) / 2)},{num(y + 3.2)} 31,{num(y + 1.6)} "
-                    f"Q{num((left + 31) / 2)},{num(y)} {num(left)},{num(y + 1.6)} Z",
+    # the band across, sagging between the swords
+    out.append(path(f"M{num(left)},{num(y - 4.6)} Q31,{num(y + 2.6)} {num(right)},{num(y - 4.6)} "
+                    f"L{num(right)},{num(y - 1.2)} Q31,{num(y + 6)} {num(left)},{num(y - 1.2)} Z",
                     fill=RIBBON_RED, stroke=RIBBON_DARK, stroke_width=0.6))
     # the bow's loops and knot
     for side in (-1, 1):
@@ -177,7 +179,7 @@ def flower(x, y, r=3.6, ow=0.5):
 
 def sprig(doc, cx, cy):
     """The maker's badge in the middle of the 4 of Coppe: a gold-framed
-    blue oval bearing a yellow flower, between two green leaves."""
+    blue roundel bearing a yellow flower, between two green leaves."""
     out = []
     for side in (-1, 1):
         x = cx + side * 10
@@ -185,9 +187,14 @@ def sprig(doc, cx, cy):
                         f"{num(cx + side * 15.5)},{num(cy - 1.6)} Q{num(x)},{num(cy + 4)} "
                         f"{num(cx + side * 5)},{num(cy)} Z", fill=SIGN_GREEN,
                         stroke=INK, stroke_width=0.8, stroke_linejoin="round"))
-    out.append(ellipse(cx, cy, 7.5, 6.5, fill=YELLOW, stroke=INK, stroke_width=1.0))
-    out.append(ellipse(cx, cy, 5.2, 4.2, fill=SIGN_BLUE, stroke=INK, stroke_width=0.8))
-    return out + flower(cx, cy, 3.6, ow=0.6)
+    out.append(circle(cx, cy, 6.5, fill=YELLOW, stroke=INK, stroke_width=1.0))
+    out.append(circle(cx, cy, 4.5, fill=SIGN_BLUE, stroke=INK, stroke_width=0.8))
+    # a bold four-petalled flower, unoutlined so that it stays clean at 1x
+    for k in range(4):
+        out.append(ellipse(cx, cy - 2, 1.3, 2, fill=YELLOW,
+                           transform=f"rotate({45 + 90 * k} {num(cx)} {num(cy)})"))
+    out.append(circle(cx, cy, 1.3, fill=SIGN_RED))
+    return out
 
 
 def flowers(doc):
@@ -199,41 +206,33 @@ def flowers(doc):
 
 
 def digger(doc, cx, cy, facing=1, turn=0):
-    """A little peasant in colour, 12 wide and 16 high about (cx, cy), seen
-    from the side hoeing: a round flesh head under a brown hat, a red jacket
-    and blue breeches, legs apart on a strip of green ground, both hands on
-    the handle of a hoe whose blade bites the earth before him. He faces
-    right, or left with `facing` -1, and `turn` 180 stands him on his head
-    like the other half of a two-ended card."""
-    def limb(d, colour, width):
-        return [path(d, fill="none", stroke=INK, stroke_width=width + 1.0, stroke_linecap="round",
-                     stroke_linejoin="round"),
-                path(d, fill="none", stroke=colour, stroke_width=width, stroke_linecap="round",
-                     stroke_linejoin="round")]
-    line = dict(stroke=INK, stroke_width=0.6, stroke_linejoin="round")
+    """A little peasant hoeing, 16 wide and 19 high about (cx, cy), drawn as
+    a bold dark silhouette that keeps its shape at 1x: a man stooping
+    forward with his legs apart, a broad-brimmed hat, both arms down to the
+    handle of a hoe whose steel blade bites a strip of green ground before
+    him. He faces right, or left with `facing` -1, and `turn` 180 stands
+    him on his head like the other half of a two-ended card."""
+    def limb(d, width):
+        return path(d, fill="none", stroke=INK, stroke_width=width, stroke_linecap="round",
+                    stroke_linejoin="round")
     body = [
-        # the ground under his feet, and the hoe's handle behind his hands
-        path("M-6,5.6 L6.2,5.6 L6.2,7.4 L-6,7.4 Z", fill=GREEN, **line),
-        path("M1.6,-4.4 L4.9,4.6", fill="none", stroke=BROWN, stroke_width=1.0,
-             stroke_linecap="round"),
-    ]
-    # legs apart in breeches, the back one straight, the front knee bent
-    body += limb("M-1.6,0.6 L-4.2,5.4", BLUE, 1.6)
-    body += limb("M0.2,0.6 L1.2,3 L0.8,5.4", BLUE, 1.6)
-    body += [
-        # the jacket, leaning a little into the work
-        path("M-2.6,1.4 L1.2,1.4 L2.2,-3.4 Q0.6,-4.8 -1,-4.4 Z", fill=RED, **line),
+        # the ground under his feet
+        path("M-6.5,5.4 L6.8,5.4 L6.8,7.6 L-6.5,7.6 Z", fill=GREEN, stroke=INK, stroke_width=0.6),
+        # legs apart, the front knee bent
+        limb("M-1.8,-0.4 L-4.4,5.2", 2.2),
+        limb("M-0.4,-0.4 L1.4,2.4 L0.8,5.2", 2.2),
+        # the back bent forward over the work
+        path("M-3.2,0.6 L0.8,0.8 L3.4,-3.6 Q1.6,-6 -0.6,-5 Z", fill=INK, stroke=INK,
+             stroke_width=0.6, stroke_linejoin="round"),
         # the head under a broad-brimmed hat
-        circle(0.9, -5.4, 1.7, fill=SKIN, stroke=INK, stroke_width=0.5),
-        path("M-1.6,-6.6 L3.6,-6.6 L3.6,-5.8 L-1.6,-5.8 Z", fill=BROWN, **line),
-        path("M-0.6,-6.2 L-0.4,-8 L2.4,-8 L2.6,-6.2 Z", fill=BROWN, **line),
+        circle(3.4, -5.6, 1.8, fill=INK),
+        path("M0.8,-6.8 L6.2,-6.2 L6.1,-5.4 L0.7,-6 Z", fill=INK),
+        path("M2,-6.6 L2.4,-8.6 L4.8,-8.4 L4.8,-6.3 Z", fill=INK),
+        # both arms down to the hoe's handle
+        limb("M1.6,-3.4 L4.2,-0.4", 1.8),
+        # the hoe: a long handle from over his shoulder down to the blade
+        limb("M0.6,-4.2 L5.6,4.0", 1.2),
+        path("M4.4,3.0 L7,2.2 L7.2,5.4 L4.8,5.4 Z", fill=STEEL, stroke=INK, stroke_width=0.6,
+             stroke_linejoin="round"),
     ]
-    # the arm reaching forward to both hands on the handle
-    body += limb("M0.6,-3.2 L2.6,-1.6", RED, 1.2)
-    body += [
-        circle(2.5, -1.7, 0.8, fill=SKIN, stroke=INK, stroke_width=0.4),
-        circle(3.5, 0.8, 0.8, fill=SKIN, stroke=INK, stroke_width=0.4),
-        # the blade biting the earth
-        path("M3.8,4 L6.4,3.2 L6.6,6.8 L4.4,6.8 Z", fill=STEEL, **line),
-    ]
-    return [group(body, transform=tr(cx, cy, (facing, 1), turn))]
+    return [group(body, transform=tr(cx, cy, (facing * 1.2, 1.2), turn))]

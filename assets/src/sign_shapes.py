@@ -14,7 +14,6 @@ SIGN_GREEN = "#3a7d2a"
 SIGN_BLUE = "#2f74c8"
 RIDGE = "#123f7e"
 CUT = "#f7dd8a"
-SUN_ORANGE = "#ee7014"
 OCHRE_DARK = "#7a3c06"
 CHEEK = "#f49a6a"
 
@@ -40,59 +39,61 @@ def coin(doc, ornate=False, small=False):
         parts.append(circle(0, 0, 1.5, fill=SIGN_RED))
         return group(parts)
     if small:
-        # the small pips' sun, bold enough to stay clean at 14-18 pixels: a
-        # black ring round a yellow field, a red star of eight broad rays,
-        # the upright and level ones longer, about a yellow eye
+        # the small pips' sun, the large one's pattern made bolder to stay
+        # clean at 16-20 pixels: a black ring round a yellow field, eight
+        # broad red rays standing on a red ring, about a plain yellow heart
         parts = [circle(0, 0, 10, fill=INK), circle(0, 0, 8.5, fill=YELLOW)]
         star = []
         for i in range(16):
             a = math.radians(360 * i / 16)
-            r = (7.8 if i % 4 == 0 else 6.6) if i % 2 == 0 else 3.4
+            r = 8.0 if i % 2 == 0 else 4.4
             star.append((math.sin(a) * r, -math.cos(a) * r))
         parts.append(polygon(star, fill=SIGN_RED))
-        parts.append(circle(0, 0, 2.2, fill=YELLOW))
+        parts.append(circle(0, 0, 3.0, fill=YELLOW))
         return group(parts)
-    # the large pips' sunburst: a yellow disc in a black ring, pointed rays
-    # alternating long red and short orange round a red ring, and a yellow
-    # heart left for the sun's face
-    ring, heart, count = 8.8, 5.6, 12
-    parts = [circle(0, 0, 10, fill=INK), circle(0, 0, ring, fill=YELLOW)]
-    for long_ray in (False, True):
-        for i in range(count):
-            if (i % 2 == 0) != long_ray:
-                continue
-            a = math.radians(360 * i / count)
-            reach = ring - 0.3 if long_ray else heart + (ring - heart) * 0.6
-            w = math.pi / count * (0.95 if long_ray else 0.85)
-            base = heart + 0.4
-            tip = (math.sin(a) * reach, -math.cos(a) * reach)
-            left = (math.sin(a - w) * base, -math.cos(a - w) * base)
-            right = (math.sin(a + w) * base, -math.cos(a + w) * base)
-            parts.append(polygon([left, tip, right], fill=SIGN_RED if long_ray else SUN_ORANGE))
+    # the large pips' sunburst: a yellow disc in a black ring with a thin
+    # ochre ring inside it, twelve even pointed red rays round a red ring,
+    # and a yellow heart left for the sun's face
+    ring, heart, count = 8.8, 5.1, 12
+    parts = [circle(0, 0, 10, fill=INK), circle(0, 0, ring, fill=YELLOW),
+             circle(0, 0, ring - 0.9, fill="none", stroke=OCHRE_DARK, stroke_width=0.5)]
+    for i in range(count):
+        a = math.radians(360 * i / count)
+        reach = ring - 1.5
+        w = math.pi / count * 0.9
+        base = heart + 0.4
+        tip = (math.sin(a) * reach, -math.cos(a) * reach)
+        left = (math.sin(a - w) * base, -math.cos(a - w) * base)
+        right = (math.sin(a + w) * base, -math.cos(a + w) * base)
+        parts.append(polygon([left, tip, right], fill=SIGN_RED))
     parts.append(circle(0, 0, heart + 0.2, fill=SIGN_RED))
     parts.append(circle(0, 0, heart - 0.7, fill=YELLOW))
     return group(parts)
 
 
-def sun_face(cx, cy, u=1.0):
+def sun_face(cx, cy, u=1.0, cheeks=True, plain=False):
     """A sun's face about the point (cx, cy), 9 units wide times `u`: bold
-    black almond eyes under arched brows, a nose line, full red lips and
-    rosy cheeks, few and heavy enough to stay sharp at 1x."""
+    black almond eyes under arched brows, a nose line, full red lips and,
+    with `cheeks`, rosy cheeks, few and heavy enough to stay sharp at 1x;
+    `plain` keeps only the eyes and the mouth, for the smaller suns."""
     def p(dx, dy):
         return f"{num(cx + dx * u)},{num(cy + dy * u)}"
     out = []
     for side in (-1, 1):
         ex = side * 2.5
-        out.append(circle(cx + side * 3.7 * u, cy + 1.9 * u, 1.2 * u, fill=CHEEK))
+        if cheeks and not plain:
+            out.append(circle(cx + side * 3.7 * u, cy + 1.9 * u, 1.2 * u, fill=CHEEK))
         # the almond eye, pointed at both corners, and its brow
         out.append(path(f"M{p(ex - 1.7, -0.9)} Q{p(ex, -2.9)} {p(ex + 1.7, -0.9)} "
                         f"Q{p(ex, 0.7)} {p(ex - 1.7, -0.9)} Z", fill=INK))
-        out.append(path(f"M{p(ex - side * 1.5, -3.1)} Q{p(ex + side * 0.3, -4.5)} {p(ex + side * 2, -3.2)}",
-                        fill="none", stroke=OCHRE_DARK, stroke_width=0.8 * u,
-                        stroke_linecap="round"))
-    # the nose: a line down between the eyes to a small hooked tip
-    out.append(path(f"M{p(0, -1.6)} L{p(0, 1.2)} L{p(1, 1.2)}", fill="none", stroke=OCHRE_DARK,
-                    stroke_width=0.8 * u, stroke_linejoin="round", stroke_linecap="round"))
+        if not plain:
+            out.append(path(f"M{p(ex - side * 1.5, -3.1)} Q{p(ex + side * 0.3, -4.5)} "
+                            f"{p(ex + side * 2, -3.2)}", fill="none", stroke=OCHRE_DARK,
+                            stroke_width=0.8 * u, stroke_linecap="round"))
+    if not plain:
+        # the nose: a line down between the eyes to a small hooked tip
+        out.append(path(f"M{p(0, -1.6)} L{p(0, 1.2)} L{p(1, 1.2)}", fill="none", stroke=OCHRE_DARK,
+                        stroke_width=0.8 * u, stroke_linejoin="round", stroke_linecap="round"))
     # the mouth: full red lips
     out.append(path(f"M{p(-2, 3)} Q{p(0, 2.2)} {p(2, 3)} Q{p(0, 4.6)} {p(-2, 3)} Z",
                     fill=SIGN_RED, stroke=OCHRE_DARK, stroke_width=0.5 * u,
@@ -153,14 +154,15 @@ def pip_cup(x, top, h, w):
     """A goblet for the pip cards drawn straight on the card's pixels, `h`
     high from `top` (whole units) with a bowl `w` wide about the column x
     (x - w / 2 a whole unit): a red mouth, a yellow bowl with one red band,
-    a yellow knop, a green flaring base on a red foot, and two ring
-    handles. Every level falls on a whole pixel and only the silhouette is
-    outlined, one pixel wide, so that it stays crisp at 14-25 pixels."""
+    a yellow knop, a tall green fluted base flaring to a red foot, and two
+    solid scroll handles on the bowl's sides. Every level falls on a whole
+    pixel and only the silhouette is outlined, one pixel wide, so that it
+    stays crisp at 14-25 pixels."""
     big = h >= 22
     mouth, knop, foot = (4 + (w >= 24), 2, 3) if big else (2, 1, 2)
     t = top + 1                          # inside the outline
     bottom = top + h - 1
-    bowl_h = round((h - 2 - mouth) * 0.5)
+    bowl_h = round((h - 2 - mouth) * (0.42 if big else 0.46))
     yb = t + mouth + bowl_h              # the bowl's bottom
     yk = yb + knop                       # the knop's bottom, the base's top
     yf = bottom - foot                   # the foot's top
@@ -181,16 +183,19 @@ def pip_cup(x, top, h, w):
     y1 = y0 + 2
     band = [(x - half_at(y0), y0), (x + half_at(y0), y0), (x + half_at(y1), y1),
             (x - half_at(y1), y1)]
-    fw = math.floor(hw * 0.68) + (hw % 1)
+    fw = math.floor(hw * 0.7) + (hw % 1)
     if big:
         def mouth_shape(**kw):
             return ellipse(x, t + mouth / 2, hw, mouth / 2, **kw)
     else:
         def mouth_shape(**kw):
             return rect(x - hw, t, w, mouth, **kw)
-    base = (f"M{num(x - 1.5)},{num(yk)} C{num(x - 1.5)},{num(yf - 0.5)} {num(x - fw + 1)},{num(yf - 1)} "
+    # a tall base: narrow under the knop, swelling a little, then flaring
+    # out to the foot
+    nw = 2.5 if big else 1.5
+    base = (f"M{num(x - nw)},{num(yk)} C{num(x - nw)},{num(yf - 1.5)} {num(x - fw + 1)},{num(yf - 1)} "
             f"{num(x - fw + 0.5)},{num(yf)} L{num(x + fw - 0.5)},{num(yf)} "
-            f"C{num(x + fw - 1)},{num(yf - 1)} {num(x + 1.5)},{num(yf - 0.5)} {num(x + 1.5)},{num(yk)} Z")
+            f"C{num(x + fw - 1)},{num(yf - 1)} {num(x + nw)},{num(yf - 1.5)} {num(x + nw)},{num(yk)} Z")
     knop_half = 3.5 if big else 2.5
     # the parts, each drawn by a maker taking the fill and stroke
     shapes = [
@@ -200,16 +205,35 @@ def pip_cup(x, top, h, w):
         (lambda **kw: path(base, **kw), SIGN_GREEN),
         (lambda **kw: rect(x - fw, yf, 2 * fw, foot, **kw), SIGN_RED),
     ]
-    # handles: rings on the bowl's shoulders, a clear hole in each
-    rw, rh = ((7, 8) if w >= 24 else (5, 6)) if big else (4, 5)
+    # handles: solid scrolls on the bowl's sides, curling out from under
+    # the mouth and back in to the bowl, ending in a knob at the top; on
+    # the large cups yellow within the outline, on the small ones in the
+    # outline's colour
     out = []
+    reach = (4 if w >= 24 else 3.2) if big else (3.8 if w >= 14 else 3.0)
     for s in (-1, 1):
-        left = x + hw - 1 if s > 0 else x - hw - rw + 1
-        out.append(rect(left + 0.5, t + 0.5, rw - 1, rh - 1, rx=(rw - 1) / 2, fill="none",
-                        stroke=INK, stroke_width=1.0))
+        ya, yz = t + mouth + (0.5 if big else -0.5), yb - bowl_h * (0.35 if big else 0.2)
+        xa, xz = x + s * (hw - 0.5), x + s * (half_at(yz) - 0.5)
+        d = (f"M{num(xa)},{num(ya)} C{num(x + s * (hw + reach))},{num(ya - 0.5)} "
+             f"{num(x + s * (hw + reach))},{num(yz)} {num(xz)},{num(yz)}")
+        kx, ky, kr = x + s * (hw + reach * 0.55), t + (0.6 if big else 0.4), (1.5 if big else 1.1)
         if big:
-            out.append(rect(left + 1.5, t + 1.5, rw - 3, rh - 3, rx=(rw - 3) / 2, fill="none",
-                            stroke=YELLOW, stroke_width=1.0))
+            out += [path(d, fill="none", stroke=INK, stroke_width=3.4, stroke_linecap="round"),
+                    circle(kx, ky, kr + 0.5, fill=INK),
+                    path(d, fill="none", stroke=YELLOW, stroke_width=1.4, stroke_linecap="round"),
+                    circle(kx, ky, kr - 0.5, fill=YELLOW)]
+        else:
+            # on whole pixels: a bar two pixels wide standing off the bowl
+            # by a clear gap, joined to the rim and to the bowl's side
+            hole = 1
+            edge = hw + 1                      # the bowl's outline
+            yl = t + mouth + 3                 # the lower arm's row
+            low = math.floor(half_at(yl) + 1)
+            for rx0, ry0, rw0, rh0 in ((edge + hole, t + 1, 2, mouth + 2),
+                                       (edge, t, hole + 1, 1),
+                                       (low, yl, edge + hole + 1 - low, 1)):
+                left = x + rx0 if s > 0 else x - rx0 - rw0
+                out.append(rect(left, ry0, rw0, rh0, fill=INK))
     # the silhouette: every part grown by one pixel in ink, then the flat
     # colours over it
     for make, _ in shapes:
@@ -218,15 +242,27 @@ def pip_cup(x, top, h, w):
         out.append(make(fill=colour))
     out.append(polygon(band, fill=SIGN_RED))
     if big:
+        # gadroons: ochre lobes round the bowl's lower half, under the band
+        ya, yz = y1 + 1, yb - 0.6
+        lobes = 7 if w >= 24 else 5
+        for i in range(lobes):
+            f = (i + 0.5) / lobes * 2 - 1
+            top_x, bot_x = x + f * (half_at(ya) - 1.2), x + f * (half_at(yz) - 0.8)
+            out.append(path(f"M{num(top_x)},{num(ya)} Q{num(top_x + f * 1.2)},{num((ya + yz) / 2)} "
+                            f"{num(bot_x)},{num(yz)}", fill="none", stroke=OCHRE_DARK, stroke_width=0.7,
+                            stroke_linecap="round"))
         # the mouth's dark inside, and the base's flutes
         out.append(ellipse(x, t + mouth / 2 - 0.3, hw - 2, mouth / 2 - 1, fill="#8c0c0c"))
-        for dx in (-1.5, 1.5):
-            out.append(path(f"M{num(x + dx * 0.4)},{num(yk + 1)} Q{num(x + dx * 0.6)},{num(yf - 1.5)} "
-                            f"{num(x + dx * 1.6)},{num(yf)}", fill="none", stroke="#1c4a14",
+        for dx in (-2.2, 0, 2.2):
+            out.append(path(f"M{num(x + dx * 0.45)},{num(yk + 0.5)} Q{num(x + dx * 0.5)},{num(yf - 1.5)} "
+                            f"{num(x + dx * 1.5)},{num(yf)}", fill="none", stroke="#1c4a14",
                             stroke_width=0.8))
     else:
         out.append(rect(x - hw + 1, t, w - 2, 1, fill="#8c0c0c"))
-        out.append(rect(x - 0.5, yk, 1, (yf - yk) * 0.6, fill="#1c4a14"))
+        for dx in (-1, 1):
+            out.append(path(f"M{num(x + dx * 0.5)},{num(yk)} L{num(x + dx * 0.5)},{num(yf - 1)} "
+                            f"L{num(x + dx * 1.5)},{num(yf)}", fill="none", stroke="#1c4a14",
+                            stroke_width=0.6))
     return out
 
 
@@ -468,41 +504,44 @@ def sword(doc, ornate=False, guard=1.0, ow=0.8, trefoil=False, keen=False, blade
     three-lobed trefoils, `knot` times the usual size, for the pip cards;
     `keen` draws a blade with straight parallel edges ending in a long
     sharp point."""
-    g = 5.6 * guard
+    g = 4.4 * guard
     b = blade
-    outline = (f"M0,-20 L{num(b)},-11 L{num(b)},7 L{num(-b)},7 L{num(-b)},-11 Z" if keen else
-               f"M0,-20 L{num(b)},-15 L{num(b)},7 L{num(-b)},7 L{num(-b)},-15 Z")
+    gy = 9.4          # the guard's top edge, where the blade ends
+    outline = (f"M0,-20 L{num(b)},-11 L{num(b)},{num(gy)} L{num(-b)},{num(gy)} L{num(-b)},-11 Z"
+               if keen else
+               f"M0,-20 L{num(b)},-15 L{num(b)},{num(gy)} L{num(-b)},{num(gy)} L{num(-b)},-15 Z")
     parts = [
         path(outline, fill=SIGN_BLUE, stroke=INK, stroke_width=ow, stroke_linejoin="miter"
              if keen else "round"),
-        path("M0,-17 L0,6.5" if keen else "M0,-18 L0,6.4", stroke=RIDGE,
+        path(f"M0,-17 L0,{num(gy - 0.5)}" if keen else f"M0,-18 L0,{num(gy - 0.6)}", stroke=RIDGE,
              stroke_width=ridge or ow * 1.25),
         # twisted grip
-        rect(-1.5, 9, 3, 7.6, fill=YELLOW, stroke=INK, stroke_width=ow),
-        path("M-1.5,10.8 L1.5,9.4 M-1.5,13 L1.5,11.6 M-1.5,15.2 L1.5,13.8", fill="none",
-             stroke=OCHRE if not ornate else SIGN_RED, stroke_width=0.8),
+        rect(-1.5, gy + 2, 3, 5.6, fill=YELLOW, stroke=INK, stroke_width=ow),
+        path(f"M-1.5,{num(gy + 3.6)} L1.5,{num(gy + 2.4)} M-1.5,{num(gy + 5.6)} L1.5,{num(gy + 4.4)}",
+             fill="none", stroke=OCHRE if not ornate else SIGN_RED, stroke_width=0.8),
         # guard: a bar ending in trefoils
-        rect(-g, 7, 2 * g, 2.2, fill=YELLOW, stroke=INK, stroke_width=ow),
+        rect(-g, gy, 2 * g, 2.2, fill=YELLOW, stroke=INK, stroke_width=ow),
     ]
+    cy = gy + 1.1
     for side in (-1, 1):
         if trefoil:
-            kx = side * (g + 1.3 * knot)
-            lobes = [(kx + side * 2.0 * knot * math.cos(math.radians(a)),
-                      8.1 + 2.0 * knot * math.sin(math.radians(a))) for a in (-75, 0, 75)]
-            r = 1.55 * knot
+            kx = side * (g + 1.1 * knot)
+            lobes = [(kx + side * 1.6 * knot * math.cos(math.radians(a)),
+                      cy + 1.6 * knot * math.sin(math.radians(a))) for a in (-75, 0, 75)]
+            r = 1.3 * knot
             parts += [circle(x, y, r, fill=YELLOW, stroke=INK, stroke_width=ow) for x, y in lobes]
             parts += [circle(x, y, r - ow / 2, fill=YELLOW) for x, y in lobes]
-            parts.append(circle(kx, 8.1, 1.3 * knot, fill=YELLOW))
+            parts.append(circle(kx, cy, 1.1 * knot, fill=YELLOW))
             continue
         x = side * (g + 1)
-        parts += [circle(x, 6.9, 1.25, fill=YELLOW, stroke=INK, stroke_width=ow * 0.75),
-                  circle(x, 9.3, 1.25, fill=YELLOW, stroke=INK, stroke_width=ow * 0.75),
-                  circle(x + side * 1.2, 8.1, 1.25, fill=YELLOW, stroke=INK,
+        parts += [circle(x, cy - 1.2, 1.25, fill=YELLOW, stroke=INK, stroke_width=ow * 0.75),
+                  circle(x, cy + 1.2, 1.25, fill=YELLOW, stroke=INK, stroke_width=ow * 0.75),
+                  circle(x + side * 1.2, cy, 1.25, fill=YELLOW, stroke=INK,
                          stroke_width=ow * 0.75)]
-    parts.append(rect(-g, 7.5, 2 * g, 1.2, fill=YELLOW))
-    parts.append(circle(0, 18.2, 2.1, fill=YELLOW, stroke=INK, stroke_width=ow))
+    parts.append(rect(-g, gy + 0.5, 2 * g, 1.2, fill=YELLOW))
+    parts.append(circle(0, 18.6, 2.1, fill=YELLOW, stroke=INK, stroke_width=ow))
     if ornate:
-        parts.append(circle(0, 8.1, 0.8, fill=SIGN_RED))
+        parts.append(circle(0, cy, 0.8, fill=SIGN_RED))
     return group(parts)
 
 
