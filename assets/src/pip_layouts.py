@@ -40,17 +40,17 @@ CLUB_PIPS = {
         (20.5, 66.5, 24, 0.7, 180, False), (41.5, 66.5, 24, 0.7, 180, True)],
     # the corner clubs of the 5 head inward; the lying club is short
     5: [(19.5, 29, 22, 0.66, 180, False), (42.5, 29, 22, 0.66, 180, True),
-        (30, 50, 29, 0.46, 90, False),
+        (30, 50, 29, 0.52, 90, False),
         (19.5, 71, 22, 0.66, 0, True), (42.5, 71, 22, 0.66, 0, False)],
-    6: [(15.5, 33, 25, 0.6, -3, True), (31, 33, 25, 0.6, 0, False),
-        (46.5, 33, 25, 0.6, 3, False),
-        (15.5, 67, 25, 0.6, 183, False), (31, 67, 25, 0.6, 180, True),
-        (46.5, 67, 25, 0.6, 177, True)],
-    7: [(15.5, 30.5, 20, 0.6, -3, True), (31, 30.5, 20, 0.6, 0, False),
-        (46.5, 30.5, 20, 0.6, 3, False),
+    6: [(15.5, 33, 25, 0.54, -3, True), (31, 33, 25, 0.54, 0, False),
+        (46.5, 33, 25, 0.54, 3, False),
+        (15.5, 67, 25, 0.54, 183, False), (31, 67, 25, 0.54, 180, True),
+        (46.5, 67, 25, 0.54, 177, True)],
+    7: [(15.5, 29.5, 19, 0.58, -3, True), (31, 29.5, 19, 0.58, 0, False),
+        (46.5, 29.5, 19, 0.58, 3, False),
         (31, 50, 26, 0.56, 90, False),
-        (15.5, 69.5, 20, 0.6, 183, False), (31, 69.5, 20, 0.6, 180, True),
-        (46.5, 69.5, 20, 0.6, 177, True)],
+        (15.5, 70.5, 19, 0.58, 183, False), (31, 70.5, 19, 0.58, 180, True),
+        (46.5, 70.5, 19, 0.58, 177, True)],
 }
 
 # Each club's lopped branches (y, side, size), varied from club to club so
@@ -58,18 +58,30 @@ CLUB_PIPS = {
 CLUB_STUBS = (((-4.5, 1, 1.0), (3.5, -1, 0.95), (12, 1, 0.85)),
               ((-1.5, 1, 1.0), (10, -1, 0.9), (16, 1, 0.75)),
               ((-3, 1, 1.0), (5.5, -1, 0.85), (13.5, -1, 0.8)))
-# The rows of three on the 6 and 7 hold their branches apart: the outer
-# clubs (mirrored on the left, so that side 1 is always outward) carry
-# the spray outward and a branch low on the inner side; the middle club
-# two small branches at heights clear of its neighbours'.
-ROW_STUBS = {"outer": ((-4, 1, 1.0), (13, -1, 0.8)), "middle": ((-2, 1, 0.85), (5, -1, 0.8))}
-# The lying clubs of the 5 and 7 have no room for branches between the
-# rows: two small stumps on the narrow end only, within the head's width.
-LYING_STUBS = ((9, 1, 0.6), (15, -1, 0.55))
+# The small clubs of the 4 to 7 carry only two bold branches each, one on
+# either side, so that both still stand out of the stick at 1x: on the
+# 4 and 5 the upper one outward with the leaves; in the rows of three on
+# the 6 and 7 (the outer clubs mirrored on the left, so that side 1 is
+# always outward) the outer clubs' upper one outward, the middle club's
+# at heights clear of its neighbours'.
+SMALL_STUBS = (((-4, 1, 1.0), (9, -1, 0.9)), ((-2, 1, 1.0), (10.5, -1, 0.9)))
+ROW_STUBS = {"outer": ((-3, 1, 1.0), (12, -1, 0.85)), "middle": ((2, 1, 0.9), (-5, -1, 0.85))}
+# The lying clubs of the 5 and 7 have little room between the rows: a
+# short stump on either side, standing into the white between the
+# upright clubs.
+LYING_STUBS = {5: ((-3, 1, 0.8), (6, -1, 0.8)), 7: ((-9, 1, 0.75), (10, -1, 0.75))}
 # leaves per spray and their size, and the lopped branches' size, by rank:
-# the smaller the club, the larger its branches, so that they read at 1x
-CLUB_LEAVES = {2: (3, 1.3), 4: (2, 1.35), 5: (2, 1.3), 6: (2, 1.1), 7: (1, 1.25)}
-CLUB_STUB_SIZE = {2: 1.6, 4: 1.4, 5: 1.4, 6: 1.5, 7: 1.5}
+# the smaller the club, the larger its branches, so that they read at 1x;
+# the crowded rows of the 6 and 7 go without leaves
+CLUB_LEAVES = {2: (3, 1.3), 4: (2, 1.6), 5: (2, 1.5), 6: (0, 1.0), 7: (0, 1.0)}
+CLUB_STUB_SIZE = {2: 2.0, 4: 1.5, 5: 1.5, 6: 1.5, 7: 1.6}
+# the small clubs' branches short thick stumps, wide enough for their
+# pale cut ends to show at 1x
+SMALL_STUB_SHAPE = (3.8, 1.9)
+# the long clubs of the 2 swell in low knots between their branches
+LONG_KNOTS = ((-9, -1, 0.6), (7, 1, 0.6), (15, -1, 0.5))
+# the clubs' heads cleft into knobs: (angle from the top, depth)
+HEAD_CLEFTS = ((-18, 0.8),)
 
 # Upright and lying swords are placed so that the long edges of their blades
 # fall on whole pixels at 1x (their outline drawn one pixel wide inside
@@ -144,15 +156,18 @@ def pips(doc, suit, rank):
             k = max(1.0, (length / girth - 6.5) / 33.5)
             middle = (-20 + cudgel_y(20, k)) / 2
             leaves, leaf_scale = CLUB_LEAVES[rank]
+            table = CLUB_STUBS if rank == 2 else SMALL_STUBS
             stubs = [(sy, side, size * CLUB_STUB_SIZE[rank])
-                     for sy, side, size in CLUB_STUBS[n % len(CLUB_STUBS)]]
+                     for sy, side, size in table[n % len(table)]]
             if rank >= 6:
                 column = "middle" if x == 31 else "outer"
                 stubs = [(sy, side, size * CLUB_STUB_SIZE[rank])
                          for sy, side, size in ROW_STUBS[column]]
                 leaves *= column == "outer"
             if angle % 180 == 90:
-                leaves, stubs = 0, LYING_STUBS
+                leaves = 0
+                stubs = [(sy, side, size * CLUB_STUB_SIZE[rank])
+                         for sy, side, size in LYING_STUBS[rank]]
             bend = (lambda p: p)
             if rank == 2:
                 # the long clubs of the 2 bow gently outward, like grown wood
@@ -165,7 +180,10 @@ def pips(doc, suit, rank):
             # more on the smaller clubs so that their silhouettes stay dark
             ow = max(1.0, (1.3 if rank >= 4 else 1.0) / girth)
             club = group([cudgel(doc, k=k, ow=ow, leaves=leaves, bend=bend, stubs=stubs,
-                                 leaf_scale=leaf_scale, knob=1.2 if rank == 2 else 0.6)],
+                                 leaf_scale=leaf_scale, knob=1.2 if rank == 2 else 0.6,
+                                 lumps=2.0, clefts=HEAD_CLEFTS,
+                                 knots=LONG_KNOTS if rank == 2 else (),
+                                 stub_shape=(5.0, 1.4) if rank == 2 else SMALL_STUB_SHAPE)],
                          transform=f"translate(0,{num(-middle)})")
             out.append(group([club], transform=tr(x, y, (-girth if mirrored else girth,
                                                          length / (6.5 + 33.5 * k)), angle)))

@@ -441,7 +441,7 @@ def stub_leaves(x, y, side, ow=1.0, count=2, bend=lambda p: p, scale=1.0):
 
 def cudgel(doc, k=1.0, ow=1.0, leaves=2, bend=lambda p: p, dome=8.5, knots=CUDGEL_KNOTS,
            lumps=1.5, stubs=CUDGEL_STUBS, sprouting=1, leaf_scale=1.0, knob=0.0, cut=1.9,
-           clefts=CUDGEL_CLEFTS):
+           clefts=CUDGEL_CLEFTS, stub_shape=(5.0, 1.4)):
     """The cudgel of the pip cards, about 40 units long (its head's top
     near y -20, its cut end at y 20, the stick k times longer): a round
     knobbly head twice as wide as the cut end and a stick tapering steadily
@@ -452,7 +452,8 @@ def cudgel(doc, k=1.0, ow=1.0, leaves=2, bend=lambda p: p, dome=8.5, knots=CUDGE
     every point, to curve the club; `dome` is the height of the head's
     round top, `clefts` the clefts cut into it `lumps` times their depth,
     `knots` the knots swelling out of the stick's edges, `knob` how much
-    wider than the stick the head swells."""
+    wider than the stick the head swells; `stub_shape` is a branch's
+    length and half-width for each unit of its size."""
     pts = cudgel_outline(k, dome, knots, lumps, knob, clefts)
     end = cudgel_y(20, k)
     bent = [bend(p) for p in pts]
@@ -465,7 +466,7 @@ def cudgel(doc, k=1.0, ow=1.0, leaves=2, bend=lambda p: p, dome=8.5, knots=CUDGE
         y = cudgel_y(sy, k)
         x0 = side * (cudgel_half(sy) - 0.8)
         ux, uy = side * 0.74, -0.67
-        length, half = 5.0 * size, 1.4 * size
+        length, half = stub_shape[0] * size, stub_shape[1] * size
         tx, ty = x0 + ux * length, y + uy * length
         nx, ny = -uy, ux
         quad = [(x0 - nx * half * 1.35, y - ny * half * 1.35), (tx - nx * half, ty - ny * half),
