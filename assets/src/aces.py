@@ -421,10 +421,19 @@ def ace_bastoni(doc):
         m1 = bend((0, (a + b) / 2 + sag + w + 0.6))
         s0 = bend((0, (a + b) / 2 + sag + w - 1.0))
         band = f"M{pt(l0)} Q{pt(m0)} {pt(r0)} L{pt(r1)} Q{pt(m1)} {pt(l1)} Z"
-        front.append(path(band, fill=RIBBON))
+        # a gold band edged inside the outline, so that the red ribbon
+        # stands apart from the club's red half
+        g = 0.75
+        i0, i1 = edge(a + g, -1, 0.5), edge(a + we - g, -1, 0.5)
+        j0, j1 = edge(b + g, 1, 0.5), edge(b + we - g, 1, 0.5)
+        n0 = bend((0, (a + b) / 2 + sag - 0.6 + g))
+        n1 = bend((0, (a + b) / 2 + sag + w + 0.6 - g))
+        front.append(path(band, fill=GOLD))
+        front.append(path(f"M{pt(i0)} Q{pt(n0)} {pt(j0)} L{pt(j1)} Q{pt(n1)} {pt(i1)} Z",
+                          fill=RIBBON))
         # the underside in shade: between the lower edge and a line above it
         front.append(path(f"M{pt(edge(a + we * 0.55, -1, 0.5))} Q{pt(s0)} "
-                          f"{pt(edge(b + we * 0.55, 1, 0.5))} L{pt(r1)} Q{pt(m1)} {pt(l1)} Z",
+                          f"{pt(edge(b + we * 0.55, 1, 0.5))} L{pt(j1)} Q{pt(n1)} {pt(i1)} Z",
                           fill=RIBBON_SHADE))
         front.append(path(band, fill="none", stroke=INK, stroke_width=ow,
                           stroke_linejoin="round"))
