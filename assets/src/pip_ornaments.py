@@ -66,7 +66,7 @@ def denari_emblem(doc, cx, cy):
 def mask(doc, cx, cy):
     """A golden grotesque face about 20 across: brows knitted in a frown
     over staring eyes, a heavy nose, a drooping moustache over a dark open
-    mouth baring a row of teeth, and a ruff of eight pointed leaves round
+    mouth baring two rows of teeth, and a ruff of eight pointed leaves round
     it. Bold enough that brows, eyes and teeth hold at 1x."""
     def at(x, y):
         return f"{num(cx + x)},{num(cy + y)}"
@@ -90,16 +90,16 @@ def mask(doc, cx, cy):
     out.append(path(f"M{at(-0.8, -3)} L{at(-2.2, 1.4)} Q{at(0, 2.8)} {at(2.2, 1.4)} "
                     f"L{at(0.8, -3)}", fill=OCHRE, stroke=INK, stroke_width=0.7,
                     stroke_linejoin="round"))
-    # the open mouth, dark, baring a row of white teeth
-    out.append(path(f"M{at(-4.8, 4.0)} Q{at(0, 2.8)} {at(4.8, 4.0)} Q{at(0, 10.6)} {at(-4.8, 4.0)} Z",
-                    fill=INK))
-    # two rows of pointed teeth, the upper hanging, the lower standing
-    for top, tip, edge in ((3.6, 6.5, 4.0), (9.2, 6.9, 3.3)):
-        xs = [-edge + i * edge / 3 for i in range(7)]
-        zig = " ".join(at(x, tip if i % 2 else (top + tip) / 2 - (tip - top) * 0.15)
-                       for i, x in enumerate(xs))
-        out.append(path(f"M{at(-edge, top)} L{zig} L{at(edge, top)} Z", fill=WHITE,
-                        stroke=INK, stroke_width=0.45, stroke_linejoin="round"))
+    # the open mouth, dark and square-jawed, baring two rows of white
+    # teeth: solid bands without outlines, their points cut into the dark
+    # between them, bold enough to stay white at 1x
+    out.append(path(f"M{at(-4.8, 3.6)} Q{at(0, 2.6)} {at(4.8, 3.6)} L{at(3.8, 8.7)} "
+                    f"Q{at(0, 10.0)} {at(-3.8, 8.7)} Z", fill=INK, stroke=INK,
+                    stroke_width=0.5, stroke_linejoin="round"))
+    for base, root, tip, half in ((3.4, 5.4, 6.6, 4.2), (9.2, 8.1, 7.2, 3.4)):
+        xs = [-half + i * half / 3 for i in range(7)]
+        edge = " ".join(at(x, tip if i % 2 else root) for i, x in enumerate(xs))
+        out.append(path(f"M{at(-half, base)} L{edge} L{at(half, base)} Z", fill=WHITE))
     # drooping moustache over the mouth's corners
     out.append(path(f"M{at(0, 2.2)} Q{at(-3.8, 1.4)} {at(-5.8, 4.2)} "
                     f"Q{at(-6.8, 7.4)} {at(-5.6, 8.8)} Q{at(-4.8, 4.6)} {at(0, 3.7)} "
