@@ -183,7 +183,8 @@ def pips(doc, suit, rank):
                                  leaf_scale=leaf_scale, knob=1.2 if rank == 2 else 0.6,
                                  lumps=2.0, clefts=HEAD_CLEFTS,
                                  knots=LONG_KNOTS if rank == 2 else (),
-                                 stub_shape=(5.0, 1.4) if rank == 2 else SMALL_STUB_SHAPE)],
+                                 stub_shape=(5.0, 1.4) if rank == 2 else SMALL_STUB_SHAPE,
+                                 leaf_line=0.8 if rank == 2 else 0.5)],
                          transform=f"translate(0,{num(-middle)})")
             out.append(group([club], transform=tr(x, y, (-girth if mirrored else girth,
                                                          length / (6.5 + 33.5 * k)), angle)))

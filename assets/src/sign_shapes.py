@@ -423,10 +423,10 @@ def cudgel_outline(k=1.0, dome=8.5, knots=CUDGEL_KNOTS, lumps=1.5, knob=0.0,
     return right + top + left
 
 
-def stub_leaves(x, y, side, ow=1.0, count=2, bend=lambda p: p, scale=1.0):
+def stub_leaves(x, y, side, ow=1.0, count=2, bend=lambda p: p, scale=1.0, line=0.8):
     """A spray of `count` small yellow leaves sprouting from the tip of a
     lopped branch at (x, y): one up along the branch, one out and one
-    back over the stick."""
+    back over the stick; their outlines `line` times `ow` wide."""
     out = []
     for rot, size in ((8, 1.0), (62, 0.9), (-44, 0.85))[:count]:
         a = math.radians(side * rot)
@@ -434,14 +434,14 @@ def stub_leaves(x, y, side, ow=1.0, count=2, bend=lambda p: p, scale=1.0):
         (a0, b0), (a1, b1) = bend((x, y)), bend((x + math.sin(a), y - math.cos(a)))
         turn = math.degrees(math.atan2(a1 - a0, b0 - b1))
         out.append(path("M0,4 Q3,0.4 0,-4 Q-3,0.4 0,4 Z", fill=YELLOW, stroke=INK,
-                        stroke_width=ow * 0.8, stroke_linejoin="round",
+                        stroke_width=ow * line, stroke_linejoin="round",
                         transform=tr(lx, ly, size * scale, turn)))
     return out
 
 
 def cudgel(doc, k=1.0, ow=1.0, leaves=2, bend=lambda p: p, dome=8.5, knots=CUDGEL_KNOTS,
            lumps=1.5, stubs=CUDGEL_STUBS, sprouting=1, leaf_scale=1.0, knob=0.0, cut=1.9,
-           clefts=CUDGEL_CLEFTS, stub_shape=(5.0, 1.4)):
+           clefts=CUDGEL_CLEFTS, stub_shape=(5.0, 1.4), leaf_line=0.8):
     """The cudgel of the pip cards, about 40 units long (its head's top
     near y -20, its cut end at y 20, the stick k times longer): a round
     knobbly head twice as wide as the cut end and a stick tapering steadily
@@ -453,7 +453,8 @@ def cudgel(doc, k=1.0, ow=1.0, leaves=2, bend=lambda p: p, dome=8.5, knots=CUDGE
     round top, `clefts` the clefts cut into it `lumps` times their depth,
     `knots` the knots swelling out of the stick's edges, `knob` how much
     wider than the stick the head swells; `stub_shape` is a branch's
-    length and half-width for each unit of its size."""
+    length and half-width for each unit of its size, `leaf_line` the
+    leaves' outline for each unit of `ow`."""
     pts = cudgel_outline(k, dome, knots, lumps, knob, clefts)
     end = cudgel_y(20, k)
     bent = [bend(p) for p in pts]
@@ -479,7 +480,7 @@ def cudgel(doc, k=1.0, ow=1.0, leaves=2, bend=lambda p: p, dome=8.5, knots=CUDGE
         parts.append(ellipse(cx, cy, half * 1.05, half * 0.62, fill=CUT, stroke=INK,
                              stroke_width=ow * 0.7, transform=f"rotate({num(angle)} {num(cx)} {num(cy)})"))
         if n < sprouting and leaves:
-            sprays += stub_leaves(tx, ty, side, ow, leaves, bend, leaf_scale)
+            sprays += stub_leaves(tx, ty, side, ow, leaves, bend, leaf_scale, leaf_line)
     # the sawn end, seen a little from its own side: a pale oval of bare
     # wood as wide as the stick
     ex, ey = bend((0, end))
