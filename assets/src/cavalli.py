@@ -436,16 +436,6 @@ class Horse:
                         fill="none", stroke=self.shade, stroke_width=0.6, stroke_linecap="round"))
         out += self.draw_head(trim)
         out += self.draw_mane()
-        # breast collar from the saddle round the chest, edged like the
-        # saddle cloth, with a boss on the shoulder
-        collar = [self.s(p) for p in ((34.2, 56.6), (41.6, 60.4), (45.6, 62.6), (46.9, 63.0))]
-        out.append(path(line_d(collar), fill="none", stroke=INK, stroke_width=1.5,
-                        stroke_linecap="round"))
-        out.append(path(line_d(collar), fill="none", stroke=cloth_trim, stroke_width=0.8,
-                        stroke_linecap="round"))
-        boss = self.s((42.0, 60.6))
-        out.append(circle(boss[0], boss[1], 0.9, fill=trim if cloth_trim == GOLD else GOLD,
-                          stroke=INK, stroke_width=0.35))
         # saddle cloth with a fringe, and the saddle
         cl = [self.t((x + SEAT_DX, y))
               for x, y in ((24.6, 55.2), (36.4, 55.4), (37.4, 64.4), (24.2, 64.6))]
@@ -654,14 +644,17 @@ NEAR_SHOULDER, FAR_SHOULDER = (34.4, 43.2), (26.2, 42.8)
 REIN_HAND = (35.6, 52.2)
 
 
-def seated_rider(doc, dress, skin=lambda parts: parts, rein_hand=REIN_HAND):
+def seated_rider(doc, dress, skin=lambda parts: parts, rein_hand=REIN_HAND,
+                 knee=(8.0, 8.6), ankle=(5.8, 16.4)):
     """The rider astride: near leg with boot and stirrup, the far arm
     holding the reins at `rein_hand`, the torso. `dress` names the colours:
     hose, boot, rein_sleeve, cuff, body, skirt, trim; puff (sleeve heads)
-    and robe are optional."""
+    and robe are optional. `knee` and `ankle` place the near leg from the
+    waist."""
     d = dress
     wx, wy = WAIST
-    hip, knee, ankle = (wx + 1.2, wy + 3.6), (wx + 8.0, wy + 8.6), (wx + 5.8, wy + 16.4)
+    hip = (wx + 1.2, wy + 3.6)
+    knee, ankle = _add(WAIST, knee), _add(WAIST, ankle)
     out = [stirrup_leather((wx + 0.6, wy + 2.4), (ankle[0] + 1.4, ankle[1] + 1.2))]
     out += rider_arm([FAR_SHOULDER, (27.4, 49.6), (rein_hand[0] - 1.2, rein_hand[1] - 0.2)],
                      d["rein_sleeve"], d["cuff"])
@@ -730,15 +723,15 @@ HORSES = {
                        "nh": ("lift", 70, 104, 136), "fh": ("ground", 21.0)},
                  tail=[(11.4, 56.2), (7.8, 57.6), (4.6, 61.6), (3.0, 67.4), (3.4, 74.6),
                        (5.6, 71.4), (7.6, 70.6), (9.0, 65.0), (12.6, 60.6)]),
-    COPPE: dict(coat="#b3845c", mane="#33241b", poll=(51.4, 40.0), head_angle=64,
-                length=0.86, depth=1.1, rise=2.9, marking="blaze",
-                legs={"nf": ("lift", 6, 100, 140), "ff": ("ground", 43.0),
+    COPPE: dict(coat="#b3845c", mane="#33241b", poll=(52.4, 37.6), head_angle=62,
+                length=0.9, depth=1.04, rise=2.9, marking="blaze",
+                legs={"nf": ("lift", -12, 96, 134), "ff": ("ground", 43.0),
                       "nh": ("ground", 19.4), "fh": ("ground", 13.4)},
                 tail=[(11.2, 56.0), (7.4, 57.4), (5.4, 62.0), (4.8, 68.0), (5.6, 75.4),
                       (7.6, 72.0), (9.4, 70.8), (10.2, 64.6), (11.8, 60.2)]),
-    BASTONI: dict(coat="#7f5b40", mane="#2e2118", poll=(49.0, 40.6), head_angle=60, rise=5.4,
+    BASTONI: dict(coat="#7f5b40", mane="#2e2118", poll=(49.4, 36.6), head_angle=54, rise=5.4,
                   length=0.86, depth=1.1,
-                  legs={"nf": ("lift", -20, 78, 120), "ff": ("ground", 46.4),
+                  legs={"nf": ("lift", 14, 108, 140), "ff": ("ground", 46.4),
                         "nh": ("ground", 22.6), "fh": ("ground", 18.0)},
                   tail=[(11.4, 56.2), (6.8, 57.4), (3.0, 62.4), (1.4, 69.0), (2.0, 76.4),
                         (3.4, 80.0), (5.6, 77.0), (7.6, 73.6), (9.0, 66.4), (12.4, 60.6)]),
@@ -791,8 +784,11 @@ def cavallo_coppe(doc):
     high above his cap."""
     h = Horse(**HORSES[COPPE])
     p = h.draw(RED, RED, GOLD, doc)
+    # the near leg hangs down the horse's side, the boot behind the raised
+    # foreleg
     r = seated_rider(doc, dict(hose=GREEN, boot=RED, rein_sleeve=GREEN, cuff=RED,
-                               body=YELLOW, skirt=YELLOW, trim=RED, puff=GREEN))
+                               body=YELLOW, skirt=YELLOW, trim=RED, puff=GREEN),
+                     knee=(5.2, 9.4), ankle=(2.6, 16.6))
     r += rider_head(*HEAD, HAIR_DARK)
     r += soft_cap(HEAD[0] - 0.2, HEAD[1] - 7.8, RED, shade(RED, 0.7), GREEN)
     # the arm raised and bent at the elbow, which stands out before him
@@ -803,33 +799,37 @@ def cavallo_coppe(doc):
     return finish(COPPE, p, False, PLACES[COPPE], SLABS[COPPE], SIZES[COPPE])
 
 
-# Where the Bastoni rider grips his club, its size, its slope and how much
-# longer than the suit sign its stick is drawn.
-CLUB = ((36.2, 47.8), 0.46, -52, 1.4)
+# Where the Bastoni rider grips his club, its size, its slope, how much
+# longer than the suit sign its stick is drawn and how much of the stick
+# shows below his fist; where his other hand holds the reins.
+CLUB = ((37.0, 47.0), 0.48, -49, 1.4, 5.2)
+BASTONI_REINS = (38.8, 53.8)
 
 
 def cavallo_bastoni(doc):
-    """The horse steps out to the viewer's left, the foreleg up, head
-    carried high; the rider in a green cap and a yellow doublet sits back,
-    his fist before his chest on the club that rests against his far
-    shoulder and slants up behind his head."""
+    """The horse steps out to the viewer's left, the near foreleg folded
+    up, neck and head carried high; the rider in a green cap and a yellow
+    doublet grips the club in his fist before his chest, its stick passing
+    through the fist and resting against his far shoulder, and holds the
+    reins low in his other hand."""
     h = Horse(**HORSES[BASTONI])
     p = h.draw(GOLD, RED, GREEN, doc)
-    # the club turned over about its length, so that its leaves hang below
-    # it, drawn first so that it passes behind the torso and the cap
-    hand, size, angle, k = CLUB
+    hand, size, angle, k, butt = CLUB
     a = math.radians(angle)
-    reach = (longer(20, k) - 2.5) * size
+    reach = (longer(20, k) - butt) * size
     centre = (hand[0] + reach * math.sin(a), hand[1] - reach * math.cos(a))
-    r = [group([baton(doc, k=k)], transform=tr(*centre, (-size, size), angle))]
-    r += seated_rider(doc, dict(hose=RED, boot=GREEN, rein_sleeve=BLUE, cuff=GOLD,
-                                body=YELLOW, skirt=YELLOW, trim=GREEN, puff=BLUE))
+    r = seated_rider(doc, dict(hose=RED, boot=GREEN, rein_sleeve=BLUE, cuff=GOLD,
+                               body=YELLOW, skirt=YELLOW, trim=GREEN, puff=BLUE),
+                     rein_hand=BASTONI_REINS)
+    # the club, its leaves turned to hang below it, lies across the chest
+    # and against the far shoulder, behind the head
+    r.append(group([baton(doc, k=k)], transform=tr(*centre, (-size, size), angle)))
     r += rider_head(*HEAD, HAIR_RED)
     r += soft_cap(HEAD[0] - 0.2, HEAD[1] - 8.0, GREEN, shade(GREEN, 0.7))
-    r += rider_arm([NEAR_SHOULDER, (39.4, hand[1] + 1.0), _add(hand, (1.0, 0.6))], BLUE, GOLD,
+    r += rider_arm([NEAR_SHOULDER, (40.2, hand[1] + 1.6), _add(hand, (1.2, 0.8))], BLUE, GOLD,
                    2.3)
-    r.append(grip(*hand, 1.45, angle))
-    p += mounted(h, r, LEANS[BASTONI])
+    r.append(grip(*hand, 1.5, angle))
+    p += mounted(h, r, LEANS[BASTONI], BASTONI_REINS)
     return finish(BASTONI, p, True, PLACES[BASTONI], SLABS[BASTONI], SIZES[BASTONI])
 
 
