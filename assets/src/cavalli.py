@@ -564,9 +564,17 @@ def soft_cap(cx, top, colour, band, feather=None):
     """A round soft cap with a rolled brim and a feather curling back."""
     out = []
     if feather:
-        out.append(shape([(cx - 1.2, top + 2.4), (cx - 4.2, top - 2.2), (cx - 8.2, top - 1.2),
-                          (cx - 9.4, top + 2.4), (cx - 7, top + 0.4), (cx - 4.6, top + 1.8),
-                          (cx - 2.4, top + 4.2)], feather, width=0.45, sharp=(3,)))
+        # a long plume rising from the crown and curling back, a darker rib
+        # down its middle
+        spine = [((cx - 1.4, top + 2.2), 1.0), ((cx - 2.6, top - 1.6), 1.5),
+                 ((cx - 4.8, top - 4.4), 1.6), ((cx - 8.0, top - 4.8), 1.3),
+                 ((cx - 10.0, top - 2.8), 0.8), ((cx - 10.4, top - 0.6), 0.2)]
+        right, left = ribbon(spine)
+        out.append(shape(right + left[::-1], feather, width=0.45,
+                         sharp=(len(right) - 1, len(right))))
+        out.append(path(line_d([q for q, _ in spine[:-1]]), fill="none",
+                        stroke=shade(feather, 0.65), stroke_width=0.45,
+                        stroke_linecap="round"))
     out.append(shape([(cx - 4.2, top + 4.6), (cx - 4.0, top + 1.2), (cx + 0.6, top - 0.4),
                       (cx + 4.6, top + 1.4), (cx + 4.4, top + 4.6)], colour, sharp=(0, 4)))
     out.append(shape([(cx - 4.8, top + 3.4), (cx + 4.9, top + 3.4), (cx + 5.0, top + 5.4),
