@@ -232,13 +232,13 @@ class Horse:
         if kind == "fore":
             knee, fet, cor = joints
             ws = [(top, 4.3), (_add(top, _unit(top, knee), _dist(top, knee) * 0.55), 3.1),
-                  (knee, 2.6), (_add(knee, _unit(knee, fet), 1.8), 1.65),
-                  (_add(fet, _unit(fet, knee), 1.3), 1.55), (fet, 2.0), (cor, 1.65)]
+                  (knee, 2.7), (_add(knee, _unit(knee, fet), 1.8), 1.75),
+                  (_add(fet, _unit(fet, knee), 1.3), 1.65), (fet, 2.1), (cor, 1.7)]
         else:
             hock, fet, cor = joints
-            ws = [(top, 5.8), (_add(top, _unit(top, hock), _dist(top, hock) * 0.45), 4.0),
-                  (hock, 2.8), (_add(hock, _unit(hock, fet), 1.7), 1.7),
-                  (_add(fet, _unit(fet, hock), 1.3), 1.55), (fet, 2.0), (cor, 1.65)]
+            ws = [(top, 6.0), (_add(top, _unit(top, hock), _dist(top, hock) * 0.45), 4.4),
+                  (hock, 3.1), (_add(hock, _unit(hock, fet), 1.7), 1.95),
+                  (_add(fet, _unit(fet, hock), 1.3), 1.75), (fet, 2.2), (cor, 1.75)]
         # legs drawn longer for a horse standing high are drawn stouter too,
         # so that they never look spindly
         k = 1 + self.rise / 40
