@@ -16,7 +16,7 @@ from sign_shapes import longer
 OUTLINE = 0.65          # the one dark line round every part
 HOOF = "#3a302a"
 HOOF_H = 2.6          # a hoof's height from the coronet to the ground
-BLADE, BLADE_RIDGE = "#c9d8ea", "#46699c"     # bright steel, clear of a blue turban
+BLADE, BLADE_RIDGE = "#bccde2", "#46699c"     # bright steel, clear of a blue turban
 GROUND_NEAR, GROUND_FAR = 88.6, 86.4    # where the near and far hooves stand
 SEAT_DX = -3.0      # saddle and rider moved back from the withers to mid-back
 
@@ -598,14 +598,14 @@ def scimitar(x, y, angle, length=22.0, bend=1):
                 y + uy * s * length + py * k * s * s + ny * off)
     start = 0.14
     ts = [start + (1 - start) * i / 8 for i in range(8)]
-    widths = [1.3, 1.45, 1.65, 1.9, 2.2, 2.5, 2.7, 2.5]
-    back = [at(t, 0.8) for t in ts]
+    widths = [1.8, 2.0, 2.2, 2.5, 2.8, 3.1, 3.2, 2.9]
+    back = [at(t, 1.0) for t in ts]
     edge = [at(t, -w) for t, w in zip(ts, widths)]
     tip = at(1.04, 0.3)
     g = at(start)
     gx, gy = -uy, ux
     return [
-        shape(back + [tip] + edge[::-1], BLADE, sharp=(0, 8, 16), width=0.85),
+        shape(back + [tip] + edge[::-1], BLADE, sharp=(0, 8, 16), width=1.0),
         path(line_d([at(t, 0.1) for t in ts[1:-1]]), fill="none", stroke=BLADE_RIDGE,
              stroke_width=0.7),
         limb([at(-0.06), g], 1.3, YELLOW, ow=0.45),
@@ -744,7 +744,7 @@ HORSES = {
                   tail=[(11.4, 56.2), (6.8, 57.4), (3.0, 62.4), (1.4, 69.0), (2.0, 76.4),
                         (3.4, 80.0), (5.6, 77.0), (7.6, 73.6), (9.0, 66.4), (12.4, 60.6)]),
     SPADE: dict(coat="#c4b8a6", mane="#3e3530", poll=(49.2, 39.0), head_angle=72, rise=6.6,
-                length=0.84, depth=1.1, marking="star", head_size=1.32,
+                length=0.84, depth=1.1, marking="star", head_size=1.42,
                 legs={"nf": ("lift", 22, 92, 124), "ff": ("ground", 46.0),
                       "nh": ("ground", 15.4), "fh": ("ground", 21.4)},
                 tail=[(11.4, 56.2), (9.8, 51.6), (6.6, 49.8), (3.6, 52.4), (2.4, 58.6),
@@ -854,7 +854,8 @@ def cavallo_spade(doc):
     h = Horse(**HORSES[SPADE])
     p = h.draw(RED, GOLD, RED, doc)
     r = seated_rider(doc, dict(hose=GREEN, boot=YELLOW, rein_sleeve=BLUE, cuff=GOLD,
-                               body=RED, skirt=RED, trim=GOLD, robe=True), moor, MOOR_REINS)
+                               body=RED, skirt=RED, trim=GOLD, robe=True), moor, MOOR_REINS,
+                     knee=(8.4, 9.4), ankle=(4.4, 16.4))
     r += bolero(BLUE, GOLD)
     x, y = WAIST
     r += rider_arm([(x + 1.4, y - 7.6), (x + 3.2, y - 5.0), (MOOR_REINS[0] - 1.0,
