@@ -753,12 +753,15 @@ HORSES = {
 }
 # How each rider sits (degrees leaning forward) and where the horseman stands
 # across the card.
-LEANS = {DENARI: 0.0, COPPE: -3.0, BASTONI: -6.0, SPADE: 8.0}
+LEANS = {DENARI: 3.0, COPPE: -3.0, BASTONI: -6.0, SPADE: 8.0}
 PLACES = {DENARI: 0.2, COPPE: -1.2, BASTONI: -0.9, SPADE: 0.6}
 # How much larger than drawn each horseman stands.
 SIZES = {DENARI: 0.88, COPPE: 0.93, BASTONI: 0.92, SPADE: 0.93}
 # How far each slab reaches beyond the standard one, behind and before.
 SLABS = {DENARI: (1.0, 0.0), COPPE: (-1.5, -2.0), BASTONI: (0.0, 0.0), SPADE: (5.0, 1.0)}
+
+
+DENARI_REINS = (38.4, 52.8)
 
 
 def cavallo_denari(doc):
@@ -768,8 +771,11 @@ def cavallo_denari(doc):
     between it and the horse's ears."""
     h = Horse(**HORSES[DENARI])
     p = h.draw(RED, BLUE, GOLD, doc)
+    # the far hand forward on the reins and the knee bent, so that he sits
+    # into the horse rather than on it
     r = seated_rider(doc, dict(hose=RED, boot=YELLOW, rein_sleeve=RED, cuff=GOLD,
-                               body=GREEN, skirt=GREEN, trim=GOLD))
+                               body=GREEN, skirt=GREEN, trim=GOLD), rein_hand=DENARI_REINS,
+                     knee=(7.0, 9.2), ankle=(4.2, 16.6))
     # a red sash across the doublet from the far shoulder to the near hip
     x, y = WAIST
     r.append(limb([(x - 3.8, y - 11.4), (x + 0.2, y - 6.4), (x + 3.0, y - 2.0)], 1.0, RED,
@@ -780,7 +786,7 @@ def cavallo_denari(doc):
     r += rider_arm([NEAR_SHOULDER, (40.6, 39.6), (43.4, 32.8)], RED, GOLD)
     r.append(suit_sign(doc, DENARI, 45.0, 26.8, 0.7))
     r.append(grip(43.5, 32.2, 1.45, -20))
-    p += mounted(h, r, LEANS[DENARI])
+    p += mounted(h, r, LEANS[DENARI], DENARI_REINS)
     return finish(DENARI, p, True, PLACES[DENARI], SLABS[DENARI], SIZES[DENARI])
 
 
