@@ -731,20 +731,20 @@ HORSES = {
                        "nh": ("lift", 70, 104, 136), "fh": ("ground", 21.0)},
                  tail=[(11.4, 56.2), (7.8, 57.6), (4.6, 61.6), (3.0, 67.4), (3.4, 74.6),
                        (5.6, 71.4), (7.6, 70.6), (9.0, 65.0), (12.6, 60.6)]),
-    COPPE: dict(coat="#b3845c", mane="#33241b", poll=(52.4, 37.6), head_angle=62,
+    COPPE: dict(coat="#b3845c", mane="#33241b", poll=(53.0, 36.2), head_angle=60,
                 length=0.9, depth=1.04, rise=2.9, marking="blaze",
                 legs={"nf": ("lift", -12, 96, 134), "ff": ("ground", 43.0),
                       "nh": ("ground", 19.4), "fh": ("ground", 13.4)},
                 tail=[(11.2, 56.0), (7.4, 57.4), (5.4, 62.0), (4.8, 68.0), (5.6, 75.4),
                       (7.6, 72.0), (9.4, 70.8), (10.2, 64.6), (11.8, 60.2)]),
-    BASTONI: dict(coat="#7f5b40", mane="#2e2118", poll=(49.4, 36.6), head_angle=54, rise=5.4,
+    BASTONI: dict(coat="#7f5b40", mane="#2e2118", poll=(49.0, 36.0), head_angle=50, rise=5.4,
                   length=0.86, depth=1.1,
                   legs={"nf": ("lift", 14, 108, 140), "ff": ("ground", 46.4),
                         "nh": ("ground", 22.6), "fh": ("ground", 18.0)},
                   tail=[(11.4, 56.2), (6.8, 57.4), (3.0, 62.4), (1.4, 69.0), (2.0, 76.4),
                         (3.4, 80.0), (5.6, 77.0), (7.6, 73.6), (9.0, 66.4), (12.4, 60.6)]),
     SPADE: dict(coat="#c4b8a6", mane="#3e3530", poll=(49.2, 39.0), head_angle=72, rise=6.6,
-                length=0.84, depth=1.1, marking="star", head_size=1.42,
+                length=0.84, depth=1.1, marking="star", head_size=1.5,
                 legs={"nf": ("lift", 22, 92, 124), "ff": ("ground", 46.0),
                       "nh": ("ground", 15.4), "fh": ("ground", 21.4)},
                 tail=[(11.4, 56.2), (9.8, 51.6), (6.6, 49.8), (3.6, 52.4), (2.4, 58.6),
@@ -753,7 +753,7 @@ HORSES = {
 }
 # How each rider sits (degrees leaning forward) and where the horseman stands
 # across the card.
-LEANS = {DENARI: 3.0, COPPE: -3.0, BASTONI: -6.0, SPADE: 8.0}
+LEANS = {DENARI: 3.0, COPPE: -3.0, BASTONI: -9.0, SPADE: 8.0}
 PLACES = {DENARI: 0.2, COPPE: -1.2, BASTONI: -0.9, SPADE: 0.6}
 # How much larger than drawn each horseman stands.
 SIZES = {DENARI: 0.88, COPPE: 0.93, BASTONI: 0.92, SPADE: 0.93}
