@@ -725,7 +725,7 @@ def finish(suit, figure, left, dx=0.0, slab=(0.0, 0.0), size=1.0):
 # Legs are ("ground", x of the toe) or ("lift", forearm/gaskin, cannon and
 # pastern directions in degrees, 0 pointing forward and 90 down).
 HORSES = {
-    DENARI: dict(coat="#a8774f", mane="#4a3222", poll=(50.0, 40.0), head_angle=66, rise=2.8,
+    DENARI: dict(coat="#a8774f", mane="#4a3222", poll=(50.8, 38.6), head_angle=64, rise=2.8,
                  length=0.86, depth=1.1,
                  legs={"nf": ("ground", 51.0), "ff": ("ground", 38.4),
                        "nh": ("lift", 70, 104, 136), "fh": ("ground", 21.0)},
