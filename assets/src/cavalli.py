@@ -790,6 +790,9 @@ def cavallo_denari(doc):
     return finish(DENARI, p, True, PLACES[DENARI], SLABS[DENARI], SIZES[DENARI])
 
 
+COPPE_REINS = (37.8, 52.6)
+
+
 def cavallo_coppe(doc):
     """The horse, seen square from the side with its back level, steps out
     to the viewer's right on three feet, the near foreleg raised and folded
@@ -802,14 +805,14 @@ def cavallo_coppe(doc):
     # foreleg
     r = seated_rider(doc, dict(hose=GREEN, boot=RED, rein_sleeve=GREEN, cuff=RED,
                                body=YELLOW, skirt=YELLOW, trim=RED, puff=GREEN),
-                     knee=(5.2, 9.4), ankle=(2.6, 16.6))
+                     rein_hand=COPPE_REINS, knee=(5.2, 9.4), ankle=(2.6, 16.6))
     r += rider_head(*HEAD, HAIR_DARK)
     r += soft_cap(HEAD[0] - 0.2, HEAD[1] - 7.8, RED, shade(RED, 0.7), GREEN)
     # the arm raised and bent at the elbow, which stands out before him
     r.append(suit_sign(doc, COPPE, 38.6, 21.4, 0.66))
     r += rider_arm([NEAR_SHOULDER, (42.4, 38.6), (37.8, 30.2)], GREEN, RED)
     r.append(grip(37.7, 29.2, 1.45))
-    p += mounted(h, r, LEANS[COPPE])
+    p += mounted(h, r, LEANS[COPPE], COPPE_REINS)
     return finish(COPPE, p, False, PLACES[COPPE], SLABS[COPPE], SIZES[COPPE])
 
 
