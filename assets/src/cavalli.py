@@ -731,7 +731,7 @@ HORSES = {
                        "nh": ("lift", 70, 104, 136), "fh": ("ground", 21.0)},
                  tail=[(11.4, 56.2), (7.8, 57.6), (4.6, 61.6), (3.0, 67.4), (3.4, 74.6),
                        (5.6, 71.4), (7.6, 70.6), (9.0, 65.0), (12.6, 60.6)]),
-    COPPE: dict(coat="#b3845c", mane="#33241b", poll=(53.0, 36.2), head_angle=60,
+    COPPE: dict(coat="#b3845c", mane="#33241b", poll=(52.0, 36.4), head_angle=66,
                 length=0.9, depth=1.04, rise=2.9, marking="blaze",
                 legs={"nf": ("lift", -12, 96, 134), "ff": ("ground", 43.0),
                       "nh": ("ground", 19.4), "fh": ("ground", 13.4)},
