@@ -737,7 +737,7 @@ HORSES = {
                       "nh": ("ground", 19.4), "fh": ("ground", 13.4)},
                 tail=[(11.2, 56.0), (7.4, 57.4), (5.4, 62.0), (4.8, 68.0), (5.6, 75.4),
                       (7.6, 72.0), (9.4, 70.8), (10.2, 64.6), (11.8, 60.2)]),
-    BASTONI: dict(coat="#7f5b40", mane="#2e2118", poll=(49.0, 36.0), head_angle=50, rise=5.4,
+    BASTONI: dict(coat="#7f5b40", mane="#2e2118", poll=(48.2, 36.0), head_angle=52, rise=5.4,
                   length=0.86, depth=1.1,
                   legs={"nf": ("lift", 14, 108, 140), "ff": ("ground", 46.4),
                         "nh": ("ground", 22.6), "fh": ("ground", 18.0)},
