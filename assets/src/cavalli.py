@@ -16,7 +16,7 @@ from sign_shapes import longer
 OUTLINE = 0.65          # the one dark line round every part
 HOOF = "#3a302a"
 HOOF_H = 2.6          # a hoof's height from the coronet to the ground
-BLADE, BLADE_RIDGE = "#c9d8ea", "#46699c"     # bright steel, clear of a blue turban
+BLADE, BLADE_RIDGE = "#bccde2", "#46699c"     # bright steel, clear of a blue turban
 GROUND_NEAR, GROUND_FAR = 88.6, 86.4    # where the near and far hooves stand
 SEAT_DX = -3.0      # saddle and rider moved back from the withers to mid-back
 
@@ -232,13 +232,13 @@ class Horse:
         if kind == "fore":
             knee, fet, cor = joints
             ws = [(top, 4.3), (_add(top, _unit(top, knee), _dist(top, knee) * 0.55), 3.1),
-                  (knee, 2.6), (_add(knee, _unit(knee, fet), 1.8), 1.65),
-                  (_add(fet, _unit(fet, knee), 1.3), 1.55), (fet, 2.0), (cor, 1.65)]
+                  (knee, 2.7), (_add(knee, _unit(knee, fet), 1.8), 1.75),
+                  (_add(fet, _unit(fet, knee), 1.3), 1.65), (fet, 2.1), (cor, 1.7)]
         else:
             hock, fet, cor = joints
-            ws = [(top, 5.8), (_add(top, _unit(top, hock), _dist(top, hock) * 0.45), 4.0),
-                  (hock, 2.8), (_add(hock, _unit(hock, fet), 1.7), 1.7),
-                  (_add(fet, _unit(fet, hock), 1.3), 1.55), (fet, 2.0), (cor, 1.65)]
+            ws = [(top, 6.0), (_add(top, _unit(top, hock), _dist(top, hock) * 0.45), 4.4),
+                  (hock, 3.1), (_add(hock, _unit(hock, fet), 1.7), 1.95),
+                  (_add(fet, _unit(fet, hock), 1.3), 1.75), (fet, 2.2), (cor, 1.75)]
         # legs drawn longer for a horse standing high are drawn stouter too,
         # so that they never look spindly
         k = 1 + self.rise / 40
@@ -436,16 +436,6 @@ class Horse:
                         fill="none", stroke=self.shade, stroke_width=0.6, stroke_linecap="round"))
         out += self.draw_head(trim)
         out += self.draw_mane()
-        # breast collar from the saddle round the chest, edged like the
-        # saddle cloth, with a boss on the shoulder
-        collar = [self.s(p) for p in ((34.2, 56.6), (41.6, 60.4), (45.6, 62.6), (46.9, 63.0))]
-        out.append(path(line_d(collar), fill="none", stroke=INK, stroke_width=1.5,
-                        stroke_linecap="round"))
-        out.append(path(line_d(collar), fill="none", stroke=cloth_trim, stroke_width=0.8,
-                        stroke_linecap="round"))
-        boss = self.s((42.0, 60.6))
-        out.append(circle(boss[0], boss[1], 0.9, fill=trim if cloth_trim == GOLD else GOLD,
-                          stroke=INK, stroke_width=0.35))
         # saddle cloth with a fringe, and the saddle
         cl = [self.t((x + SEAT_DX, y))
               for x, y in ((24.6, 55.2), (36.4, 55.4), (37.4, 64.4), (24.2, 64.6))]
@@ -574,9 +564,17 @@ def soft_cap(cx, top, colour, band, feather=None):
     """A round soft cap with a rolled brim and a feather curling back."""
     out = []
     if feather:
-        out.append(shape([(cx - 1.2, top + 2.4), (cx - 4.2, top - 2.2), (cx - 8.2, top - 1.2),
-                          (cx - 9.4, top + 2.4), (cx - 7, top + 0.4), (cx - 4.6, top + 1.8),
-                          (cx - 2.4, top + 4.2)], feather, width=0.45, sharp=(3,)))
+        # a long plume rising from the crown and curling back, a darker rib
+        # down its middle
+        spine = [((cx - 1.4, top + 2.2), 1.0), ((cx - 2.6, top - 1.6), 1.5),
+                 ((cx - 4.8, top - 4.4), 1.6), ((cx - 8.0, top - 4.8), 1.3),
+                 ((cx - 10.0, top - 2.8), 0.8), ((cx - 10.4, top - 0.6), 0.2)]
+        right, left = ribbon(spine)
+        out.append(shape(right + left[::-1], feather, width=0.45,
+                         sharp=(len(right) - 1, len(right))))
+        out.append(path(line_d([q for q, _ in spine[:-1]]), fill="none",
+                        stroke=shade(feather, 0.65), stroke_width=0.45,
+                        stroke_linecap="round"))
     out.append(shape([(cx - 4.2, top + 4.6), (cx - 4.0, top + 1.2), (cx + 0.6, top - 0.4),
                       (cx + 4.6, top + 1.4), (cx + 4.4, top + 4.6)], colour, sharp=(0, 4)))
     out.append(shape([(cx - 4.8, top + 3.4), (cx + 4.9, top + 3.4), (cx + 5.0, top + 5.4),
@@ -600,14 +598,14 @@ def scimitar(x, y, angle, length=22.0, bend=1):
                 y + uy * s * length + py * k * s * s + ny * off)
     start = 0.14
     ts = [start + (1 - start) * i / 8 for i in range(8)]
-    widths = [1.3, 1.45, 1.65, 1.9, 2.2, 2.5, 2.7, 2.5]
-    back = [at(t, 0.8) for t in ts]
+    widths = [1.8, 2.0, 2.2, 2.5, 2.8, 3.1, 3.2, 2.9]
+    back = [at(t, 1.0) for t in ts]
     edge = [at(t, -w) for t, w in zip(ts, widths)]
     tip = at(1.04, 0.3)
     g = at(start)
     gx, gy = -uy, ux
     return [
-        shape(back + [tip] + edge[::-1], BLADE, sharp=(0, 8, 16), width=0.85),
+        shape(back + [tip] + edge[::-1], BLADE, sharp=(0, 8, 16), width=1.0),
         path(line_d([at(t, 0.1) for t in ts[1:-1]]), fill="none", stroke=BLADE_RIDGE,
              stroke_width=0.7),
         limb([at(-0.06), g], 1.3, YELLOW, ow=0.45),
@@ -654,14 +652,17 @@ NEAR_SHOULDER, FAR_SHOULDER = (34.4, 43.2), (26.2, 42.8)
 REIN_HAND = (35.6, 52.2)
 
 
-def seated_rider(doc, dress, skin=lambda parts: parts, rein_hand=REIN_HAND):
+def seated_rider(doc, dress, skin=lambda parts: parts, rein_hand=REIN_HAND,
+                 knee=(8.0, 8.6), ankle=(5.8, 16.4)):
     """The rider astride: near leg with boot and stirrup, the far arm
     holding the reins at `rein_hand`, the torso. `dress` names the colours:
     hose, boot, rein_sleeve, cuff, body, skirt, trim; puff (sleeve heads)
-    and robe are optional."""
+    and robe are optional. `knee` and `ankle` place the near leg from the
+    waist."""
     d = dress
     wx, wy = WAIST
-    hip, knee, ankle = (wx + 1.2, wy + 3.6), (wx + 8.0, wy + 8.6), (wx + 5.8, wy + 16.4)
+    hip = (wx + 1.2, wy + 3.6)
+    knee, ankle = _add(WAIST, knee), _add(WAIST, ankle)
     out = [stirrup_leather((wx + 0.6, wy + 2.4), (ankle[0] + 1.4, ankle[1] + 1.2))]
     out += rider_arm([FAR_SHOULDER, (27.4, 49.6), (rein_hand[0] - 1.2, rein_hand[1] - 0.2)],
                      d["rein_sleeve"], d["cuff"])
@@ -724,26 +725,26 @@ def finish(suit, figure, left, dx=0.0, slab=(0.0, 0.0), size=1.0):
 # Legs are ("ground", x of the toe) or ("lift", forearm/gaskin, cannon and
 # pastern directions in degrees, 0 pointing forward and 90 down).
 HORSES = {
-    DENARI: dict(coat="#a8774f", mane="#4a3222", poll=(50.0, 40.0), head_angle=66, rise=2.8,
+    DENARI: dict(coat="#a8774f", mane="#4a3222", poll=(50.8, 38.6), head_angle=64, rise=2.8,
                  length=0.86, depth=1.1,
                  legs={"nf": ("ground", 51.0), "ff": ("ground", 38.4),
                        "nh": ("lift", 70, 104, 136), "fh": ("ground", 21.0)},
                  tail=[(11.4, 56.2), (7.8, 57.6), (4.6, 61.6), (3.0, 67.4), (3.4, 74.6),
                        (5.6, 71.4), (7.6, 70.6), (9.0, 65.0), (12.6, 60.6)]),
-    COPPE: dict(coat="#b3845c", mane="#33241b", poll=(51.4, 40.0), head_angle=64,
-                length=0.86, depth=1.1, rise=2.9, marking="blaze",
-                legs={"nf": ("lift", 6, 100, 140), "ff": ("ground", 43.0),
+    COPPE: dict(coat="#b3845c", mane="#33241b", poll=(52.0, 36.4), head_angle=66,
+                length=0.9, depth=1.04, rise=2.9, marking="blaze",
+                legs={"nf": ("lift", -12, 96, 134), "ff": ("ground", 43.0),
                       "nh": ("ground", 19.4), "fh": ("ground", 13.4)},
                 tail=[(11.2, 56.0), (7.4, 57.4), (5.4, 62.0), (4.8, 68.0), (5.6, 75.4),
                       (7.6, 72.0), (9.4, 70.8), (10.2, 64.6), (11.8, 60.2)]),
-    BASTONI: dict(coat="#7f5b40", mane="#2e2118", poll=(49.0, 40.6), head_angle=60, rise=5.4,
+    BASTONI: dict(coat="#7f5b40", mane="#2e2118", poll=(48.2, 36.0), head_angle=52, rise=5.4,
                   length=0.86, depth=1.1,
-                  legs={"nf": ("lift", -20, 78, 120), "ff": ("ground", 46.4),
+                  legs={"nf": ("lift", 14, 108, 140), "ff": ("ground", 46.4),
                         "nh": ("ground", 22.6), "fh": ("ground", 18.0)},
                   tail=[(11.4, 56.2), (6.8, 57.4), (3.0, 62.4), (1.4, 69.0), (2.0, 76.4),
                         (3.4, 80.0), (5.6, 77.0), (7.6, 73.6), (9.0, 66.4), (12.4, 60.6)]),
     SPADE: dict(coat="#c4b8a6", mane="#3e3530", poll=(49.2, 39.0), head_angle=72, rise=6.6,
-                length=0.84, depth=1.1, marking="star", head_size=1.32,
+                length=0.84, depth=1.1, marking="star", head_size=1.5,
                 legs={"nf": ("lift", 22, 92, 124), "ff": ("ground", 46.0),
                       "nh": ("ground", 15.4), "fh": ("ground", 21.4)},
                 tail=[(11.4, 56.2), (9.8, 51.6), (6.6, 49.8), (3.6, 52.4), (2.4, 58.6),
@@ -752,12 +753,15 @@ HORSES = {
 }
 # How each rider sits (degrees leaning forward) and where the horseman stands
 # across the card.
-LEANS = {DENARI: 0.0, COPPE: -3.0, BASTONI: -6.0, SPADE: 8.0}
+LEANS = {DENARI: 3.0, COPPE: -3.0, BASTONI: -9.0, SPADE: 8.0}
 PLACES = {DENARI: 0.2, COPPE: -1.2, BASTONI: -0.9, SPADE: 0.6}
 # How much larger than drawn each horseman stands.
 SIZES = {DENARI: 0.88, COPPE: 0.93, BASTONI: 0.92, SPADE: 0.93}
 # How far each slab reaches beyond the standard one, behind and before.
 SLABS = {DENARI: (1.0, 0.0), COPPE: (-1.5, -2.0), BASTONI: (0.0, 0.0), SPADE: (5.0, 1.0)}
+
+
+DENARI_REINS = (38.4, 52.8)
 
 
 def cavallo_denari(doc):
@@ -767,8 +771,11 @@ def cavallo_denari(doc):
     between it and the horse's ears."""
     h = Horse(**HORSES[DENARI])
     p = h.draw(RED, BLUE, GOLD, doc)
+    # the far hand forward on the reins and the knee bent, so that he sits
+    # into the horse rather than on it
     r = seated_rider(doc, dict(hose=RED, boot=YELLOW, rein_sleeve=RED, cuff=GOLD,
-                               body=GREEN, skirt=GREEN, trim=GOLD))
+                               body=GREEN, skirt=GREEN, trim=GOLD), rein_hand=DENARI_REINS,
+                     knee=(7.0, 9.2), ankle=(4.2, 16.6))
     # a red sash across the doublet from the far shoulder to the near hip
     x, y = WAIST
     r.append(limb([(x - 3.8, y - 11.4), (x + 0.2, y - 6.4), (x + 3.0, y - 2.0)], 1.0, RED,
@@ -779,8 +786,11 @@ def cavallo_denari(doc):
     r += rider_arm([NEAR_SHOULDER, (40.6, 39.6), (43.4, 32.8)], RED, GOLD)
     r.append(suit_sign(doc, DENARI, 45.0, 26.8, 0.7))
     r.append(grip(43.5, 32.2, 1.45, -20))
-    p += mounted(h, r, LEANS[DENARI])
+    p += mounted(h, r, LEANS[DENARI], DENARI_REINS)
     return finish(DENARI, p, True, PLACES[DENARI], SLABS[DENARI], SIZES[DENARI])
+
+
+COPPE_REINS = (37.8, 52.6)
 
 
 def cavallo_coppe(doc):
@@ -791,45 +801,52 @@ def cavallo_coppe(doc):
     high above his cap."""
     h = Horse(**HORSES[COPPE])
     p = h.draw(RED, RED, GOLD, doc)
+    # the near leg hangs down the horse's side, the boot behind the raised
+    # foreleg
     r = seated_rider(doc, dict(hose=GREEN, boot=RED, rein_sleeve=GREEN, cuff=RED,
-                               body=YELLOW, skirt=YELLOW, trim=RED, puff=GREEN))
+                               body=YELLOW, skirt=YELLOW, trim=RED, puff=GREEN),
+                     rein_hand=COPPE_REINS, knee=(5.2, 9.4), ankle=(2.6, 16.6))
     r += rider_head(*HEAD, HAIR_DARK)
     r += soft_cap(HEAD[0] - 0.2, HEAD[1] - 7.8, RED, shade(RED, 0.7), GREEN)
     # the arm raised and bent at the elbow, which stands out before him
     r.append(suit_sign(doc, COPPE, 38.6, 21.4, 0.66))
     r += rider_arm([NEAR_SHOULDER, (42.4, 38.6), (37.8, 30.2)], GREEN, RED)
     r.append(grip(37.7, 29.2, 1.45))
-    p += mounted(h, r, LEANS[COPPE])
+    p += mounted(h, r, LEANS[COPPE], COPPE_REINS)
     return finish(COPPE, p, False, PLACES[COPPE], SLABS[COPPE], SIZES[COPPE])
 
 
-# Where the Bastoni rider grips his club, its size, its slope and how much
-# longer than the suit sign its stick is drawn.
-CLUB = ((36.2, 47.8), 0.46, -52, 1.4)
+# Where the Bastoni rider grips his club, its size, its slope, how much
+# longer than the suit sign its stick is drawn and how much of the stick
+# shows below his fist; where his other hand holds the reins.
+CLUB = ((37.0, 47.0), 0.48, -49, 1.4, 7.0)
+BASTONI_REINS = (38.8, 53.8)
 
 
 def cavallo_bastoni(doc):
-    """The horse steps out to the viewer's left, the foreleg up, head
-    carried high; the rider in a green cap and a yellow doublet sits back,
-    his fist before his chest on the club that rests against his far
-    shoulder and slants up behind his head."""
+    """The horse steps out to the viewer's left, the near foreleg folded
+    up, neck and head carried high; the rider in a green cap and a yellow
+    doublet grips the club in his fist before his chest, its stick passing
+    through the fist and resting against his far shoulder, and holds the
+    reins low in his other hand."""
     h = Horse(**HORSES[BASTONI])
     p = h.draw(GOLD, RED, GREEN, doc)
-    # the club turned over about its length, so that its leaves hang below
-    # it, drawn first so that it passes behind the torso and the cap
-    hand, size, angle, k = CLUB
+    hand, size, angle, k, butt = CLUB
     a = math.radians(angle)
-    reach = (longer(20, k) - 2.5) * size
+    reach = (longer(20, k) - butt) * size
     centre = (hand[0] + reach * math.sin(a), hand[1] - reach * math.cos(a))
-    r = [group([baton(doc, k=k)], transform=tr(*centre, (-size, size), angle))]
-    r += seated_rider(doc, dict(hose=RED, boot=GREEN, rein_sleeve=BLUE, cuff=GOLD,
-                                body=YELLOW, skirt=YELLOW, trim=GREEN, puff=BLUE))
+    r = seated_rider(doc, dict(hose=RED, boot=GREEN, rein_sleeve=BLUE, cuff=GOLD,
+                               body=YELLOW, skirt=YELLOW, trim=GREEN, puff=BLUE),
+                     rein_hand=BASTONI_REINS)
+    # the club, its leaves turned to hang below it, lies across the chest
+    # and against the far shoulder, behind the head
+    r.append(group([baton(doc, k=k)], transform=tr(*centre, (-size, size), angle)))
     r += rider_head(*HEAD, HAIR_RED)
     r += soft_cap(HEAD[0] - 0.2, HEAD[1] - 8.0, GREEN, shade(GREEN, 0.7))
-    r += rider_arm([NEAR_SHOULDER, (39.4, hand[1] + 1.0), _add(hand, (1.0, 0.6))], BLUE, GOLD,
-                   2.3)
-    r.append(grip(*hand, 1.45, angle))
-    p += mounted(h, r, LEANS[BASTONI])
+    # the elbow down at his side, the forearm rising to the fist
+    r += rider_arm([NEAR_SHOULDER, (35.6, 50.6), _add(hand, (-0.3, 1.2))], BLUE, GOLD, 2.3)
+    r.append(grip(*hand, 1.5, angle))
+    p += mounted(h, r, LEANS[BASTONI], BASTONI_REINS)
     return finish(BASTONI, p, True, PLACES[BASTONI], SLABS[BASTONI], SIZES[BASTONI])
 
 
@@ -846,7 +863,8 @@ def cavallo_spade(doc):
     h = Horse(**HORSES[SPADE])
     p = h.draw(RED, GOLD, RED, doc)
     r = seated_rider(doc, dict(hose=GREEN, boot=YELLOW, rein_sleeve=BLUE, cuff=GOLD,
-                               body=RED, skirt=RED, trim=GOLD, robe=True), moor, MOOR_REINS)
+                               body=RED, skirt=RED, trim=GOLD, robe=True), moor, MOOR_REINS,
+                     knee=(8.4, 9.4), ankle=(4.4, 16.4))
     r += bolero(BLUE, GOLD)
     x, y = WAIST
     r += rider_arm([(x + 1.4, y - 7.6), (x + 3.2, y - 5.0), (MOOR_REINS[0] - 1.0,
