@@ -81,21 +81,21 @@ SWORD_PIPS = {
         (48, 50, 64, 1.04, 0, False)],
     4: [(18.5, 30.2, 33, 1.05, 147, False), (43.5, 30.2, 33, 1.05, -147, False),
         (18.5, 69.8, 33, 1.05, 33, False), (43.5, 69.8, 33, 1.05, -33, False)],
-    5: [(17.5, 24.5, 28, 0.833, 0, False), (44.5, 24.5, 28, 0.833, 0, False),
-        (30, 50.5, 38, 0.833, 90, False),
-        (17.5, 75.5, 28, 0.833, 180, False), (44.5, 75.5, 28, 0.833, 180, False)],
-    6: [(16, 32, 32, 0.833, 180, False), (31, 32, 32, 0.833, 180, False),
-        (46, 32, 32, 0.833, 180, False),
-        (16, 68, 32, 0.833, 0, False), (31, 68, 32, 0.833, 0, False),
-        (46, 68, 32, 0.833, 0, False)],
+    5: [(17.5, 25.5, 26, 0.833, 0, False), (44.5, 25.5, 26, 0.833, 0, False),
+        (30, 50.5, 34, 0.833, 90, False),
+        (17.5, 74.5, 26, 0.833, 180, False), (44.5, 74.5, 26, 0.833, 180, False)],
+    6: [(16, 31, 30, 0.833, 180, False), (31, 31, 30, 0.833, 180, False),
+        (46, 31, 30, 0.833, 180, False),
+        (16, 69, 30, 0.833, 0, False), (31, 69, 30, 0.833, 0, False),
+        (46, 69, 30, 0.833, 0, False)],
     7: [(16, 25, 28, 0.833, 0, False), (31, 25, 28, 0.833, 0, False),
         (46, 25, 28, 0.833, 0, False),
-        (31, 50, 34, 0.833, -90, False),
+        (29, 50, 31, 0.833, -90, False),
         (16, 75, 28, 0.833, 180, False), (31, 75, 28, 0.833, 180, False),
         (46, 75, 28, 0.833, 180, False)],
 }
 # The blades' width and their ridge's, in pixels at 1x.
-SWORD_BLADE = {2: (8, 1), 3: (7, 2), 4: (6.4, 1.6), 5: (6, 1), 6: (5, 2), 7: (5, 2)}
+SWORD_BLADE = {2: (8, 1), 3: (7, 2), 4: (6.4, 1.6), 5: (6, 1), 6: (7, 1), 7: (7, 1)}
 
 
 # The guards of the 3, 6 and 7 of Spade have shorter arms before their
@@ -177,7 +177,7 @@ def pips(doc, suit, rank):
             width, ridge = SWORD_BLADE[rank]
             # the lying sword's guard a little shorter, clear of the
             # upright swords' pommels
-            guard = SWORD_GUARD.get(rank, 1.0) * (0.75 if rank == 5 and angle == 90 else 1.0)
+            guard = SWORD_GUARD.get(rank, 1.0) * (0.75 if rank in (5, 7) and angle % 180 == 90 else 1.0)
             out.append(place(sword(doc, ornate=True, guard=guard, ow=ow, trefoil=True,
                                    keen=True, blade=width / 2 / girth, ridge=ridge / girth,
                                    knot=SWORD_KNOT.get(rank, 1.0)),

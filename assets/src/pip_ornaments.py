@@ -209,7 +209,7 @@ def digger(doc, cx, cy, facing=1, turn=0):
     """A little peasant hoeing, 16 wide and 19 high about (cx, cy), drawn as
     a bold dark silhouette that keeps its shape at 1x: a man stooping
     forward with his legs apart, a broad-brimmed hat, both arms down to the
-    handle of a hoe whose steel blade bites a strip of green ground before
+    handle of a hoe whose iron bites a strip of green ground before
     him. He faces right, or left with `facing` -1, and `turn` 180 stands
     him on his head like the other half of a two-ended card."""
     def limb(d, width):
@@ -232,7 +232,8 @@ def digger(doc, cx, cy, facing=1, turn=0):
         limb("M1.6,-3.4 L4.2,-0.4", 1.8),
         # the hoe: a long handle from over his shoulder down to the blade
         limb("M0.6,-4.2 L5.6,4.0", 1.2),
-        path("M4.4,3.0 L7,2.2 L7.2,5.4 L4.8,5.4 Z", fill=STEEL, stroke=INK, stroke_width=0.6,
+        # the hoe's iron, a dark wedge biting the ground
+        path("M4.6,3.2 L7.2,3.4 L6.6,5.4 L4.6,5.4 Z", fill=INK, stroke=INK, stroke_width=0.6,
              stroke_linejoin="round"),
     ]
     return [group(body, transform=tr(cx, cy, (facing * 1.2, 1.2), turn))]
