@@ -39,17 +39,19 @@ def coin(doc, ornate=False, small=False):
         parts.append(circle(0, 0, 1.5, fill=SIGN_RED))
         return group(parts)
     if small:
-        # the small pips' sun, the large one's pattern made bolder to stay
-        # clean at 16-20 pixels: a black ring round a yellow field, eight
-        # broad red rays standing on a red ring, about a plain yellow heart
+        # the small pips' sun, bolder to stay clean at 14-18 pixels: a
+        # black ring round a yellow field, eight broad red rays standing
+        # apart with yellow between them, about a yellow heart with a red eye
         parts = [circle(0, 0, 10, fill=INK), circle(0, 0, 8.5, fill=YELLOW)]
-        star = []
-        for i in range(16):
-            a = math.radians(360 * i / 16)
-            r = 8.0 if i % 2 == 0 else 4.4
-            star.append((math.sin(a) * r, -math.cos(a) * r))
-        parts.append(polygon(star, fill=SIGN_RED))
-        parts.append(circle(0, 0, 3.0, fill=YELLOW))
+        for i in range(8):
+            a = math.radians(360 * i / 8)
+            w = math.radians(16)
+            tip = (math.sin(a) * 7.9, -math.cos(a) * 7.9)
+            left = (math.sin(a - w) * 3.4, -math.cos(a - w) * 3.4)
+            right = (math.sin(a + w) * 3.4, -math.cos(a + w) * 3.4)
+            parts.append(polygon([left, tip, right], fill=SIGN_RED))
+        parts.append(circle(0, 0, 3.4, fill=SIGN_RED))
+        parts.append(circle(0, 0, 2.0, fill=YELLOW))
         return group(parts)
     # the large pips' sunburst: a yellow disc in a black ring with a thin
     # ochre ring inside it, twelve even pointed red rays round a red ring,
