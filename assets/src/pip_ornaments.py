@@ -145,24 +145,26 @@ def sword_ribbon(doc, rank):
 
     def at(dx, dy):
         return f"{num(31 + dx * k)},{num(y + dy * k)}"
-    # the trailing ends of the bow
+    # the trailing ends of the bow, slim
     for side in (-1, 1):
-        out.append(path(f"M{at(side * 1, 1)} Q{at(side * 4.6, 6)} {at(side * 3.2, 10)} "
-                        f"L{at(side * 6.2, 9)} Q{at(side * 7, 4.6)} {at(side * 2.4, 0)} Z",
+        out.append(path(f"M{at(side * 1, 1)} Q{at(side * 3.6, 6)} {at(side * 3.0, 10)} "
+                        f"L{at(side * 5.4, 9.4)} Q{at(side * 5.6, 4.6)} {at(side * 2.2, 0)} Z",
                         fill=RIBBON_RED, stroke=RIBBON_DARK, stroke_width=0.6,
                         stroke_linejoin="round"))
     # the band across, sagging between the swords
-    out.append(path(f"M{num(left)},{num(y - 4.6)} Q31,{num(y + 2.6)} {num(right)},{num(y - 4.6)} "
-                    f"L{num(right)},{num(y - 1.2)} Q31,{num(y + 6)} {num(left)},{num(y - 1.2)} Z",
+    out.append(path(f"M{num(left)},{num(y - 4.2)} Q31,{num(y + 2.6)} {num(right)},{num(y - 4.2)} "
+                    f"L{num(right)},{num(y - 1.6)} Q31,{num(y + 5.2)} {num(left)},{num(y - 1.6)} Z",
                     fill=RIBBON_RED, stroke=RIBBON_DARK, stroke_width=0.6))
-    # the bow's loops and knot
+    # the bow's loops: open rings of ribbon that let the swords show
+    # through, and the knot
     for side in (-1, 1):
-        out.append(path(f"M{at(0, 0)} Q{at(side * 8, -10)} {at(side * 10, -4)} "
-                        f"Q{at(side * 9.6, 2)} {at(0, 0)} Z", fill=RIBBON_RED,
-                        stroke=RIBBON_DARK, stroke_width=0.8, stroke_linejoin="round"))
-        out.append(path(f"M{at(side * 2.4, -1.4)} Q{at(side * 6, -5.6)} {at(side * 7.6, -3.4)}",
-                        fill="none", stroke=RIBBON_DARK, stroke_width=0.8, stroke_linecap="round"))
-    out.append(ellipse(31, y - 0.4 * k, 2.4 * k, 2.6 * k, fill=RIBBON_RED, stroke=RIBBON_DARK,
+        loop = (f"M{at(side * 1, -0.5)} Q{at(side * 7, -9)} {at(side * 9, -4.2)} "
+                f"Q{at(side * 9, 0.6)} {at(side * 1, -0.5)} Z")
+        out.append(path(loop, fill="none", stroke=RIBBON_DARK, stroke_width=3.0 * k,
+                        stroke_linejoin="round"))
+        out.append(path(loop, fill="none", stroke=RIBBON_RED, stroke_width=1.8 * k,
+                        stroke_linejoin="round"))
+    out.append(ellipse(31, y - 0.4 * k, 2.0 * k, 2.2 * k, fill=RIBBON_RED, stroke=RIBBON_DARK,
                        stroke_width=0.8))
     return out
 
