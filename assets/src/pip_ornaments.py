@@ -2,6 +2,7 @@
 Denari, the mask behind the crossed 3 of Bastoni, the ribbons of the 2 and 3
 of Spade, the flowers of the 4 and the small scene of the 5 of Spade."""
 
+import math
 from svg_kit import *  # noqa: F401,F403
 from sign_shapes import (YELLOW, OCHRE, SIGN_RED, SIGN_GREEN, SIGN_BLUE, cudgel)
 
@@ -183,12 +184,19 @@ def sprig(doc, cx, cy):
     """The maker's badge in the middle of the 4 of Coppe: a gold-framed
     blue roundel bearing a yellow flower, between two green leaves."""
     out = []
+    # on each side a laurel spray: two pointed leaves fanning up and down
+    # from under the frame, each with a dark midrib
     for side in (-1, 1):
-        x = cx + side * 10
-        out.append(path(f"M{num(cx + side * 5)},{num(cy)} Q{num(x)},{num(cy - 5.6)} "
-                        f"{num(cx + side * 15.5)},{num(cy - 1.6)} Q{num(x)},{num(cy + 4)} "
-                        f"{num(cx + side * 5)},{num(cy)} Z", fill=SIGN_GREEN,
-                        stroke=INK, stroke_width=0.8, stroke_linejoin="round"))
+        bx, by = cx + side * 5, cy
+        for tx, ty in ((cx + side * 15, cy - 4.5), (cx + side * 15, cy + 4.5)):
+            mx, my = (bx + tx) / 2, (by + ty) / 2
+            length = math.hypot(tx - bx, ty - by)
+            nx, ny = -(ty - by) / length * 3.2, (tx - bx) / length * 3.2
+            out.append(path(f"M{num(bx)},{num(by)} Q{num(mx + nx)},{num(my + ny)} {num(tx)},{num(ty)} "
+                            f"Q{num(mx - nx)},{num(my - ny)} {num(bx)},{num(by)} Z", fill=SIGN_GREEN,
+                            stroke=INK, stroke_width=0.8, stroke_linejoin="round"))
+            out.append(path(f"M{num(bx)},{num(by)} L{num(tx - (tx - bx) * 0.2)},{num(ty - (ty - by) * 0.2)}",
+                            fill="none", stroke="#1c4a14", stroke_width=0.6))
     out.append(circle(cx, cy, 6.5, fill=YELLOW, stroke=INK, stroke_width=1.0))
     out.append(circle(cx, cy, 4.5, fill=SIGN_BLUE, stroke=INK, stroke_width=0.8))
     # a bold four-petalled flower, unoutlined so that it stays clean at 1x

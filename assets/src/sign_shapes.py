@@ -215,7 +215,7 @@ def pip_cup(x, top, h, w):
         d = (f"M{num(xa)},{num(ya)} C{num(x + s * (hw + reach))},{num(ya - 0.5)} "
              f"{num(x + s * (hw + reach))},{num(yz)} {num(xz)},{num(yz)}")
         kx, ky, kr = x + s * (hw + reach * 0.55), t + (0.6 if big else 0.5), (1.5 if big else 1.2)
-        inner = 1.4 if big else 1.2
+        inner = 1.9 if big else 1.2
         out += [path(d, fill="none", stroke=INK, stroke_width=inner + 2, stroke_linecap="round"),
                 circle(kx, ky, kr + 0.5, fill=INK),
                 path(d, fill="none", stroke=YELLOW, stroke_width=inner, stroke_linecap="round"),
