@@ -21,9 +21,9 @@ CHEEK = "#f49a6a"
 def coin(doc, ornate=False, small=False):
     """A coin 20 units across (radius 10): a yellow sunburst of red and
     ochre rays in a black ring. The pip cards draw it as a golden sun:
-    one red eight-rayed star about a yellow eye when `small` (14-18
-    pixels), or six long red and six short orange pointed rays round a red
-    ring, about a broad yellow heart left for the sun's face, when
+    eight separate red rays about a red-ringed yellow eye when `small`
+    (14-18 pixels), or twelve long red pointed rays round a red ring,
+    about a broad yellow heart left for the sun's face, when
     `ornate` (the face drawn by the layout, see sun_face)."""
     if not (ornate or small):
         parts = [circle(0, 0, 10, fill=INK), circle(0, 0, 8.4, fill=YELLOW)]
@@ -53,15 +53,14 @@ def coin(doc, ornate=False, small=False):
         parts.append(circle(0, 0, 3.4, fill=SIGN_RED))
         parts.append(circle(0, 0, 2.0, fill=YELLOW))
         return group(parts)
-    # the large pips' sunburst: a yellow disc in a black ring with a thin
-    # ochre ring inside it, twelve even pointed red rays round a red ring,
-    # and a yellow heart left for the sun's face
-    ring, heart, count = 8.8, 5.1, 12
-    parts = [circle(0, 0, 10, fill=INK), circle(0, 0, ring, fill=YELLOW),
-             circle(0, 0, ring - 0.9, fill="none", stroke=OCHRE_DARK, stroke_width=0.5)]
+    # the large pips' sunburst: a yellow disc in a black ring, twelve even
+    # long pointed red rays reaching nearly to it from a red ring, and a
+    # yellow heart left for the sun's face
+    ring, heart, count = 8.8, 4.9, 12
+    parts = [circle(0, 0, 10, fill=INK), circle(0, 0, ring, fill=YELLOW)]
     for i in range(count):
         a = math.radians(360 * i / count)
-        reach = ring - 1.5
+        reach = ring - 0.7
         w = math.pi / count * 0.9
         base = heart + 0.4
         tip = (math.sin(a) * reach, -math.cos(a) * reach)
@@ -86,8 +85,8 @@ def sun_face(cx, cy, u=1.0, cheeks=True, plain=False):
         if cheeks and not plain:
             out.append(circle(cx + side * 3.7 * u, cy + 1.9 * u, 1.2 * u, fill=CHEEK))
         # the almond eye, pointed at both corners, and its brow
-        out.append(path(f"M{p(ex - 1.7, -0.9)} Q{p(ex, -2.9)} {p(ex + 1.7, -0.9)} "
-                        f"Q{p(ex, 0.7)} {p(ex - 1.7, -0.9)} Z", fill=INK))
+        out.append(path(f"M{p(ex - 1.6, -0.9)} Q{p(ex, -3.3)} {p(ex + 1.6, -0.9)} "
+                        f"Q{p(ex, 1.2)} {p(ex - 1.6, -0.9)} Z", fill=INK))
         if not plain:
             out.append(path(f"M{p(ex - side * 1.5, -3.1)} Q{p(ex + side * 0.3, -4.5)} "
                             f"{p(ex + side * 2, -3.2)}", fill="none", stroke=OCHRE_DARK,
