@@ -12,10 +12,10 @@ RIBBON_RED, RIBBON_DARK = "#d81e1e", "#7a0a0a"
 def denari_emblem(doc, cx, cy):
     """The maker's emblem, drawn large and plain to hold at 1x: the arms of
     Savoy (a red shield with a white cross) under a golden crown, two
-    tricolour flags crossed behind it and a yellow scroll with red ends
-    below; cx is a whole unit, edges fall on whole pixels."""
+    tricolour flags crossed behind it and a plain yellow scroll with red
+    ends below; cx is a whole unit, edges fall on whole pixels."""
     out = []
-    top, bottom, half = cy - 7.5, cy + 8.5, 6.5
+    top, bottom, half = cy - 8, cy + 10, 8
     # two tricolour flags on poles crossing behind the shield, flying
     # outward, green at the hoist
     for side in (-1, 1):
@@ -33,18 +33,14 @@ def denari_emblem(doc, cx, cy):
     # the scroll behind the shield's point, its red ends folded back
     sy = bottom - 1
     for side in (-1, 1):
-        out.append(path(f"M{num(cx + side * 10)},{num(sy - 1.5)} l{num(side * 3.5)},{num(-0.5)} "
+        out.append(path(f"M{num(cx + side * 11)},{num(sy - 1.5)} l{num(side * 3.5)},{num(-0.5)} "
                         f"l{num(-side * 1.2)},{num(2.5)} l{num(side * 1.2)},{num(2.5)} "
                         f"l{num(-side * 3.5)},{num(-0.5)} Z", fill=SIGN_RED, stroke=INK,
                         stroke_width=0.9, stroke_linejoin="round"))
-    out.append(path(f"M{num(cx - 11)},{num(sy - 2)} Q{num(cx)},{num(sy - 0.5)} "
-                    f"{num(cx + 11)},{num(sy - 2)} L{num(cx + 11)},{num(sy + 2)} "
-                    f"Q{num(cx)},{num(sy + 3.5)} {num(cx - 11)},{num(sy + 2)} Z",
+    out.append(path(f"M{num(cx - 12)},{num(sy - 2)} Q{num(cx)},{num(sy - 0.5)} "
+                    f"{num(cx + 12)},{num(sy - 2)} L{num(cx + 12)},{num(sy + 2)} "
+                    f"Q{num(cx)},{num(sy + 3.5)} {num(cx - 12)},{num(sy + 2)} Z",
                     fill=YELLOW, stroke=INK, stroke_width=1.0, stroke_linejoin="round"))
-    # a row of red dots along the scroll on either side of the shield
-    for side in (-1, 1):
-        for dx in (7, 9.5):
-            out.append(circle(cx + side * dx, sy + 0.6, 0.75, fill=SIGN_RED))
     # the shield: red, a broad white cross, straight sides on whole pixels
     # and a rounded point
     d = (f"M{num(cx - half)},{num(top)} L{num(cx + half)},{num(top)} "
@@ -53,11 +49,11 @@ def denari_emblem(doc, cx, cy):
          f"{num(cx - half)},{num(top + 9)} Z")
     out.append(path(d, fill=SIGN_RED))
     out.append(rect(cx - 2, top, 4, bottom - top - 2, fill=WHITE))
-    out.append(rect(cx - half, top + 4.5, 2 * half, 4, fill=WHITE))
+    out.append(rect(cx - half, top + 5, 2 * half, 4, fill=WHITE))
     out.append(path(d, fill="none", stroke=INK, stroke_width=1.0, stroke_linejoin="round"))
     # a golden crown of three points on the shield's top
     ct = top - 0.5
-    crown = [(-5.5, 0), (-6.5, -4.5), (-3, -2.5), (0, -5.5), (3, -2.5), (6.5, -4.5), (5.5, 0)]
+    crown = [(-6, 0), (-7, -4.5), (-3.2, -2.5), (0, -5.5), (3.2, -2.5), (7, -4.5), (6, 0)]
     out.append(polygon([(cx + dx, ct + dy) for dx, dy in crown], fill=YELLOW, stroke=INK,
                        stroke_width=0.9, stroke_linejoin="round"))
     out.append(circle(cx, ct - 6, 1.1, fill=SIGN_RED, stroke=INK, stroke_width=0.6))
