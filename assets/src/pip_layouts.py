@@ -101,7 +101,7 @@ SWORD_BLADE = {2: (8, 1), 3: (7, 2), 4: (6.4, 1.6), 5: (6, 1), 6: (7, 1), 7: (7,
 # The guards of the 3, 6 and 7 of Spade have shorter arms before their
 # trefoils, and those of the 6 and 7 smaller trefoils, so that they keep
 # clear of the neighbouring blades.
-SWORD_GUARD = {3: 0.75, 6: 0.8, 7: 0.8}
+SWORD_GUARD = {3: 0.62, 6: 0.8, 7: 0.8}
 SWORD_KNOT = {6: 0.8, 7: 0.8}
 
 
