@@ -190,7 +190,7 @@ def pip_cup(x, top, h, w):
         return ellipse(x, t + mouth / 2, hw, mouth / 2, **kw)
     # a tall base: narrow under the knop, swelling a little, then flaring
     # out to the foot
-    nw = 2.5 if big else 2
+    nw = 2.5 if big else 1.5
     base = (f"M{num(x - nw)},{num(yk)} C{num(x - nw)},{num(yf - 1.5)} {num(x - fw + 1)},{num(yf - 1)} "
             f"{num(x - fw + 0.5)},{num(yf)} L{num(x + fw - 0.5)},{num(yf)} "
             f"C{num(x + fw - 1)},{num(yf - 1)} {num(x + nw)},{num(yf - 1.5)} {num(x + nw)},{num(yk)} Z")
