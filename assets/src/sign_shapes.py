@@ -184,7 +184,7 @@ def pip_cup(x, top, h, w):
     y1 = y0 + 2
     band = [(x - half_at(y0), y0), (x + half_at(y0), y0), (x + half_at(y1), y1),
             (x - half_at(y1), y1)]
-    fw = math.floor(hw * 0.7) + (hw % 1)
+    fw = math.floor(hw * (0.7 if big else 0.6)) + (hw % 1)
 
     def mouth_shape(**kw):
         return ellipse(x, t + mouth / 2, hw, mouth / 2, **kw)
