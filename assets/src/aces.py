@@ -95,7 +95,7 @@ def wing_layer(arm, tips, reach, count, colour, seams=True):
 def eagle_head(side):
     """An eagle's head in profile about (0, 0), facing `side`: a flat crown
     sloping into a strong hooked ochre beak, open over a red tongue, a round
-    eye under a dark brow, and a crest of three points at the back."""
+    eye, and a crest of three points at the back."""
     def d(pts):
         return " ".join(f"{c}{num(side * x)},{num(y)}" if c else f"{num(side * x)},{num(y)}"
                         for c, x, y in pts)
@@ -112,10 +112,8 @@ def eagle_head(side):
                  fill=OCHRE, stroke=INK, stroke_width=0.7, stroke_linejoin="round")
     lower = path(d((("M", 3.8, 2.3), ("L", 8, 2.4), ("Q", 6.4, 3.9), ("", 3.6, 3.9))) + " Z",
                  fill=OCHRE, stroke=INK, stroke_width=0.6, stroke_linejoin="round")
-    brow = path(d((("M", -0.4, -2.3), ("L", 3.6, -1.2))), fill="none", stroke=INK,
-                stroke_width=1.0, stroke_linecap="round")
     eye = circle(side * 1.9, -0.5, 0.95, fill=INK)
-    return [crest, skull, tongue, upper, lower, brow, eye]
+    return [crest, skull, tongue, upper, lower, eye]
 
 
 def ace_denari(doc):
@@ -128,14 +126,15 @@ def ace_denari(doc):
     cx = 31
     out = []
     # the ring held in the talons, and the tassels hanging from it
-    ry, rr = 78.4, 5.2
-    for x in (cx - 3.6, cx, cx + 3.6):
+    # hang on cords long enough to show white between ring and tassels
+    ry, rr = 77.8, 4.8
+    for x in (cx - 4, cx, cx + 4):
         top = ry + rr * (1 if x == cx else 0.8)
-        out.append(line(x, top, x, 87.4, stroke=INK, stroke_width=1.1))
-        out.append(path(f"M{num(x - 0.9)},{num(86.8)} L{num(x - 2)},{num(92.4)} "
-                        f"Q{num(x)},{num(93.4)} {num(x + 2)},{num(92.4)} L{num(x + 0.9)},{num(86.8)} Z",
+        out.append(line(x, top, x, 89.4, stroke=INK, stroke_width=1.1))
+        out.append(path(f"M{num(x - 0.9)},{num(88.8)} L{num(x - 2)},{num(94)} "
+                        f"Q{num(x)},{num(95)} {num(x + 2)},{num(94)} L{num(x + 0.9)},{num(88.8)} Z",
                         fill=SIGN_RED, stroke=INK, stroke_width=0.7, stroke_linejoin="round"))
-        out.append(rect(x - 1.2, 86, 2.4, 1.4, fill=YELLOW, stroke=INK, stroke_width=0.5))
+        out.append(rect(x - 1.2, 88, 2.4, 1.4, fill=YELLOW, stroke=INK, stroke_width=0.5))
     out.append(circle(cx, ry, rr, fill="none", stroke=INK, stroke_width=3.4))
     out.append(circle(cx, ry, rr, fill="none", stroke=YELLOW, stroke_width=1.8))
     # the tail, fanned below the body between the legs, above the ring
@@ -147,8 +146,8 @@ def ace_denari(doc):
     # and the feathers hang from it, long green ones under shorter red
     # ones, under yellow coverts
     for side in (-1, 1):
-        arm = ((cx + side * 23.5, 28.5), (cx + side * 15, 30), (cx + side * 8, 38))
-        tips = ((cx + side * 27.2, 31), (cx + side * 27.5, 53), (cx + side * 12, 60))
+        arm = ((cx + side * 22.5, 28.5), (cx + side * 15, 30), (cx + side * 8, 38))
+        tips = ((cx + side * 26, 31), (cx + side * 26, 53), (cx + side * 12, 60))
         out += wing_layer(arm, tips, 1.0, 6, SIGN_GREEN)
         out += wing_layer(arm, tips, 0.64, 5, SIGN_RED)
         out += wing_layer(arm, tips, 0.3, 4, YELLOW, seams=False)
@@ -198,6 +197,12 @@ def ace_denari(doc):
     for x, y in ((cx - 5, 56.4), (cx - 1.7, 56.4), (cx + 1.7, 56.4), (cx + 5, 56.4),
                  (cx - 3.4, 59.2), (cx, 59.2), (cx + 3.4, 59.2)):
         scales += f"M{num(x - 1.7)},{num(y - 1)} Q{num(x)},{num(y + 1.6)} {num(x + 1.7)},{num(y - 1)} "
+    # and feathers down the flanks beside the disc
+    for side in (-1, 1):
+        for y in (39.5, 44.5, 49.5):
+            x = cx + side * 9.2
+            scales += (f"M{num(x - side * 1.4)},{num(y - 1.2)} Q{num(x + side * 0.2)},{num(y + 1)} "
+                       f"{num(x + side * 1.4)},{num(y - 0.4)} ")
     out.append(path(scales, fill="none", stroke=FEATHER, stroke_width=0.8, stroke_linecap="round"))
     # two short strong necks parting from the shoulders, the heads turned
     # outward

@@ -2,6 +2,7 @@
 Denari, the mask behind the crossed 3 of Bastoni, the ribbons of the 2 and 3
 of Spade, the flowers of the 4 and the small scene of the 5 of Spade."""
 
+import math
 from svg_kit import *  # noqa: F401,F403
 from sign_shapes import (YELLOW, OCHRE, SIGN_RED, SIGN_GREEN, SIGN_BLUE, cudgel)
 
@@ -11,10 +12,10 @@ RIBBON_RED, RIBBON_DARK = "#d81e1e", "#7a0a0a"
 def denari_emblem(doc, cx, cy):
     """The maker's emblem, drawn large and plain to hold at 1x: the arms of
     Savoy (a red shield with a white cross) under a golden crown, two
-    tricolour flags crossed behind it and a yellow scroll with red ends
-    below; cx is a whole unit, edges fall on whole pixels."""
+    tricolour flags crossed behind it and a plain yellow scroll with red
+    ends below; cx is a whole unit, edges fall on whole pixels."""
     out = []
-    top, bottom, half = cy - 7.5, cy + 8.5, 6.5
+    top, bottom, half = cy - 8, cy + 10, 8
     # two tricolour flags on poles crossing behind the shield, flying
     # outward, green at the hoist
     for side in (-1, 1):
@@ -32,18 +33,14 @@ def denari_emblem(doc, cx, cy):
     # the scroll behind the shield's point, its red ends folded back
     sy = bottom - 1
     for side in (-1, 1):
-        out.append(path(f"M{num(cx + side * 10)},{num(sy - 1.5)} l{num(side * 3.5)},{num(-0.5)} "
+        out.append(path(f"M{num(cx + side * 11)},{num(sy - 1.5)} l{num(side * 3.5)},{num(-0.5)} "
                         f"l{num(-side * 1.2)},{num(2.5)} l{num(side * 1.2)},{num(2.5)} "
                         f"l{num(-side * 3.5)},{num(-0.5)} Z", fill=SIGN_RED, stroke=INK,
                         stroke_width=0.9, stroke_linejoin="round"))
-    out.append(path(f"M{num(cx - 11)},{num(sy - 2)} Q{num(cx)},{num(sy - 0.5)} "
-                    f"{num(cx + 11)},{num(sy - 2)} L{num(cx + 11)},{num(sy + 2)} "
-                    f"Q{num(cx)},{num(sy + 3.5)} {num(cx - 11)},{num(sy + 2)} Z",
+    out.append(path(f"M{num(cx - 12)},{num(sy - 2)} Q{num(cx)},{num(sy - 0.5)} "
+                    f"{num(cx + 12)},{num(sy - 2)} L{num(cx + 12)},{num(sy + 2)} "
+                    f"Q{num(cx)},{num(sy + 3.5)} {num(cx - 12)},{num(sy + 2)} Z",
                     fill=YELLOW, stroke=INK, stroke_width=1.0, stroke_linejoin="round"))
-    # a row of red dots along the scroll on either side of the shield
-    for side in (-1, 1):
-        for dx in (7, 9.5):
-            out.append(circle(cx + side * dx, sy + 0.6, 0.75, fill=SIGN_RED))
     # the shield: red, a broad white cross, straight sides on whole pixels
     # and a rounded point
     d = (f"M{num(cx - half)},{num(top)} L{num(cx + half)},{num(top)} "
@@ -52,11 +49,11 @@ def denari_emblem(doc, cx, cy):
          f"{num(cx - half)},{num(top + 9)} Z")
     out.append(path(d, fill=SIGN_RED))
     out.append(rect(cx - 2, top, 4, bottom - top - 2, fill=WHITE))
-    out.append(rect(cx - half, top + 4.5, 2 * half, 4, fill=WHITE))
+    out.append(rect(cx - half, top + 5, 2 * half, 4, fill=WHITE))
     out.append(path(d, fill="none", stroke=INK, stroke_width=1.0, stroke_linejoin="round"))
     # a golden crown of three points on the shield's top
     ct = top - 0.5
-    crown = [(-5.5, 0), (-6.5, -4.5), (-3, -2.5), (0, -5.5), (3, -2.5), (6.5, -4.5), (5.5, 0)]
+    crown = [(-6, 0), (-7, -4.5), (-3.2, -2.5), (0, -5.5), (3.2, -2.5), (7, -4.5), (6, 0)]
     out.append(polygon([(cx + dx, ct + dy) for dx, dy in crown], fill=YELLOW, stroke=INK,
                        stroke_width=0.9, stroke_linejoin="round"))
     out.append(circle(cx, ct - 6, 1.1, fill=SIGN_RED, stroke=INK, stroke_width=0.6))
@@ -145,24 +142,26 @@ def sword_ribbon(doc, rank):
 
     def at(dx, dy):
         return f"{num(31 + dx * k)},{num(y + dy * k)}"
-    # the trailing ends of the bow
+    # the trailing ends of the bow, slim
     for side in (-1, 1):
-        out.append(path(f"M{at(side * 1, 1)} Q{at(side * 4.6, 6)} {at(side * 3.2, 10)} "
-                        f"L{at(side * 6.2, 9)} Q{at(side * 7, 4.6)} {at(side * 2.4, 0)} Z",
+        out.append(path(f"M{at(side * 1, 1)} Q{at(side * 3.6, 6)} {at(side * 3.0, 10)} "
+                        f"L{at(side * 5.4, 9.4)} Q{at(side * 5.6, 4.6)} {at(side * 2.2, 0)} Z",
                         fill=RIBBON_RED, stroke=RIBBON_DARK, stroke_width=0.6,
                         stroke_linejoin="round"))
     # the band across, sagging between the swords
-    out.append(path(f"M{num(left)},{num(y - 4.6)} Q31,{num(y + 2.6)} {num(right)},{num(y - 4.6)} "
-                    f"L{num(right)},{num(y - 1.2)} Q31,{num(y + 6)} {num(left)},{num(y - 1.2)} Z",
+    out.append(path(f"M{num(left)},{num(y - 4.2)} Q31,{num(y + 2.6)} {num(right)},{num(y - 4.2)} "
+                    f"L{num(right)},{num(y - 1.6)} Q31,{num(y + 5.2)} {num(left)},{num(y - 1.6)} Z",
                     fill=RIBBON_RED, stroke=RIBBON_DARK, stroke_width=0.6))
-    # the bow's loops and knot
+    # the bow's loops: open rings of ribbon that let the swords show
+    # through, and the knot
     for side in (-1, 1):
-        out.append(path(f"M{at(0, 0)} Q{at(side * 8, -10)} {at(side * 10, -4)} "
-                        f"Q{at(side * 9.6, 2)} {at(0, 0)} Z", fill=RIBBON_RED,
-                        stroke=RIBBON_DARK, stroke_width=0.8, stroke_linejoin="round"))
-        out.append(path(f"M{at(side * 2.4, -1.4)} Q{at(side * 6, -5.6)} {at(side * 7.6, -3.4)}",
-                        fill="none", stroke=RIBBON_DARK, stroke_width=0.8, stroke_linecap="round"))
-    out.append(ellipse(31, y - 0.4 * k, 2.4 * k, 2.6 * k, fill=RIBBON_RED, stroke=RIBBON_DARK,
+        loop = (f"M{at(side * 1, -0.5)} Q{at(side * 7, -9)} {at(side * 9, -4.2)} "
+                f"Q{at(side * 9, 0.6)} {at(side * 1, -0.5)} Z")
+        out.append(path(loop, fill="none", stroke=RIBBON_DARK, stroke_width=3.0 * k,
+                        stroke_linejoin="round"))
+        out.append(path(loop, fill="none", stroke=RIBBON_RED, stroke_width=1.8 * k,
+                        stroke_linejoin="round"))
+    out.append(ellipse(31, y - 0.4 * k, 2.0 * k, 2.2 * k, fill=RIBBON_RED, stroke=RIBBON_DARK,
                        stroke_width=0.8))
     return out
 
@@ -181,12 +180,19 @@ def sprig(doc, cx, cy):
     """The maker's badge in the middle of the 4 of Coppe: a gold-framed
     blue roundel bearing a yellow flower, between two green leaves."""
     out = []
+    # on each side a laurel spray: two pointed leaves fanning up and down
+    # from under the frame, each with a dark midrib
     for side in (-1, 1):
-        x = cx + side * 10
-        out.append(path(f"M{num(cx + side * 5)},{num(cy)} Q{num(x)},{num(cy - 5.6)} "
-                        f"{num(cx + side * 15.5)},{num(cy - 1.6)} Q{num(x)},{num(cy + 4)} "
-                        f"{num(cx + side * 5)},{num(cy)} Z", fill=SIGN_GREEN,
-                        stroke=INK, stroke_width=0.8, stroke_linejoin="round"))
+        bx, by = cx + side * 5, cy
+        for tx, ty in ((cx + side * 15, cy - 4.5), (cx + side * 15, cy + 4.5)):
+            mx, my = (bx + tx) / 2, (by + ty) / 2
+            length = math.hypot(tx - bx, ty - by)
+            nx, ny = -(ty - by) / length * 3.2, (tx - bx) / length * 3.2
+            out.append(path(f"M{num(bx)},{num(by)} Q{num(mx + nx)},{num(my + ny)} {num(tx)},{num(ty)} "
+                            f"Q{num(mx - nx)},{num(my - ny)} {num(bx)},{num(by)} Z", fill=SIGN_GREEN,
+                            stroke=INK, stroke_width=0.8, stroke_linejoin="round"))
+            out.append(path(f"M{num(bx)},{num(by)} L{num(tx - (tx - bx) * 0.2)},{num(ty - (ty - by) * 0.2)}",
+                            fill="none", stroke="#1c4a14", stroke_width=0.6))
     out.append(circle(cx, cy, 6.5, fill=YELLOW, stroke=INK, stroke_width=1.0))
     out.append(circle(cx, cy, 4.5, fill=SIGN_BLUE, stroke=INK, stroke_width=0.8))
     # a bold four-petalled flower, unoutlined so that it stays clean at 1x
@@ -209,7 +215,7 @@ def digger(doc, cx, cy, facing=1, turn=0):
     """A little peasant hoeing, 16 wide and 19 high about (cx, cy), drawn as
     a bold dark silhouette that keeps its shape at 1x: a man stooping
     forward with his legs apart, a broad-brimmed hat, both arms down to the
-    handle of a hoe whose steel blade bites a strip of green ground before
+    handle of a hoe whose iron bites a strip of green ground before
     him. He faces right, or left with `facing` -1, and `turn` 180 stands
     him on his head like the other half of a two-ended card."""
     def limb(d, width):
@@ -232,7 +238,8 @@ def digger(doc, cx, cy, facing=1, turn=0):
         limb("M1.6,-3.4 L4.2,-0.4", 1.8),
         # the hoe: a long handle from over his shoulder down to the blade
         limb("M0.6,-4.2 L5.6,4.0", 1.2),
-        path("M4.4,3.0 L7,2.2 L7.2,5.4 L4.8,5.4 Z", fill=STEEL, stroke=INK, stroke_width=0.6,
+        # the hoe's iron, a dark wedge biting the ground
+        path("M4.6,3.2 L7.2,3.4 L6.6,5.4 L4.6,5.4 Z", fill=INK, stroke=INK, stroke_width=0.6,
              stroke_linejoin="round"),
     ]
     return [group(body, transform=tr(cx, cy, (facing * 1.2, 1.2), turn))]

@@ -21,9 +21,9 @@ CHEEK = "#f49a6a"
 def coin(doc, ornate=False, small=False):
     """A coin 20 units across (radius 10): a yellow sunburst of red and
     ochre rays in a black ring. The pip cards draw it as a golden sun:
-    one red eight-rayed star about a yellow eye when `small` (14-18
-    pixels), or six long red and six short orange pointed rays round a red
-    ring, about a broad yellow heart left for the sun's face, when
+    eight separate red rays about a red-ringed yellow eye when `small`
+    (14-18 pixels), or twelve long red pointed rays round a red ring,
+    about a broad yellow heart left for the sun's face, when
     `ornate` (the face drawn by the layout, see sun_face)."""
     if not (ornate or small):
         parts = [circle(0, 0, 10, fill=INK), circle(0, 0, 8.4, fill=YELLOW)]
@@ -39,27 +39,28 @@ def coin(doc, ornate=False, small=False):
         parts.append(circle(0, 0, 1.5, fill=SIGN_RED))
         return group(parts)
     if small:
-        # the small pips' sun, the large one's pattern made bolder to stay
-        # clean at 16-20 pixels: a black ring round a yellow field, eight
-        # broad red rays standing on a red ring, about a plain yellow heart
+        # the small pips' sun, bolder to stay clean at 14-18 pixels: a
+        # black ring round a yellow field, eight broad red rays standing
+        # apart with yellow between them, about a yellow heart with a red eye
         parts = [circle(0, 0, 10, fill=INK), circle(0, 0, 8.5, fill=YELLOW)]
-        star = []
-        for i in range(16):
-            a = math.radians(360 * i / 16)
-            r = 8.0 if i % 2 == 0 else 4.4
-            star.append((math.sin(a) * r, -math.cos(a) * r))
-        parts.append(polygon(star, fill=SIGN_RED))
-        parts.append(circle(0, 0, 3.0, fill=YELLOW))
+        for i in range(8):
+            a = math.radians(360 * i / 8)
+            w = math.radians(16)
+            tip = (math.sin(a) * 7.9, -math.cos(a) * 7.9)
+            left = (math.sin(a - w) * 3.4, -math.cos(a - w) * 3.4)
+            right = (math.sin(a + w) * 3.4, -math.cos(a + w) * 3.4)
+            parts.append(polygon([left, tip, right], fill=SIGN_RED))
+        parts.append(circle(0, 0, 3.4, fill=SIGN_RED))
+        parts.append(circle(0, 0, 2.0, fill=YELLOW))
         return group(parts)
-    # the large pips' sunburst: a yellow disc in a black ring with a thin
-    # ochre ring inside it, twelve even pointed red rays round a red ring,
-    # and a yellow heart left for the sun's face
-    ring, heart, count = 8.8, 5.1, 12
-    parts = [circle(0, 0, 10, fill=INK), circle(0, 0, ring, fill=YELLOW),
-             circle(0, 0, ring - 0.9, fill="none", stroke=OCHRE_DARK, stroke_width=0.5)]
+    # the large pips' sunburst: a yellow disc in a black ring, twelve even
+    # long pointed red rays reaching nearly to it from a red ring, and a
+    # yellow heart left for the sun's face
+    ring, heart, count = 8.8, 4.9, 12
+    parts = [circle(0, 0, 10, fill=INK), circle(0, 0, ring, fill=YELLOW)]
     for i in range(count):
         a = math.radians(360 * i / count)
-        reach = ring - 1.5
+        reach = ring - 0.7
         w = math.pi / count * 0.9
         base = heart + 0.4
         tip = (math.sin(a) * reach, -math.cos(a) * reach)
@@ -84,8 +85,8 @@ def sun_face(cx, cy, u=1.0, cheeks=True, plain=False):
         if cheeks and not plain:
             out.append(circle(cx + side * 3.7 * u, cy + 1.9 * u, 1.2 * u, fill=CHEEK))
         # the almond eye, pointed at both corners, and its brow
-        out.append(path(f"M{p(ex - 1.7, -0.9)} Q{p(ex, -2.9)} {p(ex + 1.7, -0.9)} "
-                        f"Q{p(ex, 0.7)} {p(ex - 1.7, -0.9)} Z", fill=INK))
+        out.append(path(f"M{p(ex - 1.6, -0.9)} Q{p(ex, -3.3)} {p(ex + 1.6, -0.9)} "
+                        f"Q{p(ex, 1.2)} {p(ex - 1.6, -0.9)} Z", fill=INK))
         if not plain:
             out.append(path(f"M{p(ex - side * 1.5, -3.1)} Q{p(ex + side * 0.3, -4.5)} "
                             f"{p(ex + side * 2, -3.2)}", fill="none", stroke=OCHRE_DARK,
@@ -159,17 +160,17 @@ def pip_cup(x, top, h, w):
     pixel and only the silhouette is outlined, one pixel wide, so that it
     stays crisp at 14-25 pixels."""
     big = h >= 22
-    mouth, knop, foot = (4 + (w >= 24), 2, 3) if big else (2, 1, 2)
+    # the small cups are the same goblet with fewer pixels to each part
+    mouth, knop, foot = (4 + (w >= 24), 2, 3) if big else (3, 1, 2)
     t = top + 1                          # inside the outline
     bottom = top + h - 1
-    bowl_h = round((h - 2 - mouth) * (0.42 if big else 0.46))
+    bowl_h = round((h - 2 - mouth) * (0.42 if big else 0.4))
     yb = t + mouth + bowl_h              # the bowl's bottom
     yk = yb + knop                       # the knop's bottom, the base's top
     yf = bottom - foot                   # the foot's top
     hw = w / 2
-    # the bowl starts under the mouth, or at the middle of the large cups'
-    # oval mouth
-    yt = t + mouth / 2 if big else t + mouth
+    # the bowl starts at the middle of the oval mouth
+    yt = t + mouth / 2
     side = cubic_points((x - hw, yt), (x - hw, yt + (yb - yt) * 0.65),
                         (x - hw * 0.5, yb), (x - 1.5, yb))
     bowl = side + [(2 * x - px, py) for px, py in reversed(side)]
@@ -179,24 +180,21 @@ def pip_cup(x, top, h, w):
             if ay <= y <= by:
                 return x - (ax + (bx - ax) * (y - ay) / max(by - ay, 1e-6))
         return 1.5
-    y0 = t + mouth + (3 if big else 2)
+    y0 = t + mouth + (3 if big else 1)
     y1 = y0 + 2
     band = [(x - half_at(y0), y0), (x + half_at(y0), y0), (x + half_at(y1), y1),
             (x - half_at(y1), y1)]
-    fw = math.floor(hw * 0.7) + (hw % 1)
-    if big:
-        def mouth_shape(**kw):
-            return ellipse(x, t + mouth / 2, hw, mouth / 2, **kw)
-    else:
-        def mouth_shape(**kw):
-            return rect(x - hw, t, w, mouth, **kw)
+    fw = math.floor(hw * (0.7 if big else 0.6)) + (hw % 1)
+
+    def mouth_shape(**kw):
+        return ellipse(x, t + mouth / 2, hw, mouth / 2, **kw)
     # a tall base: narrow under the knop, swelling a little, then flaring
     # out to the foot
     nw = 2.5 if big else 1.5
     base = (f"M{num(x - nw)},{num(yk)} C{num(x - nw)},{num(yf - 1.5)} {num(x - fw + 1)},{num(yf - 1)} "
             f"{num(x - fw + 0.5)},{num(yf)} L{num(x + fw - 0.5)},{num(yf)} "
             f"C{num(x + fw - 1)},{num(yf - 1)} {num(x + nw)},{num(yf - 1.5)} {num(x + nw)},{num(yk)} Z")
-    knop_half = 3.5 if big else 2.5
+    knop_half = 3.5 if big else 3
     # the parts, each drawn by a maker taking the fill and stroke
     shapes = [
         (lambda **kw: polygon(bowl, **kw), YELLOW),
@@ -205,35 +203,22 @@ def pip_cup(x, top, h, w):
         (lambda **kw: path(base, **kw), SIGN_GREEN),
         (lambda **kw: rect(x - fw, yf, 2 * fw, foot, **kw), SIGN_RED),
     ]
-    # handles: solid scrolls on the bowl's sides, curling out from under
-    # the mouth and back in to the bowl, ending in a knob at the top; on
-    # the large cups yellow within the outline, on the small ones in the
-    # outline's colour
+    # handles: solid yellow scrolls on the bowl's sides within a dark
+    # outline, curling out from under the mouth and back in to the bowl,
+    # ending in a knob at the top
     out = []
-    reach = (4 if w >= 24 else 3.2) if big else (3.8 if w >= 14 else 3.0)
+    reach = (4 if w >= 24 else 3.2) if big else 2.6
     for s in (-1, 1):
-        ya, yz = t + mouth + (0.5 if big else -0.5), yb - bowl_h * (0.35 if big else 0.2)
+        ya, yz = t + mouth + 0.5, yb - bowl_h * (0.35 if big else 0.3)
         xa, xz = x + s * (hw - 0.5), x + s * (half_at(yz) - 0.5)
         d = (f"M{num(xa)},{num(ya)} C{num(x + s * (hw + reach))},{num(ya - 0.5)} "
              f"{num(x + s * (hw + reach))},{num(yz)} {num(xz)},{num(yz)}")
-        kx, ky, kr = x + s * (hw + reach * 0.55), t + (0.6 if big else 0.4), (1.5 if big else 1.1)
-        if big:
-            out += [path(d, fill="none", stroke=INK, stroke_width=3.4, stroke_linecap="round"),
-                    circle(kx, ky, kr + 0.5, fill=INK),
-                    path(d, fill="none", stroke=YELLOW, stroke_width=1.4, stroke_linecap="round"),
-                    circle(kx, ky, kr - 0.5, fill=YELLOW)]
-        else:
-            # on whole pixels: a bar two pixels wide standing off the bowl
-            # by a clear gap, joined to the rim and to the bowl's side
-            hole = 1
-            edge = hw + 1                      # the bowl's outline
-            yl = t + mouth + 3                 # the lower arm's row
-            low = math.floor(half_at(yl) + 1)
-            for rx0, ry0, rw0, rh0 in ((edge + hole, t + 1, 2, mouth + 2),
-                                       (edge, t, hole + 1, 1),
-                                       (low, yl, edge + hole + 1 - low, 1)):
-                left = x + rx0 if s > 0 else x - rx0 - rw0
-                out.append(rect(left, ry0, rw0, rh0, fill=INK))
+        kx, ky, kr = x + s * (hw + reach * 0.55), t + (0.6 if big else 0.5), (1.5 if big else 1.2)
+        inner = 1.9 if big else 1.2
+        out += [path(d, fill="none", stroke=INK, stroke_width=inner + 2, stroke_linecap="round"),
+                circle(kx, ky, kr + 0.5, fill=INK),
+                path(d, fill="none", stroke=YELLOW, stroke_width=inner, stroke_linecap="round"),
+                circle(kx, ky, kr - 0.5, fill=YELLOW)]
     # the silhouette: every part grown by one pixel in ink, then the flat
     # colours over it
     for make, _ in shapes:
@@ -258,11 +243,10 @@ def pip_cup(x, top, h, w):
                             f"{num(x + dx * 1.5)},{num(yf)}", fill="none", stroke="#1c4a14",
                             stroke_width=0.8))
     else:
-        out.append(rect(x - hw + 1, t, w - 2, 1, fill="#8c0c0c"))
-        for dx in (-1, 1):
-            out.append(path(f"M{num(x + dx * 0.5)},{num(yk)} L{num(x + dx * 0.5)},{num(yf - 1)} "
-                            f"L{num(x + dx * 1.5)},{num(yf)}", fill="none", stroke="#1c4a14",
-                            stroke_width=0.6))
+        # the mouth's dark inside a pixel row, one ochre gadroon row under
+        # the band, and one dark flute down the middle of the base
+        out.append(rect(x - hw + 2, t + 1, w - 4, 1, fill="#8c0c0c"))
+        out.append(rect(x - 1.5 if w % 2 else x - 0.5, yk, 1, yf - yk, fill="#1c4a14"))
     return out
 
 
