@@ -121,22 +121,23 @@ def fante_denari(doc):
     knee a little bent. Red cap striped yellow, blue doublet, green
     breeches, red hose."""
     p = []
-    L, R = ((27.4, 56), (26.2, 69.0), (26.6, 81.8)), ((32.8, 56), (34.4, 68.6), (34.6, 81.6))
-    p += legs(L, R, RED)
-    p += breeches(GREEN, L, R, top=42.6, w=7.8, band=GOLD)
-    p += court_arm([(37.4, 31.2), (40.4, 39.4), (40.8, 47.6)], BLUE, cuff=GOLD, hand=(40.8, 47.6))
-    p.append(group(purse(40.8, 48.8, RED), transform="translate(40.8,48.8) scale(1.35) translate(-40.8,-48.8)"))
-    p.append(grip(40.8, 48, 1.8, 90, side=-1))
-    p += doublet(BLUE, GOLD, waist=42.6, hem=47.4)
+    L, R = ((27.0, 56), (25.8, 69.0), (26.2, 81.8)), ((33.2, 56), (34.8, 68.6), (35.0, 81.6))
+    p += legs(L, R, RED, thigh=6.9, calf=7.0)
+    p += breeches(GREEN, L, R, top=42.6, w=8.4, band=GOLD)
+    p += court_arm([(38.2, 31.2), (41.8, 39.2), (41.6, 47.6)], BLUE, widths=[5.2, 4.4, 3.4], cuff=GOLD,
+                   hand=(41.6, 47.6))
+    p.append(group(purse(41.6, 48.8, RED), transform="translate(41.6,48.8) scale(1.35) translate(-41.6,-48.8)"))
+    p.append(grip(41.6, 48, 1.85, 90, side=-1))
+    p += doublet(BLUE, GOLD, waist=42.6, hem=47.4, w=8.8)
     p.append(court_neck(30, 24.6, 29.2))
     p.append(band_collar(GOLD))
-    p += court_arm([(23.4, 30.4), (13.6, 28.2), (17.2, 19.0)], BLUE, widths=[5.2, 4.4, 3.4], cuff=GOLD,
+    p += court_arm([(22.6, 30.4), (13.4, 28.0), (17.2, 19.0)], BLUE, widths=[5.2, 4.4, 3.4], cuff=GOLD,
                    hand=(17.8, 17.6))
-    p.append(suit_sign(doc, DENARI, 18.8, 9.4, 0.74))
+    p.append(suit_sign(doc, DENARI, 18.4, 9.0, 0.74))
     p.append(grip(17.9, 16.8, 1.95, -14))
-    p += puffs(BLUE, GOLD)
-    p += court_head(30.6, HEAD_Y, "young", HAIR_FAIR, turn=-1, long_hair="bob", scale=1.22)
-    p += flat_cap(30.6, 11.8, RED, GOLD, None, stripes=GOLD, side=1)
+    p += puffs(BLUE, GOLD, dx=8.4)
+    p += court_head(31.0, HEAD_Y, "young", HAIR_FAIR, turn=-1, long_hair="bob", scale=1.22)
+    p += flat_cap(31.0, 11.8, RED, GOLD, None, stripes=GOLD, side=1)
     return [slab(DENARI, 18.4, 45.4), group(p, transform="translate(4,0)")]
 
 
