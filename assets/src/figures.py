@@ -478,9 +478,9 @@ def re_spade(doc):
     p += robe(GREEN, 15.6, 44.4, sh=10.4, lobes=5, waist=(22.4, 37.6),
               folds=[((20.4, 40), 16.6, 2.4), ((21.8, 50), 20.6, 2.2), ((23.4, 56), 23.4, 1.6),
                      ((39.6, 40), 43.2, 2.4), ((38.2, 50), 39.4, 2.2), ((36.6, 56), 36.6, 1.6)])
-    p.append(front_lining(YELLOW, top_w=4.2, hem_w=10.8))
+    p.append(front_lining(YELLOW, top_w=3.4, hem_w=8.8))
     p += king_feet()
-    p += fitted_tunic(RED, GOLD, hem_w=5.8, chest=6.4)
+    p += fitted_tunic(RED, GOLD, hem_w=6.6, chest=6.4)
     p.append(circle(30, 36.5, 4.8, fill=GOLD, stroke=INK, stroke_width=0.55))
     p.append(circle(30, 36.5, 3.5, fill=SKIN, stroke=GOLD_DARK, stroke_width=0.45))
     p.append(rect(28, 34.6, 1.1, 1.3, fill=INK))
