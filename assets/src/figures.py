@@ -378,8 +378,8 @@ def re_denari(doc):
     lined red hanging from the shoulders and spreading to the ground."""
     p = [slab(DENARI, 12.2, 45)]
     dark = shade(BLUE, 0.62)
-    p += robe(dark, 13.6, 46.4, sh=10.6, lobes=5, waist=(14.6, 45.4),
-              folds=[((20, 44), 17.2, 2.6), ((23.6, 54), 21.6, 2.0), ((40, 44), 42.8, 2.6), ((36.4, 54), 38.4, 2.0)])
+    p += robe(dark, 12.8, 46.4, sh=10.6, lobes=5, waist=(16.4, 45.0),
+              folds=[((19.6, 42), 15.2, 2.8), ((22.8, 52), 20.4, 2.0), ((40, 46), 43.0, 2.4), ((37.4, 56), 39.2, 1.8)])
     p.append(front_lining(RED, top_w=4.2, hem_w=11.2))
     p += king_feet()
     tunic = shade(BLUE, 1.36)
