@@ -425,7 +425,11 @@ def re_coppe(doc):
                            f"C13,73.6 14.2,68.6 14.6,63 Z"))
     p.append(lining(GREEN, f"M40.6,40 C41.8,52 43.6,70 43.2,{num(y)} L41.6,{num(y)} C42,70 41,52 40.6,40 Z"))
     p += king_feet(33, 2.6)
-    p += fitted_tunic(BLUE, GOLD, cx=33, hem_w=5.8, chest=6, front=1.8)
+    tunic = fitted_tunic(BLUE, GOLD, cx=33, hem_w=5.8, chest=6, front=1.8)
+    # the far side of his body, turned away, in shadow
+    far = (f"M39,29.4 Q39.8,37 36.8,43.6 Q37.4,62 38.8,{num(FOOT - 1)} L36.4,{num(FOOT - 0.8)} "
+           f"Q35.4,62 35.2,43.6 Q37.4,37 37,29.2 Z")
+    p += [tunic[0], path(far, fill=shade(BLUE, 0.72))] + tunic[1:]
     p += court_arm([(38.8, 31.8), (43.8, 38.4), (40.6, 43.8)], BLUE, cuff=GOLD, hand=(39.6, 44.6))
     p.append(grip(39.6, 44.6, 1.8, 60, side=-1))
     p.append(court_neck(33, 24.6, 29))
@@ -437,8 +441,8 @@ def re_coppe(doc):
     p += suit_crown(33, 15.8, CROWN[COPPE], 9.4, 6, 3)
     p += court_arm([(24.8, 31.8), (21.6, 40.6), (27.2, 38.6)], BLUE, widths=[5.2, 4.4, 3.4], cuff=GOLD,
                    hand=(28.8, 38))
-    p += sceptre(30.4, 42.6, 24.8, 26.4, width=2.2)
-    p.append(grip(28.9, 37.6, 1.95, 19, side=1))
+    p += sceptre(30.6, 42.4, 24.0, 27.0, width=2.2)
+    p.append(grip(28.9, 37.6, 1.95, 23, side=1))
     p.append(suit_sign(doc, COPPE, 14.4, 22.4, 0.78))
     return [group(p, transform="translate(-1,0)")]
 
