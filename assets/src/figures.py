@@ -483,6 +483,9 @@ def re_spade(doc):
               folds=[((20.4, 40), 16.6, 2.4), ((21.8, 50), 20.6, 2.2), ((23.4, 56), 23.4, 1.6),
                      ((39.6, 40), 43.2, 2.4), ((38.2, 50), 39.4, 2.2), ((36.6, 56), 36.6, 1.6)])
     p.append(front_lining(YELLOW, top_w=3.4, hem_w=8.8))
+    # lit ridges between the folds, curving as the cloth falls
+    p.append(path(f"M21.6,36 C20.4,50 19.6,66 18.8,{num(FOOT - 2)} M38.4,36 C39.6,50 40.4,66 41.2,{num(FOOT - 2)}",
+                  fill="none", stroke=shade(GREEN, 1.35), stroke_width=0.8, stroke_linecap="round"))
     p += king_feet()
     p += fitted_tunic(RED, GOLD, hem_w=6.6, chest=6.4)
     p.append(circle(30, 36.5, 4.8, fill=GOLD, stroke=INK, stroke_width=0.55))
