@@ -463,7 +463,8 @@ def re_bastoni(doc):
     p += court_arm([(38.4, 31.2), (43.2, 41.2), (49.2, 45.2)], GREEN, widths=[5.2, 4.4, 3.4], cuff=GOLD,
                    hand=(50.6, 45.8))
     p.append(grip(50.6, 45.8, 2.2, 0, side=-1))
-    p += court_arm([(21.4, 31.4), (18.2, 38.8), (23.4, 43.6)], GREEN, widths=[5.4, 4.6, 3.6], cuff=GOLD, hand=(25.2, 44.2))
+    p += court_arm([(21.4, 31.4), (18.2, 38.8), (23.4, 43.6)], GREEN, widths=[5.4, 4.6, 3.6], cuff=GOLD,
+                   hand=(25.2, 44.2))
     p.append(grip(25.2, 44.2, 1.9, 70, side=1))
     p.append(court_neck(30, 24.6, 29))
     p.append(shoulders(RED, w=10))
