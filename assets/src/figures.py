@@ -154,7 +154,8 @@ def fante_coppe(doc):
     p += steel_sword(23.4, 42.2, 10.4, 59.6, 2.7, 6.0, 3.6)
     p.append(court_neck(30, 24.6, 29.2))
     p.append(band_collar(WHITE))
-    p += court_arm([(22.6, 31.2), (17.2, 37.6), (21.4, 43.4)], RED, cuff=GOLD, hand=(22, 44.1))
+    p += court_arm([(22.6, 31.2), (18.6, 38.2), (21.4, 43.4)], RED, widths=[5.0, 4.2, 3.2], cuff=GOLD,
+                   hand=(22, 44.1))
     p.append(grip(22, 44.1, 1.8, 37, side=-1))
     p += court_arm([(37.4, 31.2), (47.4, 31.6), (48.8, 21.6)], RED, widths=[5.0, 4.2, 3.2], cuff=GOLD,
                    hand=(49, 20.4))
