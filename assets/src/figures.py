@@ -258,13 +258,18 @@ def fante_spade(doc):
 # ---------------------------------------------------------------------------
 
 
-def scallops(x0, x1, y, n, drop=0.8):
+def scallops(x0, x1, y, n, drop=0.8, swing=0.0):
     """A hem from x0 to x1 along y in `n` rounded lobes, as path segments
-    that start where the path already is (at x0, y)."""
+    that start where the path already is (at x0, y); with `swing` the hem
+    curves up towards both ends, which stand that much higher."""
+    def at(x):
+        u = 2 * (x - x0) / (x1 - x0) - 1
+        return y - swing * u * u
     d = ""
     for k in range(n):
         xa, xb = x0 + (x1 - x0) * k / n, x0 + (x1 - x0) * (k + 1) / n
-        d += f" Q{num((xa + xb) / 2)},{num(y + drop * 2)} {num(xb)},{num(y)}"
+        xm = (xa + xb) / 2
+        d += f" Q{num(xm)},{num(at(xm) + drop * 2)} {num(xb)},{num(at(xb))}"
     return d
 
 
@@ -277,29 +282,36 @@ def drape(top, hem_x, width, y1=FOOT - 0.4):
             f"L{num(hem_x + width / 2)},{num(y1)} Q{num(mx + width * 0.3)},{num(my)} {num(x0)},{num(y0)} Z")
 
 
-def robe(colour, hem_l, hem_r, cx=30, sh=9.0, folds=(), lobes=4, waist=None):
+def robe(colour, hem_l, hem_r, cx=30, sh=9.0, folds=(), lobes=4, waist=None, swing=0.0):
     """A king's mantle hung from his shoulders (`sh` either side of `cx`),
     rounding over them and his arms, drawn in at `waist` (the x of its two
     edges halfway down) and flaring out again to a lobed hem from `hem_l` to
-    `hem_r`; shadowed by `folds` ((top, hem x, width) each), lit down its
+    `hem_r`, its ends raised by `swing` so that the hem curves round the
+    feet; shadowed by `folds` ((top, hem x, width) each), lit down its
     left edge, a gold border along the hem."""
     y = FOOT - 0.6
+    ye = y - swing
+
+    def hem_at(x):
+        u = 2 * (x - hem_l) / (hem_r - hem_l) - 1
+        return y - swing * u * u
     wl, wr = waist or (cx - sh + 0.4, cx + sh - 0.4)
     d = (f"M{num(cx - sh + 3)},28.2 Q{num(cx - sh - 0.8)},28.4 {num(cx - sh - 0.6)},33.4 "
          f"C{num(cx - sh - 1.4)},42 {num(wl + 0.4)},50 {num(wl)},58 "
-         f"C{num(wl - 0.4)},68 {num(hem_l + 1.6)},{num(y - 7)} {num(hem_l)},{num(y)}"
-         f"{scallops(hem_l, hem_r, y, lobes)} "
-         f"C{num(hem_r - 1.6)},{num(y - 7)} {num(wr + 0.4)},68 {num(wr)},58 "
+         f"C{num(wl - 0.4)},68 {num(hem_l + 1.6)},{num(ye - 7)} {num(hem_l)},{num(ye)}"
+         f"{scallops(hem_l, hem_r, y, lobes, swing=swing)} "
+         f"C{num(hem_r - 1.6)},{num(ye - 7)} {num(wr + 0.4)},68 {num(wr)},58 "
          f"C{num(wr - 0.4)},50 {num(cx + sh + 1.4)},42 {num(cx + sh + 0.6)},33.4 "
          f"Q{num(cx + sh + 0.8)},28.4 {num(cx + sh - 3)},28.2 Z")
     out = [path(d, fill=colour, stroke=INK, stroke_width=0.65, stroke_linejoin="round")]
     dark = shade(colour, 0.68)
     out.append(path(f"M{num(cx - sh + 0.6)},33 C{num(cx - sh - 0.2)},42 {num(wl + 1.6)},50 {num(wl + 1.2)},58 "
-                    f"C{num(wl + 0.8)},68 {num(hem_l + 2.8)},{num(y - 7)} {num(hem_l + 1.6)},{num(y - 1.2)}",
+                    f"C{num(wl + 0.8)},68 {num(hem_l + 2.8)},{num(ye - 7)} {num(hem_l + 1.6)},{num(hem_at(hem_l + 1.6) - 1.2)}",
                     fill="none", stroke=shade(colour, 1.3), stroke_width=1.0, stroke_linecap="round"))
     for top, hx, w in folds:
-        out.append(path(drape(top, hx, w), fill=dark))
-    out.append(path(f"M{num(hem_l + 0.6)},{num(y - 0.6)}{scallops(hem_l + 0.6, hem_r - 0.6, y - 0.6, lobes, 0.7)}",
+        out.append(path(drape(top, hx, w, hem_at(hx) + 0.2), fill=dark))
+    out.append(path(f"M{num(hem_l + 0.6)},{num(hem_at(hem_l + 0.6) - 0.6)}"
+                    f"{scallops(hem_l + 0.6, hem_r - 0.6, y - 0.6, lobes, 0.7, swing * 0.92)}",
                     fill="none", stroke=GOLD, stroke_width=1.1))
     return out
 
@@ -379,7 +391,7 @@ def re_denari(doc):
     lined red hanging from the shoulders and spreading to the ground."""
     p = [slab(DENARI, 12.2, 45)]
     dark = shade(BLUE, 0.62)
-    p += robe(dark, 12.8, 46.4, sh=10.6, lobes=5, waist=(16.4, 45.0),
+    p += robe(dark, 12.8, 46.4, sh=10.6, lobes=5, waist=(16.4, 45.0), swing=2.4,
               folds=[((19.6, 42), 15.2, 2.8), ((22.8, 52), 20.4, 2.0), ((40, 46), 43.0, 2.4), ((37.4, 56), 39.2, 1.8)])
     p.append(front_lining(RED, top_w=4.2, hem_w=11.2))
     p += king_feet()
@@ -481,7 +493,7 @@ def re_spade(doc):
     raised open; the green mantle lined yellow hangs from broad shoulders
     and flares to the ground in deep folds."""
     p = [slab(SPADE, 15.4, 44.6)]
-    p += robe(GREEN, 15.6, 44.4, sh=10.4, lobes=5, waist=(22.4, 37.6),
+    p += robe(GREEN, 15.6, 44.4, sh=10.4, lobes=5, waist=(22.4, 37.6), swing=3.0,
               folds=[((20.4, 40), 16.6, 2.4), ((21.8, 50), 20.6, 2.2), ((23.4, 56), 23.4, 1.6),
                      ((39.6, 40), 43.2, 2.4), ((38.2, 50), 39.4, 2.2), ((36.6, 56), 36.6, 1.6)])
     p.append(front_lining(YELLOW, top_w=3.4, hem_w=8.8))
