@@ -306,7 +306,8 @@ def robe(colour, hem_l, hem_r, cx=30, sh=9.0, folds=(), lobes=4, waist=None, swi
     out = [path(d, fill=colour, stroke=INK, stroke_width=0.65, stroke_linejoin="round")]
     dark = shade(colour, 0.68)
     out.append(path(f"M{num(cx - sh + 0.6)},33 C{num(cx - sh - 0.2)},42 {num(wl + 1.6)},50 {num(wl + 1.2)},58 "
-                    f"C{num(wl + 0.8)},68 {num(hem_l + 2.8)},{num(ye - 7)} {num(hem_l + 1.6)},{num(hem_at(hem_l + 1.6) - 1.2)}",
+                    f"C{num(wl + 0.8)},68 {num(hem_l + 2.8)},{num(ye - 7)} "
+                    f"{num(hem_l + 1.6)},{num(hem_at(hem_l + 1.6) - 1.2)}",
                     fill="none", stroke=shade(colour, 1.3), stroke_width=1.0, stroke_linecap="round"))
     for top, hx, w in folds:
         out.append(path(drape(top, hx, w, hem_at(hx) + 0.2), fill=dark))
