@@ -468,7 +468,7 @@ def re_bastoni(doc):
     upright at his left side, gripped at the middle of its shaft with its
     head above his shoulder. The mantle lined green."""
     p = [slab(BASTONI, 16.2, 44.2)]
-    p += robe(RED, 19.4, 40.6, sh=9.6, lobes=3, waist=(21.2, 38.8),
+    p += robe(RED, 19.4, 40.6, sh=9.6, lobes=3, waist=(21.2, 38.8), swing=2.0,
               folds=[((21, 44), 20.6, 2.0)])
     p.append(front_lining(GREEN_DARK, top_w=3.4, hem_w=6.8))
     p += king_feet(30, 2.2)
