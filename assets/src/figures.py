@@ -136,8 +136,8 @@ def fante_denari(doc):
     p.append(suit_sign(doc, DENARI, 18.4, 9.0, 0.74))
     p.append(grip(17.9, 16.8, 1.95, -14))
     p += puffs(BLUE, GOLD, dx=8.4)
-    p += court_head(31.0, HEAD_Y, "young", HAIR_FAIR, turn=-1, long_hair="bob", scale=1.22)
-    p += flat_cap(31.0, 11.8, RED, GOLD, None, stripes=GOLD, side=1)
+    p += court_head(31.0, HEAD_Y + 0.3, "young", HAIR_FAIR, turn=-1, long_hair="bob", scale=1.3)
+    p += flat_cap(31.0, 11.5, RED, GOLD, None, stripes=GOLD, side=1)
     return [slab(DENARI, 18.4, 45.4), group(p, transform="translate(4,0)")]
 
 
