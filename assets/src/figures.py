@@ -511,7 +511,7 @@ def re_spade(doc):
     p.append(path("M28.8,38.3 Q30,38.9 31.2,38.3", fill="none", stroke=LIPS, stroke_width=0.9))
     p += court_arm([(20.2, 31.6), (12.4, 36.4), (13.2, 40.2)], RED, widths=[5.6, 4.6, 3.6], cuff=GOLD,
                    hand=(13.4, 40.8))
-    p += steel_sword(13.4, 45.2, 14.8, 15.6, 3.2, 7.6, 3.8)
+    p += steel_sword(13.4, 45.2, 14.75, 17.2, 3.2, 7.6, 3.8)
     p.append(grip(13.5, 42, 2.1, 3, side=1))
     p += court_arm([(39.8, 31.6), (50.4, 32.6), (52.8, 22.4)], RED, widths=[6.0, 5.0, 3.9], cuff=GOLD,
                    hand=(53, 20.6), hand_r=1.4)
