@@ -443,7 +443,7 @@ def re_coppe(doc):
     # the far side of his body, turned away, in shadow
     far = (f"M39,29.4 Q39.8,37 36.8,43.6 Q37.4,62 38.8,{num(FOOT - 1)} L36.4,{num(FOOT - 0.8)} "
            f"Q35.4,62 35.2,43.6 Q37.4,37 37,29.2 Z")
-    p += [tunic[0], path(far, fill=shade(BLUE, 0.72))] + tunic[1:]
+    p += [tunic[0], path(far, fill=shade(BLUE, 0.64))] + tunic[1:]
     p += court_arm([(38.8, 31.8), (43.8, 38.4), (40.6, 43.8)], BLUE, cuff=GOLD, hand=(39.6, 44.6))
     p.append(grip(39.6, 44.6, 1.8, 60, side=-1))
     p.append(court_neck(33, 24.6, 29))
