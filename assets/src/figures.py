@@ -121,22 +121,24 @@ def fante_denari(doc):
     knee a little bent. Red cap striped yellow, blue doublet, green
     breeches, red hose."""
     p = []
-    L, R = ((27.4, 56), (26.2, 69.0), (26.6, 81.8)), ((32.8, 56), (34.4, 68.6), (34.6, 81.6))
-    p += legs(L, R, RED)
-    p += breeches(GREEN, L, R, top=42.6, w=7.8, band=GOLD)
-    p += court_arm([(37.4, 31.2), (40.4, 39.4), (40.8, 47.6)], BLUE, cuff=GOLD, hand=(40.8, 47.6))
-    p.append(group(purse(40.8, 48.8, RED), transform="translate(40.8,48.8) scale(1.35) translate(-40.8,-48.8)"))
-    p.append(grip(40.8, 48, 1.8, 90, side=-1))
-    p += doublet(BLUE, GOLD, waist=42.6, hem=47.4)
+    L, R = ((27.0, 56), (25.8, 69.0), (26.2, 81.8)), ((33.2, 56), (34.8, 68.6), (35.0, 81.6))
+    p += legs(L, R, RED, thigh=6.9, calf=7.0)
+    p += breeches(GREEN, L, R, top=42.6, w=8.4, band=GOLD)
+    p += court_arm([(38.2, 31.2), (41.8, 39.2), (41.6, 47.6)], BLUE, widths=[5.2, 4.4, 3.4], cuff=GOLD,
+                   hand=(41.6, 47.6))
+    p.append(group(purse(41.6, 48.8, RED), transform="translate(41.6,48.8) scale(1.35) translate(-41.6,-48.8)"))
+    p.append(grip(41.6, 48, 1.85, 90, side=-1))
+    p += doublet(BLUE, GOLD, waist=42.6, hem=47.4, w=8.8)
     p.append(court_neck(30, 24.6, 29.2))
     p.append(band_collar(GOLD))
-    p += court_arm([(23.4, 30.4), (14.2, 30.2), (16.8, 21.8)], BLUE, cuff=GOLD, hand=(17.2, 20.8))
-    p.append(suit_sign(doc, DENARI, 17.9, 13.6, 0.55))
-    p.append(grip(17.4, 20.2, 1.85, -20))
-    p += puffs(BLUE, GOLD)
-    p += court_head(30.6, HEAD_Y, "young", HAIR_FAIR, turn=-1, long_hair="bob", scale=1.22)
-    p += flat_cap(30.6, 11.8, RED, GOLD, None, stripes=GOLD, side=1)
-    return [slab(DENARI, 17, 45.4), group(p, transform="translate(2,0)")]
+    p += court_arm([(22.6, 30.4), (13.4, 28.0), (17.2, 19.0)], BLUE, widths=[5.2, 4.4, 3.4], cuff=GOLD,
+                   hand=(17.8, 17.6))
+    p.append(suit_sign(doc, DENARI, 18.4, 9.0, 0.74))
+    p.append(grip(17.9, 16.8, 1.95, -14))
+    p += puffs(BLUE, GOLD, dx=8.4)
+    p += court_head(31.0, HEAD_Y + 0.3, "young", HAIR_FAIR, turn=-1, long_hair="bob", scale=1.3)
+    p += flat_cap(31.0, 11.5, RED, GOLD, None, stripes=GOLD, side=1)
+    return [slab(DENARI, 18.4, 45.4), group(p, transform="translate(4,0)")]
 
 
 def fante_coppe(doc):
@@ -146,17 +148,19 @@ def fante_coppe(doc):
     doublet, yellow breeches, blue hose."""
     p = [slab(COPPE, 10.8, 46.2)]
     L, R = ((26.6, 56), (24.6, 68.6), (22.8, 81.8)), ((33.4, 56), (33.8, 69.0), (34.4, 81.8))
-    p += legs(L, R, BLUE)
+    p += legs(L, R, BLUE, shoe=8.6)
     p += breeches(YELLOW, L, R, w=9.2, band=RED)
     p += doublet(RED, GOLD)
     p += steel_sword(23.4, 42.2, 10.4, 59.6, 2.7, 6.0, 3.6)
     p.append(court_neck(30, 24.6, 29.2))
     p.append(band_collar(WHITE))
-    p += court_arm([(22.6, 31.2), (17.2, 37.6), (21.4, 43.4)], RED, cuff=GOLD, hand=(22, 44.1))
+    p += court_arm([(22.6, 31.2), (18.6, 38.2), (21.4, 43.4)], RED, widths=[5.0, 4.2, 3.2], cuff=GOLD,
+                   hand=(22, 44.1))
     p.append(grip(22, 44.1, 1.8, 37, side=-1))
-    p += court_arm([(37.4, 31.2), (47.4, 37.6), (49.8, 30.6)], RED, cuff=GOLD, hand=(50, 29.6))
-    p.append(palm_up(49.8, 29, 1, 1.3))
-    p.append(suit_sign(doc, COPPE, 51.2, 27.6 - 11.8 * 0.7, 0.7))
+    p += court_arm([(37.4, 31.2), (47.4, 31.6), (48.8, 21.6)], RED, widths=[5.0, 4.2, 3.2], cuff=GOLD,
+                   hand=(49, 20.4))
+    p.append(palm_up(48.8, 19.8, 1, 1.3))
+    p.append(suit_sign(doc, COPPE, 50.2, 18.4 - 11.8 * 0.7, 0.7))
     p += puffs(RED, GOLD)
     p += court_head(30, HEAD_Y, "young", HAIR_BROWN, turn=0.3, long_hair="bob", scale=1.02)
     p += flat_cap(29.6, 12.4, GREEN, GREEN_DARK, RED, side=-1)
@@ -192,7 +196,7 @@ def fante_bastoni(doc):
     p = [slab(BASTONI, 14.6, 44.6)]
     L, R = ((27.8, 56), (24.2, 68.4), (20.2, 81.8)), ((33.8, 56), (36.6, 69.2), (39.4, 81.2))
     p += legs(L, R, RED, toes=(-1, -1))
-    p += breeches(BLUE, L, R, w=8.6, band=YELLOW)
+    p += breeches(BLUE, L, R, w=7.6, band=YELLOW, gather=2.3)
     # the far arm, behind his back: only the elbow and the hand show
     p += court_arm([(26.4, 31.8), (22.4, 39.4), (22.6, 46)], GREEN, cuff=YELLOW, hand=(22.7, 47.4))
     p.append(grip(22.7, 47.4, 1.7, 4, side=1))
@@ -210,8 +214,8 @@ def fante_bastoni(doc):
     p.append(path("M25.8,43.6 L36.8,43.6", stroke=INK, stroke_width=2.0))
     p.append(path("M25.9,43.6 L36.7,43.6", stroke=GREEN, stroke_width=1.3))
     p += held_club(46.2, 17.4, 56.4, 7.8)
-    p += court_arm([(37.8, 31.6), (42.2, 39.2), (45.4, 44.2)], GREEN, cuff=YELLOW, hand=(45.8, 45.2))
-    p.append(grip(45.8, 45.2, 2.0, 0, side=-1))
+    p += court_arm([(37.8, 31.6), (42.4, 38.8), (45.6, 43.6)], GREEN, cuff=YELLOW, hand=(46.2, 45))
+    p.append(grip(46.2, 45, 2.35, 0, side=-1))
     p.append(ellipse(37.8, 31.6, 2.8, 2.4, fill=GREEN, stroke=INK, stroke_width=0.55))
     p.append(path("M37,29.6 Q36.7,31.6 37.1,33.6 M38.6,29.6 Q38.9,31.6 38.5,33.6", fill="none",
                   stroke=YELLOW, stroke_width=0.7))
@@ -232,9 +236,9 @@ def fante_spade(doc):
     p = [slab(SPADE, 17, 46.4)]
     p += court_head(30.2, HEAD_Y, "young", HAIR_DARK, turn=-0.5, long_hair=True)[:1]
     L, R = ((27.2, 56), (26.8, 69.0), (26.8, 81.8)), ((32.8, 56), (34, 69.2), (35.4, 81.6))
-    p += legs(L, R, YELLOW)
+    p += legs(L, R, YELLOW, thigh=6.0, calf=6.2)
     p += breeches(GREEN, L, R, w=7.4, band=RED, t=0.66, gather=2.3)
-    p += steel_sword(46.4, 39.4, 47.6, 84.2, 2.5, 6.8, 3.8)
+    p += steel_sword(46.5, 39.4, 45.0, FOOT, 2.5, 6.8, 3.8)
     p += doublet(RED, GOLD, hem=49.6)
     p.append(court_neck(30, 24.6, 29.2))
     p.append(band_collar(WHITE))
@@ -254,13 +258,18 @@ def fante_spade(doc):
 # ---------------------------------------------------------------------------
 
 
-def scallops(x0, x1, y, n, drop=0.8):
+def scallops(x0, x1, y, n, drop=0.8, swing=0.0):
     """A hem from x0 to x1 along y in `n` rounded lobes, as path segments
-    that start where the path already is (at x0, y)."""
+    that start where the path already is (at x0, y); with `swing` the hem
+    curves up towards both ends, which stand that much higher."""
+    def at(x):
+        u = 2 * (x - x0) / (x1 - x0) - 1
+        return y - swing * u * u
     d = ""
     for k in range(n):
         xa, xb = x0 + (x1 - x0) * k / n, x0 + (x1 - x0) * (k + 1) / n
-        d += f" Q{num((xa + xb) / 2)},{num(y + drop * 2)} {num(xb)},{num(y)}"
+        xm = (xa + xb) / 2
+        d += f" Q{num(xm)},{num(at(xm) + drop * 2)} {num(xb)},{num(at(xb))}"
     return d
 
 
@@ -273,29 +282,37 @@ def drape(top, hem_x, width, y1=FOOT - 0.4):
             f"L{num(hem_x + width / 2)},{num(y1)} Q{num(mx + width * 0.3)},{num(my)} {num(x0)},{num(y0)} Z")
 
 
-def robe(colour, hem_l, hem_r, cx=30, sh=9.0, folds=(), lobes=4, waist=None):
+def robe(colour, hem_l, hem_r, cx=30, sh=9.0, folds=(), lobes=4, waist=None, swing=0.0):
     """A king's mantle hung from his shoulders (`sh` either side of `cx`),
     rounding over them and his arms, drawn in at `waist` (the x of its two
     edges halfway down) and flaring out again to a lobed hem from `hem_l` to
-    `hem_r`; shadowed by `folds` ((top, hem x, width) each), lit down its
+    `hem_r`, its ends raised by `swing` so that the hem curves round the
+    feet; shadowed by `folds` ((top, hem x, width) each), lit down its
     left edge, a gold border along the hem."""
     y = FOOT - 0.6
+    ye = y - swing
+
+    def hem_at(x):
+        u = 2 * (x - hem_l) / (hem_r - hem_l) - 1
+        return y - swing * u * u
     wl, wr = waist or (cx - sh + 0.4, cx + sh - 0.4)
     d = (f"M{num(cx - sh + 3)},28.2 Q{num(cx - sh - 0.8)},28.4 {num(cx - sh - 0.6)},33.4 "
          f"C{num(cx - sh - 1.4)},42 {num(wl + 0.4)},50 {num(wl)},58 "
-         f"C{num(wl - 0.4)},68 {num(hem_l + 1.6)},{num(y - 7)} {num(hem_l)},{num(y)}"
-         f"{scallops(hem_l, hem_r, y, lobes)} "
-         f"C{num(hem_r - 1.6)},{num(y - 7)} {num(wr + 0.4)},68 {num(wr)},58 "
+         f"C{num(wl - 0.4)},68 {num(hem_l + 1.6)},{num(ye - 7)} {num(hem_l)},{num(ye)}"
+         f"{scallops(hem_l, hem_r, y, lobes, swing=swing)} "
+         f"C{num(hem_r - 1.6)},{num(ye - 7)} {num(wr + 0.4)},68 {num(wr)},58 "
          f"C{num(wr - 0.4)},50 {num(cx + sh + 1.4)},42 {num(cx + sh + 0.6)},33.4 "
          f"Q{num(cx + sh + 0.8)},28.4 {num(cx + sh - 3)},28.2 Z")
     out = [path(d, fill=colour, stroke=INK, stroke_width=0.65, stroke_linejoin="round")]
     dark = shade(colour, 0.68)
     out.append(path(f"M{num(cx - sh + 0.6)},33 C{num(cx - sh - 0.2)},42 {num(wl + 1.6)},50 {num(wl + 1.2)},58 "
-                    f"C{num(wl + 0.8)},68 {num(hem_l + 2.8)},{num(y - 7)} {num(hem_l + 1.6)},{num(y - 1.2)}",
+                    f"C{num(wl + 0.8)},68 {num(hem_l + 2.8)},{num(ye - 7)} "
+                    f"{num(hem_l + 1.6)},{num(hem_at(hem_l + 1.6) - 1.2)}",
                     fill="none", stroke=shade(colour, 1.3), stroke_width=1.0, stroke_linecap="round"))
     for top, hx, w in folds:
-        out.append(path(drape(top, hx, w), fill=dark))
-    out.append(path(f"M{num(hem_l + 0.6)},{num(y - 0.6)}{scallops(hem_l + 0.6, hem_r - 0.6, y - 0.6, lobes, 0.7)}",
+        out.append(path(drape(top, hx, w, hem_at(hx) + 0.2), fill=dark))
+    out.append(path(f"M{num(hem_l + 0.6)},{num(hem_at(hem_l + 0.6) - 0.6)}"
+                    f"{scallops(hem_l + 0.6, hem_r - 0.6, y - 0.6, lobes, 0.7, swing * 0.92)}",
                     fill="none", stroke=GOLD, stroke_width=1.1))
     return out
 
@@ -375,16 +392,17 @@ def re_denari(doc):
     lined red hanging from the shoulders and spreading to the ground."""
     p = [slab(DENARI, 12.2, 45)]
     dark = shade(BLUE, 0.62)
-    p += robe(dark, 13.6, 46.4, sh=10.6, lobes=5, waist=(14.6, 45.4),
-              folds=[((20, 44), 17.2, 2.6), ((23.6, 54), 21.6, 2.0), ((40, 44), 42.8, 2.6), ((36.4, 54), 38.4, 2.0)])
+    p += robe(dark, 12.8, 46.4, sh=10.6, lobes=5, waist=(16.4, 45.0), swing=2.4,
+              folds=[((19.6, 42), 15.2, 2.8), ((22.8, 52), 20.4, 2.0), ((40, 46), 43.0, 2.4), ((37.4, 56), 39.2, 1.8)])
     p.append(front_lining(RED, top_w=4.2, hem_w=11.2))
     p += king_feet()
     tunic = shade(BLUE, 1.36)
     p += fitted_tunic(tunic, GOLD, hem_w=5.8, chest=6)
-    p += court_arm([(38.6, 31.4), (45.6, 40.6), (39.4, 46.6)], tunic, cuff=GOLD, hand=(38.8, 47.2))
+    p += court_arm([(38.6, 31.4), (46.2, 40.6), (39.4, 46.6)], tunic, widths=[5.4, 4.6, 3.6], cuff=GOLD,
+                   hand=(38.8, 47.2))
     p.append(grip(38.8, 47.2, 1.8, 60, side=-1))
     p += court_arm([(21.4, 31.4), (16.4, 37.6), (15.6, 43.2)], tunic, cuff=GOLD, hand=(15.4, 44.4))
-    p += steel_sword(16.6, 41.2, 8.8, 64.4, 2.4, 5.2, 3.0)
+    p += steel_sword(16.6, 41.2, 8.8, 64.4, 3.3, 5.8, 3.0)
     p.append(grip(15.4, 44.4, 1.95, 21, side=1))
     p.append(court_neck(30, 24.6, 29))
     p.append(shoulders(dark, w=10.4))
@@ -421,7 +439,11 @@ def re_coppe(doc):
                            f"C13,73.6 14.2,68.6 14.6,63 Z"))
     p.append(lining(GREEN, f"M40.6,40 C41.8,52 43.6,70 43.2,{num(y)} L41.6,{num(y)} C42,70 41,52 40.6,40 Z"))
     p += king_feet(33, 2.6)
-    p += fitted_tunic(BLUE, GOLD, cx=33, hem_w=5.8, chest=6, front=1.8)
+    tunic = fitted_tunic(BLUE, GOLD, cx=33, hem_w=5.8, chest=6, front=1.8)
+    # the far side of his body, turned away, in shadow
+    far = (f"M39,29.4 Q39.8,37 36.8,43.6 Q37.4,62 38.8,{num(FOOT - 1)} L36.4,{num(FOOT - 0.8)} "
+           f"Q35.4,62 35.2,43.6 Q37.4,37 37,29.2 Z")
+    p += [tunic[0], path(far, fill=shade(BLUE, 0.64))] + tunic[1:]
     p += court_arm([(38.8, 31.8), (43.8, 38.4), (40.6, 43.8)], BLUE, cuff=GOLD, hand=(39.6, 44.6))
     p.append(grip(39.6, 44.6, 1.8, 60, side=-1))
     p.append(court_neck(33, 24.6, 29))
@@ -431,43 +453,32 @@ def re_coppe(doc):
     p.append(group(court_head(33, HEAD_Y, "beard", HAIR_GREY, turn=-1),
                    transform="translate(66,0) scale(-1,1)"))
     p += suit_crown(33, 15.8, CROWN[COPPE], 9.4, 6, 3)
-    p += court_arm([(24.8, 31.8), (21.4, 38.8), (26.4, 42.6)], BLUE, widths=[5.2, 4.2, 3.2], cuff=GOLD,
-                   hand=(28.2, 43.4))
-    p += sceptre(29.6, 48, 25.4, 31.6, width=2.2)
-    p.append(grip(28.4, 43.2, 1.9, 20, side=1))
-    p.append(suit_sign(doc, COPPE, 16, 23.2, 0.62))
+    p += court_arm([(24.8, 31.8), (21.6, 40.6), (27.2, 38.6)], BLUE, widths=[5.2, 4.4, 3.4], cuff=GOLD,
+                   hand=(28.8, 38))
+    p += sceptre(30.6, 42.4, 24.0, 27.0, width=2.2)
+    p.append(grip(28.9, 37.6, 1.95, 23, side=1))
+    p.append(suit_sign(doc, COPPE, 14.4, 22.4, 0.78))
     return [group(p, transform="translate(-1,0)")]
 
 
 def re_bastoni(doc):
     """Frontal with a moustache, his lips closed, under a green crown; the
-    red mantle drawn round his body, its edge gathered in his right fist at
-    the belt and falling across his front to the ground in folds, the club
-    standing upright at his left side, held at elbow height with its head
-    above his shoulder. Green tunic edged with gold, the mantle lined
-    green."""
-    y = FOOT - 0.6
+    red mantle hanging open from his shoulders over a green tunic that
+    shows to the ground, his right fist at the belt, the club standing
+    upright at his left side, gripped at the middle of its shaft with its
+    head above his shoulder. The mantle lined green."""
     p = [slab(BASTONI, 16.2, 44.2)]
-    p += robe(RED, 19.4, 40.6, sh=9.6, lobes=3, waist=(21.2, 38.8),
+    p += robe(RED, 19.4, 40.6, sh=9.6, lobes=3, waist=(21.2, 38.8), swing=2.0,
               folds=[((21, 44), 20.6, 2.0)])
     p.append(front_lining(GREEN_DARK, top_w=3.4, hem_w=6.8))
     p += king_feet(30, 2.2)
     p += fitted_tunic(GREEN, GOLD, hem_w=5.2, band=GOLD, chest=5.8)
-    # the mantle's front edge drawn across him from the right fist, its
-    # green lining turned out along that edge
-    wrap = (f"M25.4,44.6 C29.6,52 31.6,66 29.4,{num(y)}{scallops(29.4, 40.6, y, 2)} "
-            f"C39.4,{num(y - 7)} 38.4,68 38.8,58 C39.2,50 39.8,46 37.4,44.2 Q31,46.4 25.4,44.6 Z")
-    p.append(lining(GREEN_DARK, f"M25.4,44.6 C29.6,52 31.6,66 29.4,{num(y)} L27.4,{num(y)} "
-                                f"C29.4,66 27.8,52 24.6,45.2 Z"))
-    p.append(path(wrap, fill=RED, stroke=INK, stroke_width=0.65, stroke_linejoin="round"))
-    for top, hx, w in (((27.4, 46.4), 32.8, 2.2), ((30, 46.2), 36.4, 2.0)):
-        p.append(path(drape(top, hx, w), fill=RED_DARK))
-    p.append(path(f"M29.8,{num(y - 0.6)}{scallops(29.8, 40, y - 0.6, 2, 0.7)}", fill="none", stroke=GOLD,
-                  stroke_width=1.1))
-    p += held_club(49.2, 24.6, 79.6, 8.4)
-    p += court_arm([(38.4, 31.2), (42.6, 41.4), (47.8, 45.2)], GREEN, cuff=GOLD, hand=(49.2, 45.8))
-    p.append(grip(49.2, 45.8, 2.1, 0, side=-1))
-    p += court_arm([(21.4, 31.4), (18.6, 38.6), (23.4, 43.6)], GREEN, cuff=GOLD, hand=(25.2, 44.2))
+    p += held_club(50.6, 27.4, 66.4, 7.6)
+    p += court_arm([(38.4, 31.2), (43.2, 41.2), (49.2, 45.2)], GREEN, widths=[5.2, 4.4, 3.4], cuff=GOLD,
+                   hand=(50.6, 45.8))
+    p.append(grip(50.6, 45.8, 2.2, 0, side=-1))
+    p += court_arm([(21.4, 31.4), (18.2, 38.8), (23.4, 43.6)], GREEN, widths=[5.4, 4.6, 3.6], cuff=GOLD,
+                   hand=(25.2, 44.2))
     p.append(grip(25.2, 44.2, 1.9, 70, side=1))
     p.append(court_neck(30, 24.6, 29))
     p.append(shoulders(RED, w=10))
@@ -483,22 +494,26 @@ def re_spade(doc):
     raised open; the green mantle lined yellow hangs from broad shoulders
     and flares to the ground in deep folds."""
     p = [slab(SPADE, 15.4, 44.6)]
-    p += robe(GREEN, 15.6, 44.4, sh=10.4, lobes=5, waist=(22.4, 37.6),
-              folds=[((20.4, 42), 17.2, 2.8), ((23.6, 50), 23, 2.0),
-                     ((39.6, 42), 42.6, 2.8), ((36.4, 50), 37, 2.0)])
-    p.append(front_lining(YELLOW, top_w=3.6, hem_w=9.6))
+    p += robe(GREEN, 15.6, 44.4, sh=10.4, lobes=5, waist=(22.4, 37.6), swing=3.0,
+              folds=[((20.4, 40), 16.6, 2.4), ((21.8, 50), 20.6, 2.2), ((23.4, 56), 23.4, 1.6),
+                     ((39.6, 40), 43.2, 2.4), ((38.2, 50), 39.4, 2.2), ((36.6, 56), 36.6, 1.6)])
+    p.append(front_lining(YELLOW, top_w=3.4, hem_w=8.8))
+    # lit ridges between the folds, curving as the cloth falls
+    p.append(path(f"M21.6,36 C20.4,50 19.6,66 18.8,{num(FOOT - 2)} M38.4,36 C39.6,50 40.4,66 41.2,{num(FOOT - 2)}",
+                  fill="none", stroke=shade(GREEN, 1.35), stroke_width=0.8, stroke_linecap="round"))
     p += king_feet()
-    p += fitted_tunic(RED, GOLD, hem_w=5.8, chest=6.4)
-    p.append(circle(30, 36.5, 4.1, fill=GOLD, stroke=INK, stroke_width=0.55))
-    p.append(circle(30, 36.5, 2.9, fill=SKIN, stroke=GOLD_DARK, stroke_width=0.45))
-    p.append(rect(28, 35, 1, 1.1, fill=INK))
-    p.append(rect(31, 35, 1, 1.1, fill=INK))
-    p.append(path("M29,37.6 L31,37.6", stroke=LIPS, stroke_width=0.9))
-    p += court_arm([(20.2, 31.6), (13.6, 38.4), (15.6, 42.4)], RED, widths=[5.4, 4.4, 3.4], cuff=GOLD,
-                   hand=(16, 43))
-    p += steel_sword(16, 47.4, 16, 17.4, 3.2, 7.6, 3.8)
-    p.append(grip(16, 44.2, 2.1, 0, side=1))
-    p += court_arm([(39.8, 31.6), (50.4, 32.6), (52.8, 22.4)], RED, widths=[5.4, 4.4, 3.4], cuff=GOLD,
+    p += fitted_tunic(RED, GOLD, hem_w=6.6, chest=6.4)
+    p.append(circle(30, 36.5, 4.8, fill=GOLD, stroke=INK, stroke_width=0.55))
+    p.append(circle(30, 36.5, 3.5, fill=SKIN, stroke=GOLD_DARK, stroke_width=0.45))
+    p.append(rect(28, 34.6, 1.1, 1.3, fill=INK))
+    p.append(rect(31, 34.6, 1.1, 1.3, fill=INK))
+    p.append(path("M30,35.6 L30,37.2", stroke=shade(SKIN, 0.7), stroke_width=0.6))
+    p.append(path("M28.8,38.3 Q30,38.9 31.2,38.3", fill="none", stroke=LIPS, stroke_width=0.9))
+    p += court_arm([(20.2, 31.6), (12.4, 36.4), (13.2, 40.2)], RED, widths=[5.6, 4.6, 3.6], cuff=GOLD,
+                   hand=(13.4, 40.8))
+    p += steel_sword(13.4, 45.2, 14.75, 17.2, 3.2, 7.6, 3.8)
+    p.append(grip(13.5, 42, 2.1, 3, side=1))
+    p += court_arm([(39.8, 31.6), (50.4, 32.6), (52.8, 22.4)], RED, widths=[6.0, 5.0, 3.9], cuff=GOLD,
                    hand=(53, 20.6), hand_r=1.4)
     p.append(open_palm(53.2, 19, 0.8))
     p.append(court_neck(30, 24.6, 29))

@@ -191,7 +191,7 @@ WHITE = "#ffffff"
 DENARI, COPPE, BASTONI, SPADE = range(4)
 # The flat slab each court figure stands on, in its suit's colour, and its
 # darker edge.
-SLAB = {DENARI: ("#f2b711", "#a87a06"), COPPE: ("#d01c14", "#7e0a08"),
+SLAB = {DENARI: ("#f2b711", "#a87a06"), COPPE: ("#9c1410", "#5a0806"),
         BASTONI: ("#2f7a2a", "#134a12"), SPADE: ("#1f5fb4", "#0c3a78")}
 
 # Colour of the corner value numerals, one per suit.
