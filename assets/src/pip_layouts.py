@@ -35,53 +35,55 @@ CUP_GRID = {
 # clear of the corner numerals' zones by 4 units: those in the outer
 # columns start below y 19 and end above y 81.
 CLUB_PIPS = {
-    2: [(21.5, 50, 62, 0.82, 0, True), (40.5, 50, 62, 0.82, 0, False)],
-    4: [(20.5, 33.5, 24, 0.7, 0, True), (41.5, 33.5, 24, 0.7, 0, False),
-        (20.5, 66.5, 24, 0.7, 180, False), (41.5, 66.5, 24, 0.7, 180, True)],
-    # the corner clubs of the 5 head inward; the lying club is short
-    5: [(19.5, 29, 22, 0.66, 180, False), (42.5, 29, 22, 0.66, 180, True),
-        (30, 50, 29, 0.52, 90, False),
-        (19.5, 71, 22, 0.66, 0, True), (42.5, 71, 22, 0.66, 0, False)],
-    6: [(15.5, 33, 25, 0.54, -3, True), (31, 33, 25, 0.54, 0, False),
-        (46.5, 33, 25, 0.54, 3, False),
-        (15.5, 67, 25, 0.54, 183, False), (31, 67, 25, 0.54, 180, True),
-        (46.5, 67, 25, 0.54, 177, True)],
-    7: [(15.5, 29.5, 19, 0.58, -3, True), (31, 29.5, 19, 0.58, 0, False),
-        (46.5, 29.5, 19, 0.58, 3, False),
-        (31, 50, 26, 0.56, 90, False),
-        (15.5, 70.5, 19, 0.58, 183, False), (31, 70.5, 19, 0.58, 180, True),
-        (46.5, 70.5, 19, 0.58, 177, True)],
+    2: [(21, 50, 62, 0.78, 0, True), (41, 50, 62, 0.78, 0, False)],
+    4: [(20.5, 33.5, 25, 0.62, 0, True), (41.5, 33.5, 25, 0.62, 0, False),
+        (20.5, 66.5, 25, 0.62, 180, False), (41.5, 66.5, 25, 0.62, 180, True)],
+    # the corner clubs of the 5 head inward; the lying club is one of them
+    # turned on its side
+    5: [(19.5, 29, 22, 0.58, 180, False), (42.5, 29, 22, 0.58, 180, True),
+        (31, 50, 22, 0.58, 90, False),
+        (19.5, 71, 22, 0.58, 0, True), (42.5, 71, 22, 0.58, 0, False)],
+    6: [(15.5, 33, 25, 0.5, -3, True), (31, 33, 25, 0.5, 0, False),
+        (46.5, 33, 25, 0.5, 3, False),
+        (15.5, 67, 25, 0.5, 183, False), (31, 67, 25, 0.5, 180, True),
+        (46.5, 67, 25, 0.5, 177, True)],
+    7: [(15.5, 29.5, 20, 0.5, -3, True), (31, 29.5, 20, 0.5, 0, False),
+        (46.5, 29.5, 20, 0.5, 3, False),
+        (31, 50, 20, 0.5, 90, False),
+        (15.5, 70.5, 20, 0.5, 183, False), (31, 70.5, 20, 0.5, 180, True),
+        (46.5, 70.5, 20, 0.5, 177, True)],
 }
 
-# Each club's lopped branches (y, side, size), varied from club to club so
-# that no two neighbours are copies; the first carries the leaf spray.
+# Every club of the suit is the same knotted cudgel, only its size
+# changing with the count. Its lopped branches (y, side, size), varied from
+# club to club so that no two neighbours are copies; the first carries the
+# leaf spray. The long clubs of the 2 carry three.
 CLUB_STUBS = (((-4.5, 1, 1.0), (3.5, -1, 0.95), (12, 1, 0.85)),
               ((-1.5, 1, 1.0), (10, -1, 0.9), (16, 1, 0.75)),
               ((-3, 1, 1.0), (5.5, -1, 0.85), (13.5, -1, 0.8)))
-# The small clubs of the 4 to 7 carry only two bold branches each, one on
-# either side, so that both still stand out of the stick at 1x: on the
-# 4 and 5 the upper one outward with the leaves; in the rows of three on
-# the 6 and 7 (the outer clubs mirrored on the left, so that side 1 is
-# always outward) the outer clubs' upper one outward, the middle club's
-# at heights clear of its neighbours'.
-SMALL_STUBS = (((-4, 1, 1.0), (9, -1, 0.9)), ((-2, 1, 1.0), (10.5, -1, 0.9)))
-ROW_STUBS = {"outer": ((-3, 1, 1.0), (12, -1, 0.85)), "middle": ((2, 1, 0.9), (-5, -1, 0.85))}
-# The lying clubs of the 5 and 7 have little room between the rows: a
-# short stump on either side, standing into the white between the
-# upright clubs.
-LYING_STUBS = {5: ((-3, 1, 0.8), (6, -1, 0.8)), 7: ((-9, 1, 0.75), (10, -1, 0.75))}
+# The small clubs of the 4 to 7 carry a single bold branch, outward on
+# the 4 and 5 with the leaves, and on the rows of three of the 6 and 7
+# (the outer clubs mirrored on the left, so that side 1 is always
+# outward) outward on the outer clubs, the middle club's low, clear of
+# its neighbours'; the lying clubs' stands into the white between the rows.
+SMALL_STUBS = (((-3, 1, 1.0),), ((-1, 1, 1.0),))
+ROW_STUBS = {"outer": ((-3, 1, 1.0),), "middle": ((6, 1, 0.9),)}
+LYING_STUBS = ((-2, 1, 1.0),)
 # leaves per spray and their size, and the lopped branches' size, by rank:
 # the smaller the club, the larger its branches, so that they read at 1x;
 # the crowded rows of the 6 and 7 go without leaves
-CLUB_LEAVES = {2: (3, 1.3), 4: (2, 1.6), 5: (2, 1.5), 6: (0, 1.0), 7: (0, 1.0)}
-CLUB_STUB_SIZE = {2: 2.0, 4: 1.5, 5: 1.5, 6: 1.5, 7: 1.6}
+CLUB_LEAVES = {2: (3, 1.1), 4: (2, 1.5), 5: (2, 1.5), 6: (2, 1.5), 7: (2, 1.5)}
+CLUB_STUB_SIZE = {2: 1.7, 4: 1.5, 5: 1.5, 6: 1.5, 7: 1.6}
 # the small clubs' branches short thick stumps, wide enough for their
 # pale cut ends to show at 1x
 SMALL_STUB_SHAPE = (3.8, 1.9)
-# the long clubs of the 2 swell in low knots between their branches
-LONG_KNOTS = ((-9, -1, 0.6), (7, 1, 0.6), (15, -1, 0.5))
+# the knots swelling out of the stick's edges on alternate sides, the
+# same on every club, larger on the small ones so that they break the
+# outline at 1x
+SHAFT_KNOTS = ((-6.5, -1, 0.6), (1.5, 1, 0.6), (9, -1, 0.55), (15.5, 1, 0.5))
+CLUB_KNOT_SIZE = {2: 1.6, 4: 1.7, 5: 1.7, 6: 1.8, 7: 1.9}
 # the clubs' heads cleft into knobs: (angle from the top, depth)
-HEAD_CLEFTS = ((-18, 0.8),)
+HEAD_CLEFTS = ((-22, 0.8), (26, 0.7))
 
 # Upright and lying swords are placed so that the long edges of their blades
 # fall on whole pixels at 1x (their outline drawn one pixel wide inside
@@ -157,17 +159,16 @@ def pips(doc, suit, rank):
             middle = (-20 + cudgel_y(20, k)) / 2
             leaves, leaf_scale = CLUB_LEAVES[rank]
             table = CLUB_STUBS if rank == 2 else SMALL_STUBS
-            stubs = [(sy, side, size * CLUB_STUB_SIZE[rank])
-                     for sy, side, size in table[n % len(table)]]
+            stubs = table[n % len(table)]
             if rank >= 6:
                 column = "middle" if x == 31 else "outer"
-                stubs = [(sy, side, size * CLUB_STUB_SIZE[rank])
-                         for sy, side, size in ROW_STUBS[column]]
+                stubs = ROW_STUBS[column]
                 leaves *= column == "outer"
             if angle % 180 == 90:
                 leaves = 0
-                stubs = [(sy, side, size * CLUB_STUB_SIZE[rank])
-                         for sy, side, size in LYING_STUBS[rank]]
+                stubs = LYING_STUBS
+            stubs = [(sy, side, size * CLUB_STUB_SIZE[rank]) for sy, side, size in stubs]
+            knots = [(ky, side, size * CLUB_KNOT_SIZE[rank]) for ky, side, size in SHAFT_KNOTS]
             bend = (lambda p: p)
             if rank == 2:
                 # the long clubs of the 2 bow gently outward, like grown wood
@@ -180,9 +181,9 @@ def pips(doc, suit, rank):
             # more on the smaller clubs so that their silhouettes stay dark
             ow = max(1.0, (1.3 if rank >= 4 else 1.0) / girth)
             club = group([cudgel(doc, k=k, ow=ow, leaves=leaves, bend=bend, stubs=stubs,
-                                 leaf_scale=leaf_scale, knob=1.2 if rank == 2 else 0.6,
+                                 leaf_scale=leaf_scale, knob=1.8 if rank == 2 else 0.6,
                                  lumps=2.0, clefts=HEAD_CLEFTS,
-                                 knots=LONG_KNOTS if rank == 2 else (),
+                                 knots=knots,
                                  stub_shape=(5.0, 1.4) if rank == 2 else SMALL_STUB_SHAPE,
                                  leaf_line=0.8 if rank == 2 else 0.5)],
                          transform=f"translate(0,{num(-middle)})")

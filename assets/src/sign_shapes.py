@@ -393,11 +393,13 @@ def cudgel_outline(k=1.0, dome=8.5, knots=CUDGEL_KNOTS, lumps=1.5, knob=0.0,
     corner: a stick tapering up into a round head cleft into knobs, knots
     swelling out of its edges in short bumps; `dome` is the height of the
     head's round top, `clefts` the clefts cut into it `lumps` times their
-    depth deep, `knob` how much wider than the stick the head swells."""
+    depth deep, `knob` how much wider than the stick the head swells,
+    the stick tapering steadily from it down to the usual cut end."""
     def edge(y, side):
-        swell = sum(2.0 * s * math.exp(-((y - ky) / (1.9 * s)) ** 2)
+        swell = sum(1.6 * s * math.exp(-((y - ky) / (2.8 * s)) ** 2)
                     for ky, ks, s in knots if ks == side)
-        swell += knob * max(0.0, 1 - (y - CUDGEL_HEAD) / 9) ** 2
+        # the head's extra width fading steadily down to the cut end
+        swell += knob * max(0.0, 1 - (y - CUDGEL_HEAD) / 33.5)
         return side * (cudgel_half(y) + swell)
     ys = [20 - 0.5 * i for i in range(68)]      # 20 .. -13.5
     right = [(edge(y, 1), cudgel_y(y, k)) for y in ys]
