@@ -3,7 +3,7 @@ layouts: coins and cups in rows, clubs and swords apart from one another,
 with the ornaments that mark some of them."""
 
 from svg_kit import *  # noqa: F401,F403
-from sign_shapes import SYMBOLS, cudgel, cudgel_y, pip_cup, sun_face, sword
+from sign_shapes import CUDGEL_KNOTS, SYMBOLS, cudgel, cudgel_y, pip_cup, sun_face, sword
 import pip_ornaments as ornaments
 
 # Coins (radius 10 at scale 1): centres and scale per rank, centres on whole
@@ -77,13 +77,9 @@ CLUB_STUB_SIZE = {2: 1.7, 4: 1.5, 5: 1.5, 6: 1.5, 7: 1.6}
 # the small clubs' branches short thick stumps, wide enough for their
 # pale cut ends to show at 1x
 SMALL_STUB_SHAPE = (3.8, 1.9)
-# the knots swelling out of the stick's edges on alternate sides, the
-# same on every club, larger on the small ones so that they break the
+# the cudgel's knots larger on the small clubs, so that they break the
 # outline at 1x
-SHAFT_KNOTS = ((-6.5, -1, 0.6), (1.5, 1, 0.6), (9, -1, 0.55), (15.5, 1, 0.5))
 CLUB_KNOT_SIZE = {2: 1.6, 4: 1.7, 5: 1.7, 6: 1.8, 7: 1.9}
-# the clubs' heads cleft into knobs: (angle from the top, depth)
-HEAD_CLEFTS = ((-22, 0.8), (26, 0.7))
 
 # Upright and lying swords are placed so that the long edges of their blades
 # fall on whole pixels at 1x (their outline drawn one pixel wide inside
@@ -168,7 +164,7 @@ def pips(doc, suit, rank):
                 leaves = 0
                 stubs = LYING_STUBS
             stubs = [(sy, side, size * CLUB_STUB_SIZE[rank]) for sy, side, size in stubs]
-            knots = [(ky, side, size * CLUB_KNOT_SIZE[rank]) for ky, side, size in SHAFT_KNOTS]
+            knots = [(ky, side, size * CLUB_KNOT_SIZE[rank]) for ky, side, size in CUDGEL_KNOTS]
             bend = (lambda p: p)
             if rank == 2:
                 # the long clubs of the 2 bow gently outward, like grown wood
@@ -182,7 +178,7 @@ def pips(doc, suit, rank):
             ow = max(1.0, (1.3 if rank >= 4 else 1.0) / girth)
             club = group([cudgel(doc, k=k, ow=ow, leaves=leaves, bend=bend, stubs=stubs,
                                  leaf_scale=leaf_scale, knob=1.8 if rank == 2 else 0.6,
-                                 lumps=2.0, clefts=HEAD_CLEFTS,
+                                 lumps=1.3,
                                  knots=knots,
                                  stub_shape=(5.0, 1.4) if rank == 2 else SMALL_STUB_SHAPE,
                                  leaf_line=0.8 if rank == 2 else 0.5)],

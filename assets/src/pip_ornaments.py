@@ -4,7 +4,7 @@ of Spade, the flowers of the 4 and the small scene of the 5 of Spade."""
 
 import math
 from svg_kit import *  # noqa: F401,F403
-from sign_shapes import (YELLOW, OCHRE, SIGN_RED, SIGN_GREEN, SIGN_BLUE, cudgel)
+from sign_shapes import (YELLOW, OCHRE, SIGN_RED, SIGN_GREEN, SIGN_BLUE, CUDGEL_KNOTS, cudgel)
 
 RIBBON_RED, RIBBON_DARK = "#d81e1e", "#7a0a0a"
 
@@ -123,7 +123,8 @@ def three_of_clubs(doc):
     # below it
     for x, angle, mirrored in ((30.4, -32, True), (31, 0, False), (31.6, 32, False)):
         which = "middle" if angle == 0 else "side"
-        club = cudgel(doc, k=1.8, ow=1.15, stubs=THREE_STUBS[which], knob=0.6, dome=9,
+        club = cudgel(doc, k=1.8, ow=1.15, stubs=THREE_STUBS[which], knob=1.0, dome=9,
+                      knots=[(y, side, size * 1.5) for y, side, size in CUDGEL_KNOTS], lumps=1.2,
                       leaves=3, leaf_scale=1.1, sprouting=int(which == "side"))
         out.append(group([group([club], transform="translate(0,-20)")],
                          transform=tr(x, 56.5, (-0.8 if mirrored else 0.8, 1.0), angle)))

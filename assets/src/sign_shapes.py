@@ -349,10 +349,10 @@ def leaf_spray():
 # of its head at -20 to the cut end at 20): a round head twice as wide as
 # the cut end, the stick tapering steadily from one to the other.
 CUDGEL_PROFILE = ((-13.5, 6.8), (20, 3.2))
-# knots: (y, side, size) low swellings of the stick's edges, none by
-# default; lopped branches: (y, side, size) short stumps standing out on
+# knots: (y, side, size) low swellings of the stick's edges on
+# alternate sides, the same on every club of the suit; lopped branches: (y, side, size) short stumps standing out on
 # alternate sides, the first carrying the leaves
-CUDGEL_KNOTS = ()
+CUDGEL_KNOTS = ((-6.5, -1, 0.6), (1.5, 1, 0.6), (9, -1, 0.55), (15.5, 1, 0.5))
 CUDGEL_STUBS = ((-4.5, 1, 1.0), (3.5, -1, 0.95), (12, 1, 0.85))
 CUDGEL_HEAD = -13.5
 
@@ -370,8 +370,8 @@ def cudgel_y(y, k):
 
 
 # Clefts cut into the head's round top: (angle from the top, clockwise, in
-# degrees; depth), none by default: a plain round head reads best.
-CUDGEL_CLEFTS = ()
+# degrees; depth), parting it into knobs.
+CUDGEL_CLEFTS = ((-22, 0.8), (26, 0.7))
 
 
 def head_rim(a, width, dome, lumps, clefts=CUDGEL_CLEFTS):
