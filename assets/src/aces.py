@@ -6,7 +6,7 @@ import math
 
 from svg_kit import *  # noqa: F401,F403
 from sign_shapes import (YELLOW, OCHRE, SIGN_RED, SIGN_GREEN, SIGN_BLUE, cudgel,
-                         cudgel_half, cudgel_y, sun_face)
+                         cudgel_girth, cudgel_y, sun_face)
 
 OW = 0.8          # outline width of the aces
 # the Bastoni ace's crimson ribbon, darker than the club's red, and its lining
@@ -360,6 +360,7 @@ def ace_bastoni(doc):
     its underside; behind the club only its folds past the edges show, and
     its forked ends flutter loose."""
     k = 1.45
+    knob = 2.2
     end = cudgel_y(20, k)
     top = -23.5
     mid, span = (top + end) / 2, end - top
@@ -382,29 +383,30 @@ def ace_bastoni(doc):
         return -13.5 + (y + 13.5) / k
 
     def half(y):
-        return cudgel_half(unstretched(y) if y > -13.5 else y)
+        return cudgel_girth(unstretched(y) if y > -13.5 else y, knob)
 
     ow = 0.8
     # lopped branches (y on the long club, side, size, leaves on it)
     branches = ((-7, 1, 1.2, 4), (-1.5, -1, 1.15, 4), (12.5, -1, 0.9, 0), (17, 1, 1.05, 3),
                 (29.5, -1, 0.8, 0))
     stubs = tuple((unstretched(y), side, size) for y, side, size, _ in branches)
-    # and two low knots swelling out of the stick between the ribbon's turns
-    knots = ((unstretched(4.5), 1, 0.8), (unstretched(24), -1, 0.75))
-    body = cudgel(doc, k=k, ow=ow, leaves=0, bend=bend, dome=10.5, stubs=stubs, knob=2.2,
-                  knots=knots,
-                  lumps=1.0, clefts=((-42, 0.7), (30, 0.7)))
+    # and knots swelling out of the stick on alternate sides between the
+    # branches and the ribbon's turns, like those of every club of the suit
+    knots = ((-9.5, -1, 1.3), (unstretched(4.5), 1, 1.4), (unstretched(10), -1, 1.3),
+             (unstretched(24), -1, 1.2), (unstretched(33), 1, 1.1))
+    body = cudgel(doc, k=k, ow=ow, leaves=0, bend=bend, dome=10.5, stubs=stubs, knob=knob,
+                  knots=knots, lumps=2.2, clefts=((-42, 0.8), (-5, 0.6), (30, 0.8)))
     sprays = []
     for y, side, size, leaves in branches:
         if not leaves:
             continue
         # the branch's cut tip, as cudgel() places it
-        x0 = side * (cudgel_half(unstretched(y)) - 0.8)
+        x0 = side * (cudgel_girth(unstretched(y), knob) - 0.8)
         length = 5.0 * size
         tip = bend((x0 + side * 0.74 * length, y - 0.67 * length))
         root = bend((x0 + side * 0.74 * length * 0.6, y - 0.67 * length * 0.6))
         angle = math.degrees(math.atan2(tip[0] - root[0], root[1] - tip[1]))
-        sprays += leaf_twig(tip[0], tip[1], angle - side * 8, leaves, 1.2, ow)
+        sprays += leaf_twig(tip[0], tip[1], angle - side * 8, leaves, 1.05, ow)
 
     def edge(y, side, out=0.0):
         return bend((side * (half(y) + out), y))
@@ -475,7 +477,7 @@ def ace_bastoni(doc):
     # out right from the bottom turn's right end
     (a0, _), (_, b2) = turns[0], turns[-1]
     tails = tail(edge(a0, -1, 0.2), -1, 9) + tail(edge(b2, 1, 0.2), 1, 10)
-    return [group(back + [body] + sprays + tails + front, transform=tr(27.5, 47, 1.2, 10))]
+    return [group(back + [body] + sprays + tails + front, transform=tr(27, 47.5, 1.12, 10))]
 
 
 def bezier_points(segments, steps=12):

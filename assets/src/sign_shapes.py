@@ -364,6 +364,13 @@ def cudgel_half(y):
     return h1 + (h0 - h1) * u
 
 
+def cudgel_girth(y, knob=0.0):
+    """Half-width of the pip cudgel's stick at height y when its head
+    swells `knob` wider, the extra width fading steadily down to the cut
+    end."""
+    return cudgel_half(y) + knob * max(0.0, 1 - (y - CUDGEL_HEAD) / 33.5)
+
+
 def cudgel_y(y, k):
     """Height y on a pip cudgel whose stick is k times the usual length."""
     return y if y <= CUDGEL_HEAD else CUDGEL_HEAD + (y - CUDGEL_HEAD) * k
@@ -398,9 +405,7 @@ def cudgel_outline(k=1.0, dome=8.5, knots=CUDGEL_KNOTS, lumps=1.5, knob=0.0,
     def edge(y, side):
         swell = sum(1.6 * s * math.exp(-((y - ky) / (2.8 * s)) ** 2)
                     for ky, ks, s in knots if ks == side)
-        # the head's extra width fading steadily down to the cut end
-        swell += knob * max(0.0, 1 - (y - CUDGEL_HEAD) / 33.5)
-        return side * (cudgel_half(y) + swell)
+        return side * (cudgel_girth(y, knob) + swell)
     ys = [20 - 0.5 * i for i in range(68)]      # 20 .. -13.5
     right = [(edge(y, 1), cudgel_y(y, k)) for y in ys]
     width = CUDGEL_PROFILE[0][1] + knob
@@ -451,7 +456,7 @@ def cudgel(doc, k=1.0, ow=1.0, leaves=2, bend=lambda p: p, dome=8.5, knots=CUDGE
     parts, sprays = [], []
     for n, (sy, side, size) in enumerate(stubs):
         y = cudgel_y(sy, k)
-        x0 = side * (cudgel_half(sy) - 0.8)
+        x0 = side * (cudgel_girth(sy, knob) - 0.8)
         ux, uy = side * 0.74, -0.67
         length, half = stub_shape[0] * size, stub_shape[1] * size
         tx, ty = x0 + ux * length, y + uy * length
