@@ -352,7 +352,7 @@ CUDGEL_PROFILE = ((-13.5, 6.8), (20, 3.2))
 # knots: (y, side, size) low swellings of the stick's edges on
 # alternate sides, the same on every club of the suit; lopped branches: (y, side, size) short stumps standing out on
 # alternate sides, the first carrying the leaves
-CUDGEL_KNOTS = ((-6.5, -1, 0.6), (1.5, 1, 0.6), (9, -1, 0.55), (15.5, 1, 0.5))
+CUDGEL_KNOTS = ((-6.5, -1, 0.6), (2, 1, 0.6), (10, -1, 0.55))
 CUDGEL_STUBS = ((-4.5, 1, 1.0), (3.5, -1, 0.95), (12, 1, 0.85))
 CUDGEL_HEAD = -13.5
 
@@ -403,7 +403,7 @@ def cudgel_outline(k=1.0, dome=8.5, knots=CUDGEL_KNOTS, lumps=1.5, knob=0.0,
     depth deep, `knob` how much wider than the stick the head swells,
     the stick tapering steadily from it down to the usual cut end."""
     def edge(y, side):
-        swell = sum(1.6 * s * math.exp(-((y - ky) / (2.8 * s)) ** 2)
+        swell = sum(1.5 * s * math.exp(-((y - ky) / (1.7 * s)) ** 2)
                     for ky, ks, s in knots if ks == side)
         return side * (cudgel_girth(y, knob) + swell)
     ys = [20 - 0.5 * i for i in range(68)]      # 20 .. -13.5
