@@ -40,9 +40,9 @@ CLUB_PIPS = {
         (20.5, 66.5, 25, 0.62, 180, False), (41.5, 66.5, 25, 0.62, 180, True)],
     # the corner clubs of the 5 head inward; the lying club is one of them
     # turned on its side
-    5: [(19.5, 28.5, 24, 0.55, 180, False), (42.5, 28.5, 24, 0.55, 180, True),
+    5: [(19.5, 27, 24, 0.55, 180, False), (42.5, 27, 24, 0.55, 180, True),
         (31, 50, 24, 0.55, 90, False),
-        (19.5, 71.5, 24, 0.55, 0, True), (42.5, 71.5, 24, 0.55, 0, False)],
+        (19.5, 73, 24, 0.55, 0, True), (42.5, 73, 24, 0.55, 0, False)],
     6: [(15.5, 33, 25, 0.5, -3, True), (31, 33, 25, 0.5, 0, False),
         (46.5, 33, 25, 0.5, 3, False),
         (15.5, 67, 25, 0.5, 183, False), (31, 67, 25, 0.5, 180, True),
@@ -65,10 +65,11 @@ CLUB_STUBS = (((-4.5, 1, 1.0), (3.5, -1, 0.95), (12, 1, 0.85)),
 # the 4 and 5 with the leaves, and on the rows of three of the 6 and 7
 # (the outer clubs mirrored on the left, so that side 1 is always
 # outward) outward on the outer clubs, the middle club's low, clear of
-# its neighbours'; the lying clubs' stands into the white between the rows.
+# its neighbours'. The lying clubs go without, keeping the white between
+# them and the rows clear.
 SMALL_STUBS = (((-3, 1, 1.0),), ((-1, 1, 1.0),))
 ROW_STUBS = {"outer": ((-3, 1, 1.0),), "middle": ((6, 1, 0.9),)}
-LYING_STUBS = ((-2, 1, 1.0),)
+LYING_STUBS = ()
 # leaves per spray and their size, and the lopped branches' size, by rank:
 # the smaller the club, the larger its branches, so that they read at 1x;
 # the crowded rows of the 6 and 7 go without leaves
