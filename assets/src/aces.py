@@ -394,8 +394,8 @@ def ace_bastoni(doc):
     # branches and the ribbon's turns, like those of every club of the suit
     knots = ((-9.5, -1, 1.3), (unstretched(4.5), 1, 1.4), (unstretched(10), -1, 1.3),
              (unstretched(24), -1, 1.2), (unstretched(33), 1, 1.1))
-    body = cudgel(doc, k=k, ow=ow, leaves=0, bend=bend, dome=10.5, stubs=stubs, knob=knob,
-                  knots=knots, lumps=2.2, clefts=((-42, 0.8), (-5, 0.6), (30, 0.8)))
+    body = cudgel(doc, k=k, ow=ow, leaves=0, bend=bend, dome=12, stubs=stubs, knob=knob,
+                  knots=knots, lumps=1.3, clefts=((-34, 0.55), (34, 0.55)))
     sprays = []
     for y, side, size, leaves in branches:
         if not leaves:
@@ -472,7 +472,14 @@ def ace_bastoni(doc):
                    f"L{num(x0 + s * 2.4)},{num(y0 + drop + 2.6)} "
                    f"C{num(x1 + s * 1.6)},{num(y1 + drop * 0.4)} {num(x1 + s * 1.2)},{num(y1 + 1)} {num(x1)},{num(y1)} Z",
                    fill=RIBBON, stroke=INK, stroke_width=ow, stroke_linejoin="round")
-        return [turn, end]
+        # half-way down it twists, showing its dark lining in a fold
+        # between its edges
+        fold = path(f"M{num(x0 + s * 3.7)},{num(y0 + drop * 0.42)} "
+                    f"Q{num(x0 + s * 2.6)},{num(y0 + drop * 0.6)} {num(x1 + s * 1.5)},{num(y1 + drop * 0.45)} "
+                    f"L{num(x1 + s * 1.9)},{num(y1 + drop * 0.62)} "
+                    f"Q{num(x0 + s * 3.6)},{num(y0 + drop * 0.66)} {num(x0 + s * 4.6)},{num(y0 + drop * 0.7)} Z",
+                    fill=RIBBON_DARK, stroke=INK, stroke_width=ow * 0.8, stroke_linejoin="round")
+        return [turn, end, fold]
     # the loose ends: one flying out left from the top turn's left end, one
     # out right from the bottom turn's right end
     (a0, _), (_, b2) = turns[0], turns[-1]
