@@ -392,8 +392,8 @@ def ace_bastoni(doc):
     stubs = tuple((unstretched(y), side, size) for y, side, size, _ in branches)
     # and knots swelling out of the stick on alternate sides between the
     # branches and the ribbon's turns, like those of every club of the suit
-    knots = ((-9.5, -1, 1.3), (unstretched(4.5), 1, 1.4), (unstretched(10), -1, 1.3),
-             (unstretched(24), -1, 1.2), (unstretched(33), 1, 1.1))
+    knots = ((unstretched(-10), -1, 1.8), (unstretched(5), 1, 1.9),
+             (unstretched(24.5), -1, 1.7), (unstretched(31), 1, 1.6))
     body = cudgel(doc, k=k, ow=ow, leaves=0, bend=bend, dome=12, stubs=stubs, knob=knob,
                   knots=knots, lumps=1.3, clefts=((-34, 0.55), (34, 0.55)))
     sprays = []
