@@ -484,7 +484,7 @@ def ace_bastoni(doc):
     # out right from the bottom turn's right end
     (a0, _), (_, b2) = turns[0], turns[-1]
     tails = tail(edge(a0, -1, 0.2), -1, 9) + tail(edge(b2, 1, 0.2), 1, 10)
-    return [group(back + [body] + sprays + tails + front, transform=tr(27, 47.5, 1.12, 10))]
+    return [group(back + [body] + sprays + tails + front, transform=tr(27, 46, 1.12, 10))]
 
 
 def bezier_points(segments, steps=12):
