@@ -475,9 +475,11 @@ def ace_bastoni(doc):
         # half-way down it twists, showing its dark lining in a fold
         # between its edges
         fold = path(f"M{num(x0 + s * 3.7)},{num(y0 + drop * 0.42)} "
-                    f"Q{num(x0 + s * 2.6)},{num(y0 + drop * 0.6)} {num(x1 + s * 1.5)},{num(y1 + drop * 0.45)} "
+                    f"Q{num(x0 + s * 2.6)},{num(y0 + drop * 0.6)} "
+                    f"{num(x1 + s * 1.5)},{num(y1 + drop * 0.45)} "
                     f"L{num(x1 + s * 1.9)},{num(y1 + drop * 0.62)} "
-                    f"Q{num(x0 + s * 3.6)},{num(y0 + drop * 0.66)} {num(x0 + s * 4.6)},{num(y0 + drop * 0.7)} Z",
+                    f"Q{num(x0 + s * 3.6)},{num(y0 + drop * 0.66)} "
+                    f"{num(x0 + s * 4.6)},{num(y0 + drop * 0.7)} Z",
                     fill=RIBBON_DARK, stroke=INK, stroke_width=ow * 0.8, stroke_linejoin="round")
         return [turn, end, fold]
     # the loose ends: one flying out left from the top turn's left end, one

@@ -350,8 +350,9 @@ def leaf_spray():
 # the cut end, the stick tapering steadily from one to the other.
 CUDGEL_PROFILE = ((-13.5, 6.8), (20, 3.2))
 # knots: (y, side, size) low swellings of the stick's edges on
-# alternate sides, the same on every club of the suit; lopped branches: (y, side, size) short stumps standing out on
-# alternate sides, the first carrying the leaves
+# alternate sides, the same on every club of the suit; lopped branches:
+# (y, side, size) short stumps standing out on alternate sides, the first
+# carrying the leaves
 CUDGEL_KNOTS = ((-6.5, -1, 0.6), (2, 1, 0.6), (10, -1, 0.55))
 CUDGEL_STUBS = ((-4.5, 1, 1.0), (3.5, -1, 0.95), (12, 1, 0.85))
 CUDGEL_HEAD = -13.5
