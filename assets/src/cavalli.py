@@ -156,10 +156,10 @@ class Horse:
 
     def __init__(self, coat, mane, tilt=0.0, poll=(46.9, 40.6), head_angle=58.0,
                  legs=None, tail=None, rise=0.0, length=0.9, marking=None, depth=1.0,
-                 head_size=1.22):
+                 head_size=1.36, far=0.72):
         self.coat, self.mane = coat, mane
         self.shade = shade(coat, 0.8)
-        self.far = shade(coat, 0.72)
+        self.far = shade(coat, far)
         self.light = shade(coat, 1.18)
         self.tilt = tilt
         self.poll = poll
@@ -531,7 +531,26 @@ def doublet(doc, waist, colour, skirt, trim, sleeve_colour=None, robe=False):
 
 
 def rider_arm(points, sleeve_colour, cuff, width=2.8):
-    return sleeve(points, sleeve_colour, width, cuff)
+    """A sleeved arm through shoulder, elbow and wrist: the upper arm and the
+    forearm straight, the forearm a little slimmer, joined at a rounded
+    elbow that shows as a clear bend; a cuff at the wrist."""
+    if len(points) != 3:
+        return sleeve(points, sleeve_colour, width, cuff)
+    shoulder, elbow, wrist = points
+    bones = ((shoulder, elbow, width), (elbow, wrist, width * 0.86))
+    out = [path(poly_d([p, q], closed=False), fill="none", stroke=INK, stroke_width=w + 1.0,
+                stroke_linecap="round") for p, q, w in bones]
+    out += [path(poly_d([p, q], closed=False), fill="none", stroke=sleeve_colour, stroke_width=w,
+                 stroke_linecap="round") for p, q, w in bones]
+    # the cuff: a band across the wrist
+    u = _unit(elbow, wrist)
+    a, b = _add(wrist, u, -1.3), _add(wrist, u, -0.2)
+    w = width * 0.86
+    out.append(path(poly_d([a, b], closed=False), stroke=INK, stroke_width=w + 1.0,
+                    stroke_linecap="butt"))
+    out.append(path(poly_d([a, b], closed=False), stroke=cuff, stroke_width=w + 0.1,
+                    stroke_linecap="butt"))
+    return out
 
 
 def turban(cx, top, colour, band, jewel=RED, tall=1.0, knob=None):
@@ -725,7 +744,7 @@ def finish(suit, figure, left, dx=0.0, slab=(0.0, 0.0), size=1.0):
 # Legs are ("ground", x of the toe) or ("lift", forearm/gaskin, cannon and
 # pastern directions in degrees, 0 pointing forward and 90 down).
 HORSES = {
-    DENARI: dict(coat="#a8774f", mane="#4a3222", poll=(50.8, 38.6), head_angle=64, rise=2.8,
+    DENARI: dict(coat="#a8774f", mane="#2c1e15", poll=(50.8, 38.6), head_angle=64, rise=2.8,
                  length=0.86, depth=1.1,
                  legs={"nf": ("ground", 51.0), "ff": ("ground", 38.4),
                        "nh": ("lift", 70, 104, 136), "fh": ("ground", 21.0)},
@@ -739,12 +758,12 @@ HORSES = {
                       (7.6, 72.0), (9.4, 70.8), (10.2, 64.6), (11.8, 60.2)]),
     BASTONI: dict(coat="#7f5b40", mane="#2e2118", poll=(48.2, 36.0), head_angle=52, rise=5.4,
                   length=0.86, depth=1.1,
-                  legs={"nf": ("lift", 14, 108, 140), "ff": ("ground", 46.4),
+                  legs={"nf": ("lift", 40, 122, 150), "ff": ("ground", 46.4),
                         "nh": ("ground", 22.6), "fh": ("ground", 18.0)},
                   tail=[(11.4, 56.2), (6.8, 57.4), (3.0, 62.4), (1.4, 69.0), (2.0, 76.4),
                         (3.4, 80.0), (5.6, 77.0), (7.6, 73.6), (9.0, 66.4), (12.4, 60.6)]),
     SPADE: dict(coat="#c4b8a6", mane="#3e3530", poll=(49.2, 39.0), head_angle=72, rise=6.6,
-                length=0.84, depth=1.1, marking="star", head_size=1.5,
+                length=0.84, depth=1.1, marking="star", head_size=1.6, far=0.6,
                 legs={"nf": ("lift", 22, 92, 124), "ff": ("ground", 46.0),
                       "nh": ("ground", 15.4), "fh": ("ground", 21.4)},
                 tail=[(11.4, 56.2), (9.8, 51.6), (6.6, 49.8), (3.6, 52.4), (2.4, 58.6),
@@ -783,9 +802,9 @@ def cavallo_denari(doc):
     r += rider_head(*HEAD, HAIR_BROWN)
     r += ruff(HEAD[0] - 0.4, HEAD[1] + 6.4, 4.4)
     r += turban(HEAD[0] - 0.2, HEAD[1] - 8.6, YELLOW, RED, GREEN, 0.9, RED)
-    r += rider_arm([NEAR_SHOULDER, (40.6, 39.6), (43.4, 32.8)], RED, GOLD)
-    r.append(suit_sign(doc, DENARI, 45.0, 26.8, 0.7))
-    r.append(grip(43.5, 32.2, 1.45, -20))
+    r += rider_arm([NEAR_SHOULDER, (40.8, 41.2), (43.4, 34.6)], RED, GOLD)
+    r.append(suit_sign(doc, DENARI, 45.0, 28.4, 0.7))
+    r.append(grip(43.5, 33.8, 1.45, -20))
     p += mounted(h, r, LEANS[DENARI], DENARI_REINS)
     return finish(DENARI, p, True, PLACES[DENARI], SLABS[DENARI], SIZES[DENARI])
 
@@ -809,9 +828,9 @@ def cavallo_coppe(doc):
     r += rider_head(*HEAD, HAIR_DARK)
     r += soft_cap(HEAD[0] - 0.2, HEAD[1] - 7.8, RED, shade(RED, 0.7), GREEN)
     # the arm raised and bent at the elbow, which stands out before him
-    r.append(suit_sign(doc, COPPE, 38.6, 21.4, 0.66))
-    r += rider_arm([NEAR_SHOULDER, (42.4, 38.6), (37.8, 30.2)], GREEN, RED)
-    r.append(grip(37.7, 29.2, 1.45))
+    r.append(suit_sign(doc, COPPE, 39.4, 23.6, 0.66))
+    r += rider_arm([NEAR_SHOULDER, (41.0, 40.2), (38.6, 32.6)], GREEN, RED)
+    r.append(grip(38.5, 31.6, 1.45))
     p += mounted(h, r, LEANS[COPPE], COPPE_REINS)
     return finish(COPPE, p, False, PLACES[COPPE], SLABS[COPPE], SIZES[COPPE])
 
