@@ -231,14 +231,14 @@ class Horse:
         """Spine points with half-widths for a fore or hind leg."""
         if kind == "fore":
             knee, fet, cor = joints
-            ws = [(top, 4.3), (_add(top, _unit(top, knee), _dist(top, knee) * 0.55), 3.1),
-                  (knee, 2.7), (_add(knee, _unit(knee, fet), 1.8), 1.75),
-                  (_add(fet, _unit(fet, knee), 1.3), 1.65), (fet, 2.1), (cor, 1.7)]
+            ws = [(top, 4.3), (_add(top, _unit(top, knee), _dist(top, knee) * 0.55), 3.0),
+                  (knee, 2.85), (_add(knee, _unit(knee, fet), 1.8), 1.95),
+                  (_add(fet, _unit(fet, knee), 1.3), 1.85), (fet, 2.35), (cor, 1.8)]
         else:
             hock, fet, cor = joints
             ws = [(top, 6.0), (_add(top, _unit(top, hock), _dist(top, hock) * 0.45), 4.4),
-                  (hock, 3.1), (_add(hock, _unit(hock, fet), 1.7), 1.95),
-                  (_add(fet, _unit(fet, hock), 1.3), 1.75), (fet, 2.2), (cor, 1.75)]
+                  (hock, 3.3), (_add(hock, _unit(hock, fet), 1.7), 2.1),
+                  (_add(fet, _unit(fet, hock), 1.3), 1.95), (fet, 2.4), (cor, 1.85)]
         # legs drawn longer for a horse standing high are drawn stouter too,
         # so that they never look spindly
         k = 1 + self.rise / 40
@@ -753,7 +753,7 @@ HORSES = {
     COPPE: dict(coat="#b3845c", mane="#33241b", poll=(52.0, 36.4), head_angle=66,
                 length=0.9, depth=1.04, rise=2.9, marking="blaze",
                 legs={"nf": ("lift", -12, 96, 134), "ff": ("ground", 43.0),
-                      "nh": ("ground", 19.4), "fh": ("ground", 13.4)},
+                      "nh": ("ground", 21.6), "fh": ("ground", 15.8)},
                 tail=[(11.2, 56.0), (7.4, 57.4), (5.4, 62.0), (4.8, 68.0), (5.6, 75.4),
                       (7.6, 72.0), (9.4, 70.8), (10.2, 64.6), (11.8, 60.2)]),
     BASTONI: dict(coat="#7f5b40", mane="#2e2118", poll=(48.2, 36.0), head_angle=52, rise=5.4,
