@@ -672,12 +672,13 @@ REIN_HAND = (35.6, 52.2)
 
 
 def seated_rider(doc, dress, skin=lambda parts: parts, rein_hand=REIN_HAND,
-                 knee=(8.0, 8.6), ankle=(5.8, 16.4)):
+                 knee=(8.0, 8.6), ankle=(5.8, 16.4), narrow=1.0):
     """The rider astride: near leg with boot and stirrup, the far arm
     holding the reins at `rein_hand`, the torso. `dress` names the colours:
     hose, boot, rein_sleeve, cuff, body, skirt, trim; puff (sleeve heads)
     and robe are optional. `knee` and `ankle` place the near leg from the
-    waist."""
+    waist. `narrow` below 1 draws the torso
+    narrower, turned part way towards the horse's head."""
     d = dress
     wx, wy = WAIST
     hip = (wx + 1.2, wy + 3.6)
@@ -685,7 +686,11 @@ def seated_rider(doc, dress, skin=lambda parts: parts, rein_hand=REIN_HAND,
     out = [stirrup_leather((wx + 0.6, wy + 2.4), (ankle[0] + 1.4, ankle[1] + 1.2))]
     out += rider_arm([FAR_SHOULDER, (27.4, 49.6), (rein_hand[0] - 1.2, rein_hand[1] - 0.2)],
                      d["rein_sleeve"], d["cuff"])
-    out += doublet(doc, WAIST, d["body"], d["skirt"], d["trim"], d.get("puff"), d.get("robe"))
+    body = doublet(doc, WAIST, d["body"], d["skirt"], d["trim"], d.get("puff"), d.get("robe"))
+    if narrow != 1.0:
+        body = [group(body, transform=f"translate({num(wx)},0) scale({num(narrow)},1) "
+                                      f"translate({num(-wx)},0)")]
+    out += body
     # the near thigh comes out from under the skirt along the horse's side,
     # the knee forward, the boot hanging in the stirrup
     out += boot_leg(hip, knee, ankle, d["hose"], d["boot"])
@@ -824,7 +829,7 @@ def cavallo_coppe(doc):
     # foreleg
     r = seated_rider(doc, dict(hose=GREEN, boot=RED, rein_sleeve=GREEN, cuff=RED,
                                body=YELLOW, skirt=YELLOW, trim=RED, puff=GREEN),
-                     rein_hand=COPPE_REINS, knee=(5.2, 9.4), ankle=(2.6, 16.6))
+                     rein_hand=COPPE_REINS, knee=(5.2, 9.4), ankle=(2.6, 16.6), narrow=0.84)
     r += rider_head(*HEAD, HAIR_DARK)
     r += soft_cap(HEAD[0] - 0.2, HEAD[1] - 7.8, RED, shade(RED, 0.7), GREEN)
     # the arm raised and bent at the elbow, which stands out before him
