@@ -14,6 +14,7 @@ from figure_parts import *  # noqa: F401,F403
 from sign_shapes import longer
 
 OUTLINE = 0.65          # the one dark line round every part
+LEG_OUTLINE = 0.85     # a little heavier on the legs, so that they hold at 1x
 HOOF = "#3a302a"
 HOOF_H = 2.6          # a hoof's height from the coronet to the ground
 BLADE, BLADE_RIDGE = "#bccde2", "#46699c"     # bright steel, clear of a blue turban
@@ -297,7 +298,7 @@ class Horse:
         pts = right + left[::-1]
         n = len(right)
         return [self.hoof(joints[2], axis, on_ground),
-                shape(pts, fill, sharp=(0, n - 1, n, 2 * n - 1))]
+                shape(pts, fill, sharp=(0, n - 1, n, 2 * n - 1), width=LEG_OUTLINE)]
 
     def draw_tail(self):
         """The tail from its root, the first point, round its tip and back;
