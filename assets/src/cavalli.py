@@ -844,7 +844,7 @@ def cavallo_coppe(doc):
 # Where the Bastoni rider grips his club, its size, its slope, how much
 # longer than the suit sign its stick is drawn and how much of the stick
 # shows below his fist; where his other hand holds the reins.
-CLUB = ((37.0, 47.0), 0.48, -49, 1.4, 7.0)
+CLUB = ((37.6, 48.8), 0.48, -57, 1.4, 7.0)
 BASTONI_REINS = (38.8, 53.8)
 
 
@@ -869,7 +869,7 @@ def cavallo_bastoni(doc):
     r += rider_head(*HEAD, HAIR_RED)
     r += soft_cap(HEAD[0] - 0.2, HEAD[1] - 8.0, GREEN, shade(GREEN, 0.7))
     # the elbow down at his side, the forearm rising to the fist
-    r += rider_arm([NEAR_SHOULDER, (35.6, 50.6), _add(hand, (-0.3, 1.2))], BLUE, GOLD, 2.3)
+    r += rider_arm([NEAR_SHOULDER, (35.0, 51.6), _add(hand, (-0.5, 1.2))], BLUE, GOLD, 2.3)
     r.append(grip(*hand, 1.5, angle))
     p += mounted(h, r, LEANS[BASTONI], BASTONI_REINS)
     return finish(BASTONI, p, True, PLACES[BASTONI], SLABS[BASTONI], SIZES[BASTONI])
