@@ -800,7 +800,7 @@ def cavallo_denari(doc):
     # into the horse rather than on it
     r = seated_rider(doc, dict(hose=RED, boot=YELLOW, rein_sleeve=RED, cuff=GOLD,
                                body=GREEN, skirt=GREEN, trim=GOLD), rein_hand=DENARI_REINS,
-                     knee=(7.0, 9.2), ankle=(4.2, 16.6))
+                     knee=(7.0, 9.2), ankle=(4.2, 16.6), narrow=0.88)
     # a red sash across the doublet from the far shoulder to the near hip
     x, y = WAIST
     r.append(limb([(x - 3.8, y - 11.4), (x + 0.2, y - 6.4), (x + 3.0, y - 2.0)], 1.0, RED,
