@@ -808,9 +808,9 @@ def cavallo_denari(doc):
     r += rider_head(*HEAD, HAIR_BROWN)
     r += ruff(HEAD[0] - 0.4, HEAD[1] + 6.4, 4.4)
     r += turban(HEAD[0] - 0.2, HEAD[1] - 8.6, YELLOW, RED, GREEN, 0.9, RED)
-    r += rider_arm([NEAR_SHOULDER, (40.8, 41.2), (43.4, 34.6)], RED, GOLD)
-    r.append(suit_sign(doc, DENARI, 45.0, 28.4, 0.7))
-    r.append(grip(43.5, 33.8, 1.45, -20))
+    r += rider_arm([NEAR_SHOULDER, (41.0, 41.0), (43.8, 33.8)], RED, GOLD)
+    r.append(suit_sign(doc, DENARI, 45.6, 27.4, 0.7))
+    r.append(grip(43.9, 33.0, 1.45, -20))
     p += mounted(h, r, LEANS[DENARI], DENARI_REINS)
     return finish(DENARI, p, True, PLACES[DENARI], SLABS[DENARI], SIZES[DENARI])
 
