@@ -753,7 +753,7 @@ HORSES = {
     DENARI: dict(coat="#a8774f", mane="#2c1e15", poll=(50.8, 38.6), head_angle=64, rise=2.8,
                  length=0.86, depth=1.1,
                  legs={"nf": ("ground", 48.6), "ff": ("ground", 38.4),
-                       "nh": ("lift", 112, 72, 104), "fh": ("ground", 19.6)},
+                       "nh": ("lift", 104, 66, 100), "fh": ("ground", 21.4)},
                  tail=[(11.4, 56.2), (7.8, 57.6), (4.6, 61.6), (3.0, 67.4), (3.4, 74.6),
                        (5.6, 71.4), (7.6, 70.6), (9.0, 65.0), (12.6, 60.6)]),
     COPPE: dict(coat="#b3845c", mane="#33241b", poll=(52.0, 36.4), head_angle=66,
