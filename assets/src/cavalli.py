@@ -14,6 +14,7 @@ from figure_parts import *  # noqa: F401,F403
 from sign_shapes import longer
 
 OUTLINE = 0.65          # the one dark line round every part
+LEG_OUTLINE = 0.85     # a little heavier on the legs, so that they hold at 1x
 HOOF = "#3a302a"
 HOOF_H = 2.6          # a hoof's height from the coronet to the ground
 BLADE, BLADE_RIDGE = "#bccde2", "#46699c"     # bright steel, clear of a blue turban
@@ -156,10 +157,10 @@ class Horse:
 
     def __init__(self, coat, mane, tilt=0.0, poll=(46.9, 40.6), head_angle=58.0,
                  legs=None, tail=None, rise=0.0, length=0.9, marking=None, depth=1.0,
-                 head_size=1.22):
+                 head_size=1.36, far=0.72):
         self.coat, self.mane = coat, mane
         self.shade = shade(coat, 0.8)
-        self.far = shade(coat, 0.72)
+        self.far = shade(coat, far)
         self.light = shade(coat, 1.18)
         self.tilt = tilt
         self.poll = poll
@@ -231,14 +232,14 @@ class Horse:
         """Spine points with half-widths for a fore or hind leg."""
         if kind == "fore":
             knee, fet, cor = joints
-            ws = [(top, 4.3), (_add(top, _unit(top, knee), _dist(top, knee) * 0.55), 3.1),
-                  (knee, 2.7), (_add(knee, _unit(knee, fet), 1.8), 1.75),
-                  (_add(fet, _unit(fet, knee), 1.3), 1.65), (fet, 2.1), (cor, 1.7)]
+            ws = [(top, 4.3), (_add(top, _unit(top, knee), _dist(top, knee) * 0.55), 3.0),
+                  (knee, 2.85), (_add(knee, _unit(knee, fet), 1.8), 1.95),
+                  (_add(fet, _unit(fet, knee), 1.3), 1.85), (fet, 2.35), (cor, 1.8)]
         else:
             hock, fet, cor = joints
             ws = [(top, 6.0), (_add(top, _unit(top, hock), _dist(top, hock) * 0.45), 4.4),
-                  (hock, 3.1), (_add(hock, _unit(hock, fet), 1.7), 1.95),
-                  (_add(fet, _unit(fet, hock), 1.3), 1.75), (fet, 2.2), (cor, 1.75)]
+                  (hock, 3.3), (_add(hock, _unit(hock, fet), 1.7), 2.1),
+                  (_add(fet, _unit(fet, hock), 1.3), 1.95), (fet, 2.4), (cor, 1.85)]
         # legs drawn longer for a horse standing high are drawn stouter too,
         # so that they never look spindly
         k = 1 + self.rise / 40
@@ -297,7 +298,7 @@ class Horse:
         pts = right + left[::-1]
         n = len(right)
         return [self.hoof(joints[2], axis, on_ground),
-                shape(pts, fill, sharp=(0, n - 1, n, 2 * n - 1))]
+                shape(pts, fill, sharp=(0, n - 1, n, 2 * n - 1), width=LEG_OUTLINE)]
 
     def draw_tail(self):
         """The tail from its root, the first point, round its tip and back;
@@ -531,7 +532,26 @@ def doublet(doc, waist, colour, skirt, trim, sleeve_colour=None, robe=False):
 
 
 def rider_arm(points, sleeve_colour, cuff, width=2.8):
-    return sleeve(points, sleeve_colour, width, cuff)
+    """A sleeved arm through shoulder, elbow and wrist: the upper arm and the
+    forearm straight, the forearm a little slimmer, joined at a rounded
+    elbow that shows as a clear bend; a cuff at the wrist."""
+    if len(points) != 3:
+        return sleeve(points, sleeve_colour, width, cuff)
+    shoulder, elbow, wrist = points
+    bones = ((shoulder, elbow, width), (elbow, wrist, width * 0.86))
+    out = [path(poly_d([p, q], closed=False), fill="none", stroke=INK, stroke_width=w + 1.0,
+                stroke_linecap="round") for p, q, w in bones]
+    out += [path(poly_d([p, q], closed=False), fill="none", stroke=sleeve_colour, stroke_width=w,
+                 stroke_linecap="round") for p, q, w in bones]
+    # the cuff: a band across the wrist
+    u = _unit(elbow, wrist)
+    a, b = _add(wrist, u, -1.3), _add(wrist, u, -0.2)
+    w = width * 0.86
+    out.append(path(poly_d([a, b], closed=False), stroke=INK, stroke_width=w + 1.0,
+                    stroke_linecap="butt"))
+    out.append(path(poly_d([a, b], closed=False), stroke=cuff, stroke_width=w + 0.1,
+                    stroke_linecap="butt"))
+    return out
 
 
 def turban(cx, top, colour, band, jewel=RED, tall=1.0, knob=None):
@@ -653,12 +673,13 @@ REIN_HAND = (35.6, 52.2)
 
 
 def seated_rider(doc, dress, skin=lambda parts: parts, rein_hand=REIN_HAND,
-                 knee=(8.0, 8.6), ankle=(5.8, 16.4)):
+                 knee=(8.0, 8.6), ankle=(5.8, 16.4), narrow=1.0):
     """The rider astride: near leg with boot and stirrup, the far arm
     holding the reins at `rein_hand`, the torso. `dress` names the colours:
     hose, boot, rein_sleeve, cuff, body, skirt, trim; puff (sleeve heads)
     and robe are optional. `knee` and `ankle` place the near leg from the
-    waist."""
+    waist. `narrow` below 1 draws the torso
+    narrower, turned part way towards the horse's head."""
     d = dress
     wx, wy = WAIST
     hip = (wx + 1.2, wy + 3.6)
@@ -666,7 +687,11 @@ def seated_rider(doc, dress, skin=lambda parts: parts, rein_hand=REIN_HAND,
     out = [stirrup_leather((wx + 0.6, wy + 2.4), (ankle[0] + 1.4, ankle[1] + 1.2))]
     out += rider_arm([FAR_SHOULDER, (27.4, 49.6), (rein_hand[0] - 1.2, rein_hand[1] - 0.2)],
                      d["rein_sleeve"], d["cuff"])
-    out += doublet(doc, WAIST, d["body"], d["skirt"], d["trim"], d.get("puff"), d.get("robe"))
+    body = doublet(doc, WAIST, d["body"], d["skirt"], d["trim"], d.get("puff"), d.get("robe"))
+    if narrow != 1.0:
+        body = [group(body, transform=f"translate({num(wx)},0) scale({num(narrow)},1) "
+                                      f"translate({num(-wx)},0)")]
+    out += body
     # the near thigh comes out from under the skirt along the horse's side,
     # the knee forward, the boot hanging in the stirrup
     out += boot_leg(hip, knee, ankle, d["hose"], d["boot"])
@@ -725,26 +750,26 @@ def finish(suit, figure, left, dx=0.0, slab=(0.0, 0.0), size=1.0):
 # Legs are ("ground", x of the toe) or ("lift", forearm/gaskin, cannon and
 # pastern directions in degrees, 0 pointing forward and 90 down).
 HORSES = {
-    DENARI: dict(coat="#a8774f", mane="#4a3222", poll=(50.8, 38.6), head_angle=64, rise=2.8,
+    DENARI: dict(coat="#a8774f", mane="#2c1e15", poll=(50.8, 38.6), head_angle=64, rise=2.8,
                  length=0.86, depth=1.1,
-                 legs={"nf": ("ground", 51.0), "ff": ("ground", 38.4),
-                       "nh": ("lift", 70, 104, 136), "fh": ("ground", 21.0)},
+                 legs={"nf": ("ground", 48.6), "ff": ("ground", 38.4),
+                       "nh": ("lift", 104, 66, 100), "fh": ("ground", 21.4)},
                  tail=[(11.4, 56.2), (7.8, 57.6), (4.6, 61.6), (3.0, 67.4), (3.4, 74.6),
                        (5.6, 71.4), (7.6, 70.6), (9.0, 65.0), (12.6, 60.6)]),
     COPPE: dict(coat="#b3845c", mane="#33241b", poll=(52.0, 36.4), head_angle=66,
                 length=0.9, depth=1.04, rise=2.9, marking="blaze",
                 legs={"nf": ("lift", -12, 96, 134), "ff": ("ground", 43.0),
-                      "nh": ("ground", 19.4), "fh": ("ground", 13.4)},
+                      "nh": ("ground", 21.6), "fh": ("ground", 15.8)},
                 tail=[(11.2, 56.0), (7.4, 57.4), (5.4, 62.0), (4.8, 68.0), (5.6, 75.4),
                       (7.6, 72.0), (9.4, 70.8), (10.2, 64.6), (11.8, 60.2)]),
     BASTONI: dict(coat="#7f5b40", mane="#2e2118", poll=(48.2, 36.0), head_angle=52, rise=5.4,
                   length=0.86, depth=1.1,
-                  legs={"nf": ("lift", 14, 108, 140), "ff": ("ground", 46.4),
+                  legs={"nf": ("lift", 40, 122, 150), "ff": ("ground", 46.4),
                         "nh": ("ground", 22.6), "fh": ("ground", 18.0)},
                   tail=[(11.4, 56.2), (6.8, 57.4), (3.0, 62.4), (1.4, 69.0), (2.0, 76.4),
                         (3.4, 80.0), (5.6, 77.0), (7.6, 73.6), (9.0, 66.4), (12.4, 60.6)]),
-    SPADE: dict(coat="#c4b8a6", mane="#3e3530", poll=(49.2, 39.0), head_angle=72, rise=6.6,
-                length=0.84, depth=1.1, marking="star", head_size=1.5,
+    SPADE: dict(coat="#c4b8a6", mane="#3e3530", poll=(49.4, 37.4), head_angle=72, rise=6.6,
+                length=0.84, depth=1.1, marking="star", head_size=1.6, far=0.6,
                 legs={"nf": ("lift", 22, 92, 124), "ff": ("ground", 46.0),
                       "nh": ("ground", 15.4), "fh": ("ground", 21.4)},
                 tail=[(11.4, 56.2), (9.8, 51.6), (6.6, 49.8), (3.6, 52.4), (2.4, 58.6),
@@ -775,7 +800,7 @@ def cavallo_denari(doc):
     # into the horse rather than on it
     r = seated_rider(doc, dict(hose=RED, boot=YELLOW, rein_sleeve=RED, cuff=GOLD,
                                body=GREEN, skirt=GREEN, trim=GOLD), rein_hand=DENARI_REINS,
-                     knee=(7.0, 9.2), ankle=(4.2, 16.6))
+                     knee=(7.0, 9.2), ankle=(4.2, 16.6), narrow=0.88)
     # a red sash across the doublet from the far shoulder to the near hip
     x, y = WAIST
     r.append(limb([(x - 3.8, y - 11.4), (x + 0.2, y - 6.4), (x + 3.0, y - 2.0)], 1.0, RED,
@@ -783,9 +808,9 @@ def cavallo_denari(doc):
     r += rider_head(*HEAD, HAIR_BROWN)
     r += ruff(HEAD[0] - 0.4, HEAD[1] + 6.4, 4.4)
     r += turban(HEAD[0] - 0.2, HEAD[1] - 8.6, YELLOW, RED, GREEN, 0.9, RED)
-    r += rider_arm([NEAR_SHOULDER, (40.6, 39.6), (43.4, 32.8)], RED, GOLD)
-    r.append(suit_sign(doc, DENARI, 45.0, 26.8, 0.7))
-    r.append(grip(43.5, 32.2, 1.45, -20))
+    r += rider_arm([NEAR_SHOULDER, (41.0, 41.0), (43.8, 33.8)], RED, GOLD)
+    r.append(suit_sign(doc, DENARI, 45.6, 27.4, 0.7))
+    r.append(grip(43.9, 33.0, 1.45, -20))
     p += mounted(h, r, LEANS[DENARI], DENARI_REINS)
     return finish(DENARI, p, True, PLACES[DENARI], SLABS[DENARI], SIZES[DENARI])
 
@@ -805,13 +830,13 @@ def cavallo_coppe(doc):
     # foreleg
     r = seated_rider(doc, dict(hose=GREEN, boot=RED, rein_sleeve=GREEN, cuff=RED,
                                body=YELLOW, skirt=YELLOW, trim=RED, puff=GREEN),
-                     rein_hand=COPPE_REINS, knee=(5.2, 9.4), ankle=(2.6, 16.6))
+                     rein_hand=COPPE_REINS, knee=(5.2, 9.4), ankle=(2.6, 16.6), narrow=0.84)
     r += rider_head(*HEAD, HAIR_DARK)
     r += soft_cap(HEAD[0] - 0.2, HEAD[1] - 7.8, RED, shade(RED, 0.7), GREEN)
     # the arm raised and bent at the elbow, which stands out before him
-    r.append(suit_sign(doc, COPPE, 38.6, 21.4, 0.66))
-    r += rider_arm([NEAR_SHOULDER, (42.4, 38.6), (37.8, 30.2)], GREEN, RED)
-    r.append(grip(37.7, 29.2, 1.45))
+    r.append(suit_sign(doc, COPPE, 39.4, 23.6, 0.66))
+    r += rider_arm([NEAR_SHOULDER, (41.0, 40.2), (38.6, 32.6)], GREEN, RED)
+    r.append(grip(38.5, 31.6, 1.45))
     p += mounted(h, r, LEANS[COPPE], COPPE_REINS)
     return finish(COPPE, p, False, PLACES[COPPE], SLABS[COPPE], SIZES[COPPE])
 
@@ -819,7 +844,7 @@ def cavallo_coppe(doc):
 # Where the Bastoni rider grips his club, its size, its slope, how much
 # longer than the suit sign its stick is drawn and how much of the stick
 # shows below his fist; where his other hand holds the reins.
-CLUB = ((37.0, 47.0), 0.48, -49, 1.4, 7.0)
+CLUB = ((37.6, 48.8), 0.48, -57, 1.4, 7.0)
 BASTONI_REINS = (38.8, 53.8)
 
 
@@ -844,7 +869,7 @@ def cavallo_bastoni(doc):
     r += rider_head(*HEAD, HAIR_RED)
     r += soft_cap(HEAD[0] - 0.2, HEAD[1] - 8.0, GREEN, shade(GREEN, 0.7))
     # the elbow down at his side, the forearm rising to the fist
-    r += rider_arm([NEAR_SHOULDER, (35.6, 50.6), _add(hand, (-0.3, 1.2))], BLUE, GOLD, 2.3)
+    r += rider_arm([NEAR_SHOULDER, (35.0, 51.6), _add(hand, (-0.5, 1.2))], BLUE, GOLD, 2.3)
     r.append(grip(*hand, 1.5, angle))
     p += mounted(h, r, LEANS[BASTONI], BASTONI_REINS)
     return finish(BASTONI, p, True, PLACES[BASTONI], SLABS[BASTONI], SIZES[BASTONI])
