@@ -520,9 +520,13 @@ def belt_strip(points, front):
     studs; where it runs behind, its dark reverse, turned over at the
     bends."""
     d = poly_d(points, closed=False)
-    out = [path(d, fill="none", stroke=INK, stroke_width=BELT_W + 1.6, stroke_linejoin="round"),
+    # the pieces behind get round ends, filling the wedge a butt end
+    # would leave open on the outside of a bend where they meet the front
+    cap = "butt" if front else "round"
+    out = [path(d, fill="none", stroke=INK, stroke_width=BELT_W + 1.6, stroke_linejoin="round",
+                stroke_linecap=cap),
            path(d, fill="none", stroke=SIGN_GREEN if front else BELT_BACK,
-                stroke_width=BELT_W, stroke_linejoin="round")]
+                stroke_width=BELT_W, stroke_linejoin="round", stroke_linecap=cap)]
     if front:
         for s in (-1, 1):
             edge = []
@@ -573,16 +577,16 @@ def ace_spade(doc):
         path("M-1.6,-33.6 Q-3.4,-36 -1.4,-38.6 Q0,-39.6 1.4,-38.6 Q3.4,-36 1.6,-33.6 Z",
              fill=YELLOW, stroke=INK, stroke_width=OW, stroke_linejoin="round"),
         # the quillons: a straight bar swelling a little at the middle
-        path("M-10.4,-25.6 L-3,-25.6 Q0,-26.6 3,-25.6 L10.4,-25.6 L10.4,-22.8 L3,-22.8 "
-             "Q0,-21.6 -3,-22.8 L-10.4,-22.8 Z",
+        path("M-9.2,-25.6 L-3,-25.6 Q0,-26.6 3,-25.6 L9.2,-25.6 L9.2,-22.8 L3,-22.8 "
+             "Q0,-21.6 -3,-22.8 L-9.2,-22.8 Z",
              fill=YELLOW, stroke=INK, stroke_width=OW, stroke_linejoin="round"),
     ]
     # each end of the guard a trefoil: three round lobes about a knot
     for side in (-1, 1):
-        kx, ky = side * 11.8, -24.2
+        kx, ky = side * 10.6, -24.2
         for a in (-60, 0, 60):
             t = math.radians(a)
-            hilt.append(circle(kx + side * 2.3 * math.cos(t), ky + 2.5 * math.sin(t), 1.5,
+            hilt.append(circle(kx + side * 2.1 * math.cos(t), ky + 2.4 * math.sin(t), 1.45,
                                fill=YELLOW, stroke=INK, stroke_width=0.6))
         hilt.append(circle(kx, ky, 1.2, fill=YELLOW))
     # the pieces crossing in front, from the buckle's bend on, by turns
@@ -604,7 +608,7 @@ def ace_spade(doc):
                    stroke_width=1.0, transform=turn),
               line(bx - 2.8, by, bx + 1.2, by, stroke=INK, stroke_width=0.8, transform=turn)]
     parts = back + scabbard + hilt + front + buckle
-    return [group(parts, transform=tr(30, 50.5, 1.1, 30))]
+    return [group(parts, transform=tr(29.1, 50.5, 1.1, 30))]
 
 
 ACES = {DENARI: ace_denari, COPPE: ace_coppe, BASTONI: ace_bastoni, SPADE: ace_spade}
