@@ -93,9 +93,9 @@ SWORD_PIPS = {
         (48, 50, 64, 1.04, 0, False)],
     4: [(19, 31, 29, 1.05, 147, False), (43, 31, 29, 1.05, -147, False),
         (19, 69, 29, 1.05, 33, False), (43, 69, 29, 1.05, -33, False)],
-    5: [(17.5, 25.5, 26, 0.833, 0, False), (44.5, 25.5, 26, 0.833, 0, False),
+    5: [(15.5, 26.5, 25, 0.833, 0, False), (46.5, 26.5, 25, 0.833, 0, False),
         (30, 50.5, 34, 0.833, 90, False),
-        (17.5, 74.5, 26, 0.833, 180, False), (44.5, 74.5, 26, 0.833, 180, False)],
+        (15.5, 73.5, 25, 0.833, 180, False), (46.5, 73.5, 25, 0.833, 180, False)],
     6: [(16, 31, 30, 0.833, 180, False), (31, 31, 30, 0.833, 180, False),
         (46, 31, 30, 0.833, 180, False),
         (16, 69, 30, 0.833, 0, False), (31, 69, 30, 0.833, 0, False),
@@ -208,5 +208,5 @@ def pips(doc, suit, rank):
         elif rank == 5:
             # a digger at work between the top swords, and the same man
             # upside down between the bottom ones
-            out += ornaments.digger(doc, 31, 17.8) + ornaments.digger(doc, 31, 82.2, turn=180)
+            out += ornaments.digger(doc, 30, 18) + ornaments.digger(doc, 32, 82, turn=180)
     return out

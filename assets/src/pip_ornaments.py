@@ -212,34 +212,44 @@ def flowers(doc):
 
 
 def digger(doc, cx, cy, facing=1, turn=0):
-    """A little peasant hoeing, 16 wide and 19 high about (cx, cy), drawn as
-    a bold dark silhouette that keeps its shape at 1x: a man stooping
-    forward with his legs apart, a broad-brimmed hat, both arms down to the
-    handle of a hoe whose iron bites a strip of green ground before
-    him. He faces right, or left with `facing` -1, and `turn` 180 stands
-    him on his head like the other half of a two-ended card."""
-    def limb(d, width):
-        return path(d, fill="none", stroke=INK, stroke_width=width, stroke_linecap="round",
-                    stroke_linejoin="round")
+    """A little peasant hoeing, about 17 wide and 18 high about (cx, cy), in
+    colour with one dark outline: stooping forward in profile with his legs
+    apart in blue breeches, a red jacket, a round face under a wide-brimmed
+    low hat, both arms down the long handle of a hoe whose dark iron bites
+    a strip of green ground before him. He faces right, or left with
+    `facing` -1, and `turn` 180 stands him on his head like the other half
+    of a two-ended card."""
+    def limb(d, width, colour):
+        return [path(d, fill="none", stroke=INK, stroke_width=width + 1.2, stroke_linecap="round",
+                     stroke_linejoin="round"),
+                path(d, fill="none", stroke=colour, stroke_width=width, stroke_linecap="round",
+                     stroke_linejoin="round")]
     body = [
         # the ground under his feet
-        path("M-6.5,5.4 L6.8,5.4 L6.8,7.6 L-6.5,7.6 Z", fill=GREEN, stroke=INK, stroke_width=0.6),
-        # legs apart, the front knee bent
-        limb("M-1.8,-0.4 L-4.4,5.2", 2.2),
-        limb("M-0.4,-0.4 L1.4,2.4 L0.8,5.2", 2.2),
-        # the back bent forward over the work
-        path("M-3.2,0.6 L0.8,0.8 L3.4,-3.6 Q1.6,-6 -0.6,-5 Z", fill=INK, stroke=INK,
-             stroke_width=0.6, stroke_linejoin="round"),
-        # the head under a broad-brimmed hat
-        circle(3.4, -5.6, 1.8, fill=INK),
-        path("M0.8,-6.8 L6.2,-6.2 L6.1,-5.4 L0.7,-6 Z", fill=INK),
-        path("M2,-6.6 L2.4,-8.6 L4.8,-8.4 L4.8,-6.3 Z", fill=INK),
-        # both arms down to the hoe's handle
-        limb("M1.6,-3.4 L4.2,-0.4", 1.8),
-        # the hoe: a long handle from over his shoulder down to the blade
-        limb("M0.6,-4.2 L5.6,4.0", 1.2),
-        # the hoe's iron, a dark wedge biting the ground
-        path("M4.6,3.2 L7.2,3.4 L6.6,5.4 L4.6,5.4 Z", fill=INK, stroke=INK, stroke_width=0.6,
-             stroke_linejoin="round"),
+        rect(-7.5, 6.5, 17, 2, fill=GREEN, stroke=INK, stroke_width=0.8),
+        # the hoe's handle, behind his arms, from over his shoulder down
+        # to the iron
+        *limb("M2.2,-6.2 L8.4,4.6", 0.9, BROWN),
     ]
-    return [group(body, transform=tr(cx, cy, (facing * 1.2, 1.2), turn))]
+    # legs apart in breeches, dark shoes on the ground
+    body += limb("M-2.6,-0.2 L-5,5.6", 2.0, BLUE)
+    body += limb("M-1.2,-0.2 L1.6,2.6 L1.2,5.6", 2.0, BLUE)
+    body += [path("M-6.6,5.4 L-3.8,5.4 L-3.8,6.5 L-6.8,6.5 Z", fill=INK),
+             path("M0.2,5.4 L3,5.4 L3.2,6.5 L0.2,6.5 Z", fill=INK)]
+    # the back bent forward over the work, in a red jacket
+    body += limb("M-1.8,-0.6 L2.2,-4.4", 3.8, RED)
+    # the hoe's iron, a dark blade biting the ground
+    body.append(path("M7.2,4.2 L10,3.4 L10.2,6.8 L7.6,6.8 Z", fill=INK, stroke=INK,
+                     stroke_width=0.5, stroke_linejoin="round"))
+    # the head, and the hat: a wide brim tipped forward, a low round crown
+    body.append(circle(4.6, -5.8, 1.9, fill=SKIN, stroke=INK, stroke_width=0.7))
+    body.append(path("M3.2,-7.6 Q3.4,-9.6 5.2,-9.5 Q6.8,-9.3 6.6,-7.3 Z", fill=BROWN, stroke=INK,
+                     stroke_width=0.6, stroke_linejoin="round"))
+    body.append(path("M1.4,-7.9 L8.4,-7.0 L8.3,-6.2 L1.3,-7.1 Z", fill=BROWN, stroke=INK,
+                     stroke_width=0.6, stroke_linejoin="round"))
+    # both arms reaching down the handle, the hands on it
+    body += limb("M2.2,-4.2 L4.6,-1.6", 1.4, RED)
+    body += limb("M2.6,-4.6 L6.4,0.2", 1.4, RED)
+    body.append(circle(4.8, -1.4, 0.9, fill=SKIN, stroke=INK, stroke_width=0.5))
+    body.append(circle(6.6, 0.5, 0.9, fill=SKIN, stroke=INK, stroke_width=0.5))
+    return [group(body, transform=tr(cx, cy, (facing, 1), turn))]
