@@ -39,19 +39,21 @@ def coin(doc, ornate=False, small=False):
         parts.append(circle(0, 0, 1.5, fill=SIGN_RED))
         return group(parts)
     if small:
-        # the small pips' sun, bolder to stay clean at 14-18 pixels: a
-        # black ring round a yellow field, eight broad red rays standing
-        # apart with yellow between them, about a yellow heart with a red eye
+        # the small pips' sun, bolder to stay clean at 12-18 pixels: a
+        # black ring round a clear yellow field, eight broad blunt red rays
+        # standing apart with yellow between them, about a red heart with
+        # a yellow eye
         parts = [circle(0, 0, 10, fill=INK), circle(0, 0, 8.5, fill=YELLOW)]
         for i in range(8):
             a = math.radians(360 * i / 8)
-            w = math.radians(16)
-            tip = (math.sin(a) * 7.9, -math.cos(a) * 7.9)
-            left = (math.sin(a - w) * 3.4, -math.cos(a - w) * 3.4)
-            right = (math.sin(a + w) * 3.4, -math.cos(a + w) * 3.4)
-            parts.append(polygon([left, tip, right], fill=SIGN_RED))
-        parts.append(circle(0, 0, 3.4, fill=SIGN_RED))
-        parts.append(circle(0, 0, 2.0, fill=YELLOW))
+
+            def at(r, da):
+                return (math.sin(a + da) * r, -math.cos(a + da) * r)
+            w, t = math.radians(21), math.radians(5)
+            parts.append(polygon([at(3.0, -w), at(7.6, -t), at(7.6, t), at(3.0, w)],
+                                 fill=SIGN_RED))
+        parts.append(circle(0, 0, 3.6, fill=SIGN_RED))
+        parts.append(circle(0, 0, 1.9, fill=YELLOW))
         return group(parts)
     # the large pips' sunburst: a yellow disc in a black ring, twelve even
     # long pointed red rays reaching nearly to it from a red ring, and a
