@@ -137,11 +137,11 @@ def pips(doc, suit, rank):
             out.append(group([SYMBOLS[DENARI](doc, ornate=rank <= 3, small=rank >= 4)],
                              transform=tr(x, y, s)))
             if rank <= 3:
-                out += sun_face(x, y, 1.5 if rank == 2 else 1.05, cheeks=False, plain=rank == 3)
+                out += sun_face(x, y, 1.5 if rank == 2 else 1.05, bold=True)
         if rank == 5:
             (x, y), s = COIN_CENTRE_5
             out.append(group([SYMBOLS[DENARI](doc, ornate=True)], transform=tr(x, y, s)))
-            out += sun_face(x, y, 1.3, cheeks=False)
+            out += sun_face(x, y, 1.3, bold=True)
     elif suit == COPPE:
         if rank == 4:
             out += ornaments.sprig(doc, 31, 50)

@@ -74,13 +74,20 @@ def coin(doc, ornate=False, small=False):
     return group(parts)
 
 
-def sun_face(cx, cy, u=1.0, cheeks=True, plain=False):
+def sun_face(cx, cy, u=1.0, cheeks=True, plain=False, bold=False):
     """A sun's face about the point (cx, cy), 9 units wide times `u`: bold
     black almond eyes under arched brows, a nose line, full red lips and,
     with `cheeks`, rosy cheeks, few and heavy enough to stay sharp at 1x;
-    `plain` keeps only the eyes and the mouth, for the smaller suns."""
+    `plain` keeps only the eyes and the mouth, for the smaller suns.
+    `bold` draws the pips' face in whole pixels for a centre on whole
+    units: two round dark eyes and a short straight mouth."""
     def p(dx, dy):
         return f"{num(cx + dx * u)},{num(cy + dy * u)}"
+    if bold:
+        ex, half = round(2 * u), max(1, round(1.4 * u))
+        return [circle(cx - ex, cy - 1, 1.1 if u >= 1.2 else 0.95, fill=INK),
+                circle(cx + ex, cy - 1, 1.1 if u >= 1.2 else 0.95, fill=INK),
+                rect(cx - half, cy + 2, 2 * half, 1, fill=INK)]
     out = []
     for side in (-1, 1):
         ex = side * 2.5
