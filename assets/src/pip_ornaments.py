@@ -177,29 +177,23 @@ def flower(x, y, r=3.6, ow=0.5):
 
 
 def sprig(doc, cx, cy):
-    """The maker's badge in the middle of the 4 of Coppe: a gold-framed
-    blue roundel bearing a yellow flower, between two green leaves."""
+    """The maker's badge in the middle of the 4 of Coppe: a small flat
+    blue-and-gold rosette, a gold-rimmed blue roundel bearing a yellow
+    flower between two short gold leaves, too small and too flat to be
+    taken for a fifth cup."""
     out = []
-    # on each side a laurel spray: two pointed leaves fanning up and down
-    # from under the frame, each with a dark midrib
     for side in (-1, 1):
-        bx, by = cx + side * 5, cy
-        for tx, ty in ((cx + side * 15, cy - 4.5), (cx + side * 15, cy + 4.5)):
-            mx, my = (bx + tx) / 2, (by + ty) / 2
-            length = math.hypot(tx - bx, ty - by)
-            nx, ny = -(ty - by) / length * 3.2, (tx - bx) / length * 3.2
-            out.append(path(f"M{num(bx)},{num(by)} Q{num(mx + nx)},{num(my + ny)} {num(tx)},{num(ty)} "
-                            f"Q{num(mx - nx)},{num(my - ny)} {num(bx)},{num(by)} Z", fill=SIGN_GREEN,
-                            stroke=INK, stroke_width=0.8, stroke_linejoin="round"))
-            out.append(path(f"M{num(bx)},{num(by)} L{num(tx - (tx - bx) * 0.2)},{num(ty - (ty - by) * 0.2)}",
-                            fill="none", stroke="#1c4a14", stroke_width=0.6))
-    out.append(circle(cx, cy, 6.5, fill=YELLOW, stroke=INK, stroke_width=1.0))
-    out.append(circle(cx, cy, 4.5, fill=SIGN_BLUE, stroke=INK, stroke_width=0.8))
+        bx, tx = cx + side * 4, cx + side * 10
+        out.append(path(f"M{num(bx)},{num(cy)} Q{num((bx + tx) / 2)},{num(cy - 2.4)} {num(tx)},{num(cy)} "
+                        f"Q{num((bx + tx) / 2)},{num(cy + 2.4)} {num(bx)},{num(cy)} Z", fill=YELLOW,
+                        stroke=INK, stroke_width=0.8, stroke_linejoin="round"))
+    out.append(circle(cx, cy, 5, fill=YELLOW, stroke=INK, stroke_width=1.0))
+    out.append(circle(cx, cy, 3.5, fill=SIGN_BLUE, stroke=INK, stroke_width=0.6))
     # a bold four-petalled flower, unoutlined so that it stays clean at 1x
     for k in range(4):
-        out.append(ellipse(cx, cy - 2, 1.3, 2, fill=YELLOW,
+        out.append(ellipse(cx, cy - 1.6, 1.0, 1.6, fill=YELLOW,
                            transform=f"rotate({45 + 90 * k} {num(cx)} {num(cy)})"))
-    out.append(circle(cx, cy, 1.3, fill=SIGN_RED))
+    out.append(circle(cx, cy, 1.0, fill=SIGN_RED))
     return out
 
 

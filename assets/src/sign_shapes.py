@@ -189,7 +189,8 @@ def pip_cup(x, top, h, w):
             if ay <= y <= by:
                 return x - (ax + (bx - ax) * (y - ay) / max(by - ay, 1e-6))
         return 1.5
-    y0 = t + mouth + (3 if big else 1)
+    # a clear yellow gap of two pixels between the red mouth and the band
+    y0 = t + mouth + (3 if big else 2)
     y1 = y0 + 2
     band = [(x - half_at(y0), y0), (x + half_at(y0), y0), (x + half_at(y1), y1),
             (x - half_at(y1), y1)]
