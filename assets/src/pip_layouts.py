@@ -96,18 +96,18 @@ SWORD_PIPS = {
     5: [(15.5, 26.5, 25, 0.833, 0, False), (46.5, 26.5, 25, 0.833, 0, False),
         (30, 50.5, 34, 0.833, 90, False),
         (15.5, 73.5, 25, 0.833, 180, False), (46.5, 73.5, 25, 0.833, 180, False)],
-    6: [(16, 31, 30, 0.833, 180, False), (31, 31, 30, 0.833, 180, False),
-        (46, 31, 30, 0.833, 180, False),
-        (16, 69, 30, 0.833, 0, False), (31, 69, 30, 0.833, 0, False),
-        (46, 69, 30, 0.833, 0, False)],
+    6: [(16, 31, 32, 0.833, 180, False), (31, 31, 32, 0.833, 180, False),
+        (46, 31, 32, 0.833, 180, False),
+        (16, 69, 32, 0.833, 0, False), (31, 69, 32, 0.833, 0, False),
+        (46, 69, 32, 0.833, 0, False)],
     7: [(16, 26, 28, 0.833, 0, False), (31, 26, 28, 0.833, 0, False),
         (46, 26, 28, 0.833, 0, False),
-        (29, 50, 31, 0.833, -90, False),
+        (29, 50, 28, 0.833, -90, False),
         (16, 74, 28, 0.833, 180, False), (31, 74, 28, 0.833, 180, False),
         (46, 74, 28, 0.833, 180, False)],
 }
 # The blades' width and their ridge's, in pixels at 1x.
-SWORD_BLADE = {2: (8, 1), 3: (7, 2), 4: (6.4, 1.6), 5: (6, 1), 6: (7, 1), 7: (7, 1)}
+SWORD_BLADE = {2: (8, 1), 3: (7, 2), 4: (6.4, 1.6), 5: (6, 1), 6: (5, 1), 7: (5, 1)}
 
 
 # The guards of the 3, 6 and 7 of Spade have shorter arms before their
@@ -115,6 +115,9 @@ SWORD_BLADE = {2: (8, 1), 3: (7, 2), 4: (6.4, 1.6), 5: (6, 1), 6: (7, 1), 7: (7,
 # clear of the neighbouring blades.
 SWORD_GUARD = {3: 0.62, 6: 0.8, 7: 0.8}
 SWORD_KNOT = {6: 0.8, 7: 0.8}
+# The slanting swords of the 4 have longer points, so that they stay
+# sharp and even on the diagonal at 1x.
+SWORD_POINT = {4: 13.0}
 
 
 def place(sign, x, y, length, girth, angle, mirrored):
@@ -199,7 +202,8 @@ def pips(doc, suit, rank):
             guard = SWORD_GUARD.get(rank, 1.0) * (0.75 if rank in (5, 7) and angle % 180 == 90 else 1.0)
             out.append(place(sword(doc, ornate=True, guard=guard, ow=ow, trefoil=True,
                                    keen=True, blade=width / 2 / girth, ridge=ridge / girth,
-                                   knot=SWORD_KNOT.get(rank, 1.0)),
+                                   knot=SWORD_KNOT.get(rank, 1.0),
+                                   point=SWORD_POINT.get(rank, 9.0)),
                              *where))
         if rank in (2, 3):
             out += ornaments.sword_ribbon(doc, rank)

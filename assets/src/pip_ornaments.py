@@ -200,7 +200,7 @@ def sprig(doc, cx, cy):
 def flowers(doc):
     """Three yellow flowers across the middle of the 4 of Spade."""
     out = []
-    for x, r in ((11, 5.2), (31, 4.2), (51, 5.2)):
+    for x, r in ((11, 5.0), (31, 5.0), (51, 5.0)):
         out += flower(x, 50, r, ow=0.8)
     return out
 

@@ -491,7 +491,7 @@ def cudgel(doc, k=1.0, ow=1.0, leaves=2, bend=lambda p: p, dome=8.5, knots=CUDGE
 
 
 def sword(doc, ornate=False, guard=1.0, ow=0.8, trefoil=False, keen=False, blade=2.4,
-          ridge=None, knot=1.0):
+          ridge=None, knot=1.0, point=9.0):
     """A short straight sword 40 units long (point at y -20, pommel at
     y 20): a blue blade 2 x `blade` wide with a dark ridge (`ridge` wide,
     1.25 outlines by default), a golden trefoil guard (its arms `guard`
@@ -499,11 +499,12 @@ def sword(doc, ornate=False, guard=1.0, ow=0.8, trefoil=False, keen=False, blade
     the outline's width. `trefoil` draws the guard's ends as larger
     three-lobed trefoils, `knot` times the usual size, for the pip cards;
     `keen` draws a blade with straight parallel edges ending in a long
-    sharp point."""
+    sharp point, `point` units long."""
     g = 4.4 * guard
     b = blade
     gy = 9.4          # the guard's top edge, where the blade ends
-    outline = (f"M0,-20 L{num(b)},-11 L{num(b)},{num(gy)} L{num(-b)},{num(gy)} L{num(-b)},-11 Z"
+    pb = -20 + point
+    outline = (f"M0,-20 L{num(b)},{num(pb)} L{num(b)},{num(gy)} L{num(-b)},{num(gy)} L{num(-b)},{num(pb)} Z"
                if keen else
                f"M0,-20 L{num(b)},-15 L{num(b)},{num(gy)} L{num(-b)},{num(gy)} L{num(-b)},-15 Z")
     parts = [
