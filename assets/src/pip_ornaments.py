@@ -152,17 +152,15 @@ def sword_ribbon(doc, rank):
     out.append(path(f"M{num(left)},{num(y - 4.2)} Q31,{num(y + 2.6)} {num(right)},{num(y - 4.2)} "
                     f"L{num(right)},{num(y - 1.6)} Q31,{num(y + 5.2)} {num(left)},{num(y - 1.6)} Z",
                     fill=RIBBON_RED, stroke=RIBBON_DARK, stroke_width=0.6))
-    # the bow's loops: open rings of ribbon that let the swords show
-    # through, and the knot
+    # the bow's loops: two solid wings of ribbon, a bow-tie that stays a
+    # clear shape at 1x, and the knot
     for side in (-1, 1):
-        loop = (f"M{at(side * 1, -0.5)} Q{at(side * 7, -9)} {at(side * 9, -4.2)} "
-                f"Q{at(side * 9, 0.6)} {at(side * 1, -0.5)} Z")
-        out.append(path(loop, fill="none", stroke=RIBBON_DARK, stroke_width=3.0 * k,
-                        stroke_linejoin="round"))
-        out.append(path(loop, fill="none", stroke=RIBBON_RED, stroke_width=1.8 * k,
+        loop = (f"M{at(side * 1.2, -0.6)} L{at(side * 7.6, -5.6)} Q{at(side * 9.4, -2.2)} "
+                f"{at(side * 7.6, 1.6)} Z")
+        out.append(path(loop, fill=RIBBON_RED, stroke=RIBBON_DARK, stroke_width=1.0,
                         stroke_linejoin="round"))
     out.append(ellipse(31, y - 0.4 * k, 2.0 * k, 2.2 * k, fill=RIBBON_RED, stroke=RIBBON_DARK,
-                       stroke_width=0.8))
+                       stroke_width=1.0))
     return out
 
 
