@@ -94,26 +94,26 @@ def wing_layer(arm, tips, reach, count, colour, seams=True):
 
 def eagle_head(side):
     """An eagle's head in profile about (0, 0), facing `side`: a flat crown
-    sloping into a strong hooked ochre beak, open over a red tongue, a round
-    eye, and a crest of three points at the back."""
+    sloping into a strong hooked ochre beak, open over a red tongue, a small
+    eye, and the nape's feathers in two points at the back."""
     def d(pts):
         return " ".join(f"{c}{num(side * x)},{num(y)}" if c else f"{num(side * x)},{num(y)}"
                         for c, x, y in pts)
-    crest = polygon([(side * x, y) for x, y in ((-1.6, -2.6), (-5.4, -3.2), (-3.8, -1.2),
-                                                 (-5.8, 0.4), (-2.8, 1.8))],
+    nape = polygon([(side * x, y) for x, y in ((-2.2, -1.6), (-5.2, 0.6), (-3.6, 1.6),
+                                                (-4.6, 3.4), (-2.2, 3.6))],
                     fill=YELLOW, stroke=INK, stroke_width=0.6, stroke_linejoin="round")
     skull = path(d((("M", -3.4, 3.8), ("Q", -4.4, -0.8), ("", -1.4, -2.8), ("Q", 1.4, -3.6),
                     ("", 3.8, -2.8), ("L", 3.8, 2.8), ("Q", 1.4, 4.8), ("", -3.4, 3.8))) + " Z",
                  fill=YELLOW, stroke=INK, stroke_width=OW, stroke_linejoin="round")
-    tongue = path(d((("M", 4, 0.8), ("L", 9, 1.6), ("L", 4, 2.5))) + " Z", fill=SIGN_RED,
+    tongue = path(d((("M", 4, 0.8), ("L", 8.6, 1.4), ("L", 4, 2.5))) + " Z", fill=SIGN_RED,
                   stroke=INK, stroke_width=0.5, stroke_linejoin="round")
-    upper = path(d((("M", 3.2, -2.8), ("Q", 8.6, -3.6), ("", 10.6, -0.4), ("Q", 11.6, 2), ("", 10, 3.4),
-                    ("Q", 10, 1.4), ("", 8.4, 0.9), ("L", 3.6, 1.0))) + " Z",
+    upper = path(d((("M", 3.2, -2.8), ("Q", 7.8, -3.0), ("", 9.8, -0.6), ("Q", 10.6, 1.4), ("", 9.6, 3.2),
+                    ("Q", 9.2, 1.2), ("", 7.8, 0.8), ("L", 3.6, 0.9))) + " Z",
                  fill=OCHRE, stroke=INK, stroke_width=0.7, stroke_linejoin="round")
-    lower = path(d((("M", 3.8, 2.3), ("L", 8, 2.4), ("Q", 6.4, 3.9), ("", 3.6, 3.9))) + " Z",
+    lower = path(d((("M", 3.8, 2.3), ("L", 7.4, 2.3), ("Q", 6, 3.7), ("", 3.6, 3.7))) + " Z",
                  fill=OCHRE, stroke=INK, stroke_width=0.6, stroke_linejoin="round")
     eye = circle(side * 1.9, -0.9, 0.6, fill=INK)
-    return [crest, skull, tongue, upper, lower, eye]
+    return [nape, skull, tongue, upper, lower, eye]
 
 
 def ace_denari(doc):
@@ -213,7 +213,7 @@ def ace_denari(doc):
     # two short strong necks parting from the shoulders, the heads turned
     # outward
     for side in (-1, 1):
-        hx, hy = cx + side * 8.8, 20.4
+        hx, hy = cx + side * 8.4, 20.4
         out.append(path(f"M{num(cx - side * 0.6)},36 Q{num(cx - side * 0.6)},29 "
                         f"{num(hx - side * 2.6)},{num(hy + 3)} "
                         f"L{num(hx + side * 3.6)},{num(hy + 3.6)} Q{num(cx + side * 8.6)},28 "
@@ -227,7 +227,7 @@ def ace_denari(doc):
                       f"L{num(x + 1.1)},{num(y - 0.6)} ")
         out.append(path(ticks, fill="none", stroke=FEATHER, stroke_width=0.7,
                         stroke_linejoin="round", stroke_linecap="round"))
-        out.append(group(eagle_head(side), transform=tr(hx, hy, 1.2)))
+        out.append(group(eagle_head(side), transform=tr(hx, hy, 1.15)))
     # the necks run into the breast without a seam
     out.append(ellipse(cx, 37, 7.6, 2.6, fill=YELLOW))
     # the blank white disc on the breast
