@@ -239,9 +239,9 @@ def digger(doc, cx, cy, facing=1, turn=0):
                      stroke_width=0.6, stroke_linejoin="round"))
     body.append(path("M1.4,-7.9 L8.4,-7.0 L8.3,-6.2 L1.3,-7.1 Z", fill=BROWN, stroke=INK,
                      stroke_width=0.6, stroke_linejoin="round"))
-    # both arms reaching down the handle, the hands on it
-    body += limb("M2.2,-4.2 L4.6,-1.6", 1.4, RED)
-    body += limb("M2.6,-4.6 L6.4,0.2", 1.4, RED)
+    # both arms, sleeves rolled up, reaching down the handle, the hands on it
+    body += limb("M2.2,-4.2 L4.6,-1.6", 1.4, SKIN)
+    body += limb("M2.6,-4.6 L6.4,0.2", 1.4, SKIN)
     body.append(circle(4.8, -1.4, 0.9, fill=SKIN, stroke=INK, stroke_width=0.5))
     body.append(circle(6.6, 0.5, 0.9, fill=SKIN, stroke=INK, stroke_width=0.5))
     return [group(body, transform=tr(cx, cy, (facing, 1), turn))]
