@@ -94,26 +94,26 @@ def wing_layer(arm, tips, reach, count, colour, seams=True):
 
 def eagle_head(side):
     """An eagle's head in profile about (0, 0), facing `side`: a flat crown
-    sloping into a strong hooked ochre beak, open over a red tongue, a round
-    eye, and a crest of three points at the back."""
+    sloping into a strong hooked ochre beak, open over a red tongue, a small
+    eye, and the nape's feathers in two points at the back."""
     def d(pts):
         return " ".join(f"{c}{num(side * x)},{num(y)}" if c else f"{num(side * x)},{num(y)}"
                         for c, x, y in pts)
-    crest = polygon([(side * x, y) for x, y in ((-1.6, -3.2), (-4.8, -4.6), (-3.6, -1.8),
-                                                 (-5.4, -0.6), (-2.8, 1.4))],
+    nape = polygon([(side * x, y) for x, y in ((-2.2, -1.6), (-5.2, 0.6), (-3.6, 1.6),
+                                                (-4.6, 3.4), (-2.2, 3.6))],
                     fill=YELLOW, stroke=INK, stroke_width=0.6, stroke_linejoin="round")
-    skull = path(d((("M", -3, 4), ("Q", -4.8, -0.6), ("", -1.6, -3.4), ("Q", 1.4, -4.4),
-                    ("", 3.8, -2.8), ("L", 3.8, 3.4), ("Q", 1.6, 6.2), ("", -3, 4.2))) + " Z",
+    skull = path(d((("M", -3.4, 3.8), ("Q", -4.4, -0.8), ("", -1.4, -2.8), ("Q", 1.4, -3.6),
+                    ("", 3.8, -2.8), ("L", 3.8, 2.8), ("Q", 1.4, 4.8), ("", -3.4, 3.8))) + " Z",
                  fill=YELLOW, stroke=INK, stroke_width=OW, stroke_linejoin="round")
-    tongue = path(d((("M", 4, 0.8), ("L", 9, 1.6), ("L", 4, 2.5))) + " Z", fill=SIGN_RED,
+    tongue = path(d((("M", 4, 0.8), ("L", 8.6, 1.4), ("L", 4, 2.5))) + " Z", fill=SIGN_RED,
                   stroke=INK, stroke_width=0.5, stroke_linejoin="round")
-    upper = path(d((("M", 3.2, -2.8), ("Q", 8.6, -3.6), ("", 10.6, -0.4), ("Q", 11.6, 2), ("", 10, 3.4),
-                    ("Q", 10, 1.4), ("", 8.4, 0.9), ("L", 3.6, 1.0))) + " Z",
+    upper = path(d((("M", 3.2, -2.8), ("Q", 7.8, -3.0), ("", 9.8, -0.6), ("Q", 10.6, 1.4), ("", 9.6, 3.2),
+                    ("Q", 9.2, 1.2), ("", 7.8, 0.8), ("L", 3.6, 0.9))) + " Z",
                  fill=OCHRE, stroke=INK, stroke_width=0.7, stroke_linejoin="round")
-    lower = path(d((("M", 3.8, 2.3), ("L", 8, 2.4), ("Q", 6.4, 3.9), ("", 3.6, 3.9))) + " Z",
+    lower = path(d((("M", 3.8, 2.3), ("L", 7.4, 2.3), ("Q", 6, 3.7), ("", 3.6, 3.7))) + " Z",
                  fill=OCHRE, stroke=INK, stroke_width=0.6, stroke_linejoin="round")
-    eye = circle(side * 1.9, -0.5, 0.95, fill=INK)
-    return [crest, skull, tongue, upper, lower, eye]
+    eye = circle(side * 1.9, -0.9, 0.6, fill=INK)
+    return [nape, skull, tongue, upper, lower, eye]
 
 
 def ace_denari(doc):
@@ -127,59 +127,65 @@ def ace_denari(doc):
     out = []
     # the ring held in the talons, and the tassels hanging from it
     # hang on cords long enough to show white between ring and tassels
-    ry, rr = 77.8, 4.8
+    ry, rr = 75.2, 4.4
     for x in (cx - 4, cx, cx + 4):
         top = ry + rr * (1 if x == cx else 0.8)
-        out.append(line(x, top, x, 89.4, stroke=INK, stroke_width=1.1))
-        out.append(path(f"M{num(x - 0.9)},{num(88.8)} L{num(x - 2)},{num(94)} "
-                        f"Q{num(x)},{num(95)} {num(x + 2)},{num(94)} L{num(x + 0.9)},{num(88.8)} Z",
+        out.append(line(x, top, x, 85.4, stroke=INK, stroke_width=1.1))
+        out.append(path(f"M{num(x - 0.9)},{num(84.8)} L{num(x - 2)},{num(89.6)} "
+                        f"Q{num(x)},{num(90.6)} {num(x + 2)},{num(89.6)} L{num(x + 0.9)},{num(84.8)} Z",
                         fill=SIGN_RED, stroke=INK, stroke_width=0.7, stroke_linejoin="round"))
-        out.append(rect(x - 1.2, 88, 2.4, 1.4, fill=YELLOW, stroke=INK, stroke_width=0.5))
+        out.append(rect(x - 1.2, 84, 2.4, 1.4, fill=YELLOW, stroke=INK, stroke_width=0.5))
     out.append(circle(cx, ry, rr, fill="none", stroke=INK, stroke_width=3.4))
     out.append(circle(cx, ry, rr, fill="none", stroke=YELLOW, stroke_width=1.8))
     # the tail, fanned below the body between the legs, above the ring
-    out += fan(cx, 57, 1, [180 + 15 * k for k in range(-2, 3)], lambda a: 14, notch=0.84,
+    out += fan(cx, 58, 1, [180 + 14 * k for k in range(-1, 2)], lambda a: 11.4, notch=0.84,
                colour=SIGN_GREEN)
-    out += fan(cx, 57, 1, [180 + 15 * k for k in (-1.5, -0.5, 0.5, 1.5)], lambda a: 10.5,
+    out += fan(cx, 58, 1, [180 + 14 * k for k in (-0.5, 0.5)], lambda a: 8.6,
                notch=0.8, colour=SIGN_RED, seams=False)
     # wings spread from the shoulders: the arm rises outward to the wrist,
     # and the feathers hang from it, long green ones under shorter red
     # ones, under yellow coverts
     for side in (-1, 1):
-        arm = ((cx + side * 22.5, 28.5), (cx + side * 15, 30), (cx + side * 8, 38))
-        tips = ((cx + side * 26, 31), (cx + side * 26, 53), (cx + side * 12, 60))
-        out += wing_layer(arm, tips, 1.0, 6, SIGN_GREEN)
-        out += wing_layer(arm, tips, 0.64, 5, SIGN_RED)
+        arm = ((cx + side * 19, 24), (cx + side * 13, 27), (cx + side * 8.5, 37))
+        tips = ((cx + side * 24.5, 16.5), (cx + side * 28.5, 44), (cx + side * 13, 56))
+        out += wing_layer(arm, tips, 1.0, 7, SIGN_GREEN)
+        out += wing_layer(arm, tips, 0.66, 6, SIGN_RED)
         out += wing_layer(arm, tips, 0.3, 4, YELLOW, seams=False)
-    # legs: shaggy feathered trousers, short yellow shanks slanting in to
-    # the feet, whose black talons close round the ring's upper half
+    # legs: shaggy feathered thighs, scaly yellow shanks slanting in to
+    # the feet, whose three toes end in black claws hooked over the ring
     for side in (-1, 1):
-        x = cx + side * 7.4
-        fx, fy = cx + side * 3.9, ry - 3.9
-        shank = f"M{num(x - side * 0.6)},66 L{num(fx + side * 0.6)},{num(fy - 0.8)}"
-        out.append(path(shank, fill="none", stroke=INK, stroke_width=3.4, stroke_linecap="round"))
-        out.append(path(shank, fill="none", stroke=YELLOW, stroke_width=2.0, stroke_linecap="round"))
-        claws = ""
-        for a in (-70, -20, 30):
+        x = cx + side * 9.2
+        fx, fy = cx + side * 5.2, ry - rr - 0.2
+        shank = f"M{num(x)},60 L{num(fx)},{num(fy)}"
+        out.append(path(shank, fill="none", stroke=INK, stroke_width=3.6, stroke_linecap="round"))
+        out.append(path(shank, fill="none", stroke=YELLOW, stroke_width=2.1, stroke_linecap="round"))
+        scale = ""
+        for t in (0.35, 0.6, 0.85):
+            sx, sy = x + (fx - x) * t, 60 + (fy - 60) * t
+            scale += f"M{num(sx - 0.9)},{num(sy - 0.3)} L{num(sx + 0.9)},{num(sy + 0.3)} "
+        out.append(path(scale, fill="none", stroke=FEATHER, stroke_width=0.6))
+        toes, claws = "", ""
+        for a in (-60, 0, 60):
             t = math.radians(a)
-            ox, oy = math.sin(t), -math.cos(t)
-            px, py = fx + side * ox * 1.2, fy + oy * 1.2
-            qx, qy = fx + side * ox * 3.2, fy + oy * 3.2
-            claws += (f"M{num(px)},{num(py)} Q{num(qx)},{num(qy)} "
-                      f"{num(qx + side * oy * 1.4)},{num(qy - ox * 1.4)} ")
-        out.append(path(claws, fill="none", stroke=INK, stroke_width=1.3, stroke_linecap="round"))
-        out.append(circle(fx, fy, 1.9, fill=YELLOW, stroke=INK, stroke_width=0.7))
-        # the trousers: a rounded thigh ending in a fringe of points
+            ox, oy = side * math.sin(t), math.cos(t)
+            px, py = fx + ox * 2.4, fy + oy * 2.0
+            toes += f"M{num(fx)},{num(fy)} L{num(px)},{num(py)} "
+            claws += (f"M{num(px)},{num(py)} Q{num(px + ox * 1.4)},{num(py + oy * 1.4)} "
+                      f"{num(px + ox * 0.6 - side * 0.9)},{num(py + oy * 0.6 + 1.2)} ")
+        out.append(path(toes, fill="none", stroke=INK, stroke_width=2.4, stroke_linecap="round"))
+        out.append(path(toes, fill="none", stroke=YELLOW, stroke_width=1.1, stroke_linecap="round"))
+        out.append(path(claws, fill="none", stroke=INK, stroke_width=1.1, stroke_linecap="round"))
+        # the thigh: a rounded feathered trouser ending in a fringe of points
         fringe = ""
         for k in range(4, 0, -1):
             x0 = x - side * 4.6 + side * 2.3 * k
-            low = 69 if k in (2, 3) else 68
-            fringe += f" L{num(x0 - side * 1.15)},{num(low)} L{num(x0 - side * 2.3)},66"
-        out.append(path(f"M{num(x - side * 4.6)},66 Q{num(x - side * 5.4)},58 {num(x)},56.4 "
-                        f"Q{num(x + side * 5.4)},57.4 {num(x + side * 4.6)},66" + fringe + " Z",
+            low = 64 if k in (2, 3) else 63
+            fringe += f" L{num(x0 - side * 1.15)},{num(low)} L{num(x0 - side * 2.3)},61"
+        out.append(path(f"M{num(x - side * 4.6)},61 Q{num(x - side * 5.4)},53 {num(x)},51.4 "
+                        f"Q{num(x + side * 5.4)},52.4 {num(x + side * 4.6)},61" + fringe + " Z",
                         fill=YELLOW, stroke=INK, stroke_width=OW, stroke_linejoin="round"))
-        out.append(path(f"M{num(x - side * 2.6)},60.6 L{num(x - side * 1.4)},63 M{num(x + side * 0.4)},60 "
-                        f"L{num(x + side * 1.4)},62.6", fill="none", stroke=FEATHER,
+        out.append(path(f"M{num(x - side * 2.6)},55.6 L{num(x - side * 1.4)},58 M{num(x + side * 0.4)},55 "
+                        f"L{num(x + side * 1.4)},57.6", fill="none", stroke=FEATHER,
                         stroke_width=0.7, stroke_linecap="round"))
     # the body: broad at the shoulders, full in the breast, drawing in to
     # a hem of pointed feathers over the tail; rows of scale feathers on
@@ -207,13 +213,21 @@ def ace_denari(doc):
     # two short strong necks parting from the shoulders, the heads turned
     # outward
     for side in (-1, 1):
-        hx, hy = cx + side * 8.8, 20.4
+        hx, hy = cx + side * 8.4, 20.4
         out.append(path(f"M{num(cx - side * 0.6)},36 Q{num(cx - side * 0.6)},29 "
                         f"{num(hx - side * 2.6)},{num(hy + 3)} "
                         f"L{num(hx + side * 3.6)},{num(hy + 3.6)} Q{num(cx + side * 8.6)},28 "
                         f"{num(cx + side * 9.6)},35 Z", fill=YELLOW, stroke=INK, stroke_width=OW,
                         stroke_linejoin="round"))
-        out.append(group(eagle_head(side), transform=tr(hx, hy, 1.3)))
+        # the neck's feathers: small points down its length
+        ticks = ""
+        for x, y in ((hx + side * 0.4, hy + 6.6), (hx - side * 2.6, hy + 9.6),
+                     (hx + side * 1.8, hy + 10.4)):
+            ticks += (f"M{num(x - 1.1)},{num(y - 0.6)} L{num(x)},{num(y + 0.8)} "
+                      f"L{num(x + 1.1)},{num(y - 0.6)} ")
+        out.append(path(ticks, fill="none", stroke=FEATHER, stroke_width=0.7,
+                        stroke_linejoin="round", stroke_linecap="round"))
+        out.append(group(eagle_head(side), transform=tr(hx, hy, 1.15)))
     # the necks run into the breast without a seam
     out.append(ellipse(cx, 37, 7.6, 2.6, fill=YELLOW))
     # the blank white disc on the breast
@@ -517,9 +531,13 @@ def belt_strip(points, front):
     studs; where it runs behind, its dark reverse, turned over at the
     bends."""
     d = poly_d(points, closed=False)
-    out = [path(d, fill="none", stroke=INK, stroke_width=BELT_W + 1.6, stroke_linejoin="round"),
+    # the pieces behind get round ends, filling the wedge a butt end
+    # would leave open on the outside of a bend where they meet the front
+    cap = "butt" if front else "round"
+    out = [path(d, fill="none", stroke=INK, stroke_width=BELT_W + 1.6, stroke_linejoin="round",
+                stroke_linecap=cap),
            path(d, fill="none", stroke=SIGN_GREEN if front else BELT_BACK,
-                stroke_width=BELT_W, stroke_linejoin="round")]
+                stroke_width=BELT_W, stroke_linejoin="round", stroke_linecap=cap)]
     if front:
         for s in (-1, 1):
             edge = []
@@ -570,16 +588,16 @@ def ace_spade(doc):
         path("M-1.6,-33.6 Q-3.4,-36 -1.4,-38.6 Q0,-39.6 1.4,-38.6 Q3.4,-36 1.6,-33.6 Z",
              fill=YELLOW, stroke=INK, stroke_width=OW, stroke_linejoin="round"),
         # the quillons: a straight bar swelling a little at the middle
-        path("M-10.4,-25.6 L-3,-25.6 Q0,-26.6 3,-25.6 L10.4,-25.6 L10.4,-22.8 L3,-22.8 "
-             "Q0,-21.6 -3,-22.8 L-10.4,-22.8 Z",
+        path("M-9.2,-25.6 L-3,-25.6 Q0,-26.6 3,-25.6 L9.2,-25.6 L9.2,-22.8 L3,-22.8 "
+             "Q0,-21.6 -3,-22.8 L-9.2,-22.8 Z",
              fill=YELLOW, stroke=INK, stroke_width=OW, stroke_linejoin="round"),
     ]
     # each end of the guard a trefoil: three round lobes about a knot
     for side in (-1, 1):
-        kx, ky = side * 11.8, -24.2
+        kx, ky = side * 10.6, -24.2
         for a in (-60, 0, 60):
             t = math.radians(a)
-            hilt.append(circle(kx + side * 2.3 * math.cos(t), ky + 2.5 * math.sin(t), 1.5,
+            hilt.append(circle(kx + side * 2.1 * math.cos(t), ky + 2.4 * math.sin(t), 1.45,
                                fill=YELLOW, stroke=INK, stroke_width=0.6))
         hilt.append(circle(kx, ky, 1.2, fill=YELLOW))
     # the pieces crossing in front, from the buckle's bend on, by turns
@@ -601,7 +619,7 @@ def ace_spade(doc):
                    stroke_width=1.0, transform=turn),
               line(bx - 2.8, by, bx + 1.2, by, stroke=INK, stroke_width=0.8, transform=turn)]
     parts = back + scabbard + hilt + front + buckle
-    return [group(parts, transform=tr(30, 50.5, 1.1, 30))]
+    return [group(parts, transform=tr(29.1, 50.5, 1.1, 30))]
 
 
 ACES = {DENARI: ace_denari, COPPE: ace_coppe, BASTONI: ace_bastoni, SPADE: ace_spade}

@@ -14,7 +14,7 @@ COIN_PIPS = {
     4: ([(17, 24), (45, 24), (17, 76), (45, 76)], 0.9),
     5: ([(18, 24), (44, 24), (18, 76), (44, 76)], 0.9),
     6: ([(18, 24), (44, 24), (18, 50), (44, 50), (18, 76), (44, 76)], 0.9),
-    7: ([(21, 18), (41, 18), (31, 38), (21, 58), (41, 58), (21, 78), (41, 78)], 0.7),
+    7: ([(21, 20), (41, 20), (31, 40), (21, 60), (41, 60), (21, 80), (41, 80)], 0.7),
 }
 # The 5's middle coin is the large one.
 COIN_CENTRE_5 = ((31, 50), 1.4)
@@ -23,7 +23,7 @@ COIN_CENTRE_5 = ((31, 50), 1.4)
 # their bowl's width.
 CUP_GRID = {
     2: ([(31, 16), (31, 55)], 32, 32),
-    3: ([(21, 16), (41, 40), (21, 64)], 24, 16),
+    3: ([(21, 18), (41, 40), (21, 62)], 24, 16),
     4: ([(16.5, 16), (45.5, 16), (16.5, 61), (45.5, 61)], 23, 15),
     5: ([(18, 15), (44, 15), (31, 41), (18, 67), (44, 67)], 18, 14),
     6: ([(18, 15), (44, 15), (18, 41), (44, 41), (18, 67), (44, 67)], 18, 14),
@@ -92,21 +92,21 @@ SWORD_PIPS = {
         (48, 50, 64, 1.04, 0, False)],
     4: [(19, 31, 29, 1.05, 147, False), (43, 31, 29, 1.05, -147, False),
         (19, 69, 29, 1.05, 33, False), (43, 69, 29, 1.05, -33, False)],
-    5: [(17.5, 25.5, 26, 0.833, 0, False), (44.5, 25.5, 26, 0.833, 0, False),
+    5: [(15.5, 26.5, 25, 0.833, 0, False), (46.5, 26.5, 25, 0.833, 0, False),
         (30, 50.5, 34, 0.833, 90, False),
-        (17.5, 74.5, 26, 0.833, 180, False), (44.5, 74.5, 26, 0.833, 180, False)],
-    6: [(16, 31, 30, 0.833, 180, False), (31, 31, 30, 0.833, 180, False),
-        (46, 31, 30, 0.833, 180, False),
-        (16, 69, 30, 0.833, 0, False), (31, 69, 30, 0.833, 0, False),
-        (46, 69, 30, 0.833, 0, False)],
+        (15.5, 73.5, 25, 0.833, 180, False), (46.5, 73.5, 25, 0.833, 180, False)],
+    6: [(16, 31, 32, 0.833, 180, False), (31, 31, 32, 0.833, 180, False),
+        (46, 31, 32, 0.833, 180, False),
+        (16, 69, 32, 0.833, 0, False), (31, 69, 32, 0.833, 0, False),
+        (46, 69, 32, 0.833, 0, False)],
     7: [(16, 26, 28, 0.833, 0, False), (31, 26, 28, 0.833, 0, False),
         (46, 26, 28, 0.833, 0, False),
-        (29, 50, 31, 0.833, -90, False),
+        (29, 50, 28, 0.833, -90, False),
         (16, 74, 28, 0.833, 180, False), (31, 74, 28, 0.833, 180, False),
         (46, 74, 28, 0.833, 180, False)],
 }
 # The blades' width and their ridge's, in pixels at 1x.
-SWORD_BLADE = {2: (8, 1), 3: (7, 2), 4: (6.4, 1.6), 5: (6, 1), 6: (7, 1), 7: (7, 1)}
+SWORD_BLADE = {2: (8, 1), 3: (7, 2), 4: (6.4, 1.6), 5: (6, 1), 6: (5, 1), 7: (5, 1)}
 
 
 # The guards of the 3, 6 and 7 of Spade have shorter arms before their
@@ -114,6 +114,9 @@ SWORD_BLADE = {2: (8, 1), 3: (7, 2), 4: (6.4, 1.6), 5: (6, 1), 6: (7, 1), 7: (7,
 # clear of the neighbouring blades.
 SWORD_GUARD = {3: 0.62, 6: 0.8, 7: 0.8}
 SWORD_KNOT = {6: 0.8, 7: 0.8}
+# The slanting swords of the 4 have longer points, so that they stay
+# sharp and even on the diagonal at 1x.
+SWORD_POINT = {4: 13.0}
 
 
 def place(sign, x, y, length, girth, angle, mirrored):
@@ -136,11 +139,11 @@ def pips(doc, suit, rank):
             out.append(group([SYMBOLS[DENARI](doc, ornate=rank <= 3, small=rank >= 4)],
                              transform=tr(x, y, s)))
             if rank <= 3:
-                out += sun_face(x, y, 1.5 if rank == 2 else 1.05, cheeks=False, plain=rank == 3)
+                out += sun_face(x, y, 1.5 if rank == 2 else 1.05, bold=True)
         if rank == 5:
             (x, y), s = COIN_CENTRE_5
             out.append(group([SYMBOLS[DENARI](doc, ornate=True)], transform=tr(x, y, s)))
-            out += sun_face(x, y, 1.3, cheeks=False)
+            out += sun_face(x, y, 1.3, bold=True)
     elif suit == COPPE:
         if rank == 4:
             out += ornaments.sprig(doc, 31, 50)
@@ -197,7 +200,8 @@ def pips(doc, suit, rank):
             guard = SWORD_GUARD.get(rank, 1.0) * (0.75 if rank in (5, 7) and angle % 180 == 90 else 1.0)
             out.append(place(sword(doc, ornate=True, guard=guard, ow=ow, trefoil=True,
                                    keen=True, blade=width / 2 / girth, ridge=ridge / girth,
-                                   knot=SWORD_KNOT.get(rank, 1.0)),
+                                   knot=SWORD_KNOT.get(rank, 1.0),
+                                   point=SWORD_POINT.get(rank, 9.0)),
                              *where))
         if rank in (2, 3):
             out += ornaments.sword_ribbon(doc, rank)
@@ -206,5 +210,5 @@ def pips(doc, suit, rank):
         elif rank == 5:
             # a digger at work between the top swords, and the same man
             # upside down between the bottom ones
-            out += ornaments.digger(doc, 31, 17.8) + ornaments.digger(doc, 31, 82.2, turn=180)
+            out += ornaments.digger(doc, 30, 18) + ornaments.digger(doc, 32, 82, turn=180)
     return out

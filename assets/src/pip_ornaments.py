@@ -153,17 +153,15 @@ def sword_ribbon(doc, rank):
     out.append(path(f"M{num(left)},{num(y - 4.2)} Q31,{num(y + 2.6)} {num(right)},{num(y - 4.2)} "
                     f"L{num(right)},{num(y - 1.6)} Q31,{num(y + 5.2)} {num(left)},{num(y - 1.6)} Z",
                     fill=RIBBON_RED, stroke=RIBBON_DARK, stroke_width=0.6))
-    # the bow's loops: open rings of ribbon that let the swords show
-    # through, and the knot
+    # the bow's loops: two solid wings of ribbon, a bow-tie that stays a
+    # clear shape at 1x, and the knot
     for side in (-1, 1):
-        loop = (f"M{at(side * 1, -0.5)} Q{at(side * 7, -9)} {at(side * 9, -4.2)} "
-                f"Q{at(side * 9, 0.6)} {at(side * 1, -0.5)} Z")
-        out.append(path(loop, fill="none", stroke=RIBBON_DARK, stroke_width=3.0 * k,
-                        stroke_linejoin="round"))
-        out.append(path(loop, fill="none", stroke=RIBBON_RED, stroke_width=1.8 * k,
+        loop = (f"M{at(side * 1.2, -0.6)} L{at(side * 7.6, -5.6)} Q{at(side * 9.4, -2.2)} "
+                f"{at(side * 7.6, 1.6)} Z")
+        out.append(path(loop, fill=RIBBON_RED, stroke=RIBBON_DARK, stroke_width=1.0,
                         stroke_linejoin="round"))
     out.append(ellipse(31, y - 0.4 * k, 2.0 * k, 2.2 * k, fill=RIBBON_RED, stroke=RIBBON_DARK,
-                       stroke_width=0.8))
+                       stroke_width=1.0))
     return out
 
 
@@ -178,69 +176,73 @@ def flower(x, y, r=3.6, ow=0.5):
 
 
 def sprig(doc, cx, cy):
-    """The maker's badge in the middle of the 4 of Coppe: a gold-framed
-    blue roundel bearing a yellow flower, between two green leaves."""
+    """The maker's badge in the middle of the 4 of Coppe: a small flat
+    blue-and-gold rosette, a gold-rimmed blue roundel bearing a yellow
+    flower between two short gold leaves, too small and too flat to be
+    taken for a fifth cup."""
     out = []
-    # on each side a laurel spray: two pointed leaves fanning up and down
-    # from under the frame, each with a dark midrib
     for side in (-1, 1):
-        bx, by = cx + side * 5, cy
-        for tx, ty in ((cx + side * 15, cy - 4.5), (cx + side * 15, cy + 4.5)):
-            mx, my = (bx + tx) / 2, (by + ty) / 2
-            length = math.hypot(tx - bx, ty - by)
-            nx, ny = -(ty - by) / length * 3.2, (tx - bx) / length * 3.2
-            out.append(path(f"M{num(bx)},{num(by)} Q{num(mx + nx)},{num(my + ny)} {num(tx)},{num(ty)} "
-                            f"Q{num(mx - nx)},{num(my - ny)} {num(bx)},{num(by)} Z", fill=SIGN_GREEN,
-                            stroke=INK, stroke_width=0.8, stroke_linejoin="round"))
-            out.append(path(f"M{num(bx)},{num(by)} L{num(tx - (tx - bx) * 0.2)},{num(ty - (ty - by) * 0.2)}",
-                            fill="none", stroke="#1c4a14", stroke_width=0.6))
-    out.append(circle(cx, cy, 6.5, fill=YELLOW, stroke=INK, stroke_width=1.0))
-    out.append(circle(cx, cy, 4.5, fill=SIGN_BLUE, stroke=INK, stroke_width=0.8))
+        bx, tx = cx + side * 4, cx + side * 10
+        out.append(path(f"M{num(bx)},{num(cy)} Q{num((bx + tx) / 2)},{num(cy - 2.4)} {num(tx)},{num(cy)} "
+                        f"Q{num((bx + tx) / 2)},{num(cy + 2.4)} {num(bx)},{num(cy)} Z", fill=YELLOW,
+                        stroke=INK, stroke_width=0.8, stroke_linejoin="round"))
+    out.append(circle(cx, cy, 5, fill=YELLOW, stroke=INK, stroke_width=1.0))
+    out.append(circle(cx, cy, 3.5, fill=SIGN_BLUE, stroke=INK, stroke_width=0.6))
     # a bold four-petalled flower, unoutlined so that it stays clean at 1x
     for k in range(4):
-        out.append(ellipse(cx, cy - 2, 1.3, 2, fill=YELLOW,
+        out.append(ellipse(cx, cy - 1.6, 1.0, 1.6, fill=YELLOW,
                            transform=f"rotate({45 + 90 * k} {num(cx)} {num(cy)})"))
-    out.append(circle(cx, cy, 1.3, fill=SIGN_RED))
+    out.append(circle(cx, cy, 1.0, fill=SIGN_RED))
     return out
 
 
 def flowers(doc):
     """Three yellow flowers across the middle of the 4 of Spade."""
     out = []
-    for x, r in ((11, 5.2), (31, 4.2), (51, 5.2)):
+    for x, r in ((11, 5.0), (31, 5.0), (51, 5.0)):
         out += flower(x, 50, r, ow=0.8)
     return out
 
 
 def digger(doc, cx, cy, facing=1, turn=0):
-    """A little peasant hoeing, 16 wide and 19 high about (cx, cy), drawn as
-    a bold dark silhouette that keeps its shape at 1x: a man stooping
-    forward with his legs apart, a broad-brimmed hat, both arms down to the
-    handle of a hoe whose iron bites a strip of green ground before
-    him. He faces right, or left with `facing` -1, and `turn` 180 stands
-    him on his head like the other half of a two-ended card."""
-    def limb(d, width):
-        return path(d, fill="none", stroke=INK, stroke_width=width, stroke_linecap="round",
-                    stroke_linejoin="round")
+    """A little peasant hoeing, about 17 wide and 18 high about (cx, cy), in
+    colour with one dark outline: stooping forward in profile with his legs
+    apart in blue breeches, a red jacket, a round face under a wide-brimmed
+    low hat, both arms down the long handle of a hoe whose dark iron bites
+    a strip of green ground before him. He faces right, or left with
+    `facing` -1, and `turn` 180 stands him on his head like the other half
+    of a two-ended card."""
+    def limb(d, width, colour):
+        return [path(d, fill="none", stroke=INK, stroke_width=width + 1.2, stroke_linecap="round",
+                     stroke_linejoin="round"),
+                path(d, fill="none", stroke=colour, stroke_width=width, stroke_linecap="round",
+                     stroke_linejoin="round")]
     body = [
         # the ground under his feet
-        path("M-6.5,5.4 L6.8,5.4 L6.8,7.6 L-6.5,7.6 Z", fill=GREEN, stroke=INK, stroke_width=0.6),
-        # legs apart, the front knee bent
-        limb("M-1.8,-0.4 L-4.4,5.2", 2.2),
-        limb("M-0.4,-0.4 L1.4,2.4 L0.8,5.2", 2.2),
-        # the back bent forward over the work
-        path("M-3.2,0.6 L0.8,0.8 L3.4,-3.6 Q1.6,-6 -0.6,-5 Z", fill=INK, stroke=INK,
-             stroke_width=0.6, stroke_linejoin="round"),
-        # the head under a broad-brimmed hat
-        circle(3.4, -5.6, 1.8, fill=INK),
-        path("M0.8,-6.8 L6.2,-6.2 L6.1,-5.4 L0.7,-6 Z", fill=INK),
-        path("M2,-6.6 L2.4,-8.6 L4.8,-8.4 L4.8,-6.3 Z", fill=INK),
-        # both arms down to the hoe's handle
-        limb("M1.6,-3.4 L4.2,-0.4", 1.8),
-        # the hoe: a long handle from over his shoulder down to the blade
-        limb("M0.6,-4.2 L5.6,4.0", 1.2),
-        # the hoe's iron, a dark wedge biting the ground
-        path("M4.6,3.2 L7.2,3.4 L6.6,5.4 L4.6,5.4 Z", fill=INK, stroke=INK, stroke_width=0.6,
-             stroke_linejoin="round"),
+        rect(-7.5, 6.5, 17, 2, fill=GREEN, stroke=INK, stroke_width=0.8),
+        # the hoe's handle, behind his arms, from over his shoulder down
+        # to the iron
+        *limb("M2.2,-6.2 L8.4,4.6", 0.9, BROWN),
     ]
-    return [group(body, transform=tr(cx, cy, (facing * 1.2, 1.2), turn))]
+    # legs apart in breeches, dark shoes on the ground
+    body += limb("M-2.6,-0.2 L-5,5.6", 2.0, BLUE)
+    body += limb("M-1.2,-0.2 L1.6,2.6 L1.2,5.6", 2.0, BLUE)
+    body += [path("M-6.6,5.4 L-3.8,5.4 L-3.8,6.5 L-6.8,6.5 Z", fill=INK),
+             path("M0.2,5.4 L3,5.4 L3.2,6.5 L0.2,6.5 Z", fill=INK)]
+    # the back bent forward over the work, in a red jacket
+    body += limb("M-1.8,-0.6 L2.2,-4.4", 3.8, RED)
+    # the hoe's iron, a dark blade biting the ground
+    body.append(path("M7.2,4.2 L10,3.4 L10.2,6.8 L7.6,6.8 Z", fill=INK, stroke=INK,
+                     stroke_width=0.5, stroke_linejoin="round"))
+    # the head, and the hat: a wide brim tipped forward, a low round crown
+    body.append(circle(4.6, -5.8, 1.9, fill=SKIN, stroke=INK, stroke_width=0.7))
+    body.append(path("M3.2,-7.6 Q3.4,-9.6 5.2,-9.5 Q6.8,-9.3 6.6,-7.3 Z", fill=BROWN, stroke=INK,
+                     stroke_width=0.6, stroke_linejoin="round"))
+    body.append(path("M1.4,-7.9 L8.4,-7.0 L8.3,-6.2 L1.3,-7.1 Z", fill=BROWN, stroke=INK,
+                     stroke_width=0.6, stroke_linejoin="round"))
+    # both arms, sleeves rolled up, reaching down the handle, the hands on it
+    body += limb("M2.2,-4.2 L4.6,-1.6", 1.4, SKIN)
+    body += limb("M2.6,-4.6 L6.4,0.2", 1.4, SKIN)
+    body.append(circle(4.8, -1.4, 0.9, fill=SKIN, stroke=INK, stroke_width=0.5))
+    body.append(circle(6.6, 0.5, 0.9, fill=SKIN, stroke=INK, stroke_width=0.5))
+    return [group(body, transform=tr(cx, cy, (facing, 1), turn))]

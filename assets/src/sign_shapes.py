@@ -39,19 +39,21 @@ def coin(doc, ornate=False, small=False):
         parts.append(circle(0, 0, 1.5, fill=SIGN_RED))
         return group(parts)
     if small:
-        # the small pips' sun, bolder to stay clean at 14-18 pixels: a
-        # black ring round a yellow field, eight broad red rays standing
-        # apart with yellow between them, about a yellow heart with a red eye
+        # the small pips' sun, bolder to stay clean at 12-18 pixels: a
+        # black ring round a clear yellow field, eight broad blunt red rays
+        # standing apart with yellow between them, about a red heart with
+        # a yellow eye
         parts = [circle(0, 0, 10, fill=INK), circle(0, 0, 8.5, fill=YELLOW)]
         for i in range(8):
             a = math.radians(360 * i / 8)
-            w = math.radians(16)
-            tip = (math.sin(a) * 7.9, -math.cos(a) * 7.9)
-            left = (math.sin(a - w) * 3.4, -math.cos(a - w) * 3.4)
-            right = (math.sin(a + w) * 3.4, -math.cos(a + w) * 3.4)
-            parts.append(polygon([left, tip, right], fill=SIGN_RED))
-        parts.append(circle(0, 0, 3.4, fill=SIGN_RED))
-        parts.append(circle(0, 0, 2.0, fill=YELLOW))
+
+            def at(r, da):
+                return (math.sin(a + da) * r, -math.cos(a + da) * r)
+            w, t = math.radians(21), math.radians(5)
+            parts.append(polygon([at(3.0, -w), at(7.6, -t), at(7.6, t), at(3.0, w)],
+                                 fill=SIGN_RED))
+        parts.append(circle(0, 0, 3.6, fill=SIGN_RED))
+        parts.append(circle(0, 0, 1.9, fill=YELLOW))
         return group(parts)
     # the large pips' sunburst: a yellow disc in a black ring, twelve even
     # long pointed red rays reaching nearly to it from a red ring, and a
@@ -72,13 +74,20 @@ def coin(doc, ornate=False, small=False):
     return group(parts)
 
 
-def sun_face(cx, cy, u=1.0, cheeks=True, plain=False):
+def sun_face(cx, cy, u=1.0, cheeks=True, plain=False, bold=False):
     """A sun's face about the point (cx, cy), 9 units wide times `u`: bold
     black almond eyes under arched brows, a nose line, full red lips and,
     with `cheeks`, rosy cheeks, few and heavy enough to stay sharp at 1x;
-    `plain` keeps only the eyes and the mouth, for the smaller suns."""
+    `plain` keeps only the eyes and the mouth, for the smaller suns.
+    `bold` draws the pips' face in whole pixels for a centre on whole
+    units: two round dark eyes and a short straight mouth."""
     def p(dx, dy):
         return f"{num(cx + dx * u)},{num(cy + dy * u)}"
+    if bold:
+        ex, half = round(2 * u), max(1, round(1.4 * u))
+        return [circle(cx - ex, cy - 1, 1.1 if u >= 1.2 else 0.95, fill=INK),
+                circle(cx + ex, cy - 1, 1.1 if u >= 1.2 else 0.95, fill=INK),
+                rect(cx - half, cy + 2, 2 * half, 1, fill=INK)]
     out = []
     for side in (-1, 1):
         ex = side * 2.5
@@ -180,7 +189,8 @@ def pip_cup(x, top, h, w):
             if ay <= y <= by:
                 return x - (ax + (bx - ax) * (y - ay) / max(by - ay, 1e-6))
         return 1.5
-    y0 = t + mouth + (3 if big else 1)
+    # a clear yellow gap of two pixels between the red mouth and the band
+    y0 = t + mouth + (3 if big else 2)
     y1 = y0 + 2
     band = [(x - half_at(y0), y0), (x + half_at(y0), y0), (x + half_at(y1), y1),
             (x - half_at(y1), y1)]
@@ -489,7 +499,7 @@ def cudgel(doc, k=1.0, ow=1.0, leaves=2, bend=lambda p: p, dome=8.5, knots=CUDGE
 
 
 def sword(doc, ornate=False, guard=1.0, ow=0.8, trefoil=False, keen=False, blade=2.4,
-          ridge=None, knot=1.0):
+          ridge=None, knot=1.0, point=9.0):
     """A short straight sword 40 units long (point at y -20, pommel at
     y 20): a blue blade 2 x `blade` wide with a dark ridge (`ridge` wide,
     1.25 outlines by default), a golden trefoil guard (its arms `guard`
@@ -497,11 +507,12 @@ def sword(doc, ornate=False, guard=1.0, ow=0.8, trefoil=False, keen=False, blade
     the outline's width. `trefoil` draws the guard's ends as larger
     three-lobed trefoils, `knot` times the usual size, for the pip cards;
     `keen` draws a blade with straight parallel edges ending in a long
-    sharp point."""
+    sharp point, `point` units long."""
     g = 4.4 * guard
     b = blade
     gy = 9.4          # the guard's top edge, where the blade ends
-    outline = (f"M0,-20 L{num(b)},-11 L{num(b)},{num(gy)} L{num(-b)},{num(gy)} L{num(-b)},-11 Z"
+    pb = -20 + point
+    outline = (f"M0,-20 L{num(b)},{num(pb)} L{num(b)},{num(gy)} L{num(-b)},{num(gy)} L{num(-b)},{num(pb)} Z"
                if keen else
                f"M0,-20 L{num(b)},-15 L{num(b)},{num(gy)} L{num(-b)},{num(gy)} L{num(-b)},-15 Z")
     parts = [
