@@ -6,6 +6,7 @@
 #include <QIconEngine>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QThread>
 #include <QThreadPool>
 #include <QTimer>
 
@@ -13,6 +14,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
+#include <memory>
+#include <vector>
 
 #include "geometry.h"
 #include "zelora_assets.h"
@@ -51,14 +55,30 @@ QImage draw(const QString& path, const QString& sito, QSize size, qreal dpr) {
   return image;
 }
 
+// The same, drawn on a thread of Qt's global pool while this thread waits.
+// Qt's raster engine shares out every large fill (a gradient, a shape of more
+// than about a hundred lines) among that pool's threads unless it paints on
+// one of them; the pieces are too small to gain from it, and since the pool's
+// threads end as soon as they are idle (see the constructor), every such fill
+// would start and end threads of its own. On a thread of the pool the fills
+// are painted in turn: the table draws in about 1 ms instead of 3 to 10.
+QImage drawInPool(const QString& path, const QString& sito, QSize size, qreal dpr) {
+  QThreadPool* pool = QThreadPool::globalInstance();
+  if (pool->contains(QThread::currentThread())) return draw(path, sito, size, dpr);
+  auto task = std::make_shared<std::packaged_task<QImage()>>([&] { return draw(path, sito, size, dpr); });
+  std::future<QImage> image = task->get_future();
+  pool->start([task] { (*task)(); });
+  return image.get();
+}
+
 }  // namespace
 
 ArtCache::ArtCache(QString sito) : sito_(std::move(sito)) {
   assets::init();
-  // Qt converts and scales large pictures (the table, the splash, the spot) on
-  // the threads of its global pool, which would otherwise idle on for 30 s
-  // after their work and then wake the idle program to end: they end as soon
-  // as they have nothing to do.
+  // The pictures are drawn on the threads of Qt's global pool (see
+  // drawInPool()), which would otherwise idle on for 30 s after their work and
+  // then wake the idle program to end: they end as soon as they have nothing
+  // to do.
   QThreadPool::globalInstance()->setExpiryTimeout(0);
   trim_.setSingleShot(true);
   trim_.setInterval(0);
@@ -66,7 +86,7 @@ ArtCache::ArtCache(QString sito) : sito_(std::move(sito)) {
 }
 
 ArtCache::~ArtCache() {
-  if (worker_.joinable()) worker_.join();
+  if (prerendering_.valid()) prerendering_.wait();
 }
 
 QString ArtCache::keyOf(const QString& path, QSize size, qreal dpr) {
@@ -74,13 +94,21 @@ QString ArtCache::keyOf(const QString& path, QSize size, qreal dpr) {
 }
 
 void ArtCache::prerenderFirstPaint(QSize splashBox, qreal dpr) {
-  if (worker_.joinable()) return;  // once
+  if (prerendering_.valid()) return;  // once
   struct Job {
     QString path;
     QSize size;
     std::promise<QImage> done;
   };
-  std::vector<Job> jobs;
+  struct Jobs {
+    std::vector<Job> pictures;
+    QString sito;
+    qreal dpr;
+    std::promise<void> finished;
+  };
+  auto jobs = std::make_shared<Jobs>();
+  jobs->sito = sito_;
+  jobs->dpr = dpr;
   for (const auto& [path, size] : {std::pair{assets::kTable, QSize(kTableW, kTableH)},
                                    {assets::kSplash, splashBox},
                                    {assets::kLogo, QSize(kLogoW, kLogoH)}}) {
@@ -88,13 +116,16 @@ void ArtCache::prerenderFirstPaint(QSize splashBox, qreal dpr) {
     if (cache_.contains(key) || prerendered_.contains(key)) continue;
     Job job{path, size, {}};
     prerendered_.emplace(key, job.done.get_future());
-    jobs.push_back(std::move(job));
+    jobs->pictures.push_back(std::move(job));
   }
-  if (jobs.empty()) return;
+  if (jobs->pictures.empty()) return;
   prerenderedDpr_ = dpr;
-  // In the order the first paint asks for them.
-  worker_ = std::thread([jobs = std::move(jobs), sito = sito_, dpr]() mutable {
-    for (Job& job : jobs) job.done.set_value(draw(job.path, sito, job.size, dpr));
+  prerendering_ = jobs->finished.get_future();
+  // On a thread of the pool, as every picture (see drawInPool()), and in the
+  // order the first paint asks for them.
+  QThreadPool::globalInstance()->start([jobs] {
+    for (Job& job : jobs->pictures) job.done.set_value(draw(job.path, jobs->sito, job.size, jobs->dpr));
+    jobs->finished.set_value();
   });
 }
 
@@ -112,15 +143,12 @@ QPixmap ArtCache::picture(const QString& path, QSize size, qreal dpr) {
   if (auto ahead = prerendered_.find(key); ahead != prerendered_.end()) {
     image = ahead->second.get();
     prerendered_.erase(ahead);
-    // The worker is done once the last of its pictures is taken. What it
-    // parsed and drew is freed, mostly in pieces amid the heap that glibc
-    // keeps; once the first paint is out they go back to the system.
-    if (prerendered_.empty() && worker_.joinable()) {
-      worker_.join();
-      trim_.start();
-    }
+    // What was parsed and drawn ahead is freed once the last of its pictures
+    // is taken, mostly in pieces amid the heap that glibc keeps; once the
+    // first paint is out they go back to the system.
+    if (prerendered_.empty()) trim_.start();
   } else {
-    image = draw(path, sito_, size, dpr);
+    image = drawInPool(path, sito_, size, dpr);
   }
   QPixmap pixmap = QPixmap::fromImage(std::move(image));
   ++rendered_;

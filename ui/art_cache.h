@@ -15,7 +15,6 @@
 
 #include <future>
 #include <map>
-#include <thread>
 
 #include "geometry.h"
 #include "zelora_assets.h"
@@ -31,8 +30,8 @@ class ArtCache {
   ArtCache& operator=(const ArtCache&) = delete;
 
   // Starts drawing the pictures of the first paint (the table, the splash in
-  // `splashBox`, the logo) on a thread of their own while the window is being
-  // made; the first paint takes them from there, waiting for any not yet done.
+  // `splashBox`, the logo) on another thread while the window is being made;
+  // the first paint takes them from there, waiting for any not yet done.
   void prerenderFirstPaint(QSize splashBox, qreal dpr);
   // Drops pictures drawn ahead at a ratio other than `dpr` (the window showed
   // on another screen than the one guessed), which no paint will ask for.
@@ -87,10 +86,11 @@ class ArtCache {
 
  private:
   static QString keyOf(const QString& path, QSize size, qreal dpr);
-  // Pictures drawn ahead on the worker thread, by key, until first asked for.
+  // Pictures drawn ahead on another thread, by key, until first asked for.
   std::map<QString, std::future<QImage>> prerendered_;
   qreal prerenderedDpr_ = 0;
-  std::thread worker_;
+  // Ready once the pictures drawn ahead are all done.
+  std::future<void> prerendering_;
   // Gives the heap's free pieces back to the system once the first paint is out.
   QTimer trim_;
 
