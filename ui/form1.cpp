@@ -192,7 +192,9 @@ void Form1::fitTable() {
   const QRect area = s->availableGeometry();
   // In device pixels, rounded down: the window rather a pixel smaller than off the screen.
   const QSize available(int(area.width() * dpr + 1e-6), int(area.height() * dpr + 1e-6));
-  const QMargins frame = x11::frameExtents(*this).value_or(placement_.frameMargins() * dpr);
+  // The window manager's frame as it announces it, else as Qt knows it.
+  const auto announced = x11::frameExtents(*this);
+  const QMargins frame = announced ? *announced : placement_.qtFrameMargins() * dpr;
   const int chrome = int(std::ceil(menuBar()->sizeHint().height() * dpr - 1e-6));
   const int percent = fittingPercent(available, frame, chrome, dpr);
   if (percent == table_->percent()) return;
