@@ -39,8 +39,21 @@ void drawStandIn(QPainter& p, const QString& path, QSize size) {
   p.drawRect(QRectF(0.5, 0.5, size.width() - 1, size.height() - 1));
 }
 
+// Whether every pixel of `image` (premultiplied ARGB) is opaque.
+bool opaque(const QImage& image) {
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    if (!std::all_of(line, line + image.width(), [](QRgb p) { return qAlpha(p) == 255; })) return false;
+  }
+  return true;
+}
+
 // The picture at `path` drawn to fill `size` table pixels at `dpr`. Safe on
-// any thread: it paints on an image of its own.
+// any thread: it paints on an image of its own. A picture without a
+// transparent pixel (the table, the splash, the spot) is kept at three bytes a
+// pixel, the same colours in three quarters of the memory (the table: 586
+// instead of 781 KiB at 1x); painting it costs a conversion of its lines, some
+// 0.1 ms for the whole table.
 QImage draw(const QString& path, const QString& sito, QSize size, qreal dpr) {
   QImage image(devicePixels(size, dpr), QImage::Format_ARGB32_Premultiplied);
   image.setDevicePixelRatio(dpr);
@@ -52,6 +65,8 @@ QImage draw(const QString& path, const QString& sito, QSize size, qreal dpr) {
     renderer.render(&p, QRectF(QPointF(0, 0), QSizeF(size)));
   else
     drawStandIn(p, path, size);
+  p.end();
+  if (opaque(image)) return std::move(image).convertToFormat(QImage::Format_RGB888);
   return image;
 }
 
@@ -150,7 +165,8 @@ QPixmap ArtCache::picture(const QString& path, QSize size, qreal dpr) {
   } else {
     image = drawInPool(path, sito_, size, dpr);
   }
-  QPixmap pixmap = QPixmap::fromImage(std::move(image));
+  // In the image's own format: Qt would widen a three-byte picture to four.
+  QPixmap pixmap = QPixmap::fromImage(std::move(image), Qt::NoFormatConversion);
   ++rendered_;
   cache_.insert(key, pixmap);
   held_.insert(path);
