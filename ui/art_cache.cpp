@@ -86,6 +86,22 @@ QImage drawInPool(const QString& path, const QString& sito, QSize size, qreal dp
   return image.get();
 }
 
+// The window icon `side` pixels wide. Sizes up to 32 pixels use the simplified
+// drawings made for 16, 24 and 32 pixels. Safe on any thread.
+QImage drawIcon(int side) {
+  QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QString path = assets::iconPath(side);
+  QSvgRenderer renderer(path);
+  if (renderer.isValid())
+    renderer.render(&p, QRectF(image.rect()));
+  else
+    drawStandIn(p, path, image.size());
+  return image;
+}
+
 }  // namespace
 
 ArtCache::ArtCache(QString sito) : sito_(std::move(sito)) {
@@ -117,6 +133,7 @@ void ArtCache::prerenderFirstPaint(QSize splashBox, qreal dpr) {
   };
   struct Jobs {
     std::vector<Job> pictures;
+    std::vector<std::pair<int, std::promise<QImage>>> icons;
     QString sito;
     qreal dpr;
     std::promise<void> finished;
@@ -134,12 +151,25 @@ void ArtCache::prerenderFirstPaint(QSize splashBox, qreal dpr) {
     jobs->pictures.push_back(std::move(job));
   }
   if (jobs->pictures.empty()) return;
+  // The window icon at every size the window system will be handed when the
+  // window is made (the sides offered, in device pixels).
+  for (int side : kIconSides) {
+    const int device = (QSize(side, side) * dpr).width();
+    if (iconsAhead_->contains(device)) continue;
+    std::promise<QImage> done;
+    iconsAhead_->emplace(device, done.get_future());
+    jobs->icons.emplace_back(device, std::move(done));
+  }
   prerenderedDpr_ = dpr;
   prerendering_ = jobs->finished.get_future();
   // On a thread of the pool, as every picture (see drawInPool()), and in the
-  // order the first paint asks for them.
+  // order they are asked for: the table, the icon (when the window is made),
+  // then the rest of the first paint.
   QThreadPool::globalInstance()->start([jobs] {
-    for (Job& job : jobs->pictures) job.done.set_value(draw(job.path, jobs->sito, job.size, jobs->dpr));
+    const auto picture = [&](Job& job) { job.done.set_value(draw(job.path, jobs->sito, job.size, jobs->dpr)); };
+    picture(jobs->pictures.front());
+    for (auto& [side, done] : jobs->icons) done.set_value(drawIcon(side));
+    std::for_each(jobs->pictures.begin() + 1, jobs->pictures.end(), picture);
     jobs->finished.set_value();
   });
 }
@@ -233,11 +263,12 @@ QCursor ArtCache::hand(qreal dpr) {
 namespace {
 
 // The window icon, drawn from its SVG at whatever size is asked for and kept
-// nowhere: the window system takes its copy when the window is made. Sizes up
-// to 32 pixels use the simplified drawings made for 16, 24 and 32 pixels.
+// nowhere: the window system takes its copy when the window is made. A size
+// drawn ahead (see prerenderFirstPaint()) is taken from there, once.
 class SvgIconEngine : public QIconEngine {
  public:
-  QIconEngine* clone() const override { return new SvgIconEngine; }
+  explicit SvgIconEngine(std::shared_ptr<ArtCache::IconsAhead> ahead) : ahead_(std::move(ahead)) {}
+  QIconEngine* clone() const override { return new SvgIconEngine(ahead_); }
   QString key() const override { return QStringLiteral("zelora-svg"); }
 
   QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
@@ -256,7 +287,7 @@ class SvgIconEngine : public QIconEngine {
   void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override {
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
-    const QString path = pathFor(std::min(rect.width(), rect.height()));
+    const QString path = assets::iconPath(std::min(rect.width(), rect.height()));
     QSvgRenderer renderer(path);
     if (renderer.isValid())
       renderer.render(painter, rect);
@@ -268,23 +299,21 @@ class SvgIconEngine : public QIconEngine {
   }
 
   QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-    const QSize side = actualSize(size, mode, state);
-    QPixmap pixmap(side);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    paint(&p, QRect(QPoint(0, 0), side), mode, state);
-    return pixmap;
+    const int side = actualSize(size, mode, state).width();
+    if (auto it = ahead_->find(side); it != ahead_->end()) {
+      QImage image = it->second.get();
+      ahead_->erase(it);
+      return QPixmap::fromImage(std::move(image));
+    }
+    return QPixmap::fromImage(drawIcon(side));
   }
 
  private:
-  static QString pathFor(int side) { return assets::iconPath(side); }
+  std::shared_ptr<ArtCache::IconsAhead> ahead_;
 };
 
 }  // namespace
 
-QIcon ArtCache::icon() {
-  assets::init();
-  return QIcon(new SvgIconEngine);
-}
+QIcon ArtCache::icon() { return QIcon(new SvgIconEngine(iconsAhead_)); }
 
 }  // namespace zelora::ui

@@ -15,6 +15,7 @@
 
 #include <future>
 #include <map>
+#include <memory>
 
 #include "geometry.h"
 #include "zelora_assets.h"
@@ -72,8 +73,10 @@ class ArtCache {
   static QPoint cursorHotSpot(QPoint tablePixels, qreal dpr, const QString& platform);
 
   // The window icon, offered at these sizes.
-  static QIcon icon();
+  QIcon icon();
   static constexpr int kIconSides[] = {16, 22, 24, 32, 48};
+  // Icons drawn ahead, by side in pixels, until first asked for.
+  using IconsAhead = std::map<int, std::future<QImage>>;
 
   // Pictures rendered so far (for tests of the cache).
   int rendered() const { return rendered_; }
@@ -91,6 +94,7 @@ class ArtCache {
   qreal prerenderedDpr_ = 0;
   // Ready once the pictures drawn ahead are all done.
   std::future<void> prerendering_;
+  std::shared_ptr<IconsAhead> iconsAhead_ = std::make_shared<IconsAhead>();
   // Gives the heap's free pieces back to the system once the first paint is out.
   QTimer trim_;
 

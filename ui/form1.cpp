@@ -31,7 +31,7 @@ Form1::Form1(Clock& clock, Random& random, Host& host, QWidget* parent)
   art_.prerenderFirstPaint({splash.width, splash.height}, devicePixelRatioF());
 
   setWindowTitle(QStringLiteral("Brivandi - Zelora"));
-  setWindowIcon(ArtCache::icon());
+  setWindowIcon(art_.icon());
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
 
