@@ -6,6 +6,7 @@
 #include <QIconEngine>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QThread>
 #include <QThreadPool>
 #include <QTimer>
 
@@ -13,6 +14,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
+#include <memory>
+#include <vector>
 
 #include "geometry.h"
 #include "zelora_assets.h"
@@ -35,8 +39,21 @@ void drawStandIn(QPainter& p, const QString& path, QSize size) {
   p.drawRect(QRectF(0.5, 0.5, size.width() - 1, size.height() - 1));
 }
 
+// Whether every pixel of `image` (premultiplied ARGB) is opaque.
+bool opaque(const QImage& image) {
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    if (!std::all_of(line, line + image.width(), [](QRgb p) { return qAlpha(p) == 255; })) return false;
+  }
+  return true;
+}
+
 // The picture at `path` drawn to fill `size` table pixels at `dpr`. Safe on
-// any thread: it paints on an image of its own.
+// any thread: it paints on an image of its own. A picture without a
+// transparent pixel (the table, the splash, the spot) is kept at three bytes a
+// pixel, the same colours in three quarters of the memory (the table: 586
+// instead of 781 KiB at 1x); painting it costs a conversion of its lines, some
+// 0.1 ms for the whole table.
 QImage draw(const QString& path, const QString& sito, QSize size, qreal dpr) {
   QImage image(devicePixels(size, dpr), QImage::Format_ARGB32_Premultiplied);
   image.setDevicePixelRatio(dpr);
@@ -48,6 +65,40 @@ QImage draw(const QString& path, const QString& sito, QSize size, qreal dpr) {
     renderer.render(&p, QRectF(QPointF(0, 0), QSizeF(size)));
   else
     drawStandIn(p, path, size);
+  p.end();
+  if (opaque(image)) return std::move(image).convertToFormat(QImage::Format_RGB888);
+  return image;
+}
+
+// The same, drawn on a thread of Qt's global pool while this thread waits.
+// Qt's raster engine shares out every large fill (a gradient, a shape of more
+// than about a hundred lines) among that pool's threads unless it paints on
+// one of them; the pieces are too small to gain from it, and since the pool's
+// threads end as soon as they are idle (see the constructor), every such fill
+// would start and end threads of its own. On a thread of the pool the fills
+// are painted in turn: the table draws in about 1 ms instead of 3 to 10.
+QImage drawInPool(const QString& path, const QString& sito, QSize size, qreal dpr) {
+  QThreadPool* pool = QThreadPool::globalInstance();
+  if (pool->contains(QThread::currentThread())) return draw(path, sito, size, dpr);
+  auto task = std::make_shared<std::packaged_task<QImage()>>([&] { return draw(path, sito, size, dpr); });
+  std::future<QImage> image = task->get_future();
+  pool->start([task] { (*task)(); });
+  return image.get();
+}
+
+// The window icon `side` pixels wide. Sizes up to 32 pixels use the simplified
+// drawings made for 16, 24 and 32 pixels. Safe on any thread.
+QImage drawIcon(int side) {
+  QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QString path = assets::iconPath(side);
+  QSvgRenderer renderer(path);
+  if (renderer.isValid())
+    renderer.render(&p, QRectF(image.rect()));
+  else
+    drawStandIn(p, path, image.size());
   return image;
 }
 
@@ -55,10 +106,10 @@ QImage draw(const QString& path, const QString& sito, QSize size, qreal dpr) {
 
 ArtCache::ArtCache(QString sito) : sito_(std::move(sito)) {
   assets::init();
-  // Qt converts and scales large pictures (the table, the splash, the spot) on
-  // the threads of its global pool, which would otherwise idle on for 30 s
-  // after their work and then wake the idle program to end: they end as soon
-  // as they have nothing to do.
+  // The pictures are drawn on the threads of Qt's global pool (see
+  // drawInPool()), which would otherwise idle on for 30 s after their work and
+  // then wake the idle program to end: they end as soon as they have nothing
+  // to do.
   QThreadPool::globalInstance()->setExpiryTimeout(0);
   trim_.setSingleShot(true);
   trim_.setInterval(0);
@@ -66,7 +117,7 @@ ArtCache::ArtCache(QString sito) : sito_(std::move(sito)) {
 }
 
 ArtCache::~ArtCache() {
-  if (worker_.joinable()) worker_.join();
+  if (prerendering_.valid()) prerendering_.wait();
 }
 
 QString ArtCache::keyOf(const QString& path, QSize size, qreal dpr) {
@@ -74,13 +125,22 @@ QString ArtCache::keyOf(const QString& path, QSize size, qreal dpr) {
 }
 
 void ArtCache::prerenderFirstPaint(QSize splashBox, qreal dpr) {
-  if (worker_.joinable()) return;  // once
+  if (prerendering_.valid()) return;  // once
   struct Job {
     QString path;
     QSize size;
     std::promise<QImage> done;
   };
-  std::vector<Job> jobs;
+  struct Jobs {
+    std::vector<Job> pictures;
+    std::vector<std::pair<int, std::promise<QImage>>> icons;
+    QString sito;
+    qreal dpr;
+    std::promise<void> finished;
+  };
+  auto jobs = std::make_shared<Jobs>();
+  jobs->sito = sito_;
+  jobs->dpr = dpr;
   for (const auto& [path, size] : {std::pair{assets::kTable, QSize(kTableW, kTableH)},
                                    {assets::kSplash, splashBox},
                                    {assets::kLogo, QSize(kLogoW, kLogoH)}}) {
@@ -88,13 +148,29 @@ void ArtCache::prerenderFirstPaint(QSize splashBox, qreal dpr) {
     if (cache_.contains(key) || prerendered_.contains(key)) continue;
     Job job{path, size, {}};
     prerendered_.emplace(key, job.done.get_future());
-    jobs.push_back(std::move(job));
+    jobs->pictures.push_back(std::move(job));
   }
-  if (jobs.empty()) return;
+  if (jobs->pictures.empty()) return;
+  // The window icon at every size the window system will be handed when the
+  // window is made (the sides offered, in device pixels).
+  for (int side : kIconSides) {
+    const int device = (QSize(side, side) * dpr).width();
+    if (iconsAhead_->contains(device)) continue;
+    std::promise<QImage> done;
+    iconsAhead_->emplace(device, done.get_future());
+    jobs->icons.emplace_back(device, std::move(done));
+  }
   prerenderedDpr_ = dpr;
-  // In the order the first paint asks for them.
-  worker_ = std::thread([jobs = std::move(jobs), sito = sito_, dpr]() mutable {
-    for (Job& job : jobs) job.done.set_value(draw(job.path, sito, job.size, dpr));
+  prerendering_ = jobs->finished.get_future();
+  // On a thread of the pool, as every picture (see drawInPool()), and in the
+  // order they are asked for: the table, the icon (when the window is made),
+  // then the rest of the first paint.
+  QThreadPool::globalInstance()->start([jobs] {
+    const auto picture = [&](Job& job) { job.done.set_value(draw(job.path, jobs->sito, job.size, jobs->dpr)); };
+    picture(jobs->pictures.front());
+    for (auto& [side, done] : jobs->icons) done.set_value(drawIcon(side));
+    std::for_each(jobs->pictures.begin() + 1, jobs->pictures.end(), picture);
+    jobs->finished.set_value();
   });
 }
 
@@ -112,17 +188,15 @@ QPixmap ArtCache::picture(const QString& path, QSize size, qreal dpr) {
   if (auto ahead = prerendered_.find(key); ahead != prerendered_.end()) {
     image = ahead->second.get();
     prerendered_.erase(ahead);
-    // The worker is done once the last of its pictures is taken. What it
-    // parsed and drew is freed, mostly in pieces amid the heap that glibc
-    // keeps; once the first paint is out they go back to the system.
-    if (prerendered_.empty() && worker_.joinable()) {
-      worker_.join();
-      trim_.start();
-    }
+    // What was parsed and drawn ahead is freed once the last of its pictures
+    // is taken, mostly in pieces amid the heap that glibc keeps; once the
+    // first paint is out they go back to the system.
+    if (prerendered_.empty()) trim_.start();
   } else {
-    image = draw(path, sito_, size, dpr);
+    image = drawInPool(path, sito_, size, dpr);
   }
-  QPixmap pixmap = QPixmap::fromImage(std::move(image));
+  // In the image's own format: Qt would widen a three-byte picture to four.
+  QPixmap pixmap = QPixmap::fromImage(std::move(image), Qt::NoFormatConversion);
   ++rendered_;
   cache_.insert(key, pixmap);
   held_.insert(path);
@@ -189,11 +263,12 @@ QCursor ArtCache::hand(qreal dpr) {
 namespace {
 
 // The window icon, drawn from its SVG at whatever size is asked for and kept
-// nowhere: the window system takes its copy when the window is made. Sizes up
-// to 32 pixels use the simplified drawings made for 16, 24 and 32 pixels.
+// nowhere: the window system takes its copy when the window is made. A size
+// drawn ahead (see prerenderFirstPaint()) is taken from there, once.
 class SvgIconEngine : public QIconEngine {
  public:
-  QIconEngine* clone() const override { return new SvgIconEngine; }
+  explicit SvgIconEngine(std::shared_ptr<ArtCache::IconsAhead> ahead) : ahead_(std::move(ahead)) {}
+  QIconEngine* clone() const override { return new SvgIconEngine(ahead_); }
   QString key() const override { return QStringLiteral("zelora-svg"); }
 
   QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
@@ -212,7 +287,7 @@ class SvgIconEngine : public QIconEngine {
   void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override {
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
-    const QString path = pathFor(std::min(rect.width(), rect.height()));
+    const QString path = assets::iconPath(std::min(rect.width(), rect.height()));
     QSvgRenderer renderer(path);
     if (renderer.isValid())
       renderer.render(painter, rect);
@@ -224,23 +299,21 @@ class SvgIconEngine : public QIconEngine {
   }
 
   QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-    const QSize side = actualSize(size, mode, state);
-    QPixmap pixmap(side);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    paint(&p, QRect(QPoint(0, 0), side), mode, state);
-    return pixmap;
+    const int side = actualSize(size, mode, state).width();
+    if (auto it = ahead_->find(side); it != ahead_->end()) {
+      QImage image = it->second.get();
+      ahead_->erase(it);
+      return QPixmap::fromImage(std::move(image));
+    }
+    return QPixmap::fromImage(drawIcon(side));
   }
 
  private:
-  static QString pathFor(int side) { return assets::iconPath(side); }
+  std::shared_ptr<ArtCache::IconsAhead> ahead_;
 };
 
 }  // namespace
 
-QIcon ArtCache::icon() {
-  assets::init();
-  return QIcon(new SvgIconEngine);
-}
+QIcon ArtCache::icon() { return QIcon(new SvgIconEngine(iconsAhead_)); }
 
 }  // namespace zelora::ui

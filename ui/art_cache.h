@@ -15,7 +15,7 @@
 
 #include <future>
 #include <map>
-#include <thread>
+#include <memory>
 
 #include "geometry.h"
 #include "zelora_assets.h"
@@ -31,8 +31,8 @@ class ArtCache {
   ArtCache& operator=(const ArtCache&) = delete;
 
   // Starts drawing the pictures of the first paint (the table, the splash in
-  // `splashBox`, the logo) on a thread of their own while the window is being
-  // made; the first paint takes them from there, waiting for any not yet done.
+  // `splashBox`, the logo) on another thread while the window is being made;
+  // the first paint takes them from there, waiting for any not yet done.
   void prerenderFirstPaint(QSize splashBox, qreal dpr);
   // Drops pictures drawn ahead at a ratio other than `dpr` (the window showed
   // on another screen than the one guessed), which no paint will ask for.
@@ -73,8 +73,10 @@ class ArtCache {
   static QPoint cursorHotSpot(QPoint tablePixels, qreal dpr, const QString& platform);
 
   // The window icon, offered at these sizes.
-  static QIcon icon();
+  QIcon icon();
   static constexpr int kIconSides[] = {16, 22, 24, 32, 48};
+  // Icons drawn ahead, by side in pixels, until first asked for.
+  using IconsAhead = std::map<int, std::future<QImage>>;
 
   // Pictures rendered so far (for tests of the cache).
   int rendered() const { return rendered_; }
@@ -87,10 +89,12 @@ class ArtCache {
 
  private:
   static QString keyOf(const QString& path, QSize size, qreal dpr);
-  // Pictures drawn ahead on the worker thread, by key, until first asked for.
+  // Pictures drawn ahead on another thread, by key, until first asked for.
   std::map<QString, std::future<QImage>> prerendered_;
   qreal prerenderedDpr_ = 0;
-  std::thread worker_;
+  // Ready once the pictures drawn ahead are all done.
+  std::future<void> prerendering_;
+  std::shared_ptr<IconsAhead> iconsAhead_ = std::make_shared<IconsAhead>();
   // Gives the heap's free pieces back to the system once the first paint is out.
   QTimer trim_;
 

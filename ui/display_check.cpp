@@ -9,7 +9,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <sstream>
+#include <string_view>
 #include <vector>
 
 namespace zelora::ui {
@@ -21,13 +21,18 @@ std::string env(const char* name) {
   return value ? value : "";
 }
 
-// The names of `platforms` without their options.
-std::vector<std::string> names(const std::string& platforms) {
+// The names of `platforms` without their options. (No string stream: the
+// first one would build the C++ locale, some 100 KiB of pages of libstdc++
+// that nothing else in the program touches.)
+std::vector<std::string> names(std::string_view platforms) {
   std::vector<std::string> out;
-  std::istringstream list(platforms);
-  for (std::string item; std::getline(list, item, ';');) {
-    item = item.substr(0, item.find(':'));
-    if (!item.empty()) out.push_back(item);
+  while (!platforms.empty()) {
+    const std::size_t end = platforms.find(';');
+    const std::string_view item = platforms.substr(0, end);
+    const std::string_view name = item.substr(0, item.find(':'));
+    if (!name.empty()) out.emplace_back(name);
+    if (end == std::string_view::npos) break;
+    platforms.remove_prefix(end + 1);
   }
   return out;
 }

@@ -31,7 +31,7 @@ Form1::Form1(Clock& clock, Random& random, Host& host, QWidget* parent)
   art_.prerenderFirstPaint({splash.width, splash.height}, devicePixelRatioF());
 
   setWindowTitle(QStringLiteral("Brivandi - Zelora"));
-  setWindowIcon(ArtCache::icon());
+  setWindowIcon(art_.icon());
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
 
@@ -192,7 +192,9 @@ void Form1::fitTable() {
   const QRect area = s->availableGeometry();
   // In device pixels, rounded down: the window rather a pixel smaller than off the screen.
   const QSize available(int(area.width() * dpr + 1e-6), int(area.height() * dpr + 1e-6));
-  const QMargins frame = x11::frameExtents(*this).value_or(placement_.frameMargins() * dpr);
+  // The window manager's frame as it announces it, else as Qt knows it.
+  const auto announced = x11::frameExtents(*this);
+  const QMargins frame = announced ? *announced : placement_.qtFrameMargins() * dpr;
   const int chrome = int(std::ceil(menuBar()->sizeHint().height() * dpr - 1e-6));
   const int percent = fittingPercent(available, frame, chrome, dpr);
   if (percent == table_->percent()) return;

@@ -101,6 +101,9 @@ void TableView::refresh() {
 void TableView::paintEvent(QPaintEvent*) {
   const qreal dpr = ratio();
   art_.dropPrerenderedOtherThan(dpr);
+  // The splash is not kept once it has gone: let it go before the cards that
+  // replace it are drawn, so that the two are never held at once.
+  if (!table_.mask.shown) art_.forgetSplash();
   QPainter p(this);
   p.scale(percent_ / 100.0, percent_ / 100.0);  // from here on in table pixels
   blit(p, {0, 0}, art_.table(dpr));
@@ -160,9 +163,6 @@ void TableView::paintEvent(QPaintEvent*) {
     }
   }
   p.end();
-
-  // The splash is not kept once it has gone.
-  if (!table_.mask.shown) art_.forgetSplash();
 }
 
 void TableView::mousePressEvent(QMouseEvent* event) {

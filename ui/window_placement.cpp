@@ -64,6 +64,10 @@ QMargins WindowPlacement::frameMargins() const {
     return {qRound(frame->left() / r), qRound(frame->top() / r), qRound(frame->right() / r),
             qRound(frame->bottom() / r)};
   }
+  return qtFrameMargins();
+}
+
+QMargins WindowPlacement::qtFrameMargins() const {
   const QRect outer = window_.frameGeometry(), inner = window_.geometry();
   return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
           outer.bottom() - inner.bottom()};
@@ -78,10 +82,13 @@ QPoint WindowPlacement::centredPlace() const {
 std::optional<std::pair<QPoint, QPoint>> WindowPlacement::deviceCentring() const {
   // On an X server the place is worked out and set in its own pixels, so that
   // the window is centred to the pixel at any scale, fractional ones too.
-  const auto inner = x11::innerBox(window_);
+  // The frame first: until the window manager has announced it there is
+  // nothing more to ask the server.
   const auto frame = x11::frameExtents(window_);
   const QScreen* s = window_.screen();
-  if (!inner || !frame || !s) return std::nullopt;
+  if (!frame || !s) return std::nullopt;
+  const auto inner = x11::innerBox(window_);
+  if (!inner) return std::nullopt;
   const qreal r = window_.devicePixelRatioF();
   const QRect dip = s->geometry();
   const QRect screenBox =

@@ -35,6 +35,8 @@ class WindowPlacement {
   // The window manager's frame, as announced where it can be asked, else as Qt
   // knows it, in device-independent pixels.
   QMargins frameMargins() const;
+  // The frame as Qt knows it, in device-independent pixels.
+  QMargins qtFrameMargins() const;
 
  private:
   void centre();

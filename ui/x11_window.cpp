@@ -39,11 +39,47 @@ std::optional<xcb_window_t> windowOf(const QWidget& w) {
   return static_cast<xcb_window_t>(w.winId());
 }
 
-xcb_atom_t atom(xcb_connection_t* c, const char* name) {
-  Reply<xcb_intern_atom_reply_t> r(
-      xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::uint16_t(std::strlen(name)), name), nullptr));
-  return r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
-}
+// The atoms this file uses.
+enum class Name { MotifWmHints, FrameExtents, MoveResize, WmState, Shaded, FullScreen, MaximizedVert, MaximizedHorz };
+constexpr std::array<const char*, 8> kNames = {
+    "_MOTIF_WM_HINTS",      "_NET_FRAME_EXTENTS",       "_NET_MOVERESIZE_WINDOW",       "_NET_WM_STATE",
+    "_NET_WM_STATE_SHADED", "_NET_WM_STATE_FULLSCREEN", "_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ"};
+
+// The atoms are asked for all at once, as soon as the connection is known,
+// and their replies read when the first one is needed: a single round trip to
+// the server in all, hidden behind the making of the window. (Asked for one
+// at a time they took a round trip each, ten of them before the first paint.)
+class Atoms {
+ public:
+  void request(xcb_connection_t* c) {
+    if (c == connection_) return;
+    connection_ = c;
+    received_ = false;
+    for (std::size_t i = 0; i < kNames.size(); ++i)
+      cookies_[i] = xcb_intern_atom(c, 0, std::uint16_t(std::strlen(kNames[i])), kNames[i]);
+  }
+
+  xcb_atom_t operator()(xcb_connection_t* c, Name name) {
+    request(c);
+    if (!received_) {
+      for (std::size_t i = 0; i < kNames.size(); ++i) {
+        Reply<xcb_intern_atom_reply_t> r(xcb_intern_atom_reply(c, cookies_[i], nullptr));
+        atoms_[i] = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
+      }
+      received_ = true;
+    }
+    return atoms_[std::size_t(name)];
+  }
+
+ private:
+  xcb_connection_t* connection_ = nullptr;
+  bool received_ = false;
+  std::array<xcb_intern_atom_cookie_t, kNames.size()> cookies_{};
+  std::array<xcb_atom_t, kNames.size()> atoms_{};
+};
+
+// Used on the window's thread only.
+Atoms atom;
 
 // A property of 32-bit values, as many as there are up to `most`.
 std::vector<std::uint32_t> property32(xcb_connection_t* c, xcb_window_t w, xcb_atom_t name, xcb_atom_t type,
@@ -74,7 +110,7 @@ std::optional<QMargins> frameExtents(const QWidget& window) {
   xcb_connection_t* c = connection();
   const auto w = windowOf(window);
   if (!c || !w) return std::nullopt;
-  const xcb_atom_t extents = atom(c, "_NET_FRAME_EXTENTS");
+  const xcb_atom_t extents = atom(c, Name::FrameExtents);
   if (extents == XCB_ATOM_NONE) return std::nullopt;
   const auto v = property32(c, *w, extents, XCB_ATOM_CARDINAL, 4);
   if (v.size() != 4) return std::nullopt;
@@ -109,7 +145,7 @@ bool moveInner(const QWidget& window, QPoint place) {
   const auto w = windowOf(window);
   if (!c || !w) return false;
   Reply<xcb_get_geometry_reply_t> g(xcb_get_geometry_reply(c, xcb_get_geometry(c, *w), nullptr));
-  const xcb_atom_t moveResize = atom(c, "_NET_MOVERESIZE_WINDOW");
+  const xcb_atom_t moveResize = atom(c, Name::MoveResize);
   if (!g || moveResize == XCB_ATOM_NONE) return false;
   // Asked of the window manager with static gravity, which places the window
   // itself rather than its frame, whatever gravity the window's hints name.
@@ -129,7 +165,10 @@ bool moveInner(const QWidget& window, QPoint place) {
 }
 
 FixedWindow::FixedWindow(QWidget& window) : window_(window) {
-  if (connection()) QCoreApplication::instance()->installNativeEventFilter(this);
+  if (xcb_connection_t* c = connection()) {
+    atom.request(c);
+    QCoreApplication::instance()->installNativeEventFilter(this);
+  }
 }
 
 FixedWindow::~FixedWindow() {
@@ -140,7 +179,7 @@ void FixedWindow::apply() {
   xcb_connection_t* c = connection();
   const auto w = windowOf(window_);
   if (!c || !w) return;
-  const xcb_atom_t hintsAtom = atom(c, "_MOTIF_WM_HINTS");
+  const xcb_atom_t hintsAtom = atom(c, Name::MotifWmHints);
   if (hintsAtom == XCB_ATOM_NONE) return;
   auto v = property32(c, *w, hintsAtom, hintsAtom, 5);
   std::array<std::uint32_t, 5> hints{};
@@ -167,13 +206,12 @@ bool FixedWindow::nativeEventFilter(const QByteArray& type, void* message, qintp
   xcb_connection_t* c = connection();
   if (!c || !w || notify->window != *w || notify->state != XCB_PROPERTY_NEW_VALUE) return false;
 
-  static const xcb_atom_t hintsAtom = atom(c, "_MOTIF_WM_HINTS");
-  static const xcb_atom_t stateAtom = atom(c, "_NET_WM_STATE");
+  const xcb_atom_t hintsAtom = atom(c, Name::MotifWmHints);
+  const xcb_atom_t stateAtom = atom(c, Name::WmState);
   // States that would take the window from its size and place: rolled up to
   // its title bar, made full-screen, maximised either way.
-  static const std::array<xcb_atom_t, 4> undone = {atom(c, "_NET_WM_STATE_SHADED"), atom(c, "_NET_WM_STATE_FULLSCREEN"),
-                                                   atom(c, "_NET_WM_STATE_MAXIMIZED_VERT"),
-                                                   atom(c, "_NET_WM_STATE_MAXIMIZED_HORZ")};
+  const std::array<xcb_atom_t, 4> undone = {atom(c, Name::Shaded), atom(c, Name::FullScreen),
+                                            atom(c, Name::MaximizedVert), atom(c, Name::MaximizedHorz)};
   if (notify->atom == hintsAtom) {
     apply();  // Qt wrote its own: write ours over them again
   } else if (notify->atom == stateAtom) {

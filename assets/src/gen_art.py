@@ -234,7 +234,8 @@ def table_svg():
 
 def tier(doc, x, y, w, h, t):
     """One course of sand-coloured stone, lit from above, darker below."""
-    shade_ = doc.linear([(0, TIER_TOP), (1, TIER_BOTTOM)], 0, y, 0, y + h, user=True)
+    # the same gradient over each course's own box: one definition for all
+    shade_ = doc.linear([(0, TIER_TOP), (1, TIER_BOTTOM)])
     parts = [rect(x, y, w, h, fill=shade_)]
     # a bright lip along the top edge and a darker line at the foot
     parts.append(rect(x, y, w, 2, fill="#fff6d8"))
@@ -243,12 +244,16 @@ def tier(doc, x, y, w, h, t):
     block = 30
     mid = y + h / 2 if t < 7 else y + 34
     parts.append(line(x, mid, x + w, mid, stroke="#c9aa6e", stroke_width=1))
+    # the upright joints, none touching another, as one path: one shape to
+    # parse and stroke instead of one for each joint
+    joints = []
     for row, (top, bottom) in enumerate(((y + 2, mid), (mid, y + h - 1.5))):
         offset = (block / 2) * ((row + t) % 2)
         jx = x + offset + block
         while jx < x + w - 4:
-            parts.append(line(jx, top, jx, bottom, stroke="#c9aa6e", stroke_width=1))
+            joints.append(f"M{num(jx)} {num(top)}V{num(bottom)}")
             jx += block
+    parts.append(path("".join(joints), fill="none", stroke="#c9aa6e", stroke_width=1))
     # the ends of the course catch the light on the left, fall into shade
     # on the right
     parts.append(rect(x, y, 2, h, fill="#fff2cc", fill_opacity=0.8))

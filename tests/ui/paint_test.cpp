@@ -92,6 +92,12 @@ class PaintTest : public QObject {
     QCOMPARE(ahead.logo(dpr).toImage(), asked.logo(dpr).toImage());
     QCOMPARE(ahead.splash(splashBox, dpr).devicePixelRatio(), dpr);
     QCOMPARE(ahead.rendered(), 3);
+    // The window icon is drawn ahead too, at every size offered.
+    const QIcon aheadIcon = ahead.icon(), askedIcon = asked.icon();
+    for (int side : ArtCache::kIconSides) {
+      const QSize size(side, side);
+      QCOMPARE(aheadIcon.pixmap(size).toImage(), askedIcon.pixmap(size).toImage());
+    }
   }
 
   void backsAndCardsLieWhereTheDealPutThem() {
