@@ -645,11 +645,12 @@ def steel_sword(x0, y0, x1, y1, width=2.2, guard=6.0, grip_len=3.6):
     return out
 
 
-def held_club(x, top, bottom, head=4.6):
+def held_club(x, top, bottom, head=4.6, sprig=1):
     """A short knobbly cudgel as a court holds it upright: a round head
     `head` units wide at `top`, a knot swelling the stick below it, tapering
     to a cut end at `bottom`, red on its left half and green on its right,
-    three lopped branches and a sprig of yellow leaves."""
+    three lopped branches and a sprig of yellow leaves on the `sprig` side
+    (1 right, -1 left)."""
     L = bottom - top
     r = head / 2
     prof = [(0.0, 0.0), (0.035, r * 0.8), (0.11, r), (0.2, r * 0.86), (0.3, r * 0.56), (0.5, r * 0.5),
@@ -664,21 +665,27 @@ def held_club(x, top, bottom, head=4.6):
     n = len(right)
     segs = curve.split(" C")[1:]
     left_d = f"M{num(x)},{num(bottom)} L{num(pts[n][0])},{num(pts[n][1])} C" + " C".join(segs[n:]) + " Z"
+    # knots swelling out of the head, their tops standing proud of its outline
     out = []
+    for t, s in ((0.04, -0.75), (0.07, 0.95), (0.16, -1.0), (0.13, 0.1)):
+        kx, ky = x + s * r * 0.85, top + t * L + (0.9 if abs(s) < 0.5 else 0)
+        out.append(circle(kx, ky - (1.0 if abs(s) < 0.5 else 0), r * 0.34, fill=RED if s < 0 else GREEN,
+                          stroke=INK, stroke_width=0.6))
     # a sprig of leaves from the right of the stick below its head
     sy = top + L * 0.3
-    out.append(path(f"M{num(x + r * 0.6)},{num(sy)} Q{num(x + r + 1.4)},{num(sy - 0.2)} "
-                    f"{num(x + r + 2.2)},{num(sy - 1.8)}", fill="none", stroke=INK, stroke_width=0.8,
+    k = sprig
+    out.append(path(f"M{num(x + k * r * 0.6)},{num(sy)} Q{num(x + k * (r + 1.4))},{num(sy - 0.2)} "
+                    f"{num(x + k * (r + 2.2))},{num(sy - 1.8)}", fill="none", stroke=INK, stroke_width=0.8,
                     stroke_linecap="round"))
     for lx, ly, rot in ((r + 2.6, -3.2, 20), (r + 3.6, -0.8, 80), (r + 1.2, -2.6, -30)):
-        out.append(ellipse(x + lx, sy + ly, 0.85, 1.5, fill=YELLOW, stroke=INK, stroke_width=0.4,
-                           transform=f"rotate({rot} {num(x + lx)} {num(sy + ly)})"))
+        out.append(ellipse(x + k * lx, sy + ly, 0.85, 1.5, fill=YELLOW, stroke=INK, stroke_width=0.4,
+                           transform=f"rotate({k * rot} {num(x + k * lx)} {num(sy + ly)})"))
     # lopped branches standing out of the stick, slanting up
     for t, s in ((0.4, -1), (0.7, 1), (0.9, -1)):
         ky = top + t * L
         kw = r * 0.46
-        out.append(path(f"M{num(x + s * (kw - 0.6))},{num(ky + 0.4)} L{num(x + s * (kw + 1.6))},{num(ky - 1.2)} "
-                        f"L{num(x + s * (kw + 2.1))},{num(ky - 0.2)} L{num(x + s * (kw - 0.4))},{num(ky + 1.9)} Z",
+        out.append(path(f"M{num(x + s * (kw - 0.6))},{num(ky + 0.2)} L{num(x + s * (kw + 1.5))},{num(ky - 1.5)} "
+                        f"L{num(x + s * (kw + 2.3))},{num(ky + 0.1)} L{num(x + s * (kw - 0.4))},{num(ky + 2.3)} Z",
                         fill=RED if s < 0 else GREEN, stroke=INK, stroke_width=0.4, stroke_linejoin="round"))
         out.append(ellipse(x + s * (kw + 1.85), ky - 0.7, 0.45, 0.6, fill=CUT, stroke=INK,
                            stroke_width=0.3, transform=f"rotate({-s * 55} {num(x + s * (kw + 1.85))} {num(ky - 0.7)})"))

@@ -124,17 +124,17 @@ def fante_denari(doc):
     L, R = ((27.0, 56), (25.8, 69.0), (26.2, 81.8)), ((33.2, 56), (34.8, 68.6), (35.0, 81.6))
     p += legs(L, R, RED, thigh=6.9, calf=7.0)
     p += breeches(GREEN, L, R, top=42.6, w=8.4, band=GOLD)
-    p += court_arm([(38.2, 31.2), (41.8, 39.2), (41.6, 47.6)], BLUE, widths=[5.2, 4.4, 3.4], cuff=GOLD,
-                   hand=(41.6, 47.6))
-    p.append(group(purse(41.6, 48.8, RED), transform="translate(41.6,48.8) scale(1.35) translate(-41.6,-48.8)"))
-    p.append(grip(41.6, 48, 1.85, 90, side=-1))
+    p += court_arm([(38.2, 31.2), (43.8, 38.6), (43.4, 47.6)], BLUE, widths=[5.2, 4.4, 3.4], cuff=GOLD,
+                   hand=(43.4, 47.6))
+    p.append(group(purse(43.4, 48.8, RED), transform="translate(43.4,48.8) scale(1.35) translate(-43.4,-48.8)"))
+    p.append(grip(43.4, 48, 1.85, 90, side=-1))
     p += doublet(BLUE, GOLD, waist=42.6, hem=47.4, w=8.8)
     p.append(court_neck(30, 24.6, 29.2))
     p.append(band_collar(GOLD))
-    p += court_arm([(22.6, 30.4), (13.4, 28.0), (17.2, 19.0)], BLUE, widths=[5.2, 4.4, 3.4], cuff=GOLD,
-                   hand=(17.8, 17.6))
-    p.append(suit_sign(doc, DENARI, 18.4, 9.0, 0.74))
-    p.append(grip(17.9, 16.8, 1.95, -14))
+    p += court_arm([(22.6, 30.4), (12.6, 27.4), (17.0, 23.2)], BLUE, widths=[5.2, 4.4, 3.4], cuff=GOLD,
+                   hand=(17.6, 22.0))
+    p.append(suit_sign(doc, DENARI, 18.2, 13.2, 0.6))
+    p.append(grip(17.7, 21.2, 1.95, -14))
     p += puffs(BLUE, GOLD, dx=8.4)
     p += court_head(31.0, HEAD_Y + 0.3, "young", HAIR_FAIR, turn=-1, long_hair="bob", scale=1.3)
     p += flat_cap(31.0, 11.5, RED, GOLD, None, stripes=GOLD, side=1)
@@ -151,16 +151,16 @@ def fante_coppe(doc):
     p += legs(L, R, BLUE, shoe=8.6)
     p += breeches(YELLOW, L, R, w=9.2, band=RED)
     p += doublet(RED, GOLD)
-    p += steel_sword(23.4, 42.2, 10.4, 59.6, 2.7, 6.0, 3.6)
+    p += steel_sword(22.6, 42.6, 17.4, 64.6, 2.4, 5.6, 3.4)
     p.append(court_neck(30, 24.6, 29.2))
     p.append(band_collar(WHITE))
-    p += court_arm([(22.6, 31.2), (18.6, 38.2), (21.4, 43.4)], RED, widths=[5.0, 4.2, 3.2], cuff=GOLD,
+    p += court_arm([(22.6, 31.2), (20.2, 38.4), (22.0, 43.4)], RED, widths=[5.0, 4.2, 3.2], cuff=GOLD,
                    hand=(22, 44.1))
     p.append(grip(22, 44.1, 1.8, 37, side=-1))
-    p += court_arm([(37.4, 31.2), (47.4, 31.6), (48.8, 21.6)], RED, widths=[5.0, 4.2, 3.2], cuff=GOLD,
-                   hand=(49, 20.4))
-    p.append(palm_up(48.8, 19.8, 1, 1.3))
-    p.append(suit_sign(doc, COPPE, 50.2, 18.4 - 11.8 * 0.7, 0.7))
+    p += court_arm([(37.4, 31.2), (47.6, 34.0), (49.0, 23.0)], RED, widths=[5.0, 4.2, 3.2], cuff=GOLD,
+                   hand=(49.2, 21.8))
+    p.append(palm_up(49.0, 21.2, 1, 1.2))
+    p.append(suit_sign(doc, COPPE, 50.0, 20.0 - 11.8 * 0.52, 0.52))
     p += puffs(RED, GOLD)
     p += court_head(30, HEAD_Y, "young", HAIR_BROWN, turn=0.3, long_hair="bob", scale=1.02)
     p += flat_cap(29.6, 12.4, GREEN, GREEN_DARK, RED, side=-1)
@@ -213,7 +213,7 @@ def fante_bastoni(doc):
                   stroke=shade(YELLOW, 0.72), stroke_width=0.55))
     p.append(path("M25.8,43.6 L36.8,43.6", stroke=INK, stroke_width=2.0))
     p.append(path("M25.9,43.6 L36.7,43.6", stroke=GREEN, stroke_width=1.3))
-    p += held_club(46.2, 17.4, 56.4, 7.8)
+    p += held_club(46.2, 17.4, 56.4, 7.4)
     p += court_arm([(37.8, 31.6), (42.4, 38.8), (45.6, 43.6)], GREEN, cuff=YELLOW, hand=(46.2, 45))
     p.append(grip(46.2, 45, 2.35, 0, side=-1))
     p.append(ellipse(37.8, 31.6, 2.8, 2.4, fill=GREEN, stroke=INK, stroke_width=0.55))
@@ -238,13 +238,13 @@ def fante_spade(doc):
     L, R = ((27.2, 56), (26.8, 69.0), (26.8, 81.8)), ((32.8, 56), (34, 69.2), (35.4, 81.6))
     p += legs(L, R, YELLOW, thigh=6.0, calf=6.2)
     p += breeches(GREEN, L, R, w=7.4, band=RED, t=0.66, gather=2.3)
-    p += steel_sword(46.5, 39.4, 45.0, FOOT, 2.5, 6.8, 3.8)
+    p += steel_sword(48.1, 39.4, 46.8, FOOT, 2.5, 6.8, 3.8)
     p += doublet(RED, GOLD, hem=49.6)
     p.append(court_neck(30, 24.6, 29.2))
     p.append(band_collar(WHITE))
-    p += court_arm([(37.4, 31.2), (44.2, 36.6), (46.6, 41.6)], RED, cuff=GOLD, hand=(46.7, 42))
-    p.append(grip(46.7, 42, 1.85, 2, side=-1))
-    p += leafy_branch(14.6, 33.8, 8.4, 21.4, 4, 1.5)
+    p += court_arm([(37.4, 31.2), (45.4, 36.2), (48.2, 41.6)], RED, cuff=GOLD, hand=(48.3, 42))
+    p.append(grip(48.3, 42, 1.85, 2, side=-1))
+    p += leafy_branch(14.6, 33.8, 8.6, 23.0, 4, 1.5)
     p += court_arm([(22.6, 31.2), (15.6, 37.2), (14.6, 34.6)], RED, cuff=GOLD, hand=(14.4, 34))
     p.append(grip(14.4, 34, 1.85, -20, side=1))
     p += puffs(RED, GOLD)
@@ -402,14 +402,14 @@ def re_denari(doc):
                    hand=(38.8, 47.2))
     p.append(grip(38.8, 47.2, 1.8, 60, side=-1))
     p += court_arm([(21.4, 31.4), (16.4, 37.6), (15.6, 43.2)], tunic, cuff=GOLD, hand=(15.4, 44.4))
-    p += steel_sword(16.6, 41.2, 8.8, 64.4, 3.3, 5.8, 3.0)
+    p += steel_sword(16.6, 41.2, 8.4, 70.4, 2.2, 5.6, 3.0)
     p.append(grip(15.4, 44.4, 1.95, 21, side=1))
     p.append(court_neck(30, 24.6, 29))
     p.append(shoulders(dark, w=10.4))
     p += collar()
     p += court_head(30, HEAD_Y, "goatee", HAIR_BROWN, scale=1.22)
     p += suit_crown(30, 15.2, CROWN[DENARI], 10.4, 6, 5)
-    p.append(suit_sign(doc, DENARI, 46.8, 11.2, 0.8))
+    p.append(suit_sign(doc, DENARI, 46.4, 13.8, 0.7))
     return p
 
 
@@ -423,7 +423,7 @@ def re_coppe(doc):
     falling folds, a narrow edge of its green lining turned out at the
     train and along the far side."""
     y = FOOT - 0.6
-    p = [slab(COPPE, 7, 45.8)]
+    p = []
     mantle = (f"M33,27.8 Q23.6,27.8 21.8,32.6 C20.2,38 19.8,44 18.4,51 "
               f"C16.4,61 11.2,71 7,{num(y)}{scallops(7, 36, y, 5)} L43.2,{num(y)} "
               f"C43.6,70 41.2,50 39.6,33 Q38.8,28.2 33,27.8 Z")
@@ -457,8 +457,8 @@ def re_coppe(doc):
                    hand=(28.8, 38))
     p += sceptre(30.6, 42.4, 24.0, 27.0, width=2.2)
     p.append(grip(28.9, 37.6, 1.95, 23, side=1))
-    p.append(suit_sign(doc, COPPE, 14.4, 22.4, 0.78))
-    return [group(p, transform="translate(-1,0)")]
+    p.append(suit_sign(doc, COPPE, 13.6, 24.0, 0.74))
+    return [slab(COPPE, 9.4, 45.6), group(p, transform="translate(2.6,0)")]
 
 
 def re_bastoni(doc):
@@ -473,13 +473,13 @@ def re_bastoni(doc):
     p.append(front_lining(GREEN_DARK, top_w=3.4, hem_w=6.8))
     p += king_feet(30, 2.2)
     p += fitted_tunic(GREEN, GOLD, hem_w=5.2, band=GOLD, chest=5.8)
-    p += held_club(50.6, 27.4, 66.4, 7.6)
-    p += court_arm([(38.4, 31.2), (43.2, 41.2), (49.2, 45.2)], GREEN, widths=[5.2, 4.4, 3.4], cuff=GOLD,
-                   hand=(50.6, 45.8))
-    p.append(grip(50.6, 45.8, 2.2, 0, side=-1))
-    p += court_arm([(21.4, 31.4), (18.2, 38.8), (23.4, 43.6)], GREEN, widths=[5.4, 4.6, 3.6], cuff=GOLD,
-                   hand=(25.2, 44.2))
-    p.append(grip(25.2, 44.2, 1.9, 70, side=1))
+    p += held_club(50.4, 27.0, 73.6, 7.8, sprig=-1)
+    p += court_arm([(38.4, 31.2), (44.2, 41.2), (49.0, 47.8)], GREEN, widths=[5.2, 4.4, 3.4], cuff=GOLD,
+                   hand=(50.4, 48.4))
+    p.append(grip(50.4, 48.4, 2.2, 0, side=-1))
+    p += court_arm([(21.4, 31.4), (19.6, 39.0), (23.6, 44.4)], GREEN, widths=[5.4, 4.6, 3.6], cuff=GOLD,
+                   hand=(25.0, 45.0))
+    p.append(grip(25.0, 45.0, 1.9, 60, side=1))
     p.append(court_neck(30, 24.6, 29))
     p.append(shoulders(RED, w=10))
     p += collar()
