@@ -136,7 +136,7 @@ def fante_denari(doc):
     p.append(suit_sign(doc, DENARI, 18.2, 13.2, 0.6))
     p.append(grip(17.7, 21.2, 1.95, -14))
     p += puffs(BLUE, GOLD, dx=8.4)
-    p += court_head(31.0, HEAD_Y + 0.3, "young", HAIR_FAIR, turn=-1, long_hair="bob", scale=1.3)
+    p += court_head(31.0, HEAD_Y + 0.3, "young", HAIR_BROWN, turn=-1, long_hair="bob", scale=1.3)
     p += flat_cap(31.0, 11.5, RED, GOLD, None, stripes=GOLD, side=1)
     return [slab(DENARI, 18.4, 45.4), group(p, transform="translate(4,0)")]
 
@@ -509,15 +509,16 @@ def re_spade(doc):
     p.append(rect(31, 34.6, 1.1, 1.3, fill=INK))
     p.append(path("M30,35.6 L30,37.2", stroke=shade(SKIN, 0.7), stroke_width=0.6))
     p.append(path("M28.8,38.3 Q30,38.9 31.2,38.3", fill="none", stroke=LIPS, stroke_width=0.9))
-    p += court_arm([(20.2, 31.6), (12.4, 36.4), (13.2, 40.2)], RED, widths=[5.6, 4.6, 3.6], cuff=GOLD,
-                   hand=(13.4, 40.8))
-    p += steel_sword(13.4, 45.2, 14.75, 17.2, 3.2, 7.6, 3.8)
-    p.append(grip(13.5, 42, 2.1, 3, side=1))
     p += court_arm([(39.8, 31.6), (50.4, 32.6), (52.8, 22.4)], RED, widths=[6.0, 5.0, 3.9], cuff=GOLD,
                    hand=(53, 20.6), hand_r=1.4)
     p.append(open_palm(53.2, 19, 0.8))
     p.append(court_neck(30, 24.6, 29))
     p.append(shoulders(GREEN, w=11.4))
+    # the sword arm comes out from under the mantle at the shoulder
+    p += court_arm([(19.8, 32.4), (12.4, 36.4), (13.2, 40.2)], RED, widths=[5.6, 4.6, 3.6], cuff=GOLD,
+                   hand=(13.4, 40.8))
+    p += steel_sword(13.4, 45.2, 14.75, 17.2, 3.2, 7.6, 3.8)
+    p.append(grip(13.5, 42, 2.1, 3, side=1))
     p += collar()
     p += court_head(30, HEAD_Y, "beard", HAIR_BROWN)
     p += suit_crown(30, 15.8, CROWN[SPADE], 9.8, 6, 5)
