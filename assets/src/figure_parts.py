@@ -226,11 +226,11 @@ def suit_crown(cx, base, colour, width=7.6, height=5.2, points=3):
     return out
 
 
-def ruff(cx, y, w=4.6):
-    """A round pleated white collar."""
-    out = [ellipse(cx, y, w, 1.5, fill=WHITE, stroke=INK, stroke_width=0.45)]
+def ruff(cx, y, w=4.6, h=1.5):
+    """A round pleated white collar, `h` deep either side of y."""
+    out = [ellipse(cx, y, w, h, fill=WHITE, stroke=INK, stroke_width=0.45)]
     for k in range(-2, 3):
-        out.append(path(f"M{num(cx + k * w * 0.36)},{num(y - 1.1)} L{num(cx + k * w * 0.4)},{num(y + 1.2)}",
+        out.append(path(f"M{num(cx + k * w * 0.36)},{num(y - h * 0.73)} L{num(cx + k * w * 0.4)},{num(y + h * 0.8)}",
                         stroke="#9a9a9a", stroke_width=0.3))
     return out
 
@@ -432,10 +432,11 @@ def court_head(cx, cy, kind="young", hair=HAIR_BROWN, turn=0.0, long_hair=False,
     return [group([e], transform=t) for e in out]
 
 
-def profile_head(cx, cy, hair=HAIR_BROWN):
+def profile_head(cx, cy, hair=HAIR_BROWN, open_eye=False):
     """A beardless head in clear profile facing the viewer's left: brow,
-    nose, lips and chin drawn along the face's outline, one eye, the ear,
-    and the hair covering the back of the head down to the nape."""
+    nose, lips and chin drawn along the face's outline, one eye (a lid
+    line, or with `open_eye` the white and a dark pupil looking ahead),
+    the ear, and the hair covering the back of the head down to the nape."""
     def q(dx, dy):
         return f"{num(cx + dx)},{num(cy + dy)}"
 
@@ -453,8 +454,14 @@ def profile_head(cx, cy, hair=HAIR_BROWN):
         path(f"M{q(1, -3.6)} Q{q(3, -1)} {q(2.6, 4)} M{q(2.8, -4.4)} Q{q(4.4, -0.6)} {q(3.6, 6)}",
              fill="none", stroke=shade(hair, 0.6), stroke_width=0.45),
         ellipse(cx + 0.3, cy + 1.3, 0.8, 1.2, fill=SKIN, stroke=INK, stroke_width=0.4),
+    ] + ([
+        path(f"M{q(-3.5, -0.2)} Q{q(-2.8, -0.9)} {q(-1.9, -0.2)} Q{q(-2.7, 0.5)} {q(-3.5, -0.2)} Z",
+             fill=WHITE, stroke=INK, stroke_width=0.35, stroke_linejoin="round"),
+        circle(cx - 2.95, cy - 0.2, 0.5, fill=INK),
+    ] if open_eye else [
         path(f"M{q(-3.4, -0.1)} Q{q(-2.8, -0.5)} {q(-2.2, 0)}", fill="none", stroke=INK,
              stroke_width=0.75, stroke_linecap="round"),
+    ]) + [
         path(f"M{q(-3.7, -1.4)} Q{q(-2.9, -2.1)} {q(-1.9, -1.6)}",
              fill="none", stroke=BROW, stroke_width=0.55, stroke_linecap="round"),
         path(f"M{q(-4.25, 2.5)} L{q(-4.3, 3.1)} L{q(-3.8, 3.5)} L{q(-4.15, 3.95)}",

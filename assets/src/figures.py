@@ -219,8 +219,8 @@ def fante_bastoni(doc):
     p.append(ellipse(37.8, 31.6, 2.8, 2.4, fill=GREEN, stroke=INK, stroke_width=0.55))
     p.append(path("M37,29.6 Q36.7,31.6 37.1,33.6 M38.6,29.6 Q38.9,31.6 38.5,33.6", fill="none",
                   stroke=YELLOW, stroke_width=0.7))
-    p += ruff(30.8, 28.6, 5.4)
-    p.append(group(profile_head(29.6, HEAD_Y, HAIR_BROWN),
+    p += ruff(31.0, 29.4, 6.2, 2.2)
+    p.append(group(profile_head(29.6, HEAD_Y, HAIR_BROWN, open_eye=True),
                    transform=f"translate(29.6,{HEAD_Y}) scale(1.1) translate(-29.6,{-HEAD_Y})"))
     p.append(group(back_beret(30, 11.8, GREEN, YELLOW, RED),
                    transform=f"translate(29.4,{HEAD_Y}) scale(1.1) translate(-29.4,{-HEAD_Y})"))
