@@ -151,7 +151,7 @@ def fante_coppe(doc):
     p += legs(L, R, BLUE, shoe=8.6)
     p += breeches(YELLOW, L, R, w=9.2, band=RED)
     p += doublet(RED, GOLD)
-    p += steel_sword(22.6, 42.6, 17.4, 64.6, 2.4, 5.6, 3.4)
+    p += steel_sword(22.4, 42.6, 15.8, 64.4, 2.4, 5.6, 3.4)
     p.append(court_neck(30, 24.6, 29.2))
     p.append(band_collar(WHITE))
     p += court_arm([(22.6, 31.2), (20.2, 38.4), (22.0, 43.4)], RED, widths=[5.0, 4.2, 3.2], cuff=GOLD,
