@@ -394,7 +394,7 @@ def re_denari(doc):
     dark = shade(BLUE, 0.62)
     p += robe(dark, 12.8, 46.4, sh=10.6, lobes=5, waist=(16.4, 45.0), swing=2.4,
               folds=[((19.6, 42), 15.2, 2.8), ((22.8, 52), 20.4, 2.0), ((40, 46), 43.0, 2.4), ((37.4, 56), 39.2, 1.8)])
-    p.append(front_lining(RED, top_w=4.2, hem_w=11.2))
+    p.append(front_lining(RED, top_w=4.0, hem_w=13.6))
     p += king_feet()
     tunic = shade(BLUE, 1.36)
     p += fitted_tunic(tunic, GOLD, hem_w=5.8, chest=6)
