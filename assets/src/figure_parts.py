@@ -476,13 +476,14 @@ def court_neck(cx, top, bottom, w=3.2):
                 fill=SKIN, stroke=INK, stroke_width=0.45)
 
 
-def court_arm(points, colour, widths=None, cuff=None, hand=None, hand_r=1.8):
+def court_arm(points, colour, widths=None, cuff=None, hand=None, hand_r=1.8, elbow=False):
     """A sleeved arm from the shoulder through the elbow to the wrist, full
     at the shoulder and narrowing to the wrist, with a cuff band there and
     the sleeve creased on the inside of a bent elbow.
     With `hand` (the centre of the hand, drawn apart with `grip`,
     `palm_up` or `open_palm`), the sleeve stops short of it along the
-    forearm and a bare wrist joins the two."""
+    forearm and a bare wrist joins the two. With `elbow` the bone of a
+    bent elbow stands out in a point on the outside of the bend."""
     points = list(points)
     out = []
     if hand:
@@ -512,6 +513,8 @@ def court_arm(points, colour, widths=None, cuff=None, hand=None, hand_r=1.8):
                     stroke_linejoin="round"))
     if n >= 3:
         out += elbow_crease(points[:3], widths[1], colour)
+        if elbow:
+            out += elbow_point(points[:3], widths[1] * 0.9, colour)
     if cuff:
         (x0, y0), (x1, y1) = points[-2], points[-1]
         a = math.atan2(y1 - y0, x1 - x0)
@@ -523,6 +526,31 @@ def court_arm(points, colour, widths=None, cuff=None, hand=None, hand_r=1.8):
         out.append(path(f"M{num(cx - uy * (w - 0.3))},{num(cy + ux * (w - 0.3))} "
                         f"L{num(cx + uy * (w - 0.3))},{num(cy - ux * (w - 0.3))}", stroke=cuff, stroke_width=0.9))
     return out
+
+
+def elbow_point(points, width, colour):
+    """The outside of the bend at the elbow `points[1]` drawn to a blunt
+    point, the sleeve pulled taut over the bone."""
+    (x0, y0), (x1, y1), (x2, y2) = points
+    ax, ay = x0 - x1, y0 - y1
+    bx, by = x2 - x1, y2 - y1
+    la, lb = math.hypot(ax, ay) or 1, math.hypot(bx, by) or 1
+    ax, ay, bx, by = ax / la, ay / la, bx / lb, by / lb
+    if ax * bx + ay * by < -0.94:
+        return []
+    ox, oy = -(ax + bx), -(ay + by)
+    lo = math.hypot(ox, oy) or 1
+    ox, oy = ox / lo, oy / lo
+    w = width / 2
+
+    def at(ux, uy, along, out_):
+        return f"{num(x1 + ux * along + ox * out_)},{num(y1 + uy * along + oy * out_)}"
+    tip = f"{num(x1 + ox * (w + 0.75))},{num(y1 + oy * (w + 0.75))}"
+    fill = f"M{at(ax, ay, 2.2, w - 0.9)} L{at(ax, ay, 2.2, w - 0.05)} L{tip} L{at(bx, by, 2.2, w - 0.05)} " \
+           f"L{at(bx, by, 2.2, w - 0.9)} Z"
+    edge = f"M{at(ax, ay, 2.2, w - 0.05)} L{tip} L{at(bx, by, 2.2, w - 0.05)}"
+    return [path(fill, fill=colour),
+            path(edge, fill="none", stroke=INK, stroke_width=0.55, stroke_linejoin="round")]
 
 
 def elbow_crease(points, width, colour):
