@@ -199,7 +199,7 @@ def fante_bastoni(doc):
     behind, plain yellow doublet back with a centre seam and green sleeves,
     blue breeches, red hose."""
     p = [slab(BASTONI, 14.6, 44.6)]
-    L, R = ((27.8, 56), (24.2, 68.4), (20.2, 81.8)), ((33.8, 56), (36.6, 69.2), (39.4, 81.2))
+    L, R = ((27.8, 56), (24.6, 68.2), (20.0, 81.8)), ((33.8, 56), (36.0, 69.4), (39.6, 81.2))
     p += legs(L, R, RED, toes=(-1, -1))
     p += breeches(BLUE, L, R, w=7.6, band=YELLOW, gather=2.3)
     # the far arm, behind his back: only the elbow and the hand show
@@ -240,7 +240,7 @@ def fante_spade(doc):
     in yellow hose."""
     p = [slab(SPADE, 17, 46.4)]
     p += court_head(30.2, HEAD_Y, "young", HAIR_DARK, turn=-0.5, long_hair=True)[:1]
-    L, R = ((27.2, 56), (26.8, 69.0), (26.8, 81.8)), ((32.8, 56), (34, 69.2), (35.4, 81.6))
+    L, R = ((27.2, 56), (26.6, 69.0), (27.0, 81.8)), ((32.8, 56), (35.2, 68.8), (34.8, 81.6))
     p += legs(L, R, YELLOW, thigh=6.0, calf=6.2)
     p += breeches(GREEN, L, R, w=7.4, band=RED, t=0.66, gather=2.3)
     p += steel_sword(48.1, 39.4, 46.8, FOOT, 2.5, 6.8, 3.8)
