@@ -516,7 +516,7 @@ def re_spade(doc):
     p.append(path("M28.8,38.3 Q30,38.9 31.2,38.3", fill="none", stroke=LIPS, stroke_width=0.9))
     p += bent_arm([(39.8, 31.6), (50.4, 32.6), (52.8, 22.4)], RED, widths=[6.0, 5.0, 3.9], cuff=GOLD,
                    hand=(53, 20.6), hand_r=1.4)
-    p.append(open_palm(53.2, 19, 0.8))
+    p.append(open_palm(53.2, 19.2, 1.0))
     p.append(court_neck(30, 24.6, 29))
     p.append(shoulders(GREEN, w=11.4))
     # the sword arm comes out from under the mantle at the shoulder
