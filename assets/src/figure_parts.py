@@ -226,11 +226,11 @@ def suit_crown(cx, base, colour, width=7.6, height=5.2, points=3):
     return out
 
 
-def ruff(cx, y, w=4.6):
-    """A round pleated white collar."""
-    out = [ellipse(cx, y, w, 1.5, fill=WHITE, stroke=INK, stroke_width=0.45)]
+def ruff(cx, y, w=4.6, h=1.5):
+    """A round pleated white collar, `h` deep either side of y."""
+    out = [ellipse(cx, y, w, h, fill=WHITE, stroke=INK, stroke_width=0.45)]
     for k in range(-2, 3):
-        out.append(path(f"M{num(cx + k * w * 0.36)},{num(y - 1.1)} L{num(cx + k * w * 0.4)},{num(y + 1.2)}",
+        out.append(path(f"M{num(cx + k * w * 0.36)},{num(y - h * 0.73)} L{num(cx + k * w * 0.4)},{num(y + h * 0.8)}",
                         stroke="#9a9a9a", stroke_width=0.3))
     return out
 
@@ -432,10 +432,11 @@ def court_head(cx, cy, kind="young", hair=HAIR_BROWN, turn=0.0, long_hair=False,
     return [group([e], transform=t) for e in out]
 
 
-def profile_head(cx, cy, hair=HAIR_BROWN):
+def profile_head(cx, cy, hair=HAIR_BROWN, open_eye=False):
     """A beardless head in clear profile facing the viewer's left: brow,
-    nose, lips and chin drawn along the face's outline, one eye, the ear,
-    and the hair covering the back of the head down to the nape."""
+    nose, lips and chin drawn along the face's outline, one eye (a lid
+    line, or with `open_eye` the white and a dark pupil looking ahead),
+    the ear, and the hair covering the back of the head down to the nape."""
     def q(dx, dy):
         return f"{num(cx + dx)},{num(cy + dy)}"
 
@@ -453,8 +454,14 @@ def profile_head(cx, cy, hair=HAIR_BROWN):
         path(f"M{q(1, -3.6)} Q{q(3, -1)} {q(2.6, 4)} M{q(2.8, -4.4)} Q{q(4.4, -0.6)} {q(3.6, 6)}",
              fill="none", stroke=shade(hair, 0.6), stroke_width=0.45),
         ellipse(cx + 0.3, cy + 1.3, 0.8, 1.2, fill=SKIN, stroke=INK, stroke_width=0.4),
+    ] + ([
+        path(f"M{q(-3.5, -0.2)} Q{q(-2.8, -0.9)} {q(-1.9, -0.2)} Q{q(-2.7, 0.5)} {q(-3.5, -0.2)} Z",
+             fill=WHITE, stroke=INK, stroke_width=0.35, stroke_linejoin="round"),
+        circle(cx - 2.95, cy - 0.2, 0.5, fill=INK),
+    ] if open_eye else [
         path(f"M{q(-3.4, -0.1)} Q{q(-2.8, -0.5)} {q(-2.2, 0)}", fill="none", stroke=INK,
              stroke_width=0.75, stroke_linecap="round"),
+    ]) + [
         path(f"M{q(-3.7, -1.4)} Q{q(-2.9, -2.1)} {q(-1.9, -1.6)}",
              fill="none", stroke=BROW, stroke_width=0.55, stroke_linecap="round"),
         path(f"M{q(-4.25, 2.5)} L{q(-4.3, 3.1)} L{q(-3.8, 3.5)} L{q(-4.15, 3.95)}",
@@ -469,13 +476,14 @@ def court_neck(cx, top, bottom, w=3.2):
                 fill=SKIN, stroke=INK, stroke_width=0.45)
 
 
-def court_arm(points, colour, widths=None, cuff=None, hand=None, hand_r=1.8):
+def court_arm(points, colour, widths=None, cuff=None, hand=None, hand_r=1.8, elbow=False):
     """A sleeved arm from the shoulder through the elbow to the wrist, full
     at the shoulder and narrowing to the wrist, with a cuff band there and
     the sleeve creased on the inside of a bent elbow.
     With `hand` (the centre of the hand, drawn apart with `grip`,
     `palm_up` or `open_palm`), the sleeve stops short of it along the
-    forearm and a bare wrist joins the two."""
+    forearm and a bare wrist joins the two. With `elbow` the bone of a
+    bent elbow stands out in a point on the outside of the bend."""
     points = list(points)
     out = []
     if hand:
@@ -505,6 +513,8 @@ def court_arm(points, colour, widths=None, cuff=None, hand=None, hand_r=1.8):
                     stroke_linejoin="round"))
     if n >= 3:
         out += elbow_crease(points[:3], widths[1], colour)
+        if elbow:
+            out += elbow_point(points[:3], widths[1] * 0.9, colour)
     if cuff:
         (x0, y0), (x1, y1) = points[-2], points[-1]
         a = math.atan2(y1 - y0, x1 - x0)
@@ -516,6 +526,31 @@ def court_arm(points, colour, widths=None, cuff=None, hand=None, hand_r=1.8):
         out.append(path(f"M{num(cx - uy * (w - 0.3))},{num(cy + ux * (w - 0.3))} "
                         f"L{num(cx + uy * (w - 0.3))},{num(cy - ux * (w - 0.3))}", stroke=cuff, stroke_width=0.9))
     return out
+
+
+def elbow_point(points, width, colour):
+    """The outside of the bend at the elbow `points[1]` drawn to a blunt
+    point, the sleeve pulled taut over the bone."""
+    (x0, y0), (x1, y1), (x2, y2) = points
+    ax, ay = x0 - x1, y0 - y1
+    bx, by = x2 - x1, y2 - y1
+    la, lb = math.hypot(ax, ay) or 1, math.hypot(bx, by) or 1
+    ax, ay, bx, by = ax / la, ay / la, bx / lb, by / lb
+    if ax * bx + ay * by < -0.94:
+        return []
+    ox, oy = -(ax + bx), -(ay + by)
+    lo = math.hypot(ox, oy) or 1
+    ox, oy = ox / lo, oy / lo
+    w = width / 2
+
+    def at(ux, uy, along, out_):
+        return f"{num(x1 + ux * along + ox * out_)},{num(y1 + uy * along + oy * out_)}"
+    tip = f"{num(x1 + ox * (w + 0.75))},{num(y1 + oy * (w + 0.75))}"
+    fill = f"M{at(ax, ay, 2.2, w - 0.9)} L{at(ax, ay, 2.2, w - 0.05)} L{tip} L{at(bx, by, 2.2, w - 0.05)} " \
+           f"L{at(bx, by, 2.2, w - 0.9)} Z"
+    edge = f"M{at(ax, ay, 2.2, w - 0.05)} L{tip} L{at(bx, by, 2.2, w - 0.05)}"
+    return [path(fill, fill=colour),
+            path(edge, fill="none", stroke=INK, stroke_width=0.55, stroke_linejoin="round")]
 
 
 def elbow_crease(points, width, colour):
@@ -645,11 +680,12 @@ def steel_sword(x0, y0, x1, y1, width=2.2, guard=6.0, grip_len=3.6):
     return out
 
 
-def held_club(x, top, bottom, head=4.6):
+def held_club(x, top, bottom, head=4.6, sprig=1):
     """A short knobbly cudgel as a court holds it upright: a round head
     `head` units wide at `top`, a knot swelling the stick below it, tapering
     to a cut end at `bottom`, red on its left half and green on its right,
-    three lopped branches and a sprig of yellow leaves."""
+    three lopped branches and a sprig of yellow leaves on the `sprig` side
+    (1 right, -1 left)."""
     L = bottom - top
     r = head / 2
     prof = [(0.0, 0.0), (0.035, r * 0.8), (0.11, r), (0.2, r * 0.86), (0.3, r * 0.56), (0.5, r * 0.5),
@@ -664,21 +700,27 @@ def held_club(x, top, bottom, head=4.6):
     n = len(right)
     segs = curve.split(" C")[1:]
     left_d = f"M{num(x)},{num(bottom)} L{num(pts[n][0])},{num(pts[n][1])} C" + " C".join(segs[n:]) + " Z"
+    # knots swelling out of the head, their tops standing proud of its outline
     out = []
+    for t, s in ((0.04, -0.75), (0.07, 0.95), (0.16, -1.0), (0.13, 0.1)):
+        kx, ky = x + s * r * 0.85, top + t * L + (0.9 if abs(s) < 0.5 else 0)
+        out.append(circle(kx, ky - (1.0 if abs(s) < 0.5 else 0), r * 0.34, fill=RED if s < 0 else GREEN,
+                          stroke=INK, stroke_width=0.6))
     # a sprig of leaves from the right of the stick below its head
     sy = top + L * 0.3
-    out.append(path(f"M{num(x + r * 0.6)},{num(sy)} Q{num(x + r + 1.4)},{num(sy - 0.2)} "
-                    f"{num(x + r + 2.2)},{num(sy - 1.8)}", fill="none", stroke=INK, stroke_width=0.8,
+    k = sprig
+    out.append(path(f"M{num(x + k * r * 0.6)},{num(sy)} Q{num(x + k * (r + 1.4))},{num(sy - 0.2)} "
+                    f"{num(x + k * (r + 2.2))},{num(sy - 1.8)}", fill="none", stroke=INK, stroke_width=0.8,
                     stroke_linecap="round"))
     for lx, ly, rot in ((r + 2.6, -3.2, 20), (r + 3.6, -0.8, 80), (r + 1.2, -2.6, -30)):
-        out.append(ellipse(x + lx, sy + ly, 0.85, 1.5, fill=YELLOW, stroke=INK, stroke_width=0.4,
-                           transform=f"rotate({rot} {num(x + lx)} {num(sy + ly)})"))
+        out.append(ellipse(x + k * lx, sy + ly, 0.85, 1.5, fill=YELLOW, stroke=INK, stroke_width=0.4,
+                           transform=f"rotate({k * rot} {num(x + k * lx)} {num(sy + ly)})"))
     # lopped branches standing out of the stick, slanting up
     for t, s in ((0.4, -1), (0.7, 1), (0.9, -1)):
         ky = top + t * L
         kw = r * 0.46
-        out.append(path(f"M{num(x + s * (kw - 0.6))},{num(ky + 0.4)} L{num(x + s * (kw + 1.6))},{num(ky - 1.2)} "
-                        f"L{num(x + s * (kw + 2.1))},{num(ky - 0.2)} L{num(x + s * (kw - 0.4))},{num(ky + 1.9)} Z",
+        out.append(path(f"M{num(x + s * (kw - 0.6))},{num(ky + 0.2)} L{num(x + s * (kw + 1.5))},{num(ky - 1.5)} "
+                        f"L{num(x + s * (kw + 2.3))},{num(ky + 0.1)} L{num(x + s * (kw - 0.4))},{num(ky + 2.3)} Z",
                         fill=RED if s < 0 else GREEN, stroke=INK, stroke_width=0.4, stroke_linejoin="round"))
         out.append(ellipse(x + s * (kw + 1.85), ky - 0.7, 0.45, 0.6, fill=CUT, stroke=INK,
                            stroke_width=0.3, transform=f"rotate({-s * 55} {num(x + s * (kw + 1.85))} {num(ky - 0.7)})"))

@@ -15,6 +15,11 @@ FOOT = SLAB_TOP + 0.3        # where the soles stand
 HEAD_Y = 20.6                # the centre of every standing court's face
 
 
+def bent_arm(points, colour, **kw):
+    """A court's sleeved arm with the elbow's bone pointing out of the bend."""
+    return court_arm(points, colour, elbow=True, **kw)
+
+
 def puffs(colour, trim, cx=30, y=31.2, dx=7.6):
     """Puffed sleeve heads on both shoulders, slashed with the trim colour."""
     out = []
@@ -124,19 +129,19 @@ def fante_denari(doc):
     L, R = ((27.0, 56), (25.8, 69.0), (26.2, 81.8)), ((33.2, 56), (34.8, 68.6), (35.0, 81.6))
     p += legs(L, R, RED, thigh=6.9, calf=7.0)
     p += breeches(GREEN, L, R, top=42.6, w=8.4, band=GOLD)
-    p += court_arm([(38.2, 31.2), (41.8, 39.2), (41.6, 47.6)], BLUE, widths=[5.2, 4.4, 3.4], cuff=GOLD,
-                   hand=(41.6, 47.6))
-    p.append(group(purse(41.6, 48.8, RED), transform="translate(41.6,48.8) scale(1.35) translate(-41.6,-48.8)"))
-    p.append(grip(41.6, 48, 1.85, 90, side=-1))
+    p += bent_arm([(38.2, 31.2), (43.8, 38.6), (43.4, 47.6)], BLUE, widths=[5.2, 4.4, 3.4], cuff=GOLD,
+                   hand=(43.4, 47.6))
+    p.append(group(purse(43.4, 48.8, RED), transform="translate(43.4,48.8) scale(1.35) translate(-43.4,-48.8)"))
+    p.append(grip(43.4, 48, 1.85, 90, side=-1))
     p += doublet(BLUE, GOLD, waist=42.6, hem=47.4, w=8.8)
     p.append(court_neck(30, 24.6, 29.2))
     p.append(band_collar(GOLD))
-    p += court_arm([(22.6, 30.4), (13.4, 28.0), (17.2, 19.0)], BLUE, widths=[5.2, 4.4, 3.4], cuff=GOLD,
-                   hand=(17.8, 17.6))
-    p.append(suit_sign(doc, DENARI, 18.4, 9.0, 0.74))
-    p.append(grip(17.9, 16.8, 1.95, -14))
+    p += bent_arm([(22.6, 30.4), (12.6, 27.4), (17.0, 23.2)], BLUE, widths=[5.2, 4.4, 3.4], cuff=GOLD,
+                   hand=(17.6, 22.0))
+    p.append(suit_sign(doc, DENARI, 18.2, 13.2, 0.6))
+    p.append(grip(17.7, 21.2, 1.95, -14))
     p += puffs(BLUE, GOLD, dx=8.4)
-    p += court_head(31.0, HEAD_Y + 0.3, "young", HAIR_FAIR, turn=-1, long_hair="bob", scale=1.3)
+    p += court_head(31.0, HEAD_Y + 0.3, "young", HAIR_BROWN, turn=-1, long_hair="bob", scale=1.3)
     p += flat_cap(31.0, 11.5, RED, GOLD, None, stripes=GOLD, side=1)
     return [slab(DENARI, 18.4, 45.4), group(p, transform="translate(4,0)")]
 
@@ -151,16 +156,16 @@ def fante_coppe(doc):
     p += legs(L, R, BLUE, shoe=8.6)
     p += breeches(YELLOW, L, R, w=9.2, band=RED)
     p += doublet(RED, GOLD)
-    p += steel_sword(23.4, 42.2, 10.4, 59.6, 2.7, 6.0, 3.6)
+    p += steel_sword(22.4, 42.6, 15.8, 64.4, 2.4, 5.6, 3.4)
     p.append(court_neck(30, 24.6, 29.2))
     p.append(band_collar(WHITE))
-    p += court_arm([(22.6, 31.2), (18.6, 38.2), (21.4, 43.4)], RED, widths=[5.0, 4.2, 3.2], cuff=GOLD,
+    p += bent_arm([(22.6, 31.2), (20.2, 38.4), (22.0, 43.4)], RED, widths=[5.0, 4.2, 3.2], cuff=GOLD,
                    hand=(22, 44.1))
     p.append(grip(22, 44.1, 1.8, 37, side=-1))
-    p += court_arm([(37.4, 31.2), (47.4, 31.6), (48.8, 21.6)], RED, widths=[5.0, 4.2, 3.2], cuff=GOLD,
-                   hand=(49, 20.4))
-    p.append(palm_up(48.8, 19.8, 1, 1.3))
-    p.append(suit_sign(doc, COPPE, 50.2, 18.4 - 11.8 * 0.7, 0.7))
+    p += bent_arm([(37.4, 31.2), (47.6, 34.0), (49.0, 23.0)], RED, widths=[5.0, 4.2, 3.2], cuff=GOLD,
+                   hand=(49.2, 21.8))
+    p.append(palm_up(49.0, 21.2, 1, 1.2))
+    p.append(suit_sign(doc, COPPE, 50.0, 20.0 - 11.8 * 0.52, 0.52))
     p += puffs(RED, GOLD)
     p += court_head(30, HEAD_Y, "young", HAIR_BROWN, turn=0.3, long_hair="bob", scale=1.02)
     p += flat_cap(29.6, 12.4, GREEN, GREEN_DARK, RED, side=-1)
@@ -194,11 +199,11 @@ def fante_bastoni(doc):
     behind, plain yellow doublet back with a centre seam and green sleeves,
     blue breeches, red hose."""
     p = [slab(BASTONI, 14.6, 44.6)]
-    L, R = ((27.8, 56), (24.2, 68.4), (20.2, 81.8)), ((33.8, 56), (36.6, 69.2), (39.4, 81.2))
+    L, R = ((27.8, 56), (24.6, 68.2), (20.0, 81.8)), ((33.8, 56), (36.0, 69.4), (39.6, 81.2))
     p += legs(L, R, RED, toes=(-1, -1))
     p += breeches(BLUE, L, R, w=7.6, band=YELLOW, gather=2.3)
     # the far arm, behind his back: only the elbow and the hand show
-    p += court_arm([(26.4, 31.8), (22.4, 39.4), (22.6, 46)], GREEN, cuff=YELLOW, hand=(22.7, 47.4))
+    p += bent_arm([(26.4, 31.8), (22.4, 39.4), (22.6, 46)], GREEN, cuff=YELLOW, hand=(22.7, 47.4))
     p.append(grip(22.7, 47.4, 1.7, 4, side=1))
     back = ("M23.8,32.6 Q24.6,29 30.4,28.8 Q36.6,28.6 39,30.8 L39.4,34.4 Q38,40 36.8,43.6 L39,48.4 "
             "L24,48.4 L25.8,43.6 Q25.4,38.6 23.8,32.6 Z")
@@ -213,14 +218,14 @@ def fante_bastoni(doc):
                   stroke=shade(YELLOW, 0.72), stroke_width=0.55))
     p.append(path("M25.8,43.6 L36.8,43.6", stroke=INK, stroke_width=2.0))
     p.append(path("M25.9,43.6 L36.7,43.6", stroke=GREEN, stroke_width=1.3))
-    p += held_club(46.2, 17.4, 56.4, 7.8)
-    p += court_arm([(37.8, 31.6), (42.4, 38.8), (45.6, 43.6)], GREEN, cuff=YELLOW, hand=(46.2, 45))
+    p += held_club(46.2, 17.4, 56.4, 7.4)
+    p += bent_arm([(37.8, 31.6), (42.4, 38.8), (45.6, 43.6)], GREEN, cuff=YELLOW, hand=(46.2, 45))
     p.append(grip(46.2, 45, 2.35, 0, side=-1))
     p.append(ellipse(37.8, 31.6, 2.8, 2.4, fill=GREEN, stroke=INK, stroke_width=0.55))
     p.append(path("M37,29.6 Q36.7,31.6 37.1,33.6 M38.6,29.6 Q38.9,31.6 38.5,33.6", fill="none",
                   stroke=YELLOW, stroke_width=0.7))
-    p += ruff(30.8, 28.6, 5.4)
-    p.append(group(profile_head(29.6, HEAD_Y, HAIR_BROWN),
+    p += ruff(31.0, 29.4, 6.2, 2.2)
+    p.append(group(profile_head(29.6, HEAD_Y, HAIR_BROWN, open_eye=True),
                    transform=f"translate(29.6,{HEAD_Y}) scale(1.1) translate(-29.6,{-HEAD_Y})"))
     p.append(group(back_beret(30, 11.8, GREEN, YELLOW, RED),
                    transform=f"translate(29.4,{HEAD_Y}) scale(1.1) translate(-29.4,{-HEAD_Y})"))
@@ -235,17 +240,17 @@ def fante_spade(doc):
     in yellow hose."""
     p = [slab(SPADE, 17, 46.4)]
     p += court_head(30.2, HEAD_Y, "young", HAIR_DARK, turn=-0.5, long_hair=True)[:1]
-    L, R = ((27.2, 56), (26.8, 69.0), (26.8, 81.8)), ((32.8, 56), (34, 69.2), (35.4, 81.6))
+    L, R = ((27.2, 56), (26.6, 69.0), (27.0, 81.8)), ((32.8, 56), (35.2, 68.8), (34.8, 81.6))
     p += legs(L, R, YELLOW, thigh=6.0, calf=6.2)
     p += breeches(GREEN, L, R, w=7.4, band=RED, t=0.66, gather=2.3)
-    p += steel_sword(46.5, 39.4, 45.0, FOOT, 2.5, 6.8, 3.8)
+    p += steel_sword(48.1, 39.4, 46.8, FOOT, 2.5, 6.8, 3.8)
     p += doublet(RED, GOLD, hem=49.6)
     p.append(court_neck(30, 24.6, 29.2))
     p.append(band_collar(WHITE))
-    p += court_arm([(37.4, 31.2), (44.2, 36.6), (46.6, 41.6)], RED, cuff=GOLD, hand=(46.7, 42))
-    p.append(grip(46.7, 42, 1.85, 2, side=-1))
-    p += leafy_branch(14.6, 33.8, 8.4, 21.4, 4, 1.5)
-    p += court_arm([(22.6, 31.2), (15.6, 37.2), (14.6, 34.6)], RED, cuff=GOLD, hand=(14.4, 34))
+    p += bent_arm([(37.4, 31.2), (45.4, 36.2), (48.2, 41.6)], RED, cuff=GOLD, hand=(48.3, 42))
+    p.append(grip(48.3, 42, 1.85, 2, side=-1))
+    p += leafy_branch(14.6, 33.8, 8.6, 23.0, 4, 1.5)
+    p += bent_arm([(22.6, 31.2), (15.6, 37.2), (14.6, 34.6)], RED, cuff=GOLD, hand=(14.4, 34))
     p.append(grip(14.4, 34, 1.85, -20, side=1))
     p += puffs(RED, GOLD)
     p += court_head(30.2, HEAD_Y, "young", HAIR_DARK, turn=-0.5, long_hair=True)[1:]
@@ -394,22 +399,22 @@ def re_denari(doc):
     dark = shade(BLUE, 0.62)
     p += robe(dark, 12.8, 46.4, sh=10.6, lobes=5, waist=(16.4, 45.0), swing=2.4,
               folds=[((19.6, 42), 15.2, 2.8), ((22.8, 52), 20.4, 2.0), ((40, 46), 43.0, 2.4), ((37.4, 56), 39.2, 1.8)])
-    p.append(front_lining(RED, top_w=4.2, hem_w=11.2))
+    p.append(front_lining(RED, top_w=4.0, hem_w=13.6))
     p += king_feet()
     tunic = shade(BLUE, 1.36)
     p += fitted_tunic(tunic, GOLD, hem_w=5.8, chest=6)
-    p += court_arm([(38.6, 31.4), (46.2, 40.6), (39.4, 46.6)], tunic, widths=[5.4, 4.6, 3.6], cuff=GOLD,
+    p += bent_arm([(38.6, 31.4), (46.2, 40.6), (39.4, 46.6)], tunic, widths=[5.4, 4.6, 3.6], cuff=GOLD,
                    hand=(38.8, 47.2))
     p.append(grip(38.8, 47.2, 1.8, 60, side=-1))
-    p += court_arm([(21.4, 31.4), (16.4, 37.6), (15.6, 43.2)], tunic, cuff=GOLD, hand=(15.4, 44.4))
-    p += steel_sword(16.6, 41.2, 8.8, 64.4, 3.3, 5.8, 3.0)
+    p += bent_arm([(21.4, 31.4), (16.4, 37.6), (15.6, 43.2)], tunic, cuff=GOLD, hand=(15.4, 44.4))
+    p += steel_sword(16.6, 41.2, 8.4, 70.4, 2.2, 5.6, 3.0)
     p.append(grip(15.4, 44.4, 1.95, 21, side=1))
     p.append(court_neck(30, 24.6, 29))
     p.append(shoulders(dark, w=10.4))
     p += collar()
     p += court_head(30, HEAD_Y, "goatee", HAIR_BROWN, scale=1.22)
     p += suit_crown(30, 15.2, CROWN[DENARI], 10.4, 6, 5)
-    p.append(suit_sign(doc, DENARI, 46.8, 11.2, 0.8))
+    p.append(suit_sign(doc, DENARI, 46.4, 13.8, 0.7))
     return p
 
 
@@ -423,7 +428,7 @@ def re_coppe(doc):
     falling folds, a narrow edge of its green lining turned out at the
     train and along the far side."""
     y = FOOT - 0.6
-    p = [slab(COPPE, 7, 45.8)]
+    p = []
     mantle = (f"M33,27.8 Q23.6,27.8 21.8,32.6 C20.2,38 19.8,44 18.4,51 "
               f"C16.4,61 11.2,71 7,{num(y)}{scallops(7, 36, y, 5)} L43.2,{num(y)} "
               f"C43.6,70 41.2,50 39.6,33 Q38.8,28.2 33,27.8 Z")
@@ -444,7 +449,7 @@ def re_coppe(doc):
     far = (f"M39,29.4 Q39.8,37 36.8,43.6 Q37.4,62 38.8,{num(FOOT - 1)} L36.4,{num(FOOT - 0.8)} "
            f"Q35.4,62 35.2,43.6 Q37.4,37 37,29.2 Z")
     p += [tunic[0], path(far, fill=shade(BLUE, 0.64))] + tunic[1:]
-    p += court_arm([(38.8, 31.8), (43.8, 38.4), (40.6, 43.8)], BLUE, cuff=GOLD, hand=(39.6, 44.6))
+    p += bent_arm([(38.8, 31.8), (43.8, 38.4), (40.6, 43.8)], BLUE, cuff=GOLD, hand=(39.6, 44.6))
     p.append(grip(39.6, 44.6, 1.8, 60, side=-1))
     p.append(court_neck(33, 24.6, 29))
     p.append(path("M22.6,33.4 Q23,28.2 30.4,28.2 L35.4,28.2 Q39.4,28.6 39.6,32.6 Q33,31 22.6,33.4 Z",
@@ -453,12 +458,12 @@ def re_coppe(doc):
     p.append(group(court_head(33, HEAD_Y, "beard", HAIR_GREY, turn=-1),
                    transform="translate(66,0) scale(-1,1)"))
     p += suit_crown(33, 15.8, CROWN[COPPE], 9.4, 6, 3)
-    p += court_arm([(24.8, 31.8), (21.6, 40.6), (27.2, 38.6)], BLUE, widths=[5.2, 4.4, 3.4], cuff=GOLD,
+    p += bent_arm([(24.8, 31.8), (21.6, 40.6), (27.2, 38.6)], BLUE, widths=[5.2, 4.4, 3.4], cuff=GOLD,
                    hand=(28.8, 38))
     p += sceptre(30.6, 42.4, 24.0, 27.0, width=2.2)
     p.append(grip(28.9, 37.6, 1.95, 23, side=1))
-    p.append(suit_sign(doc, COPPE, 14.4, 22.4, 0.78))
-    return [group(p, transform="translate(-1,0)")]
+    p.append(suit_sign(doc, COPPE, 13.6, 24.0, 0.74))
+    return [slab(COPPE, 9.4, 45.6), group(p, transform="translate(2.6,0)")]
 
 
 def re_bastoni(doc):
@@ -473,13 +478,13 @@ def re_bastoni(doc):
     p.append(front_lining(GREEN_DARK, top_w=3.4, hem_w=6.8))
     p += king_feet(30, 2.2)
     p += fitted_tunic(GREEN, GOLD, hem_w=5.2, band=GOLD, chest=5.8)
-    p += held_club(50.6, 27.4, 66.4, 7.6)
-    p += court_arm([(38.4, 31.2), (43.2, 41.2), (49.2, 45.2)], GREEN, widths=[5.2, 4.4, 3.4], cuff=GOLD,
-                   hand=(50.6, 45.8))
-    p.append(grip(50.6, 45.8, 2.2, 0, side=-1))
-    p += court_arm([(21.4, 31.4), (18.2, 38.8), (23.4, 43.6)], GREEN, widths=[5.4, 4.6, 3.6], cuff=GOLD,
-                   hand=(25.2, 44.2))
-    p.append(grip(25.2, 44.2, 1.9, 70, side=1))
+    p += held_club(50.4, 27.0, 73.6, 7.8, sprig=-1)
+    p += bent_arm([(38.4, 31.2), (44.2, 41.2), (49.0, 47.8)], GREEN, widths=[5.2, 4.4, 3.4], cuff=GOLD,
+                   hand=(50.4, 48.4))
+    p.append(grip(50.4, 48.4, 2.2, 0, side=-1))
+    p += bent_arm([(21.4, 31.4), (19.6, 39.0), (23.6, 44.4)], GREEN, widths=[5.4, 4.6, 3.6], cuff=GOLD,
+                   hand=(25.0, 45.0))
+    p.append(grip(25.0, 45.0, 1.9, 60, side=1))
     p.append(court_neck(30, 24.6, 29))
     p.append(shoulders(RED, w=10))
     p += collar()
@@ -509,15 +514,16 @@ def re_spade(doc):
     p.append(rect(31, 34.6, 1.1, 1.3, fill=INK))
     p.append(path("M30,35.6 L30,37.2", stroke=shade(SKIN, 0.7), stroke_width=0.6))
     p.append(path("M28.8,38.3 Q30,38.9 31.2,38.3", fill="none", stroke=LIPS, stroke_width=0.9))
-    p += court_arm([(20.2, 31.6), (12.4, 36.4), (13.2, 40.2)], RED, widths=[5.6, 4.6, 3.6], cuff=GOLD,
+    p += bent_arm([(39.8, 31.6), (50.4, 32.6), (52.8, 22.4)], RED, widths=[6.0, 5.0, 3.9], cuff=GOLD,
+                   hand=(53, 20.6), hand_r=1.4)
+    p.append(open_palm(53.2, 19.2, 1.0))
+    p.append(court_neck(30, 24.6, 29))
+    p.append(shoulders(GREEN, w=11.4))
+    # the sword arm comes out from under the mantle at the shoulder
+    p += bent_arm([(19.8, 32.4), (12.4, 36.4), (13.2, 40.2)], RED, widths=[5.6, 4.6, 3.6], cuff=GOLD,
                    hand=(13.4, 40.8))
     p += steel_sword(13.4, 45.2, 14.75, 17.2, 3.2, 7.6, 3.8)
     p.append(grip(13.5, 42, 2.1, 3, side=1))
-    p += court_arm([(39.8, 31.6), (50.4, 32.6), (52.8, 22.4)], RED, widths=[6.0, 5.0, 3.9], cuff=GOLD,
-                   hand=(53, 20.6), hand_r=1.4)
-    p.append(open_palm(53.2, 19, 0.8))
-    p.append(court_neck(30, 24.6, 29))
-    p.append(shoulders(GREEN, w=11.4))
     p += collar()
     p += court_head(30, HEAD_Y, "beard", HAIR_BROWN)
     p += suit_crown(30, 15.8, CROWN[SPADE], 9.8, 6, 5)
