@@ -377,6 +377,31 @@ QStringList stemFaults(const QImage& face1x) {
   return faults;
 }
 
+QStringList marginFaults(const QImage& face1x, int minMargin) {
+  const Mask m = inkMask(face1x, 1);
+  // The ink's extent; the edge line is the outermost pixel on every side.
+  int left = m.width, right = -1, top = m.height, bottom = -1;
+  for (int y = 0; y < m.height; ++y)
+    for (int x = 0; x < m.width; ++x)
+      if (m.at(x, y)) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+      }
+  QStringList faults;
+  if (right < 0) return faults;
+  const std::pair<const char*, int> sides[] = {
+      {"left", left - 1}, {"right", m.width - 2 - right}, {"top", top - 1}, {"bottom", m.height - 2 - bottom}};
+  for (const auto& [side, margin] : sides)
+    if (margin < minMargin)
+      faults << QStringLiteral("ink %1 px from the %2 edge (at least %3)")
+                    .arg(margin)
+                    .arg(QLatin1String(side))
+                    .arg(minMargin);
+  return faults;
+}
+
 QStringList checkPack(const std::vector<QImage>& faces1x, const std::vector<QImage>& faces2x, QTextStream& log) {
   QStringList faults;
   auto add = [&](int id, const QStringList& found) {
@@ -393,6 +418,10 @@ QStringList checkPack(const std::vector<QImage>& faces1x, const std::vector<QIma
     for (int rank = 8; rank <= 10; ++rank) add(10 * suit + rank, slabFaults(faces2x[10 * suit + rank - 1], Suit(suit)));
     for (int rank : {1, 10}) add(10 * suit + rank, stemFaults(faces1x[10 * suit + rank - 1]));
   }
+  // Nothing crowds the edge: a sign or a figure that nearly touches it looks
+  // cut off, and the card's white margin is part of its look.
+  constexpr int kMinMargin = 4;
+  for (int id = 1; id <= 40; ++id) add(id, marginFaults(faces1x[id - 1], kMinMargin));
   // No two courts of a rank may share an outline, even mirrored: compared at
   // 1x on their silhouettes, so that a figure drawn again in other colours
   // (a white horse for a grey one) still counts as the same outline.

@@ -62,7 +62,12 @@ double bestOverlap(const Mask& a, const Mask& b, int shift);
 // beside it.
 QStringList stemFaults(const QImage& face1x);
 
-// Runs the four checks on the forty faces (index id - 1) and returns every
+// 5. Faults of a face whose ink comes nearer than `minMargin` pixels at 1x to
+// the card's edge line on any side (the pixels between the ink and the line;
+// the corner value zones left out): one fault per side, with the margin found.
+QStringList marginFaults(const QImage& face1x, int minMargin);
+
+// Runs the five checks on the forty faces (index id - 1) and returns every
 // fault with the card it is on. The overlap of every pair of courts of one
 // rank goes to `log`, whether it passes or not.
 QStringList checkPack(const std::vector<QImage>& faces1x, const std::vector<QImage>& faces2x, QTextStream& log);

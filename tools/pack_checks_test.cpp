@@ -230,6 +230,34 @@ TEST(Stems, BetweenPixelsEachCornerFails) {
   EXPECT_TRUE(faults[1].startsWith(QLatin1String("bottom-right value"))) << faults[1].toStdString();
 }
 
+struct MarginCase {
+  const char* name;
+  QRectF ink;         // in card units
+  const char* fault;  // a word of the one fault expected, or nullptr
+};
+
+void PrintTo(const MarginCase& c, std::ostream* os) { *os << c.name; }
+
+class Margins : public testing::TestWithParam<MarginCase> {};
+
+// The edge line is pixel 0 and 61 (99): ink from pixel 4 on is 3 px clear.
+TEST_P(Margins, AtLeastThreePixelsOfPaperOnEverySide) {
+  QImage face = blankFace();
+  draw(face, box(GetParam().ink.x(), GetParam().ink.y(), GetParam().ink.width(), GetParam().ink.height()),
+       QColor("#c8102e"), Qt::transparent);
+  expectFaults(marginFaults(face, 3), GetParam().fault);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faces, Margins,
+                         testing::Values(MarginCase{"Clear", {4, 16, 54, 68}, nullptr},
+                                         MarginCase{"Left", {3, 20, 20, 20}, "2 px from the left"},
+                                         MarginCase{"Right", {30, 20, 29, 20}, "2 px from the right"},
+                                         MarginCase{"Top", {20, 2, 20, 20}, "1 px from the top"},
+                                         MarginCase{"Bottom", {20, 60, 20, 37}, "2 px from the bottom"},
+                                         // The corner value zones are the numerals' own.
+                                         MarginCase{"ValueZones", {1, 1, 12, 13}, nullptr}),
+                         [](const testing::TestParamInfo<MarginCase>& c) { return std::string(c.param.name); });
+
 TEST(Names, OfPipsAcesAndCourts) {
   EXPECT_EQ(cardName(1), QStringLiteral("Asso di Denari"));
   EXPECT_EQ(cardName(17), QStringLiteral("7 di Coppe"));
