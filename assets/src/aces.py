@@ -374,7 +374,11 @@ def ace_bastoni(doc):
     its underside; behind the club only its folds past the edges show, and
     its forked ends flutter loose."""
     k = 1.45
-    knob = 2.2
+    knob = 3.6
+    # the head swelling out of the stick within its own height
+    fade = 18.0
+    # the cut end about three fifths as wide as the head
+    butt = 2.2
     end = cudgel_y(20, k)
     top = -23.5
     mid, span = (top + end) / 2, end - top
@@ -397,7 +401,7 @@ def ace_bastoni(doc):
         return -13.5 + (y + 13.5) / k
 
     def half(y):
-        return cudgel_girth(unstretched(y) if y > -13.5 else y, knob)
+        return cudgel_girth(unstretched(y) if y > -13.5 else y, knob, butt, fade)
 
     ow = 0.8
     # lopped branches (y on the long club, side, size, leaves on it)
@@ -406,16 +410,17 @@ def ace_bastoni(doc):
     stubs = tuple((unstretched(y), side, size) for y, side, size, _ in branches)
     # and knots swelling out of the stick on alternate sides between the
     # branches and the ribbon's turns, like those of every club of the suit
-    knots = ((unstretched(-10), -1, 1.8), (unstretched(5), 1, 1.9),
+    knots = ( (unstretched(5), 1, 1.9),
              (unstretched(24.5), -1, 1.7), (unstretched(31), 1, 1.6))
-    body = cudgel(doc, k=k, ow=ow, leaves=0, bend=bend, dome=12, stubs=stubs, knob=knob,
-                  knots=knots, lumps=1.3, clefts=((-34, 0.55), (34, 0.55)))
+    body = cudgel(doc, k=k, ow=ow, leaves=0, bend=bend, dome=10.5, stubs=stubs, knob=knob,
+                  knots=knots, lumps=2.6, clefts=((-56, 1.0), (-18, 1.0), (20, 1.0), (58, 1.0)),
+                  butt=butt, rings=2, cut=2.6, fade=fade)
     sprays = []
     for y, side, size, leaves in branches:
         if not leaves:
             continue
         # the branch's cut tip, as cudgel() places it
-        x0 = side * (cudgel_girth(unstretched(y), knob) - 0.8)
+        x0 = side * (cudgel_girth(unstretched(y), knob, butt, fade) - 0.8)
         length = 5.0 * size
         tip = bend((x0 + side * 0.74 * length, y - 0.67 * length))
         root = bend((x0 + side * 0.74 * length * 0.6, y - 0.67 * length * 0.6))
@@ -500,7 +505,14 @@ def ace_bastoni(doc):
     # out right from the bottom turn's right end
     (a0, _), (_, b2) = turns[0], turns[-1]
     tails = tail(edge(a0, -1, 0.2), -1, 9) + tail(edge(b2, 1, 0.2), 1, 10)
-    return [group(back + [body] + sprays + tails + front, transform=tr(27, 46, 1.12, 10))]
+    # a dark ring on every knot, where a twig once grew
+    rings = []
+    for ky, side, _ in knots:
+        y = -13.5 + (ky + 13.5) * k
+        cx, cy = edge(y, side, -1.2)
+        rings.append(ellipse(cx, cy, 1.3, 0.9, fill=RED_DARK if side < 0 else GREEN_DARK, stroke=INK,
+                             stroke_width=ow * 0.7))
+    return [group(back + [body] + rings + sprays + tails + front, transform=tr(28, 46, 1.12, 5))]
 
 
 def bezier_points(segments, steps=12):

@@ -375,11 +375,13 @@ def cudgel_half(y):
     return h1 + (h0 - h1) * u
 
 
-def cudgel_girth(y, knob=0.0):
+def cudgel_girth(y, knob=0.0, butt=0.0, fade=33.5):
     """Half-width of the pip cudgel's stick at height y when its head
     swells `knob` wider, the extra width fading steadily down to the cut
-    end."""
-    return cudgel_half(y) + knob * max(0.0, 1 - (y - CUDGEL_HEAD) / 33.5)
+    end (or within `fade` units below the head), and its cut end `butt`
+    wider, fading up to the head."""
+    u = min(1.0, max(0.0, (y - CUDGEL_HEAD) / 33.5))
+    return cudgel_half(y) + knob * max(0.0, 1 - (y - CUDGEL_HEAD) / fade) + butt * u
 
 
 def cudgel_y(y, k):
@@ -406,7 +408,7 @@ def head_rim(a, width, dome, lumps, clefts=CUDGEL_CLEFTS):
 
 
 def cudgel_outline(k=1.0, dome=8.5, knots=CUDGEL_KNOTS, lumps=1.5, knob=0.0,
-                   clefts=CUDGEL_CLEFTS):
+                   clefts=CUDGEL_CLEFTS, butt=0.0, fade=33.5):
     """Points round the pip cudgel, clockwise from the cut end's right
     corner: a stick tapering up into a round head cleft into knobs, knots
     swelling out of its edges in short bumps; `dome` is the height of the
@@ -416,7 +418,7 @@ def cudgel_outline(k=1.0, dome=8.5, knots=CUDGEL_KNOTS, lumps=1.5, knob=0.0,
     def edge(y, side):
         swell = sum(1.5 * s * math.exp(-((y - ky) / (1.7 * s)) ** 2)
                     for ky, ks, s in knots if ks == side)
-        return side * (cudgel_girth(y, knob) + swell)
+        return side * (cudgel_girth(y, knob, butt, fade) + swell)
     ys = [20 - 0.5 * i for i in range(68)]      # 20 .. -13.5
     right = [(edge(y, 1), cudgel_y(y, k)) for y in ys]
     width = CUDGEL_PROFILE[0][1] + knob
@@ -443,7 +445,8 @@ def stub_leaves(x, y, side, ow=1.0, count=2, bend=lambda p: p, scale=1.0, line=0
 
 def cudgel(doc, k=1.0, ow=1.0, leaves=2, bend=lambda p: p, dome=8.5, knots=CUDGEL_KNOTS,
            lumps=1.5, stubs=CUDGEL_STUBS, sprouting=1, leaf_scale=1.0, knob=0.0, cut=1.9,
-           clefts=CUDGEL_CLEFTS, stub_shape=(5.0, 1.4), leaf_line=0.8):
+           clefts=CUDGEL_CLEFTS, stub_shape=(5.0, 1.4), leaf_line=0.8, butt=0.0, rings=0,
+           fade=33.5):
     """The cudgel of the pip cards, about 40 units long (its head's top
     near y -20, its cut end at y 20, the stick k times longer): a round
     knobbly head twice as wide as the cut end and a stick tapering steadily
@@ -456,8 +459,10 @@ def cudgel(doc, k=1.0, ow=1.0, leaves=2, bend=lambda p: p, dome=8.5, knots=CUDGE
     `knots` the knots swelling out of the stick's edges, `knob` how much
     wider than the stick the head swells; `stub_shape` is a branch's
     length and half-width for each unit of its size, `leaf_line` the
-    leaves' outline for each unit of `ow`."""
-    pts = cudgel_outline(k, dome, knots, lumps, knob, clefts)
+    leaves' outline for each unit of `ow`; `butt` widens the cut end,
+    which shows `rings` growth rings; the head's swelling fades within
+    `fade` units below it."""
+    pts = cudgel_outline(k, dome, knots, lumps, knob, clefts, butt, fade)
     end = cudgel_y(20, k)
     bent = [bend(p) for p in pts]
     d = smooth_d(bent + [bent[0]]) + " Z"
@@ -467,7 +472,7 @@ def cudgel(doc, k=1.0, ow=1.0, leaves=2, bend=lambda p: p, dome=8.5, knots=CUDGE
     parts, sprays = [], []
     for n, (sy, side, size) in enumerate(stubs):
         y = cudgel_y(sy, k)
-        x0 = side * (cudgel_girth(sy, knob) - 0.8)
+        x0 = side * (cudgel_girth(sy, knob, butt, fade) - 0.8)
         ux, uy = side * 0.74, -0.67
         length, half = stub_shape[0] * size, stub_shape[1] * size
         tx, ty = x0 + ux * length, y + uy * length
@@ -492,9 +497,15 @@ def cudgel(doc, k=1.0, ow=1.0, leaves=2, bend=lambda p: p, dome=8.5, knots=CUDGE
         path(d, fill=SIGN_GREEN),
         path(left_d, fill=SIGN_RED),
         path(d, fill="none", stroke=INK, stroke_width=ow, stroke_linejoin="round"),
-        ellipse(ex, ey, cudgel_half(20) + 0.2, cut, fill=CUT, stroke=INK, stroke_width=ow,
+        ellipse(ex, ey, cudgel_half(20) + butt + 0.2, cut, fill=CUT, stroke=INK, stroke_width=ow,
                 transform=f"rotate({num(turn)} {num(ex)} {num(ey)})"),
     ]
+    rx = cudgel_half(20) + butt + 0.2
+    for i in range(1, rings + 1):
+        f = 1 - i / (rings + 1)
+        parts.append(ellipse(ex, ey, rx * f, cut * f, fill="none", stroke=INK,
+                             stroke_width=ow * 0.4,
+                             transform=f"rotate({num(turn)} {num(ex)} {num(ey)})"))
     return group(parts)
 
 
