@@ -410,9 +410,9 @@ def ace_bastoni(doc):
     stubs = tuple((unstretched(y), side, size) for y, side, size, _ in branches)
     # and knots swelling out of the stick on alternate sides between the
     # branches and the ribbon's turns, like those of every club of the suit
-    knots = ( (unstretched(5), 1, 1.9),
-             (unstretched(24.5), -1, 1.7), (unstretched(31), 1, 1.6))
-    body = cudgel(doc, k=k, ow=ow, leaves=0, bend=bend, dome=10.5, stubs=stubs, knob=knob,
+    knots = ((unstretched(-8), -1, 2.0), (unstretched(5), 1, 2.2),
+             (unstretched(24.5), -1, 2.0), (unstretched(31), 1, 1.8))
+    body = cudgel(doc, k=k, ow=ow, leaves=0, bend=bend, dome=9.5, stubs=stubs, knob=knob,
                   knots=knots, lumps=2.6, clefts=((-56, 1.0), (-18, 1.0), (20, 1.0), (58, 1.0)),
                   butt=butt, rings=2, cut=2.6, fade=fade)
     sprays = []
@@ -510,9 +510,9 @@ def ace_bastoni(doc):
     for ky, side, _ in knots:
         y = -13.5 + (ky + 13.5) * k
         cx, cy = edge(y, side, -1.2)
-        rings.append(ellipse(cx, cy, 1.3, 0.9, fill=RED_DARK if side < 0 else GREEN_DARK, stroke=INK,
+        rings.append(ellipse(cx, cy, 1.5, 1.05, fill=RED_DARK if side < 0 else GREEN_DARK, stroke=INK,
                              stroke_width=ow * 0.7))
-    return [group(back + [body] + rings + sprays + tails + front, transform=tr(28, 46, 1.12, 5))]
+    return [group(back + [body] + rings + sprays + tails + front, transform=tr(28.5, 46, 1.12, 2))]
 
 
 def bezier_points(segments, steps=12):
