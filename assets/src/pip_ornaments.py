@@ -123,11 +123,11 @@ def three_of_clubs(doc):
     # below it
     for x, angle, mirrored in ((30.4, -31, True), (31, 0, False), (31.6, 31, False)):
         which = "middle" if angle == 0 else "side"
-        club = cudgel(doc, k=1.8, ow=1.15, stubs=THREE_STUBS[which], knob=2.6, dome=9,
-                      knots=[(y, side, size * 2.2) for y, side, size in CUDGEL_KNOTS], lumps=1.2,
+        club = cudgel(doc, k=1.8, ow=1.15, stubs=THREE_STUBS[which], knob=4.8, dome=8, fade=10,
+                      knots=[(y, side, size * 2.2) for y, side, size in CUDGEL_KNOTS], lumps=2.4,
                       leaves=3, leaf_scale=0.95, sprouting=int(which == "side"))
         out.append(group([group([club], transform="translate(0,-20)")],
-                         transform=tr(x, 56.5, (-0.74 if mirrored else 0.74, 1.0), angle)))
+                         transform=tr(x, 56.5, (-0.62 if mirrored else 0.62, 1.0), angle)))
     out += mask(doc, 31, 55.5)
     return out
 
