@@ -182,7 +182,7 @@ def pips(doc, suit, rank):
             ow = max(1.0, (1.3 if rank >= 4 else 1.0) / girth)
             club = group([cudgel(doc, k=k, ow=ow, leaves=leaves, bend=bend, stubs=stubs,
                                  leaf_scale=leaf_scale, knob=1.8 if rank == 2 else 0.6,
-                                 dome=8.5 if rank == 2 else 6.0,
+                                 dome=7.0 if rank == 2 else 6.0,
                                  lumps=2.2,
                                  knots=knots,
                                  stub_shape=(5.0, 1.4) if rank == 2 else SMALL_STUB_SHAPE,
