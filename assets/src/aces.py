@@ -413,7 +413,7 @@ def ace_bastoni(doc):
     knots = ((unstretched(-8), -1, 2.0), (unstretched(5), 1, 2.2),
              (unstretched(24.5), -1, 2.0), (unstretched(31), 1, 1.8))
     body = cudgel(doc, k=k, ow=ow, leaves=0, bend=bend, dome=9.5, stubs=stubs, knob=knob,
-                  knots=knots, lumps=2.6, clefts=((-56, 1.0), (-18, 1.0), (20, 1.0), (58, 1.0)),
+                  knots=knots, lumps=2.6, clefts=((-66, 1.1), (-30, 1.0), (8, 1.0), (46, 1.0)),
                   butt=butt, rings=2, cut=2.6, fade=fade)
     sprays = []
     for y, side, size, leaves in branches:
