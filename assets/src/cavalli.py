@@ -157,7 +157,7 @@ class Horse:
 
     def __init__(self, coat, mane, tilt=0.0, poll=(46.9, 40.6), head_angle=58.0,
                  legs=None, tail=None, rise=0.0, length=0.9, marking=None, depth=1.0,
-                 head_size=1.36, far=0.72):
+                 head_size=1.5, far=0.6, outline=OUTLINE, seat=SEAT_DX):
         self.coat, self.mane = coat, mane
         self.shade = shade(coat, 0.8)
         self.far = shade(coat, far)
@@ -172,6 +172,8 @@ class Horse:
         self.marking = marking
         self.depth = depth
         self.head_size = head_size
+        self.outline = outline
+        self.seat_dx = seat
 
     # --- landmarks -------------------------------------------------------
     def t(self, p):
@@ -219,7 +221,7 @@ class Horse:
         wx, wy = 38.2, 50.2
         crest_mid = ((self.b((wx, 0))[0] + px) / 2 - 2.0, (wy + py) / 2 - 2.8)
         nx = self.b((46.8, 0))[0]
-        throat = ((nx + tl[0]) / 2 + 2.2, (58.4 + tl[1]) / 2 + 0.6)
+        throat = ((nx + tl[0]) / 2 + 3.6, (58.4 + tl[1]) / 2 + 1.6)
         torso = [self.b(p) for p in (
             (36.4, 53.4), (31, 55.6), (24, 55.2), (18.6, 53.4), (13.6, 54.8),
             (10.6, 58.2), (9.6, 62.8), (10.6, 67.4), (13.4, 70.2), (18, 70.6),
@@ -419,7 +421,7 @@ class Horse:
         for name in ("ff", "fh"):
             out += self.draw_leg(name, self.far)
         out += self.draw_tail()
-        out.append(self.body_path(fill=self.coat, stroke=INK, stroke_width=OUTLINE * 2))
+        out.append(self.body_path(fill=self.coat, stroke=INK, stroke_width=self.outline * 2))
         for name in ("nh", "nf"):
             out += self.draw_leg(name, self.coat)
         out.append(self.body_path(fill=coat))
@@ -438,10 +440,10 @@ class Horse:
         out += self.draw_head(trim)
         out += self.draw_mane()
         # saddle cloth with a fringe, and the saddle
-        cl = [self.t((x + SEAT_DX, y))
+        cl = [self.t((x + self.seat_dx, y))
               for x, y in ((24.6, 55.2), (36.4, 55.4), (37.4, 64.4), (24.2, 64.6))]
         # the lower edge cut in scallops, each tipped with a tassel
-        hem = [self.t((37.4 + SEAT_DX - 13.2 * k / 8, 64.4 + 0.2 * k / 8 + (1.3 if k % 2 else 0.0)))
+        hem = [self.t((37.4 + self.seat_dx - 13.2 * k / 8, 64.4 + 0.2 * k / 8 + (1.3 if k % 2 else 0.0)))
                for k in range(9)]
         out.append(shape(cl[:2] + hem, cloth, sharp=(0, 1, 2, 10), width=0.5))
         out.append(path(line_d([_add(cl[3], (0.3, -1.1)), _add(cl[2], (-0.3, -1.1))]),
@@ -449,7 +451,7 @@ class Horse:
         for q in hem[1::2]:
             out.append(circle(q[0], q[1] + 0.3, 0.5, fill=cloth_trim, stroke=INK,
                               stroke_width=0.3))
-        seat = [self.t((x + SEAT_DX, y))
+        seat = [self.t((x + self.seat_dx, y))
                 for x, y in ((25, 54.2), (27.6, 56.4), (34, 56.4), (36.6, 53.4),
                              (37.6, 52.4), (36, 55.6), (26.8, 57.6), (24.4, 55.4))]
         out.append(shape(seat, BROWN, width=0.5))
@@ -721,10 +723,10 @@ def leaning(p, degrees=0.0, about=WAIST):
 
 def mounted(horse, rider, degrees, rein_hand=REIN_HAND):
     """The rider seated on the horse, the reins from the bit to his hand."""
-    hand = _add(leaning(rein_hand, degrees), (SEAT_DX, 0))
+    hand = _add(leaning(rein_hand, degrees), (horse.seat_dx, 0))
     reins = path(line_d([horse.bit(), (hand[0] + 6, hand[1] + 2.4), hand]), fill="none",
                  stroke=INK, stroke_width=0.5)
-    seat = f"translate({num(SEAT_DX)},0)"
+    seat = f"translate({num(horse.seat_dx)},0)"
     return horse.frame([reins, group(lean(rider, degrees), transform=seat)])
 
 
@@ -751,7 +753,7 @@ def finish(suit, figure, left, dx=0.0, slab=(0.0, 0.0), size=1.0):
 # pastern directions in degrees, 0 pointing forward and 90 down).
 HORSES = {
     DENARI: dict(coat="#a8774f", mane="#2c1e15", poll=(50.8, 38.6), head_angle=64, rise=2.8,
-                 length=0.86, depth=1.1,
+                 length=0.86, depth=1.1, seat=-1.2,
                  legs={"nf": ("ground", 48.6), "ff": ("ground", 38.4),
                        "nh": ("lift", 104, 66, 100), "fh": ("ground", 21.4)},
                  tail=[(11.4, 56.2), (7.8, 57.6), (4.6, 61.6), (3.0, 67.4), (3.4, 74.6),
@@ -764,12 +766,12 @@ HORSES = {
                       (7.6, 72.0), (9.4, 70.8), (10.2, 64.6), (11.8, 60.2)]),
     BASTONI: dict(coat="#7f5b40", mane="#2e2118", poll=(48.2, 36.0), head_angle=52, rise=5.4,
                   length=0.86, depth=1.1,
-                  legs={"nf": ("lift", 40, 122, 150), "ff": ("ground", 46.4),
-                        "nh": ("ground", 22.6), "fh": ("ground", 18.0)},
+                  legs={"nf": ("lift", 8, 100, 136), "ff": ("ground", 46.4),
+                        "nh": ("ground", 22.6), "fh": ("ground", 17.0)},
                   tail=[(11.4, 56.2), (6.8, 57.4), (3.0, 62.4), (1.4, 69.0), (2.0, 76.4),
                         (3.4, 80.0), (5.6, 77.0), (7.6, 73.6), (9.0, 66.4), (12.4, 60.6)]),
     SPADE: dict(coat="#c4b8a6", mane="#3e3530", poll=(49.4, 37.4), head_angle=72, rise=6.6,
-                length=0.84, depth=1.1, marking="star", head_size=1.6, far=0.6,
+                length=0.84, depth=1.1, marking="star", head_size=1.72, far=0.5, outline=1.0,
                 legs={"nf": ("lift", 22, 92, 124), "ff": ("ground", 46.0),
                       "nh": ("ground", 15.4), "fh": ("ground", 21.4)},
                 tail=[(11.4, 56.2), (9.8, 51.6), (6.6, 49.8), (3.6, 52.4), (2.4, 58.6),
