@@ -157,7 +157,8 @@ class Horse:
 
     def __init__(self, coat, mane, tilt=0.0, poll=(46.9, 40.6), head_angle=58.0,
                  legs=None, tail=None, rise=0.0, length=0.9, marking=None, depth=1.0,
-                 head_size=1.5, far=0.6, outline=OUTLINE, seat=SEAT_DX):
+                 head_size=1.5, far=0.6, outline=OUTLINE, seat=SEAT_DX,
+                 contours=True):
         self.coat, self.mane = coat, mane
         self.shade = shade(coat, 0.8)
         self.far = shade(coat, far)
@@ -174,6 +175,7 @@ class Horse:
         self.head_size = head_size
         self.outline = outline
         self.seat_dx = seat
+        self.contours = contours
 
     # --- landmarks -------------------------------------------------------
     def t(self, p):
@@ -221,7 +223,7 @@ class Horse:
         wx, wy = 38.2, 50.2
         crest_mid = ((self.b((wx, 0))[0] + px) / 2 - 2.0, (wy + py) / 2 - 2.8)
         nx = self.b((46.8, 0))[0]
-        throat = ((nx + tl[0]) / 2 + 3.6, (58.4 + tl[1]) / 2 + 1.6)
+        throat = ((nx + tl[0]) / 2 + 4.8, (58.4 + tl[1]) / 2 + 2.4)
         torso = [self.b(p) for p in (
             (36.4, 53.4), (31, 55.6), (24, 55.2), (18.6, 53.4), (13.6, 54.8),
             (10.6, 58.2), (9.6, 62.8), (10.6, 67.4), (13.4, 70.2), (18, 70.6),
@@ -433,10 +435,10 @@ class Horse:
         out.append(path(curve_d([self.s(p) for p in ((19, 70.2), (27, 71.5), (35, 71.4),
                                                       (30, 69.2), (23, 69.2))]),
                         fill=self.shade))
-        out.append(path(line_d([self.s(p) for p in ((40.4, 56.4), (42.6, 62), (41, 68))]),
-                        fill="none", stroke=self.shade, stroke_width=0.6, stroke_linecap="round"))
-        out.append(path(line_d([self.s(p) for p in ((13.6, 57.2), (18.6, 61.6), (18.2, 68.8))]),
-                        fill="none", stroke=self.shade, stroke_width=0.6, stroke_linecap="round"))
+        for line in ((((40.4, 56.4), (42.6, 62), (41, 68)),
+                      ((13.6, 57.2), (18.6, 61.6), (18.2, 68.8))) if self.contours else ()):
+            out.append(path(line_d([self.s(p) for p in line]), fill="none", stroke=self.shade,
+                            stroke_width=0.6, stroke_linecap="round"))
         out += self.draw_head(trim)
         out += self.draw_mane()
         # saddle cloth with a fringe, and the saddle
@@ -759,7 +761,7 @@ HORSES = {
                  tail=[(11.4, 56.2), (7.8, 57.6), (4.6, 61.6), (3.0, 67.4), (3.4, 74.6),
                        (5.6, 71.4), (7.6, 70.6), (9.0, 65.0), (12.6, 60.6)]),
     COPPE: dict(coat="#b3845c", mane="#33241b", poll=(52.0, 36.4), head_angle=66,
-                length=0.9, depth=1.04, rise=2.9, marking="blaze",
+                length=0.9, depth=1.04, rise=2.9, marking="blaze", contours=False,
                 legs={"nf": ("lift", -12, 96, 134), "ff": ("ground", 43.0),
                       "nh": ("ground", 21.6), "fh": ("ground", 15.8)},
                 tail=[(11.2, 56.0), (7.4, 57.4), (5.4, 62.0), (4.8, 68.0), (5.6, 75.4),
@@ -833,8 +835,11 @@ def cavallo_coppe(doc):
     r = seated_rider(doc, dict(hose=GREEN, boot=RED, rein_sleeve=GREEN, cuff=RED,
                                body=YELLOW, skirt=YELLOW, trim=RED, puff=GREEN),
                      rein_hand=COPPE_REINS, knee=(5.2, 9.4), ankle=(2.6, 16.6), narrow=0.84)
-    r += rider_head(*HEAD, HAIR_DARK)
-    r += soft_cap(HEAD[0] - 0.2, HEAD[1] - 7.8, RED, shade(RED, 0.7), GREEN)
+    # the head and cap drawn a little smaller, about the chin
+    r.append(group(rider_head(*HEAD, HAIR_DARK) +
+                   soft_cap(HEAD[0] - 0.2, HEAD[1] - 7.8, RED, shade(RED, 0.7), GREEN),
+                   transform=tr(HEAD[0], HEAD[1] + 4.0, 0.9) +
+                   f" translate({num(-HEAD[0])},{num(-HEAD[1] - 4.0)})"))
     # the arm raised and bent at the elbow, which stands out before him
     r.append(suit_sign(doc, COPPE, 39.4, 23.6, 0.66))
     r += rider_arm([NEAR_SHOULDER, (41.0, 40.2), (38.6, 32.6)], GREEN, RED)
