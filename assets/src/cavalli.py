@@ -766,9 +766,9 @@ HORSES = {
                       "nh": ("ground", 21.6), "fh": ("ground", 15.8)},
                 tail=[(11.2, 56.0), (7.4, 57.4), (5.4, 62.0), (4.8, 68.0), (5.6, 75.4),
                       (7.6, 72.0), (9.4, 70.8), (10.2, 64.6), (11.8, 60.2)]),
-    BASTONI: dict(coat="#7f5b40", mane="#2e2118", poll=(48.2, 36.0), head_angle=52, rise=5.4,
+    BASTONI: dict(coat="#7f5b40", mane="#2e2118", poll=(48.2, 36.0), head_angle=52, rise=6.4,
                   length=0.86, depth=1.1,
-                  legs={"nf": ("lift", 8, 100, 136), "ff": ("ground", 46.4),
+                  legs={"nf": ("lift", 8, 100, 136), "ff": ("ground", 48.4),
                         "nh": ("ground", 22.6), "fh": ("ground", 17.0)},
                   tail=[(11.4, 56.2), (6.8, 57.4), (3.0, 62.4), (1.4, 69.0), (2.0, 76.4),
                         (3.4, 80.0), (5.6, 77.0), (7.6, 73.6), (9.0, 66.4), (12.4, 60.6)]),
@@ -872,7 +872,7 @@ def cavallo_bastoni(doc):
                      rein_hand=BASTONI_REINS)
     # the club, its leaves turned to hang below it, lies across the chest
     # and against the far shoulder, behind the head
-    r.append(group([baton(doc, k=k)], transform=tr(*centre, (-size, size), angle)))
+    r.append(group([baton(doc, k=k)], transform=tr(*centre, (-size * 0.8, size), angle)))
     r += rider_head(*HEAD, HAIR_RED)
     r += soft_cap(HEAD[0] - 0.2, HEAD[1] - 8.0, GREEN, shade(GREEN, 0.7))
     # the elbow down at his side, the forearm rising to the fist
