@@ -772,7 +772,7 @@ HORSES = {
                         "nh": ("ground", 22.6), "fh": ("ground", 17.0)},
                   tail=[(11.4, 56.2), (6.8, 57.4), (3.0, 62.4), (1.4, 69.0), (2.0, 76.4),
                         (3.4, 80.0), (5.6, 77.0), (7.6, 73.6), (9.0, 66.4), (12.4, 60.6)]),
-    SPADE: dict(coat="#c4b8a6", mane="#3e3530", poll=(49.4, 37.4), head_angle=72, rise=6.6,
+    SPADE: dict(coat="#bbad98", mane="#3e3530", poll=(49.4, 37.4), head_angle=72, rise=6.6,
                 length=0.84, depth=1.1, marking="star", head_size=1.72, far=0.5, outline=1.0,
                 legs={"nf": ("lift", 22, 92, 124), "ff": ("ground", 46.0),
                       "nh": ("ground", 15.4), "fh": ("ground", 21.4)},
