@@ -11,7 +11,7 @@ import math
 
 from svg_kit import *  # noqa: F401,F403
 from figure_parts import *  # noqa: F401,F403
-from sign_shapes import longer
+from sign_shapes import SIGN_GREEN, SIGN_RED, longer
 
 OUTLINE = 0.65          # the one dark line round every part
 LEG_OUTLINE = 0.85     # a little heavier on the legs, so that they hold at 1x
@@ -853,6 +853,8 @@ def cavallo_coppe(doc):
 # shows below his fist; where his other hand holds the reins.
 CLUB = ((37.6, 48.8), 0.48, -57, 1.4, 7.0)
 BASTONI_REINS = (38.8, 53.8)
+# The knots on that club, in the cudgel's own units: (x, y, radius).
+CLUB_KNOTS = ((-5.6, -15.0, 3.0), (5.8, -17.0, 3.0), (-5.0, -1.0, 2.6), (4.4, 9.0, 2.4))
 
 
 def cavallo_bastoni(doc):
@@ -872,7 +874,10 @@ def cavallo_bastoni(doc):
                      rein_hand=BASTONI_REINS)
     # the club, its leaves turned to hang below it, lies across the chest
     # and against the far shoulder, behind the head
-    r.append(group([baton(doc, k=k)], transform=tr(*centre, (-size * 0.8, size), angle)))
+    # knots big enough to hold at 1x swell out of its edges under the outline
+    knots = [circle(x, longer(y, k), rad, fill=SIGN_RED if x < 0 else SIGN_GREEN, stroke=INK,
+                    stroke_width=1.6) for x, y, rad in CLUB_KNOTS]
+    r.append(group(knots + [baton(doc, k=k)], transform=tr(*centre, (-size * 0.8, size), angle)))
     r += rider_head(*HEAD, HAIR_RED)
     r += soft_cap(HEAD[0] - 0.2, HEAD[1] - 8.0, GREEN, shade(GREEN, 0.7))
     # the elbow down at his side, the forearm rising to the fist
