@@ -11,7 +11,7 @@ import math
 
 from svg_kit import *  # noqa: F401,F403
 from figure_parts import *  # noqa: F401,F403
-from sign_shapes import longer
+from sign_shapes import SIGN_GREEN, SIGN_RED, longer
 
 OUTLINE = 0.65          # the one dark line round every part
 LEG_OUTLINE = 0.85     # a little heavier on the legs, so that they hold at 1x
@@ -157,7 +157,8 @@ class Horse:
 
     def __init__(self, coat, mane, tilt=0.0, poll=(46.9, 40.6), head_angle=58.0,
                  legs=None, tail=None, rise=0.0, length=0.9, marking=None, depth=1.0,
-                 head_size=1.36, far=0.72):
+                 head_size=1.56, far=0.6, outline=OUTLINE, seat=SEAT_DX,
+                 contours=True):
         self.coat, self.mane = coat, mane
         self.shade = shade(coat, 0.8)
         self.far = shade(coat, far)
@@ -172,6 +173,9 @@ class Horse:
         self.marking = marking
         self.depth = depth
         self.head_size = head_size
+        self.outline = outline
+        self.seat_dx = seat
+        self.contours = contours
 
     # --- landmarks -------------------------------------------------------
     def t(self, p):
@@ -219,7 +223,7 @@ class Horse:
         wx, wy = 38.2, 50.2
         crest_mid = ((self.b((wx, 0))[0] + px) / 2 - 2.0, (wy + py) / 2 - 2.8)
         nx = self.b((46.8, 0))[0]
-        throat = ((nx + tl[0]) / 2 + 2.2, (58.4 + tl[1]) / 2 + 0.6)
+        throat = ((nx + tl[0]) / 2 + 4.8, (58.4 + tl[1]) / 2 + 2.4)
         torso = [self.b(p) for p in (
             (36.4, 53.4), (31, 55.6), (24, 55.2), (18.6, 53.4), (13.6, 54.8),
             (10.6, 58.2), (9.6, 62.8), (10.6, 67.4), (13.4, 70.2), (18, 70.6),
@@ -419,7 +423,7 @@ class Horse:
         for name in ("ff", "fh"):
             out += self.draw_leg(name, self.far)
         out += self.draw_tail()
-        out.append(self.body_path(fill=self.coat, stroke=INK, stroke_width=OUTLINE * 2))
+        out.append(self.body_path(fill=self.coat, stroke=INK, stroke_width=self.outline * 2))
         for name in ("nh", "nf"):
             out += self.draw_leg(name, self.coat)
         out.append(self.body_path(fill=coat))
@@ -431,17 +435,17 @@ class Horse:
         out.append(path(curve_d([self.s(p) for p in ((19, 70.2), (27, 71.5), (35, 71.4),
                                                       (30, 69.2), (23, 69.2))]),
                         fill=self.shade))
-        out.append(path(line_d([self.s(p) for p in ((40.4, 56.4), (42.6, 62), (41, 68))]),
-                        fill="none", stroke=self.shade, stroke_width=0.6, stroke_linecap="round"))
-        out.append(path(line_d([self.s(p) for p in ((13.6, 57.2), (18.6, 61.6), (18.2, 68.8))]),
-                        fill="none", stroke=self.shade, stroke_width=0.6, stroke_linecap="round"))
+        for line in ((((40.4, 56.4), (42.6, 62), (41, 68)),
+                      ((13.6, 57.2), (18.6, 61.6), (18.2, 68.8))) if self.contours else ()):
+            out.append(path(line_d([self.s(p) for p in line]), fill="none", stroke=self.shade,
+                            stroke_width=0.6, stroke_linecap="round"))
         out += self.draw_head(trim)
         out += self.draw_mane()
         # saddle cloth with a fringe, and the saddle
-        cl = [self.t((x + SEAT_DX, y))
+        cl = [self.t((x + self.seat_dx, y))
               for x, y in ((24.6, 55.2), (36.4, 55.4), (37.4, 64.4), (24.2, 64.6))]
         # the lower edge cut in scallops, each tipped with a tassel
-        hem = [self.t((37.4 + SEAT_DX - 13.2 * k / 8, 64.4 + 0.2 * k / 8 + (1.3 if k % 2 else 0.0)))
+        hem = [self.t((37.4 + self.seat_dx - 13.2 * k / 8, 64.4 + 0.2 * k / 8 + (1.3 if k % 2 else 0.0)))
                for k in range(9)]
         out.append(shape(cl[:2] + hem, cloth, sharp=(0, 1, 2, 10), width=0.5))
         out.append(path(line_d([_add(cl[3], (0.3, -1.1)), _add(cl[2], (-0.3, -1.1))]),
@@ -449,7 +453,7 @@ class Horse:
         for q in hem[1::2]:
             out.append(circle(q[0], q[1] + 0.3, 0.5, fill=cloth_trim, stroke=INK,
                               stroke_width=0.3))
-        seat = [self.t((x + SEAT_DX, y))
+        seat = [self.t((x + self.seat_dx, y))
                 for x, y in ((25, 54.2), (27.6, 56.4), (34, 56.4), (36.6, 53.4),
                              (37.6, 52.4), (36, 55.6), (26.8, 57.6), (24.4, 55.4))]
         out.append(shape(seat, BROWN, width=0.5))
@@ -721,10 +725,10 @@ def leaning(p, degrees=0.0, about=WAIST):
 
 def mounted(horse, rider, degrees, rein_hand=REIN_HAND):
     """The rider seated on the horse, the reins from the bit to his hand."""
-    hand = _add(leaning(rein_hand, degrees), (SEAT_DX, 0))
+    hand = _add(leaning(rein_hand, degrees), (horse.seat_dx, 0))
     reins = path(line_d([horse.bit(), (hand[0] + 6, hand[1] + 2.4), hand]), fill="none",
                  stroke=INK, stroke_width=0.5)
-    seat = f"translate({num(SEAT_DX)},0)"
+    seat = f"translate({num(horse.seat_dx)},0)"
     return horse.frame([reins, group(lean(rider, degrees), transform=seat)])
 
 
@@ -751,25 +755,25 @@ def finish(suit, figure, left, dx=0.0, slab=(0.0, 0.0), size=1.0):
 # pastern directions in degrees, 0 pointing forward and 90 down).
 HORSES = {
     DENARI: dict(coat="#a8774f", mane="#2c1e15", poll=(50.8, 38.6), head_angle=64, rise=2.8,
-                 length=0.86, depth=1.1,
+                 length=0.86, depth=1.1, seat=-1.2,
                  legs={"nf": ("ground", 48.6), "ff": ("ground", 38.4),
                        "nh": ("lift", 104, 66, 100), "fh": ("ground", 21.4)},
                  tail=[(11.4, 56.2), (7.8, 57.6), (4.6, 61.6), (3.0, 67.4), (3.4, 74.6),
                        (5.6, 71.4), (7.6, 70.6), (9.0, 65.0), (12.6, 60.6)]),
     COPPE: dict(coat="#b3845c", mane="#33241b", poll=(52.0, 36.4), head_angle=66,
-                length=0.9, depth=1.04, rise=2.9, marking="blaze",
+                length=0.9, depth=1.04, rise=2.9, marking="blaze", contours=False,
                 legs={"nf": ("lift", -12, 96, 134), "ff": ("ground", 43.0),
                       "nh": ("ground", 21.6), "fh": ("ground", 15.8)},
                 tail=[(11.2, 56.0), (7.4, 57.4), (5.4, 62.0), (4.8, 68.0), (5.6, 75.4),
                       (7.6, 72.0), (9.4, 70.8), (10.2, 64.6), (11.8, 60.2)]),
-    BASTONI: dict(coat="#7f5b40", mane="#2e2118", poll=(48.2, 36.0), head_angle=52, rise=5.4,
+    BASTONI: dict(coat="#7f5b40", mane="#2e2118", poll=(48.2, 36.0), head_angle=52, rise=6.4,
                   length=0.86, depth=1.1,
-                  legs={"nf": ("lift", 40, 122, 150), "ff": ("ground", 46.4),
-                        "nh": ("ground", 22.6), "fh": ("ground", 18.0)},
+                  legs={"nf": ("lift", 8, 100, 136), "ff": ("ground", 48.4),
+                        "nh": ("ground", 22.6), "fh": ("ground", 17.0)},
                   tail=[(11.4, 56.2), (6.8, 57.4), (3.0, 62.4), (1.4, 69.0), (2.0, 76.4),
                         (3.4, 80.0), (5.6, 77.0), (7.6, 73.6), (9.0, 66.4), (12.4, 60.6)]),
-    SPADE: dict(coat="#c4b8a6", mane="#3e3530", poll=(49.4, 37.4), head_angle=72, rise=6.6,
-                length=0.84, depth=1.1, marking="star", head_size=1.6, far=0.6,
+    SPADE: dict(coat="#bbad98", mane="#3e3530", poll=(49.4, 37.4), head_angle=72, rise=6.6,
+                length=0.84, depth=1.1, marking="star", head_size=1.82, far=0.5, outline=1.0,
                 legs={"nf": ("lift", 22, 92, 124), "ff": ("ground", 46.0),
                       "nh": ("ground", 15.4), "fh": ("ground", 21.4)},
                 tail=[(11.4, 56.2), (9.8, 51.6), (6.6, 49.8), (3.6, 52.4), (2.4, 58.6),
@@ -831,8 +835,11 @@ def cavallo_coppe(doc):
     r = seated_rider(doc, dict(hose=GREEN, boot=RED, rein_sleeve=GREEN, cuff=RED,
                                body=YELLOW, skirt=YELLOW, trim=RED, puff=GREEN),
                      rein_hand=COPPE_REINS, knee=(5.2, 9.4), ankle=(2.6, 16.6), narrow=0.84)
-    r += rider_head(*HEAD, HAIR_DARK)
-    r += soft_cap(HEAD[0] - 0.2, HEAD[1] - 7.8, RED, shade(RED, 0.7), GREEN)
+    # the head and cap drawn a little smaller, about the chin
+    r.append(group(rider_head(*HEAD, HAIR_DARK) +
+                   soft_cap(HEAD[0] - 0.2, HEAD[1] - 7.8, RED, shade(RED, 0.7), GREEN),
+                   transform=tr(HEAD[0], HEAD[1] + 4.0, 0.9) +
+                   f" translate({num(-HEAD[0])},{num(-HEAD[1] - 4.0)})"))
     # the arm raised and bent at the elbow, which stands out before him
     r.append(suit_sign(doc, COPPE, 39.4, 23.6, 0.66))
     r += rider_arm([NEAR_SHOULDER, (41.0, 40.2), (38.6, 32.6)], GREEN, RED)
@@ -846,6 +853,8 @@ def cavallo_coppe(doc):
 # shows below his fist; where his other hand holds the reins.
 CLUB = ((37.6, 48.8), 0.48, -57, 1.4, 7.0)
 BASTONI_REINS = (38.8, 53.8)
+# The knots on that club, in the cudgel's own units: (x, y, radius).
+CLUB_KNOTS = ((-5.6, -15.0, 3.0), (5.8, -17.0, 3.0), (-5.0, -1.0, 2.6), (4.4, 9.0, 2.4))
 
 
 def cavallo_bastoni(doc):
@@ -865,7 +874,10 @@ def cavallo_bastoni(doc):
                      rein_hand=BASTONI_REINS)
     # the club, its leaves turned to hang below it, lies across the chest
     # and against the far shoulder, behind the head
-    r.append(group([baton(doc, k=k)], transform=tr(*centre, (-size, size), angle)))
+    # knots big enough to hold at 1x swell out of its edges under the outline
+    knots = [circle(x, longer(y, k), rad, fill=SIGN_RED if x < 0 else SIGN_GREEN, stroke=INK,
+                    stroke_width=1.6) for x, y, rad in CLUB_KNOTS]
+    r.append(group(knots + [baton(doc, k=k)], transform=tr(*centre, (-size * 0.8, size), angle)))
     r += rider_head(*HEAD, HAIR_RED)
     r += soft_cap(HEAD[0] - 0.2, HEAD[1] - 8.0, GREEN, shade(GREEN, 0.7))
     # the elbow down at his side, the forearm rising to the fist
