@@ -40,20 +40,16 @@ def coin(doc, ornate=False, small=False):
         return group(parts)
     if small:
         # the small pips' sun, bolder to stay clean at 12-18 pixels: a
-        # black ring round a clear yellow field, eight broad blunt red rays
-        # standing apart with yellow between them, about a red heart with
-        # a yellow eye
+        # black ring round a clear yellow field and a red eight-pointed sun
+        # of broad triangular rays about a yellow heart
         parts = [circle(0, 0, 10, fill=INK), circle(0, 0, 8.5, fill=YELLOW)]
-        for i in range(8):
-            a = math.radians(360 * i / 8)
-
-            def at(r, da):
-                return (math.sin(a + da) * r, -math.cos(a + da) * r)
-            w, t = math.radians(21), math.radians(5)
-            parts.append(polygon([at(3.0, -w), at(7.6, -t), at(7.6, t), at(3.0, w)],
-                                 fill=SIGN_RED))
-        parts.append(circle(0, 0, 3.6, fill=SIGN_RED))
-        parts.append(circle(0, 0, 1.9, fill=YELLOW))
+        star = []
+        for i in range(16):
+            a = math.radians(360 * (i + 1) / 16)
+            r = 8.1 if i % 2 else 4.6
+            star.append((math.sin(a) * r, -math.cos(a) * r))
+        parts.append(polygon(star, fill=SIGN_RED))
+        parts.append(circle(0, 0, 2.9, fill=YELLOW))
         return group(parts)
     # the large pips' sunburst: a yellow disc in a black ring, twelve even
     # long pointed red rays reaching nearly to it from a red ring, and a
