@@ -177,22 +177,17 @@ def flower(x, y, r=3.6, ow=0.5):
 
 def sprig(doc, cx, cy):
     """The maker's badge in the middle of the 4 of Coppe: a small flat
-    blue-and-gold rosette, a gold-rimmed blue roundel bearing a yellow
-    flower between two short gold leaves, too small and too flat to be
-    taken for a fifth cup."""
+    blue-and-gold rosette about 8 pixels round, eight gold petals round a
+    blue roundel with a gold heart, too small and too flat to be taken for
+    a fifth cup."""
     out = []
-    for side in (-1, 1):
-        bx, tx = cx + side * 4, cx + side * 10
-        out.append(path(f"M{num(bx)},{num(cy)} Q{num((bx + tx) / 2)},{num(cy - 2.4)} {num(tx)},{num(cy)} "
-                        f"Q{num((bx + tx) / 2)},{num(cy + 2.4)} {num(bx)},{num(cy)} Z", fill=YELLOW,
-                        stroke=INK, stroke_width=0.8, stroke_linejoin="round"))
-    out.append(circle(cx, cy, 5, fill=YELLOW, stroke=INK, stroke_width=1.0))
-    out.append(circle(cx, cy, 3.5, fill=SIGN_BLUE, stroke=INK, stroke_width=0.6))
-    # a bold four-petalled flower, unoutlined so that it stays clean at 1x
-    for k in range(4):
-        out.append(ellipse(cx, cy - 1.6, 1.0, 1.6, fill=YELLOW,
-                           transform=f"rotate({45 + 90 * k} {num(cx)} {num(cy)})"))
-    out.append(circle(cx, cy, 1.0, fill=SIGN_RED))
+    for k in range(8):
+        a = math.radians(45 * k + 22.5)
+        out.append(circle(cx + 2.9 * math.sin(a), cy - 2.9 * math.cos(a), 1.3, fill=YELLOW,
+                          stroke=INK, stroke_width=0.7))
+    out.append(circle(cx, cy, 3.1, fill=YELLOW))
+    out.append(circle(cx, cy, 2.2, fill=SIGN_BLUE))
+    out.append(circle(cx, cy, 0.9, fill=YELLOW))
     return out
 
 
