@@ -210,5 +210,7 @@ def pips(doc, suit, rank):
         elif rank == 5:
             # a digger at work between the top swords, and the same man
             # upside down between the bottom ones
-            out += ornaments.digger(doc, 30, 18) + ornaments.digger(doc, 32, 82, turn=180)
+            # up the middle, with white all round him
+            out += (ornaments.digger(doc, 30, 20, scale=0.8)
+                    + ornaments.digger(doc, 32, 80, turn=180, scale=0.8))
     return out

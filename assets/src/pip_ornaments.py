@@ -199,14 +199,14 @@ def flowers(doc):
     return out
 
 
-def digger(doc, cx, cy, facing=1, turn=0):
+def digger(doc, cx, cy, facing=1, turn=0, scale=1.0):
     """A little peasant hoeing, about 17 wide and 18 high about (cx, cy), in
     colour with one dark outline: stooping forward in profile with his legs
     apart in blue breeches, a red jacket, a round face under a wide-brimmed
     low hat, both arms down the long handle of a hoe whose dark iron bites
     a strip of green ground before him. He faces right, or left with
     `facing` -1, and `turn` 180 stands him on his head like the other half
-    of a two-ended card."""
+    of a two-ended card; `scale` shrinks him."""
     def limb(d, width, colour):
         return [path(d, fill="none", stroke=INK, stroke_width=width + 1.2, stroke_linecap="round",
                      stroke_linejoin="round"),
@@ -240,4 +240,4 @@ def digger(doc, cx, cy, facing=1, turn=0):
     body += limb("M2.6,-4.6 L6.4,0.2", 1.4, SKIN)
     body.append(circle(4.8, -1.4, 0.9, fill=SKIN, stroke=INK, stroke_width=0.5))
     body.append(circle(6.6, 0.5, 0.9, fill=SKIN, stroke=INK, stroke_width=0.5))
-    return [group(body, transform=tr(cx, cy, (facing, 1), turn))]
+    return [group(body, transform=tr(cx, cy, (facing * scale, scale), turn))]
