@@ -93,27 +93,29 @@ def wing_layer(arm, tips, reach, count, colour, seams=True):
 
 
 def eagle_head(side):
-    """An eagle's head in profile about (0, 0), facing `side`: a flat crown
-    sloping into a strong hooked ochre beak, open over a red tongue, a small
-    eye, and the nape's feathers in two points at the back."""
+    """An eagle's head in profile about (0, 0), facing `side`: a round
+    crown with a crest of three feather points at the back, a short deep
+    ochre bill whose upper mandible hooks down over the lower to a sharp
+    point, a small eye under a dark brow."""
     def d(pts):
         return " ".join(f"{c}{num(side * x)},{num(y)}" if c else f"{num(side * x)},{num(y)}"
                         for c, x, y in pts)
-    nape = polygon([(side * x, y) for x, y in ((-2.2, -1.6), (-5.2, 0.6), (-3.6, 1.6),
-                                                (-4.6, 3.4), (-2.2, 3.6))],
+    crest = polygon([(side * x, y) for x, y in ((-1.6, -3.2), (-5.6, -3.6), (-3.6, -1.6),
+                                                (-5.8, -0.4), (-3.8, 0.8), (-5.4, 2.6),
+                                                (-2.0, 3.2))],
                     fill=YELLOW, stroke=INK, stroke_width=0.6, stroke_linejoin="round")
-    skull = path(d((("M", -3.4, 3.8), ("Q", -4.4, -0.8), ("", -1.4, -2.8), ("Q", 1.4, -3.6),
-                    ("", 3.8, -2.8), ("L", 3.8, 2.8), ("Q", 1.4, 4.8), ("", -3.4, 3.8))) + " Z",
+    skull = path(d((("M", -3.4, 3.6), ("Q", -4.6, -1.2), ("", -1.2, -3.4), ("Q", 1.8, -4.2),
+                    ("", 3.6, -2.6), ("L", 3.8, 2.6), ("Q", 1.2, 4.8), ("", -3.4, 3.6))) + " Z",
                  fill=YELLOW, stroke=INK, stroke_width=OW, stroke_linejoin="round")
-    tongue = path(d((("M", 4, 0.8), ("L", 8.6, 1.4), ("L", 4, 2.5))) + " Z", fill=SIGN_RED,
-                  stroke=INK, stroke_width=0.5, stroke_linejoin="round")
-    upper = path(d((("M", 3.2, -2.8), ("Q", 7.8, -3.0), ("", 9.8, -0.6), ("Q", 10.6, 1.4), ("", 9.6, 3.2),
-                    ("Q", 9.2, 1.2), ("", 7.8, 0.8), ("L", 3.6, 0.9))) + " Z",
-                 fill=OCHRE, stroke=INK, stroke_width=0.7, stroke_linejoin="round")
-    lower = path(d((("M", 3.8, 2.3), ("L", 7.4, 2.3), ("Q", 6, 3.7), ("", 3.6, 3.7))) + " Z",
+    lower = path(d((("M", 3.4, 1.4), ("L", 5.6, 1.6), ("Q", 5.0, 3.2), ("", 3.4, 3.4))) + " Z",
                  fill=OCHRE, stroke=INK, stroke_width=0.6, stroke_linejoin="round")
-    eye = circle(side * 1.9, -0.9, 0.6, fill=INK)
-    return [nape, skull, tongue, upper, lower, eye]
+    upper = path(d((("M", 2.8, -2.9), ("Q", 6.2, -3.6), ("", 7.4, -0.8), ("Q", 7.9, 1.8),
+                    ("", 6.4, 4.0), ("Q", 6.2, 1.8), ("", 4.6, 1.2), ("L", 3.0, 1.0))) + " Z",
+                 fill=OCHRE, stroke=INK, stroke_width=0.7, stroke_linejoin="round")
+    brow = path(d((("M", -0.4, -2.2), ("Q", 1.4, -2.6), ("", 2.8, -1.4))), fill="none",
+                stroke=INK, stroke_width=0.9, stroke_linecap="round")
+    eye = circle(side * 1.4, -0.8, 0.7, fill=INK)
+    return [crest, skull, lower, upper, brow, eye]
 
 
 def ace_denari(doc):
@@ -138,9 +140,9 @@ def ace_denari(doc):
     out.append(circle(cx, ry, rr, fill="none", stroke=INK, stroke_width=3.4))
     out.append(circle(cx, ry, rr, fill="none", stroke=YELLOW, stroke_width=1.8))
     # the tail, fanned below the body between the legs, above the ring
-    out += fan(cx, 58, 1, [180 + 14 * k for k in range(-1, 2)], lambda a: 11.4, notch=0.84,
+    out += fan(cx, 58, 1, [180 + 16 * k for k in range(-1, 2)], lambda a: 9.2, notch=0.8,
                colour=SIGN_GREEN)
-    out += fan(cx, 58, 1, [180 + 14 * k for k in (-0.5, 0.5)], lambda a: 8.6,
+    out += fan(cx, 58, 1, [180 + 16 * k for k in (-0.5, 0.5)], lambda a: 6.8,
                notch=0.8, colour=SIGN_RED, seams=False)
     # wings spread from the shoulders: the arm rises outward to the wrist,
     # and the feathers hang from it, long green ones under shorter red
@@ -210,10 +212,22 @@ def ace_denari(doc):
             scales += (f"M{num(x - side * 1.4)},{num(y - 1.2)} Q{num(x + side * 0.2)},{num(y + 1)} "
                        f"{num(x + side * 1.4)},{num(y - 0.4)} ")
     out.append(path(scales, fill="none", stroke=FEATHER, stroke_width=0.8, stroke_linecap="round"))
+    # the wings join the shoulders in front: a yellow covert rising from
+    # the neck's base up and out along the wing's arm
+    for side in (-1, 1):
+        out.append(path(f"M{num(cx + side * 6.4)},37 Q{num(cx + side * 11)},29 "
+                        f"{num(cx + side * 18.6)},24.6 Q{num(cx + side * 17.4)},31 "
+                        f"{num(cx + side * 12.4)},38.6 L{num(cx + side * 11.4)},43 "
+                        f"Q{num(cx + side * 8.6)},40 {num(cx + side * 6.4)},37 Z",
+                        fill=YELLOW, stroke=INK, stroke_width=OW, stroke_linejoin="round"))
+        out.append(path(f"M{num(cx + side * 15.8)},28.4 Q{num(cx + side * 14.6)},31.6 "
+                        f"{num(cx + side * 13.2)},31 M{num(cx + side * 13.4)},33.4 "
+                        f"Q{num(cx + side * 12.4)},36.4 {num(cx + side * 11)},35.6",
+                        fill="none", stroke=FEATHER, stroke_width=0.7, stroke_linecap="round"))
     # two short strong necks parting from the shoulders, the heads turned
     # outward
     for side in (-1, 1):
-        hx, hy = cx + side * 8.4, 20.4
+        hx, hy = cx + side * 9.4, 20.4
         out.append(path(f"M{num(cx - side * 0.6)},36 Q{num(cx - side * 0.6)},29 "
                         f"{num(hx - side * 2.6)},{num(hy + 3)} "
                         f"L{num(hx + side * 3.6)},{num(hy + 3.6)} Q{num(cx + side * 8.6)},28 "
@@ -227,7 +241,7 @@ def ace_denari(doc):
                       f"L{num(x + 1.1)},{num(y - 0.6)} ")
         out.append(path(ticks, fill="none", stroke=FEATHER, stroke_width=0.7,
                         stroke_linejoin="round", stroke_linecap="round"))
-        out.append(group(eagle_head(side), transform=tr(hx, hy, 1.15)))
+        out.append(group(eagle_head(side), transform=tr(hx, hy, 1.2)))
     # the necks run into the breast without a seam
     out.append(ellipse(cx, 37, 7.6, 2.6, fill=YELLOW))
     # the blank white disc on the breast

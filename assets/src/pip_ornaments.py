@@ -177,22 +177,17 @@ def flower(x, y, r=3.6, ow=0.5):
 
 def sprig(doc, cx, cy):
     """The maker's badge in the middle of the 4 of Coppe: a small flat
-    blue-and-gold rosette, a gold-rimmed blue roundel bearing a yellow
-    flower between two short gold leaves, too small and too flat to be
-    taken for a fifth cup."""
+    blue-and-gold rosette about 8 pixels round, eight gold petals round a
+    blue roundel with a gold heart, too small and too flat to be taken for
+    a fifth cup."""
     out = []
-    for side in (-1, 1):
-        bx, tx = cx + side * 4, cx + side * 10
-        out.append(path(f"M{num(bx)},{num(cy)} Q{num((bx + tx) / 2)},{num(cy - 2.4)} {num(tx)},{num(cy)} "
-                        f"Q{num((bx + tx) / 2)},{num(cy + 2.4)} {num(bx)},{num(cy)} Z", fill=YELLOW,
-                        stroke=INK, stroke_width=0.8, stroke_linejoin="round"))
-    out.append(circle(cx, cy, 5, fill=YELLOW, stroke=INK, stroke_width=1.0))
-    out.append(circle(cx, cy, 3.5, fill=SIGN_BLUE, stroke=INK, stroke_width=0.6))
-    # a bold four-petalled flower, unoutlined so that it stays clean at 1x
-    for k in range(4):
-        out.append(ellipse(cx, cy - 1.6, 1.0, 1.6, fill=YELLOW,
-                           transform=f"rotate({45 + 90 * k} {num(cx)} {num(cy)})"))
-    out.append(circle(cx, cy, 1.0, fill=SIGN_RED))
+    for k in range(8):
+        a = math.radians(45 * k + 22.5)
+        out.append(circle(cx + 2.9 * math.sin(a), cy - 2.9 * math.cos(a), 1.3, fill=YELLOW,
+                          stroke=INK, stroke_width=0.7))
+    out.append(circle(cx, cy, 3.1, fill=YELLOW))
+    out.append(circle(cx, cy, 2.2, fill=SIGN_BLUE))
+    out.append(circle(cx, cy, 0.9, fill=YELLOW))
     return out
 
 
@@ -204,14 +199,14 @@ def flowers(doc):
     return out
 
 
-def digger(doc, cx, cy, facing=1, turn=0):
+def digger(doc, cx, cy, facing=1, turn=0, scale=1.0):
     """A little peasant hoeing, about 17 wide and 18 high about (cx, cy), in
     colour with one dark outline: stooping forward in profile with his legs
     apart in blue breeches, a red jacket, a round face under a wide-brimmed
     low hat, both arms down the long handle of a hoe whose dark iron bites
     a strip of green ground before him. He faces right, or left with
     `facing` -1, and `turn` 180 stands him on his head like the other half
-    of a two-ended card."""
+    of a two-ended card; `scale` shrinks him."""
     def limb(d, width, colour):
         return [path(d, fill="none", stroke=INK, stroke_width=width + 1.2, stroke_linecap="round",
                      stroke_linejoin="round"),
@@ -245,4 +240,4 @@ def digger(doc, cx, cy, facing=1, turn=0):
     body += limb("M2.6,-4.6 L6.4,0.2", 1.4, SKIN)
     body.append(circle(4.8, -1.4, 0.9, fill=SKIN, stroke=INK, stroke_width=0.5))
     body.append(circle(6.6, 0.5, 0.9, fill=SKIN, stroke=INK, stroke_width=0.5))
-    return [group(body, transform=tr(cx, cy, (facing, 1), turn))]
+    return [group(body, transform=tr(cx, cy, (facing * scale, scale), turn))]

@@ -40,20 +40,16 @@ def coin(doc, ornate=False, small=False):
         return group(parts)
     if small:
         # the small pips' sun, bolder to stay clean at 12-18 pixels: a
-        # black ring round a clear yellow field, eight broad blunt red rays
-        # standing apart with yellow between them, about a red heart with
-        # a yellow eye
+        # black ring round a clear yellow field and a red eight-pointed sun
+        # of broad triangular rays about a yellow heart
         parts = [circle(0, 0, 10, fill=INK), circle(0, 0, 8.5, fill=YELLOW)]
-        for i in range(8):
-            a = math.radians(360 * i / 8)
-
-            def at(r, da):
-                return (math.sin(a + da) * r, -math.cos(a + da) * r)
-            w, t = math.radians(21), math.radians(5)
-            parts.append(polygon([at(3.0, -w), at(7.6, -t), at(7.6, t), at(3.0, w)],
-                                 fill=SIGN_RED))
-        parts.append(circle(0, 0, 3.6, fill=SIGN_RED))
-        parts.append(circle(0, 0, 1.9, fill=YELLOW))
+        star = []
+        for i in range(16):
+            a = math.radians(360 * (i + 1) / 16)
+            r = 8.1 if i % 2 else 4.6
+            star.append((math.sin(a) * r, -math.cos(a) * r))
+        parts.append(polygon(star, fill=SIGN_RED))
+        parts.append(circle(0, 0, 2.9, fill=YELLOW))
         return group(parts)
     # the large pips' sunburst: a yellow disc in a black ring, twelve even
     # long pointed red rays reaching nearly to it from a red ring, and a
@@ -160,12 +156,15 @@ def cubic_points(p0, p1, p2, p3, steps=10):
     return out
 
 
+FLUTE_LIGHT = "#5fa043"   # the light flutes down the big cups' green base
+
+
 def pip_cup(x, top, h, w):
     """A goblet for the pip cards drawn straight on the card's pixels, `h`
     high from `top` (whole units) with a bowl `w` wide about the column x
     (x - w / 2 a whole unit): a red mouth, a yellow bowl with one red band,
     a yellow knop, a tall green fluted base flaring to a red foot, and two
-    solid scroll handles on the bowl's sides. Every level falls on a whole
+    solid scroll handles (the small ones without band or flutes) on the bowl's sides. Every level falls on a whole
     pixel and only the silhouette is outlined, one pixel wide, so that it
     stays crisp at 14-25 pixels."""
     big = h >= 22
@@ -235,8 +234,8 @@ def pip_cup(x, top, h, w):
         out.append(make(fill=INK, stroke=INK, stroke_width=2, stroke_linejoin="round"))
     for make, colour in shapes:
         out.append(make(fill=colour))
-    out.append(polygon(band, fill=SIGN_RED))
     if big:
+        out.append(polygon(band, fill=SIGN_RED))
         # gadroons: ochre lobes round the bowl's lower half, under the band
         ya, yz = y1 + 1, yb - 0.6
         lobes = 7 if w >= 24 else 5
@@ -248,15 +247,13 @@ def pip_cup(x, top, h, w):
                             stroke_linecap="round"))
         # the mouth's dark inside, and the base's flutes
         out.append(ellipse(x, t + mouth / 2 - 0.3, hw - 2, mouth / 2 - 1, fill="#8c0c0c"))
-        for dx in (-2.2, 0, 2.2):
-            out.append(path(f"M{num(x + dx * 0.45)},{num(yk + 0.5)} Q{num(x + dx * 0.5)},{num(yf - 1.5)} "
-                            f"{num(x + dx * 1.5)},{num(yf)}", fill="none", stroke="#1c4a14",
-                            stroke_width=0.8))
-    else:
-        # the mouth's dark inside a pixel row, one ochre gadroon row under
-        # the band, and one dark flute down the middle of the base
-        out.append(rect(x - hw + 2, t + 1, w - 4, 1, fill="#8c0c0c"))
-        out.append(rect(x - 1.5 if w % 2 else x - 0.5, yk, 1, yf - yk, fill="#1c4a14"))
+        for dx in (-1.6, 1.6):
+            out.append(path(f"M{num(x + dx * 0.5)},{num(yk + 1)} Q{num(x + dx * 0.6)},{num(yf - 1.5)} "
+                            f"{num(x + dx * 1.6)},{num(yf - 0.5)}", fill="none", stroke=FLUTE_LIGHT,
+                            stroke_width=0.8, stroke_linecap="round"))
+    # the small cups keep only their flat parts: a red mouth, one clear
+    # yellow bowl, a green stem and a red foot, so that they stay clean at
+    # 12-15 pixels
     return out
 
 
