@@ -136,12 +136,12 @@ def fante_denari(doc):
     p += doublet(BLUE, GOLD, waist=42.6, hem=47.4, w=8.8)
     p.append(court_neck(30, 24.6, 29.2))
     p.append(band_collar(GOLD))
-    p += bent_arm([(22.6, 30.4), (12.6, 27.4), (17.0, 23.2)], BLUE, widths=[5.2, 4.4, 3.4], cuff=GOLD,
-                   hand=(17.6, 22.0))
-    p.append(suit_sign(doc, DENARI, 18.2, 13.2, 0.6))
-    p.append(grip(17.7, 21.2, 1.95, -14))
+    p += bent_arm([(22.6, 30.4), (16.6, 26.4), (17.4, 21.6)], BLUE, widths=[5.2, 4.4, 3.4], cuff=GOLD,
+                   hand=(17.5, 20.8))
+    p.append(suit_sign(doc, DENARI, 17.8, 12.2, 0.6))
+    p.append(grip(17.6, 20.1, 1.95, -8))
     p += puffs(BLUE, GOLD, dx=8.4)
-    p += court_head(31.0, HEAD_Y + 0.3, "young", HAIR_BROWN, turn=-1, long_hair="bob", scale=1.3)
+    p += court_head(31.0, HEAD_Y + 0.3, "young", HAIR_BROWN, turn=-0.6, long_hair="bob", scale=1.3)
     p += flat_cap(31.0, 11.5, RED, GOLD, None, stripes=GOLD, side=1)
     return [slab(DENARI, 18.4, 45.4), group(p, transform="translate(4,0)")]
 
@@ -239,7 +239,7 @@ def fante_spade(doc):
     with a blue plume, red doublet, short green breeches showing long legs
     in yellow hose."""
     p = [slab(SPADE, 17, 46.4)]
-    p += court_head(30.2, HEAD_Y, "young", HAIR_DARK, turn=-0.5, long_hair=True)[:1]
+    p += court_head(30.2, HEAD_Y, "young", HAIR_BROWN, turn=-0.5, long_hair=True)[:1]
     L, R = ((27.2, 56), (26.6, 69.0), (27.0, 81.8)), ((32.8, 56), (35.2, 68.8), (34.8, 81.6))
     p += legs(L, R, YELLOW, thigh=6.0, calf=6.2)
     p += breeches(GREEN, L, R, w=7.4, band=RED, t=0.66, gather=2.3)
@@ -253,7 +253,7 @@ def fante_spade(doc):
     p += bent_arm([(22.6, 31.2), (15.6, 37.2), (14.6, 34.6)], RED, cuff=GOLD, hand=(14.4, 34))
     p.append(grip(14.4, 34, 1.85, -20, side=1))
     p += puffs(RED, GOLD)
-    p += court_head(30.2, HEAD_Y, "young", HAIR_DARK, turn=-0.5, long_hair=True)[1:]
+    p += court_head(30.2, HEAD_Y, "young", HAIR_BROWN, turn=-0.5, long_hair=True)[1:]
     p += wide_hat(30.2, 10.2, YELLOW, RED, BLUE)
     return p
 
@@ -455,7 +455,7 @@ def re_coppe(doc):
     p.append(path("M22.6,33.4 Q23,28.2 30.4,28.2 L35.4,28.2 Q39.4,28.6 39.6,32.6 Q33,31 22.6,33.4 Z",
                   fill=RED, stroke=INK, stroke_width=0.55))
     p += collar(33, fur=False)
-    p.append(group(court_head(33, HEAD_Y, "beard", HAIR_GREY, turn=-1),
+    p.append(group(court_head(33, HEAD_Y, "beard", HAIR_GREY, turn=-1, beard="#c4bdb0", beard_edge=0.75),
                    transform="translate(66,0) scale(-1,1)"))
     p += suit_crown(33, 15.8, CROWN[COPPE], 9.4, 6, 3)
     p += bent_arm([(24.8, 31.8), (21.6, 40.6), (27.2, 38.6)], BLUE, widths=[5.2, 4.4, 3.4], cuff=GOLD,
