@@ -470,19 +470,20 @@ def re_bastoni(doc):
     """Frontal with a moustache, his lips closed, under a green crown; the
     red mantle hanging open from his shoulders over a green tunic that
     shows to the ground, his right fist at the belt, the club standing
-    upright at his left side, gripped at the middle of its shaft with its
-    head above his shoulder. The mantle lined green."""
+    upright at his left side, gripped at hip height by a hand held close,
+    the elbow bent, its head level with his shoulder. The mantle lined
+    green."""
     p = [slab(BASTONI, 16.2, 44.2)]
-    p += robe(RED, 19.4, 40.6, sh=9.6, lobes=3, waist=(21.2, 38.8), swing=2.0,
+    p += robe(RED, 20.4, 39.8, sh=9.6, lobes=3, waist=(21.2, 38.8), swing=2.0,
               folds=[((21, 44), 20.6, 2.0)])
     p.append(front_lining(GREEN_DARK, top_w=3.4, hem_w=6.8))
     p += king_feet(30, 2.2)
     p += fitted_tunic(GREEN, GOLD, hem_w=5.2, band=GOLD, chest=5.8)
-    p += held_club(50.4, 27.0, 73.6, 7.8, sprig=-1)
-    p += bent_arm([(38.4, 31.2), (44.2, 41.2), (49.0, 47.8)], GREEN, widths=[5.2, 4.4, 3.4], cuff=GOLD,
-                   hand=(50.4, 48.4))
-    p.append(grip(50.4, 48.4, 2.2, 0, side=-1))
-    p += bent_arm([(21.4, 31.4), (19.6, 39.0), (23.6, 44.4)], GREEN, widths=[5.4, 4.6, 3.6], cuff=GOLD,
+    p += held_club(48.8, 27.0, 73.6, 7.8, sprig=1)
+    p += bent_arm([(38.4, 31.2), (45.4, 38.8), (47.8, 45.2)], GREEN, widths=[5.4, 4.6, 3.6], cuff=GOLD,
+                   hand=(48.8, 46.0))
+    p.append(grip(48.8, 46.0, 2.2, 0, side=-1))
+    p += bent_arm([(21.4, 31.4), (17.8, 39.4), (23.4, 44.6)], GREEN, widths=[5.4, 4.6, 3.6], cuff=GOLD,
                    hand=(25.0, 45.0))
     p.append(grip(25.0, 45.0, 1.9, 60, side=1))
     p.append(court_neck(30, 24.6, 29))
