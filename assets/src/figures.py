@@ -430,18 +430,20 @@ def re_coppe(doc):
     y = FOOT - 0.6
     p = []
     mantle = (f"M33,27.8 Q23.6,27.8 21.8,32.6 C20.2,38 19.8,44 18.4,51 "
-              f"C16.4,61 11.2,71 7,{num(y)}{scallops(7, 36, y, 5)} L43.2,{num(y)} "
+              f"C15,57.2 9.6,60.2 10.8,65.2 C11.8,70 9.4,76 7,{num(y)}{scallops(7, 36, y, 5)} L43.2,{num(y)} "
               f"C43.6,70 41.2,50 39.6,33 Q38.8,28.2 33,27.8 Z")
     p.append(path(mantle, fill=RED, stroke=INK, stroke_width=0.65, stroke_linejoin="round"))
-    p.append(path(f"M22.4,34 C21.4,40 20.8,46 19.4,51.4 C17.8,61 13,71 9.2,{num(y - 1.4)}", fill="none",
+    p.append(path(f"M22.4,34 C21.4,40 20.8,46 19.4,51.4 C17.2,57.4 13,60 13.2,64.2", fill="none",
                   stroke=shade(RED, 1.3), stroke_width=1.0, stroke_linecap="round"))
     for top, hx, w in (((22.4, 40), 13.6, 2.8), ((24.6, 44), 20.2, 2.4), ((27, 48), 26.2, 2)):
         p.append(path(drape(top, hx, w), fill=RED_DARK))
     p.append(path(f"M7.6,{num(y - 0.6)}{scallops(7.6, 35.4, y - 0.6, 5, 0.7)}", fill="none", stroke=GOLD,
                   stroke_width=1.1))
     # the lining turned out along the train's edge and down the far side
-    p.append(lining(GREEN, f"M14.6,63 C12.6,68 10,72.6 7,{num(y)} Q9,{num(y + 1)} 10.8,{num(y)} "
-                           f"C13,73.6 14.2,68.6 14.6,63 Z"))
+    p.append(lining(GREEN, f"M10.8,65.2 C11.8,70 9.4,76 7,{num(y)} Q9,{num(y + 1)} 10.8,{num(y)} "
+                           f"C12.8,76 13.8,70 10.8,65.2 Z"))
+    # the fold where the train's edge turns under
+    p.append(path("M10.9,65.4 Q14.4,64.4 17,60.4", fill="none", stroke=shade(RED, 0.6), stroke_width=0.6))
     p.append(lining(GREEN, f"M40.6,40 C41.8,52 43.6,70 43.2,{num(y)} L41.6,{num(y)} C42,70 41,52 40.6,40 Z"))
     p += king_feet(33, 2.6)
     tunic = fitted_tunic(BLUE, GOLD, cx=33, hem_w=5.8, chest=6, front=1.8)
