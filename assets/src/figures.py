@@ -485,7 +485,7 @@ def re_bastoni(doc):
     p += bent_arm([(38.4, 31.2), (45.4, 38.8), (47.8, 45.2)], GREEN, widths=[5.4, 4.6, 3.6], cuff=GOLD,
                    hand=(48.8, 46.0))
     p.append(grip(48.8, 46.0, 2.2, 0, side=-1))
-    p += bent_arm([(21.4, 31.4), (17.8, 39.4), (23.4, 44.6)], GREEN, widths=[5.4, 4.6, 3.6], cuff=GOLD,
+    p += bent_arm([(21.4, 31.4), (17.0, 39.6), (23.2, 44.8)], GREEN, widths=[5.4, 4.6, 3.6], cuff=GOLD,
                    hand=(25.0, 45.0))
     p.append(grip(25.0, 45.0, 1.9, 60, side=1))
     p.append(court_neck(30, 24.6, 29))
@@ -517,9 +517,9 @@ def re_spade(doc):
     p.append(rect(31, 34.6, 1.1, 1.3, fill=INK))
     p.append(path("M30,35.6 L30,37.2", stroke=shade(SKIN, 0.7), stroke_width=0.6))
     p.append(path("M28.8,38.3 Q30,38.9 31.2,38.3", fill="none", stroke=LIPS, stroke_width=0.9))
-    p += bent_arm([(39.8, 31.6), (50.4, 32.6), (52.8, 22.4)], RED, widths=[6.0, 5.0, 3.9], cuff=GOLD,
-                   hand=(53, 20.6), hand_r=1.4)
-    p.append(open_palm(53.2, 19.2, 1.0))
+    p += bent_arm([(39.8, 31.6), (50.4, 32.6), (52.8, 21.2)], RED, widths=[6.0, 5.0, 3.9], cuff=GOLD,
+                   hand=(53, 19.6), hand_r=1.3)
+    p.append(open_palm(53.1, 18.4, 0.82))
     p.append(court_neck(30, 24.6, 29))
     p.append(shoulders(GREEN, w=11.4))
     # the sword arm comes out from under the mantle at the shoulder
