@@ -204,7 +204,7 @@ def fante_bastoni(doc):
     p += breeches(BLUE, L, R, w=7.6, band=YELLOW, gather=2.3)
     # the far arm, behind his back: only the elbow and the hand show
     p += bent_arm([(26.4, 31.8), (22.4, 39.4), (22.6, 46)], GREEN, cuff=YELLOW, hand=(22.7, 47.4))
-    p.append(grip(22.7, 47.4, 1.7, 4, side=1))
+    p.append(grip(22.7, 47.4, 2.0, 4, side=1))
     back = ("M23.8,32.6 Q24.6,29 30.4,28.8 Q36.6,28.6 39,30.8 L39.4,34.4 Q38,40 36.8,43.6 L39,48.4 "
             "L24,48.4 L25.8,43.6 Q25.4,38.6 23.8,32.6 Z")
     p.append(path(back, fill=YELLOW, stroke=INK, stroke_width=0.6, stroke_linejoin="round"))
@@ -218,9 +218,9 @@ def fante_bastoni(doc):
                   stroke=shade(YELLOW, 0.72), stroke_width=0.55))
     p.append(path("M25.8,43.6 L36.8,43.6", stroke=INK, stroke_width=2.0))
     p.append(path("M25.9,43.6 L36.7,43.6", stroke=GREEN, stroke_width=1.3))
-    p += held_club(46.2, 17.4, 56.4, 7.4)
+    p += held_club(46.2, 17.4, 56.4, 8.4)
     p += bent_arm([(37.8, 31.6), (42.4, 38.8), (45.6, 43.6)], GREEN, cuff=YELLOW, hand=(46.2, 45))
-    p.append(grip(46.2, 45, 2.35, 0, side=-1))
+    p.append(grip(46.2, 45, 2.6, 0, side=-1))
     p.append(ellipse(37.8, 31.6, 2.8, 2.4, fill=GREEN, stroke=INK, stroke_width=0.55))
     p.append(path("M37,29.6 Q36.7,31.6 37.1,33.6 M38.6,29.6 Q38.9,31.6 38.5,33.6", fill="none",
                   stroke=YELLOW, stroke_width=0.7))
