@@ -477,7 +477,7 @@ def re_bastoni(doc):
     green."""
     p = [slab(BASTONI, 16.2, 44.2)]
     p += robe(RED, 20.4, 39.8, sh=9.6, lobes=3, waist=(21.2, 38.8), swing=2.0,
-              folds=[((21, 44), 20.6, 2.0)])
+              folds=[((21, 44), 20.6, 2.0), ((22.6, 50), 22.4, 1.4), ((38.6, 42), 39.0, 1.8)])
     p.append(front_lining(GREEN_DARK, top_w=3.4, hem_w=6.8))
     p += king_feet(30, 2.2)
     p += fitted_tunic(GREEN, GOLD, hem_w=5.2, band=GOLD, chest=5.8)
