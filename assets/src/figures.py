@@ -399,6 +399,9 @@ def re_denari(doc):
     dark = shade(BLUE, 0.62)
     p += robe(dark, 12.8, 46.4, sh=10.6, lobes=5, waist=(16.4, 45.0), swing=2.4,
               folds=[((19.6, 42), 15.2, 2.8), ((22.8, 52), 20.4, 2.0), ((40, 46), 43.0, 2.4), ((37.4, 56), 39.2, 1.8)])
+    # lit ridges between the folds, curving out as the cloth spreads
+    p.append(path(f"M20.6,38 C19.6,52 17.6,68 17.2,{num(FOOT - 2.4)} M39.6,38 C40.8,52 42.2,68 42.4,{num(FOOT - 2.4)}",
+                  fill="none", stroke=shade(dark, 1.45), stroke_width=0.8, stroke_linecap="round"))
     p.append(front_lining(RED, top_w=4.0, hem_w=13.6))
     p += king_feet()
     tunic = shade(BLUE, 1.36)
@@ -412,7 +415,7 @@ def re_denari(doc):
     p.append(court_neck(30, 24.6, 29))
     p.append(shoulders(dark, w=10.4))
     p += collar()
-    p += court_head(30, HEAD_Y, "goatee", HAIR_BROWN, scale=1.22)
+    p += court_head(30, HEAD_Y, "goatee", HAIR_BROWN, turn=0.4, scale=1.22)
     p += suit_crown(30, 15.2, CROWN[DENARI], 10.4, 6, 5)
     p.append(suit_sign(doc, DENARI, 46.4, 13.8, 0.7))
     return p
