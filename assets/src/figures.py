@@ -128,7 +128,7 @@ def fante_denari(doc):
     p = []
     L, R = ((27.0, 56), (25.8, 69.0), (26.2, 81.8)), ((33.2, 56), (34.8, 68.6), (35.0, 81.6))
     p += legs(L, R, RED, thigh=6.9, calf=7.0)
-    p += breeches(GREEN, L, R, top=42.6, w=8.4, band=GOLD)
+    p += breeches(GREEN, L, R, top=42.6, w=8.4, band=GOLD, t=0.72)
     p += bent_arm([(38.2, 31.2), (43.8, 38.6), (43.4, 47.6)], BLUE, widths=[5.2, 4.4, 3.4], cuff=GOLD,
                    hand=(43.4, 47.6))
     p.append(group(purse(43.4, 48.8, RED), transform="translate(43.4,48.8) scale(1.35) translate(-43.4,-48.8)"))
