@@ -294,14 +294,15 @@ NOSE = "#c8845a"
 
 
 def court_head(cx, cy, kind="young", hair=HAIR_BROWN, turn=0.0, long_hair=False, beard=None, scale=1.1,
-               mouth="smile"):
+               mouth="smile", beard_edge=0.5):
     """A head about 8.4 units wide and 10.6 high (crown y cy-5.6, chin
     cy+5), drawn to read at 1x: dark almond eyes under dark brows, a nose
     line and a red mouth. `turn` -1 turns it three-quarters to the viewer's
     left (nose breaking the cheek line, one ear showing), small values only
     shift the features. `long_hair` True falls to the shoulders, "bob" to
     the jaw. kind: "young", "moustache", "goatee" or "beard"; `mouth`
-    "set" closes the lips in a short straight line. The head is
+    "set" closes the lips in a short straight line; `beard_edge` is the
+    width of the beard's outline (wider for a pale beard). The head is
     drawn `scale` times that size about its centre; the eyes, brows and
     mouth are set on whole pixels of the card so that they stay crisp at 1x
     (the card must not be shifted by fractions of a unit)."""
@@ -402,7 +403,7 @@ def court_head(cx, cy, kind="young", hair=HAIR_BROWN, turn=0.0, long_hair=False,
                         f"Q{q(4.2, 6.6)} {q(4.2, 0.4)} "
                         f"Q{q(3.2, 3.6)} {at(mx, 3.4)} "
                         f"Q{q(-3.2, 3.6)} {q(-4.2, 0.4)} Z",
-                        fill=beard, stroke=INK, stroke_width=0.5, stroke_linejoin="round"))
+                        fill=beard, stroke=INK, stroke_width=beard_edge, stroke_linejoin="round"))
         my = ey + 4 / sc
         out.append(path(f"M{num(mx - 0.85)},{num(my)} L{num(mx + 0.85)},{num(my)}",
                         stroke=LIPS, stroke_width=0.9 / sc, stroke_linecap="round"))
@@ -668,7 +669,7 @@ def steel_sword(x0, y0, x1, y1, width=2.2, guard=6.0, grip_len=3.6):
             f"L{num(x1 - ux * tip + px * w)},{num(y1 - uy * tip + py * w)} L{num(x1)},{num(y1)} Z")
     out = [path(blade, fill=STEEL_BLADE),
            path(half, fill=STEEL_SHADE),
-           path(blade, fill="none", stroke=INK, stroke_width=0.5, stroke_linejoin="round"),
+           path(blade, fill="none", stroke=INK, stroke_width=0.8, stroke_linejoin="round"),
            path(f"M{num(gx + ux)},{num(gy + uy)} L{num(x1 - ux * tip * 0.6)},{num(y1 - uy * tip * 0.6)}",
                 stroke=STEEL_RIDGE, stroke_width=0.5),
            limb([(x0 + ux * 0.8, y0 + uy * 0.8), (gx, gy)], 1.4, GOLD, ow=0.4),

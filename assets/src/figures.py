@@ -128,7 +128,7 @@ def fante_denari(doc):
     p = []
     L, R = ((27.0, 56), (25.8, 69.0), (26.2, 81.8)), ((33.2, 56), (34.8, 68.6), (35.0, 81.6))
     p += legs(L, R, RED, thigh=6.9, calf=7.0)
-    p += breeches(GREEN, L, R, top=42.6, w=8.4, band=GOLD)
+    p += breeches(GREEN, L, R, top=42.6, w=8.4, band=GOLD, t=0.72)
     p += bent_arm([(38.2, 31.2), (43.8, 38.6), (43.4, 47.6)], BLUE, widths=[5.2, 4.4, 3.4], cuff=GOLD,
                    hand=(43.4, 47.6))
     p.append(group(purse(43.4, 48.8, RED), transform="translate(43.4,48.8) scale(1.35) translate(-43.4,-48.8)"))
@@ -136,12 +136,12 @@ def fante_denari(doc):
     p += doublet(BLUE, GOLD, waist=42.6, hem=47.4, w=8.8)
     p.append(court_neck(30, 24.6, 29.2))
     p.append(band_collar(GOLD))
-    p += bent_arm([(22.6, 30.4), (12.6, 27.4), (17.0, 23.2)], BLUE, widths=[5.2, 4.4, 3.4], cuff=GOLD,
-                   hand=(17.6, 22.0))
-    p.append(suit_sign(doc, DENARI, 18.2, 13.2, 0.6))
-    p.append(grip(17.7, 21.2, 1.95, -14))
+    p += bent_arm([(22.6, 30.4), (16.6, 26.4), (17.4, 21.6)], BLUE, widths=[5.2, 4.4, 3.4], cuff=GOLD,
+                   hand=(17.5, 20.8))
+    p.append(suit_sign(doc, DENARI, 17.8, 12.2, 0.6))
+    p.append(grip(17.7, 19.5, 1.95, -8))
     p += puffs(BLUE, GOLD, dx=8.4)
-    p += court_head(31.0, HEAD_Y + 0.3, "young", HAIR_BROWN, turn=-1, long_hair="bob", scale=1.3)
+    p += court_head(31.0, HEAD_Y + 0.3, "young", HAIR_BROWN, turn=-0.6, long_hair="bob", scale=1.3)
     p += flat_cap(31.0, 11.5, RED, GOLD, None, stripes=GOLD, side=1)
     return [slab(DENARI, 18.4, 45.4), group(p, transform="translate(4,0)")]
 
@@ -156,16 +156,16 @@ def fante_coppe(doc):
     p += legs(L, R, BLUE, shoe=8.6)
     p += breeches(YELLOW, L, R, w=9.2, band=RED)
     p += doublet(RED, GOLD)
-    p += steel_sword(22.4, 42.6, 15.8, 64.4, 2.4, 5.6, 3.4)
+    p += steel_sword(22.4, 42.6, 17.2, 64.4, 2.4, 5.6, 3.4)
     p.append(court_neck(30, 24.6, 29.2))
     p.append(band_collar(WHITE))
     p += bent_arm([(22.6, 31.2), (20.2, 38.4), (22.0, 43.4)], RED, widths=[5.0, 4.2, 3.2], cuff=GOLD,
                    hand=(22, 44.1))
     p.append(grip(22, 44.1, 1.8, 37, side=-1))
-    p += bent_arm([(37.4, 31.2), (47.6, 34.0), (49.0, 23.0)], RED, widths=[5.0, 4.2, 3.2], cuff=GOLD,
-                   hand=(49.2, 21.8))
-    p.append(palm_up(49.0, 21.2, 1, 1.2))
-    p.append(suit_sign(doc, COPPE, 50.0, 20.0 - 11.8 * 0.52, 0.52))
+    p += bent_arm([(37.4, 31.2), (45.6, 34.6), (50.6, 24.0)], RED, widths=[5.0, 4.2, 3.2], cuff=GOLD,
+                   hand=(50.8, 22.8))
+    p.append(palm_up(50.6, 22.2, 1, 1.2))
+    p.append(suit_sign(doc, COPPE, 51.6, 21.0 - 11.8 * 0.52, 0.52))
     p += puffs(RED, GOLD)
     p += court_head(30, HEAD_Y, "young", HAIR_BROWN, turn=0.3, long_hair="bob", scale=1.02)
     p += flat_cap(29.6, 12.4, GREEN, GREEN_DARK, RED, side=-1)
@@ -204,7 +204,7 @@ def fante_bastoni(doc):
     p += breeches(BLUE, L, R, w=7.6, band=YELLOW, gather=2.3)
     # the far arm, behind his back: only the elbow and the hand show
     p += bent_arm([(26.4, 31.8), (22.4, 39.4), (22.6, 46)], GREEN, cuff=YELLOW, hand=(22.7, 47.4))
-    p.append(grip(22.7, 47.4, 1.7, 4, side=1))
+    p.append(grip(22.7, 47.4, 2.0, 4, side=1))
     back = ("M23.8,32.6 Q24.6,29 30.4,28.8 Q36.6,28.6 39,30.8 L39.4,34.4 Q38,40 36.8,43.6 L39,48.4 "
             "L24,48.4 L25.8,43.6 Q25.4,38.6 23.8,32.6 Z")
     p.append(path(back, fill=YELLOW, stroke=INK, stroke_width=0.6, stroke_linejoin="round"))
@@ -218,9 +218,9 @@ def fante_bastoni(doc):
                   stroke=shade(YELLOW, 0.72), stroke_width=0.55))
     p.append(path("M25.8,43.6 L36.8,43.6", stroke=INK, stroke_width=2.0))
     p.append(path("M25.9,43.6 L36.7,43.6", stroke=GREEN, stroke_width=1.3))
-    p += held_club(46.2, 17.4, 56.4, 7.4)
+    p += held_club(46.2, 17.4, 56.4, 8.4)
     p += bent_arm([(37.8, 31.6), (42.4, 38.8), (45.6, 43.6)], GREEN, cuff=YELLOW, hand=(46.2, 45))
-    p.append(grip(46.2, 45, 2.35, 0, side=-1))
+    p.append(grip(46.2, 45, 2.6, 0, side=-1))
     p.append(ellipse(37.8, 31.6, 2.8, 2.4, fill=GREEN, stroke=INK, stroke_width=0.55))
     p.append(path("M37,29.6 Q36.7,31.6 37.1,33.6 M38.6,29.6 Q38.9,31.6 38.5,33.6", fill="none",
                   stroke=YELLOW, stroke_width=0.7))
@@ -239,7 +239,7 @@ def fante_spade(doc):
     with a blue plume, red doublet, short green breeches showing long legs
     in yellow hose."""
     p = [slab(SPADE, 17, 46.4)]
-    p += court_head(30.2, HEAD_Y, "young", HAIR_DARK, turn=-0.5, long_hair=True)[:1]
+    p += court_head(30.2, HEAD_Y, "young", HAIR_BROWN, turn=-0.5, long_hair=True)[:1]
     L, R = ((27.2, 56), (26.6, 69.0), (27.0, 81.8)), ((32.8, 56), (35.2, 68.8), (34.8, 81.6))
     p += legs(L, R, YELLOW, thigh=6.0, calf=6.2)
     p += breeches(GREEN, L, R, w=7.4, band=RED, t=0.66, gather=2.3)
@@ -253,7 +253,7 @@ def fante_spade(doc):
     p += bent_arm([(22.6, 31.2), (15.6, 37.2), (14.6, 34.6)], RED, cuff=GOLD, hand=(14.4, 34))
     p.append(grip(14.4, 34, 1.85, -20, side=1))
     p += puffs(RED, GOLD)
-    p += court_head(30.2, HEAD_Y, "young", HAIR_DARK, turn=-0.5, long_hair=True)[1:]
+    p += court_head(30.2, HEAD_Y, "young", HAIR_BROWN, turn=-0.5, long_hair=True)[1:]
     p += wide_hat(30.2, 10.2, YELLOW, RED, BLUE)
     return p
 
@@ -399,6 +399,9 @@ def re_denari(doc):
     dark = shade(BLUE, 0.62)
     p += robe(dark, 12.8, 46.4, sh=10.6, lobes=5, waist=(16.4, 45.0), swing=2.4,
               folds=[((19.6, 42), 15.2, 2.8), ((22.8, 52), 20.4, 2.0), ((40, 46), 43.0, 2.4), ((37.4, 56), 39.2, 1.8)])
+    # lit ridges between the folds, curving out as the cloth spreads
+    p.append(path(f"M20.6,38 C19.6,52 17.6,68 17.2,{num(FOOT - 2.4)} M39.6,38 C40.8,52 42.2,68 42.4,{num(FOOT - 2.4)}",
+                  fill="none", stroke=shade(dark, 1.45), stroke_width=0.8, stroke_linecap="round"))
     p.append(front_lining(RED, top_w=4.0, hem_w=13.6))
     p += king_feet()
     tunic = shade(BLUE, 1.36)
@@ -412,7 +415,7 @@ def re_denari(doc):
     p.append(court_neck(30, 24.6, 29))
     p.append(shoulders(dark, w=10.4))
     p += collar()
-    p += court_head(30, HEAD_Y, "goatee", HAIR_BROWN, scale=1.22)
+    p += court_head(30, HEAD_Y, "goatee", HAIR_BROWN, turn=0.4, scale=1.22)
     p += suit_crown(30, 15.2, CROWN[DENARI], 10.4, 6, 5)
     p.append(suit_sign(doc, DENARI, 46.4, 13.8, 0.7))
     return p
@@ -430,18 +433,20 @@ def re_coppe(doc):
     y = FOOT - 0.6
     p = []
     mantle = (f"M33,27.8 Q23.6,27.8 21.8,32.6 C20.2,38 19.8,44 18.4,51 "
-              f"C16.4,61 11.2,71 7,{num(y)}{scallops(7, 36, y, 5)} L43.2,{num(y)} "
+              f"C15,57.2 9.6,60.2 10.8,65.2 C11.8,70 9.4,76 7,{num(y)}{scallops(7, 36, y, 5)} L43.2,{num(y)} "
               f"C43.6,70 41.2,50 39.6,33 Q38.8,28.2 33,27.8 Z")
     p.append(path(mantle, fill=RED, stroke=INK, stroke_width=0.65, stroke_linejoin="round"))
-    p.append(path(f"M22.4,34 C21.4,40 20.8,46 19.4,51.4 C17.8,61 13,71 9.2,{num(y - 1.4)}", fill="none",
+    p.append(path(f"M22.4,34 C21.4,40 20.8,46 19.4,51.4 C17.2,57.4 13,60 13.2,64.2", fill="none",
                   stroke=shade(RED, 1.3), stroke_width=1.0, stroke_linecap="round"))
     for top, hx, w in (((22.4, 40), 13.6, 2.8), ((24.6, 44), 20.2, 2.4), ((27, 48), 26.2, 2)):
         p.append(path(drape(top, hx, w), fill=RED_DARK))
     p.append(path(f"M7.6,{num(y - 0.6)}{scallops(7.6, 35.4, y - 0.6, 5, 0.7)}", fill="none", stroke=GOLD,
                   stroke_width=1.1))
     # the lining turned out along the train's edge and down the far side
-    p.append(lining(GREEN, f"M14.6,63 C12.6,68 10,72.6 7,{num(y)} Q9,{num(y + 1)} 10.8,{num(y)} "
-                           f"C13,73.6 14.2,68.6 14.6,63 Z"))
+    p.append(lining(GREEN, f"M10.8,65.2 C11.8,70 9.4,76 7,{num(y)} Q9,{num(y + 1)} 10.8,{num(y)} "
+                           f"C12.8,76 13.8,70 10.8,65.2 Z"))
+    # the fold where the train's edge turns under
+    p.append(path("M10.9,65.4 Q14.4,64.4 17,60.4", fill="none", stroke=shade(RED, 0.6), stroke_width=0.6))
     p.append(lining(GREEN, f"M40.6,40 C41.8,52 43.6,70 43.2,{num(y)} L41.6,{num(y)} C42,70 41,52 40.6,40 Z"))
     p += king_feet(33, 2.6)
     tunic = fitted_tunic(BLUE, GOLD, cx=33, hem_w=5.8, chest=6, front=1.8)
@@ -455,7 +460,7 @@ def re_coppe(doc):
     p.append(path("M22.6,33.4 Q23,28.2 30.4,28.2 L35.4,28.2 Q39.4,28.6 39.6,32.6 Q33,31 22.6,33.4 Z",
                   fill=RED, stroke=INK, stroke_width=0.55))
     p += collar(33, fur=False)
-    p.append(group(court_head(33, HEAD_Y, "beard", HAIR_GREY, turn=-1),
+    p.append(group(court_head(33, HEAD_Y, "beard", HAIR_GREY, turn=-1, beard="#c4bdb0", beard_edge=0.75),
                    transform="translate(66,0) scale(-1,1)"))
     p += suit_crown(33, 15.8, CROWN[COPPE], 9.4, 6, 3)
     p += bent_arm([(24.8, 31.8), (21.6, 40.6), (27.2, 38.6)], BLUE, widths=[5.2, 4.4, 3.4], cuff=GOLD,
@@ -470,19 +475,20 @@ def re_bastoni(doc):
     """Frontal with a moustache, his lips closed, under a green crown; the
     red mantle hanging open from his shoulders over a green tunic that
     shows to the ground, his right fist at the belt, the club standing
-    upright at his left side, gripped at the middle of its shaft with its
-    head above his shoulder. The mantle lined green."""
+    upright at his left side, gripped at hip height by a hand held close,
+    the elbow bent, its head level with his shoulder. The mantle lined
+    green."""
     p = [slab(BASTONI, 16.2, 44.2)]
-    p += robe(RED, 19.4, 40.6, sh=9.6, lobes=3, waist=(21.2, 38.8), swing=2.0,
-              folds=[((21, 44), 20.6, 2.0)])
+    p += robe(RED, 20.4, 39.8, sh=9.6, lobes=3, waist=(21.2, 38.8), swing=2.0,
+              folds=[((21, 44), 20.6, 2.0), ((22.6, 50), 22.4, 1.4), ((38.6, 42), 39.0, 1.8)])
     p.append(front_lining(GREEN_DARK, top_w=3.4, hem_w=6.8))
     p += king_feet(30, 2.2)
     p += fitted_tunic(GREEN, GOLD, hem_w=5.2, band=GOLD, chest=5.8)
-    p += held_club(50.4, 27.0, 73.6, 7.8, sprig=-1)
-    p += bent_arm([(38.4, 31.2), (44.2, 41.2), (49.0, 47.8)], GREEN, widths=[5.2, 4.4, 3.4], cuff=GOLD,
-                   hand=(50.4, 48.4))
-    p.append(grip(50.4, 48.4, 2.2, 0, side=-1))
-    p += bent_arm([(21.4, 31.4), (19.6, 39.0), (23.6, 44.4)], GREEN, widths=[5.4, 4.6, 3.6], cuff=GOLD,
+    p += held_club(48.8, 27.0, 73.6, 7.8, sprig=1)
+    p += bent_arm([(38.4, 31.2), (45.4, 38.8), (47.8, 45.2)], GREEN, widths=[5.4, 4.6, 3.6], cuff=GOLD,
+                   hand=(48.8, 46.0))
+    p.append(grip(48.8, 46.0, 2.2, 0, side=-1))
+    p += bent_arm([(21.4, 31.4), (17.0, 39.6), (23.2, 44.8)], GREEN, widths=[5.4, 4.6, 3.6], cuff=GOLD,
                    hand=(25.0, 45.0))
     p.append(grip(25.0, 45.0, 1.9, 60, side=1))
     p.append(court_neck(30, 24.6, 29))
@@ -514,9 +520,9 @@ def re_spade(doc):
     p.append(rect(31, 34.6, 1.1, 1.3, fill=INK))
     p.append(path("M30,35.6 L30,37.2", stroke=shade(SKIN, 0.7), stroke_width=0.6))
     p.append(path("M28.8,38.3 Q30,38.9 31.2,38.3", fill="none", stroke=LIPS, stroke_width=0.9))
-    p += bent_arm([(39.8, 31.6), (50.4, 32.6), (52.8, 22.4)], RED, widths=[6.0, 5.0, 3.9], cuff=GOLD,
-                   hand=(53, 20.6), hand_r=1.4)
-    p.append(open_palm(53.2, 19.2, 1.0))
+    p += bent_arm([(39.8, 31.6), (50.4, 32.6), (52.8, 21.2)], RED, widths=[6.0, 5.0, 3.9], cuff=GOLD,
+                   hand=(53, 19.6), hand_r=1.3)
+    p.append(open_palm(53.1, 18.4, 0.82))
     p.append(court_neck(30, 24.6, 29))
     p.append(shoulders(GREEN, w=11.4))
     # the sword arm comes out from under the mantle at the shoulder
