@@ -529,16 +529,27 @@ def court_arm(points, colour, widths=None, cuff=None, hand=None, hand_r=1.8, elb
     return out
 
 
-def elbow_point(points, width, colour):
-    """The outside of the bend at the elbow `points[1]` drawn to a blunt
-    point, the sleeve pulled taut over the bone."""
+def elbow_bend(points, straight):
+    """The elbow `points[1]` and the unit directions from it along the upper
+    arm and the forearm, or None where the arm is straighter than the
+    cosine `straight` (-1 is wholly straight)."""
     (x0, y0), (x1, y1), (x2, y2) = points
     ax, ay = x0 - x1, y0 - y1
     bx, by = x2 - x1, y2 - y1
     la, lb = math.hypot(ax, ay) or 1, math.hypot(bx, by) or 1
     ax, ay, bx, by = ax / la, ay / la, bx / lb, by / lb
-    if ax * bx + ay * by < -0.94:
+    if ax * bx + ay * by < straight:
+        return None
+    return x1, y1, ax, ay, bx, by
+
+
+def elbow_point(points, width, colour):
+    """The outside of the bend at the elbow `points[1]` drawn to a blunt
+    point, the sleeve pulled taut over the bone."""
+    bend = elbow_bend(points, -0.94)
+    if not bend:
         return []
+    x1, y1, ax, ay, bx, by = bend
     ox, oy = -(ax + bx), -(ay + by)
     lo = math.hypot(ox, oy) or 1
     ox, oy = ox / lo, oy / lo
@@ -557,13 +568,10 @@ def elbow_point(points, width, colour):
 def elbow_crease(points, width, colour):
     """Two short folds of the sleeve on the inside of the bend at the
     elbow `points[1]`, when the arm bends there by more than a little."""
-    (x0, y0), (x1, y1), (x2, y2) = points
-    ax, ay = x0 - x1, y0 - y1
-    bx, by = x2 - x1, y2 - y1
-    la, lb = math.hypot(ax, ay) or 1, math.hypot(bx, by) or 1
-    ax, ay, bx, by = ax / la, ay / la, bx / lb, by / lb
-    if ax * bx + ay * by < -0.9:
+    bend = elbow_bend(points, -0.9)
+    if not bend:
         return []
+    x1, y1, ax, ay, bx, by = bend
     ix, iy = ax + bx, ay + by
     li = math.hypot(ix, iy) or 1
     ix, iy = ix / li, iy / li
