@@ -93,29 +93,27 @@ def wing_layer(arm, tips, reach, count, colour, seams=True):
 
 
 def eagle_head(side):
-    """An eagle's head in profile about (0, 0), facing `side`: a round
-    crown with a crest of three feather points at the back, a short deep
-    ochre bill whose upper mandible hooks down over the lower to a sharp
-    point, a small eye under a dark brow."""
+    """An eagle's head in profile about (0, 0), facing `side`: an oval
+    crown smoothed into a short tuft at the nape, a compact deep ochre bill
+    whose upper mandible hooks down over the lower to a sharp point, a small
+    eye under a dark brow."""
     def d(pts):
         return " ".join(f"{c}{num(side * x)},{num(y)}" if c else f"{num(side * x)},{num(y)}"
                         for c, x, y in pts)
-    crest = polygon([(side * x, y) for x, y in ((-1.6, -3.2), (-5.6, -3.6), (-3.6, -1.6),
-                                                (-5.8, -0.4), (-3.8, 0.8), (-5.4, 2.6),
-                                                (-2.0, 3.2))],
-                    fill=YELLOW, stroke=INK, stroke_width=0.6, stroke_linejoin="round")
-    skull = path(d((("M", -3.4, 3.6), ("Q", -4.6, -1.2), ("", -1.2, -3.4), ("Q", 1.8, -4.2),
-                    ("", 3.6, -2.6), ("L", 3.8, 2.6), ("Q", 1.2, 4.8), ("", -3.4, 3.6))) + " Z",
+    skull = path(d((("M", -2.6, 3.4), ("Q", -5.6, 3.0), ("", -4.6, 0.4),
+                    ("C", -4.4, -3.4), ("", 0.2, -4.4), ("", 2.6, -3.0),
+                    ("Q", 4.2, -1.6), ("", 3.8, 1.6), ("Q", 2.8, 4.2), ("", -0.4, 4.0),
+                    ("Q", -1.6, 3.9), ("", -2.6, 3.4))) + " Z",
                  fill=YELLOW, stroke=INK, stroke_width=OW, stroke_linejoin="round")
-    lower = path(d((("M", 3.4, 1.4), ("L", 5.6, 1.6), ("Q", 5.0, 3.2), ("", 3.4, 3.4))) + " Z",
+    lower = path(d((("M", 3.0, 1.0), ("L", 4.9, 1.3), ("Q", 4.4, 2.7), ("", 3.0, 2.8))) + " Z",
                  fill=OCHRE, stroke=INK, stroke_width=0.6, stroke_linejoin="round")
-    upper = path(d((("M", 2.8, -2.9), ("Q", 6.2, -3.6), ("", 7.4, -0.8), ("Q", 7.9, 1.8),
-                    ("", 6.4, 4.0), ("Q", 6.2, 1.8), ("", 4.6, 1.2), ("L", 3.0, 1.0))) + " Z",
+    upper = path(d((("M", 2.6, -2.7), ("Q", 5.2, -3.1), ("", 6.2, -0.8), ("Q", 6.7, 1.2),
+                    ("", 5.4, 3.0), ("Q", 5.2, 1.4), ("", 4.0, 0.9), ("L", 2.8, 0.7))) + " Z",
                  fill=OCHRE, stroke=INK, stroke_width=0.7, stroke_linejoin="round")
-    brow = path(d((("M", -0.4, -2.2), ("Q", 1.4, -2.6), ("", 2.8, -1.4))), fill="none",
-                stroke=INK, stroke_width=0.9, stroke_linecap="round")
-    eye = circle(side * 1.4, -0.8, 0.7, fill=INK)
-    return [crest, skull, lower, upper, brow, eye]
+    brow = path(d((("M", -0.2, -2.0), ("Q", 1.2, -2.5), ("", 2.6, -1.5))), fill="none",
+                stroke=INK, stroke_width=0.8, stroke_linecap="round")
+    eye = circle(side * 1.3, -0.7, 0.65, fill=INK)
+    return [skull, lower, upper, brow, eye]
 
 
 def ace_denari(doc):
@@ -129,21 +127,22 @@ def ace_denari(doc):
     out = []
     # the ring held in the talons, and the tassels hanging from it
     # hang on cords long enough to show white between ring and tassels
-    ry, rr = 75.2, 4.4
+    ry, rr = 78.0, 4.4
+    drop = ry - 75.2     # the tassels hang lower with the ring
     for x in (cx - 4, cx, cx + 4):
         top = ry + rr * (1 if x == cx else 0.8)
-        out.append(line(x, top, x, 85.4, stroke=INK, stroke_width=1.1))
-        out.append(path(f"M{num(x - 0.9)},{num(84.8)} L{num(x - 2)},{num(89.6)} "
-                        f"Q{num(x)},{num(90.6)} {num(x + 2)},{num(89.6)} L{num(x + 0.9)},{num(84.8)} Z",
+        out.append(line(x, top, x, 85.4 + drop, stroke=INK, stroke_width=1.1))
+        out.append(path(f"M{num(x - 0.9)},{num(84.8 + drop)} L{num(x - 2)},{num(89.6 + drop)} "
+                        f"Q{num(x)},{num(90.6 + drop)} {num(x + 2)},{num(89.6 + drop)} "
+                        f"L{num(x + 0.9)},{num(84.8 + drop)} Z",
                         fill=SIGN_RED, stroke=INK, stroke_width=0.7, stroke_linejoin="round"))
-        out.append(rect(x - 1.2, 84, 2.4, 1.4, fill=YELLOW, stroke=INK, stroke_width=0.5))
+        out.append(rect(x - 1.2, 84 + drop, 2.4, 1.4, fill=YELLOW, stroke=INK, stroke_width=0.5))
     out.append(circle(cx, ry, rr, fill="none", stroke=INK, stroke_width=3.4))
     out.append(circle(cx, ry, rr, fill="none", stroke=YELLOW, stroke_width=1.8))
-    # the tail, fanned below the body between the legs, above the ring
-    out += fan(cx, 58, 1, [180 + 16 * k for k in range(-1, 2)], lambda a: 9.2, notch=0.8,
+    # the tail: a fan of five green feathers below the body, between the
+    # legs and clear of the ring
+    out += fan(cx, 57, 1, [180 + 19 * k for k in range(-2, 3)], lambda a: 12.4, notch=0.74,
                colour=SIGN_GREEN)
-    out += fan(cx, 58, 1, [180 + 16 * k for k in (-0.5, 0.5)], lambda a: 6.8,
-               notch=0.8, colour=SIGN_RED, seams=False)
     # wings spread from the shoulders: the arm rises outward to the wrist,
     # and the feathers hang from it, long green ones under shorter red
     # ones, under yellow coverts
@@ -224,19 +223,23 @@ def ace_denari(doc):
                         f"{num(cx + side * 13.2)},31 M{num(cx + side * 13.4)},33.4 "
                         f"Q{num(cx + side * 12.4)},36.4 {num(cx + side * 11)},35.6",
                         fill="none", stroke=FEATHER, stroke_width=0.7, stroke_linecap="round"))
-    # two short strong necks parting from the shoulders, the heads turned
-    # outward
+    # two necks rising from the shoulders in an S: broad at the base,
+    # leaning in as they rise, then tapering and turning outward into the
+    # heads
     for side in (-1, 1):
-        hx, hy = cx + side * 9.4, 20.4
-        out.append(path(f"M{num(cx - side * 0.6)},36 Q{num(cx - side * 0.6)},29 "
-                        f"{num(hx - side * 2.6)},{num(hy + 3)} "
-                        f"L{num(hx + side * 3.6)},{num(hy + 3.6)} Q{num(cx + side * 8.6)},28 "
-                        f"{num(cx + side * 9.6)},35 Z", fill=YELLOW, stroke=INK, stroke_width=OW,
-                        stroke_linejoin="round"))
+        hx, hy = cx + side * 10.2, 19.6
+        out.append(path(f"M{num(cx - side * 0.6)},36.4 "
+                        f"C{num(cx + side * 0.4)},30 {num(cx + side * 1.6)},26.6 "
+                        f"{num(cx + side * 3.0)},{num(hy + 4.2)} "
+                        f"Q{num(cx + side * 4.2)},{num(hy + 1.2)} {num(hx - side * 3.4)},{num(hy + 0.6)} "
+                        f"L{num(hx + side * 1.6)},{num(hy + 4.4)} "
+                        f"Q{num(cx + side * 6.2)},{num(hy + 6.4)} {num(cx + side * 6.6)},29.6 "
+                        f"Q{num(cx + side * 7.0)},33 {num(cx + side * 9.8)},35.4 Z",
+                        fill=YELLOW, stroke=INK, stroke_width=OW, stroke_linejoin="round"))
         # the neck's feathers: small points down its length
         ticks = ""
-        for x, y in ((hx + side * 0.4, hy + 6.6), (hx - side * 2.6, hy + 9.6),
-                     (hx + side * 1.8, hy + 10.4)):
+        for x, y in ((cx + side * 4.2, 28.2), (cx + side * 3.4, 32.4),
+                     (cx + side * 6.8, 33.2)):
             ticks += (f"M{num(x - 1.1)},{num(y - 0.6)} L{num(x)},{num(y + 0.8)} "
                       f"L{num(x + 1.1)},{num(y - 0.6)} ")
         out.append(path(ticks, fill="none", stroke=FEATHER, stroke_width=0.7,
