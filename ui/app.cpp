@@ -11,6 +11,7 @@
 #include <csignal>
 #include <cstdlib>
 
+#include "display_check.h"
 #include "form1.h"
 #include "qt_host.h"
 #include "steady_clock.h"
@@ -63,6 +64,7 @@ int run(char* programName, Random& random) {
   int argc = 1;
   char* argv[] = {programName, nullptr};
   QApplication app(argc, argv);
+  letGoOfDisplay();  // Qt has its own connection now
   QApplication::setApplicationName(QStringLiteral("Zelora"));
   QApplication::setDesktopFileName(QStringLiteral("zelora"));
 

@@ -37,15 +37,23 @@ std::vector<std::string> names(std::string_view platforms) {
   return out;
 }
 
+// The connection that found the X server answering, held until Qt has its
+// own (see letGoOfDisplay()).
+xcb_connection_t* held = nullptr;
+
 // X11: the server named by DISPLAY accepts a connection (and its
-// authorisation). The connection is closed again; Qt opens its own.
+// authorisation).
 std::optional<std::string> x11Problem() {
   const std::string display = env("DISPLAY");
   if (display.empty()) return "no X display is set (DISPLAY is empty or unset)";
   xcb_connection_t* c = xcb_connect(display.c_str(), nullptr);
   const int error = xcb_connection_has_error(c);
+  if (error == 0) {
+    letGoOfDisplay();
+    held = c;
+    return std::nullopt;
+  }
   xcb_disconnect(c);
-  if (error == 0) return std::nullopt;
   if (error == XCB_CONN_CLOSED_PARSE_ERR) return "the X display \"" + display + "\" is not a display name";
   if (error == XCB_CONN_CLOSED_INVALID_SCREEN) return "the X display " + display + " has no such screen";
   return "cannot connect to the X display " + display + " (no X server answers there, or it refuses this user)";
@@ -96,6 +104,11 @@ std::optional<std::string> displayProblem() {
     if (!first) first = problem;
   }
   return first;
+}
+
+void letGoOfDisplay() {
+  if (held) xcb_disconnect(held);
+  held = nullptr;
 }
 
 }  // namespace zelora::ui

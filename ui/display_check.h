@@ -17,4 +17,10 @@ std::string platformsToTry();
 // platform is named that needs no display server (offscreen, vnc, ...).
 std::optional<std::string> displayProblem();
 
+// Closes the connection with which displayProblem() found the X server
+// answering. It is held until Qt has connected: a server whose only client
+// it was (a bare server started for the game alone) would otherwise reset as
+// it closed, and refuse Qt's connection made in that moment.
+void letGoOfDisplay();
+
 }  // namespace zelora::ui
