@@ -36,8 +36,8 @@ CUP_GRID = {
 # columns start below y 19 and end above y 81.
 CLUB_PIPS = {
     2: [(21, 50, 62, 0.78, 0, True), (41, 50, 62, 0.78, 0, False)],
-    4: [(20, 32, 30, 0.8, 0, True), (42, 32, 30, 0.8, 0, False),
-        (20, 68, 30, 0.8, 180, False), (42, 68, 30, 0.8, 180, True)],
+    4: [(20, 31, 30, 0.8, 0, True), (42, 31, 30, 0.8, 0, False),
+        (20, 69, 30, 0.8, 180, False), (42, 69, 30, 0.8, 180, True)],
     # the corner clubs of the 5 head inward; the lying club is one of them
     # turned on its side
     5: [(19, 28, 26, 0.7, 180, False), (43, 28, 26, 0.7, 180, True),
