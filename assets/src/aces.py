@@ -383,25 +383,31 @@ def leaf_twig(x, y, angle, count, size, ow):
 
 
 def ace_bastoni(doc):
-    """One big knobbly cudgel bowed in a steady curve, its round head
-    knobbly, lopped branches standing out of the stick on alternate sides,
-    three of them growing twigs of long pointed leaves, and a red ribbon
+    """One long cudgel laid on the diagonal and bowed in a steady curve,
+    its round head gently knobbed, four lopped branches standing out of the
+    stick on alternate sides, the two nearest the head growing twigs of
+    long pointed leaves, and a red ribbon
     wound round it three times: each front turn an arc following the
     wood's roundness, narrowing where it turns round the edge, shaded on
     its underside; behind the club only its folds past the edges show, and
     its forked ends flutter loose."""
-    k = 1.45
-    knob = 3.6
+    k = 1.8
+    knob = 2.4
     # the head swelling out of the stick within its own height
-    fade = 18.0
-    # the cut end about three fifths as wide as the head
-    butt = 2.2
+    fade = 12.0
+    # the cut end about two thirds as wide as the head
+    butt = 1.6
     end = cudgel_y(20, k)
     top = -23.5
     mid, span = (top + end) / 2, end - top
-    # the spine: a parabola turning 40 degrees from head to cut end, its
-    # middle bowed out to the left
-    c = math.tan(math.radians(20)) / span
+    # the spine: a parabola turning 24 degrees from head to cut end, its
+    # middle bowed out to one side
+    c = math.tan(math.radians(13)) / span
+
+    def along(u):
+        # the height on the stick a fraction u of the way from the head's
+        # foot to the cut end
+        return -13.5 + u * (end + 13.5)
 
     def bend(p):
         x, y = p
@@ -422,15 +428,16 @@ def ace_bastoni(doc):
 
     ow = 0.8
     # lopped branches (y on the long club, side, size, leaves on it)
-    branches = ((-7, 1, 1.2, 4), (-1.5, -1, 1.15, 4), (12.5, -1, 0.9, 0), (17, 1, 1.05, 3),
-                (29.5, -1, 0.8, 0))
+    # four along the stick on alternate sides, the two nearest the head
+    # each growing a spray of leaves
+    branches = ((along(0.1), 1, 1.15, 4), (along(0.4), -1, 1.1, 3), (along(0.63), 1, 0.9, 0),
+                (along(0.86), -1, 0.85, 0))
     stubs = tuple((unstretched(y), side, size) for y, side, size, _ in branches)
     # and knots swelling out of the stick on alternate sides between the
     # branches and the ribbon's turns, like those of every club of the suit
-    knots = ((unstretched(-8), -1, 2.0), (unstretched(5), 1, 2.2),
-             (unstretched(24.5), -1, 2.0), (unstretched(31), 1, 1.8))
+    knots = ((unstretched(along(0.25)), -1, 0.9), (unstretched(along(0.52)), 1, 0.9))
     body = cudgel(doc, k=k, ow=ow, leaves=0, bend=bend, dome=9.5, stubs=stubs, knob=knob,
-                  knots=knots, lumps=2.6, clefts=((-66, 1.1), (-30, 1.0), (8, 1.0), (46, 1.0)),
+                  knots=knots, lumps=0.45, clefts=((-38, 1.8), (32, 1.8)),
                   butt=butt, rings=2, cut=2.6, fade=fade)
     sprays = []
     for y, side, size, leaves in branches:
@@ -454,7 +461,7 @@ def ace_bastoni(doc):
     # rising to the right; each `w` wide across the front, narrower at the
     # edges where it turns away, sagging with the wood's roundness
     w, sag = 4.4, 2.4
-    turns = ((6.5, -0.5), (18.5, 11.5), (30, 23.5))
+    turns = tuple((along(u), along(u) - 7) for u in (0.45, 0.66, 0.87))
     front, back = [], []
     for n, (a, b) in enumerate(turns):
         we = w * 0.6
@@ -498,11 +505,12 @@ def ace_bastoni(doc):
         # lining, then flutters out and down, cut in a swallowtail
         x, y = p
         s = side
+        tw = 2.8
         turn = path(f"M{num(x)},{num(y)} L{num(x + s * 3.4)},{num(y + 1.4)} "
-                    f"L{num(x + s * 2.6)},{num(y + w + 1.6)} L{num(x)},{num(y + w)} Z",
+                    f"L{num(x + s * 2.6)},{num(y + tw + 1.6)} L{num(x)},{num(y + tw)} Z",
                     fill=RIBBON_DARK, stroke=INK, stroke_width=ow, stroke_linejoin="round")
         x0, y0 = x + s * 3.4, y + 1.4
-        x1, y1 = x + s * 2.6, y + w + 1.6
+        x1, y1 = x + s * 2.6, y + tw + 1.6
         end = path(f"M{num(x0)},{num(y0)} C{num(x0 + s * 3)},{num(y0 + 0.6)} {num(x0 + s * 4)},{num(y0 + drop * 0.5)} "
                    f"{num(x0 + s * 5.6)},{num(y0 + drop)} L{num(x0 + s * 3.4)},{num(y0 + drop - 0.6)} "
                    f"L{num(x0 + s * 2.4)},{num(y0 + drop + 2.6)} "
@@ -529,7 +537,10 @@ def ace_bastoni(doc):
         cx, cy = edge(y, side, -1.2)
         rings.append(ellipse(cx, cy, 1.5, 1.05, fill=RED_DARK if side < 0 else GREEN_DARK, stroke=INK,
                              stroke_width=ow * 0.7))
-    return [group(back + [body] + rings + sprays + tails + front, transform=tr(28.5, 46, 1.12, 2))]
+    club = group(back + [body] + rings + sprays + tails + front,
+                 transform=f"translate({num(-c * (span / 2) ** 2 / 2)},{num(-mid)})")
+    # laid on the diagonal, head up to the right, clear of the corners
+    return [group([club], transform=tr(29.5, 50, (0.85, 1.12), 22))]
 
 
 def bezier_points(segments, steps=12):

@@ -36,30 +36,30 @@ CUP_GRID = {
 # columns start below y 19 and end above y 81.
 CLUB_PIPS = {
     2: [(21, 50, 62, 0.78, 0, True), (41, 50, 62, 0.78, 0, False)],
-    4: [(20.5, 32, 28, 0.62, 0, True), (41.5, 32, 28, 0.62, 0, False),
-        (20.5, 68, 28, 0.62, 180, False), (41.5, 68, 28, 0.62, 180, True)],
+    4: [(20, 31, 30, 0.8, 0, True), (42, 31, 30, 0.8, 0, False),
+        (20, 69, 30, 0.8, 180, False), (42, 69, 30, 0.8, 180, True)],
     # the corner clubs of the 5 head inward; the lying club is one of them
     # turned on its side
-    5: [(19.5, 27, 24, 0.55, 180, False), (42.5, 27, 24, 0.55, 180, True),
-        (31, 50, 24, 0.55, 90, False),
-        (19.5, 73, 24, 0.55, 0, True), (42.5, 73, 24, 0.55, 0, False)],
-    6: [(15.5, 32, 27, 0.45, -3, True), (31, 32, 27, 0.45, 0, False),
-        (46.5, 32, 27, 0.45, 3, False),
-        (15.5, 68, 27, 0.45, 183, False), (31, 68, 27, 0.45, 180, True),
-        (46.5, 68, 27, 0.45, 177, True)],
-    7: [(15.5, 29, 19.5, 0.45, -3, True), (31, 29, 19.5, 0.45, 0, False),
-        (46.5, 29, 19.5, 0.45, 3, False),
-        (31, 50, 19.5, 0.45, 90, False),
-        (15.5, 71, 19.5, 0.45, 183, False), (31, 71, 19.5, 0.45, 180, True),
-        (46.5, 71, 19.5, 0.45, 177, True)],
+    5: [(19, 28, 26, 0.7, 180, False), (43, 28, 26, 0.7, 180, True),
+        (31, 50, 26, 0.7, 90, False),
+        (19, 72, 26, 0.7, 0, True), (43, 72, 26, 0.7, 0, False)],
+    6: [(16, 31, 28, 0.52, -3, True), (31, 31, 28, 0.52, 0, False),
+        (46, 31, 28, 0.52, 3, False),
+        (16, 69, 28, 0.52, 183, False), (31, 69, 28, 0.52, 180, True),
+        (46, 69, 28, 0.52, 177, True)],
+    7: [(16, 29, 21, 0.52, -3, True), (31, 29, 21, 0.52, 0, False),
+        (46, 29, 21, 0.52, 3, False),
+        (31, 50, 21, 0.52, 90, False),
+        (16, 71, 21, 0.52, 183, False), (31, 71, 21, 0.52, 180, True),
+        (46, 71, 21, 0.52, 177, True)],
 }
 
 # Every club of the suit is the same knotted cudgel, only its size
 # changing with the count. Its lopped branches (y, side, size), varied from
 # club to club so that no two neighbours are copies; the first carries the
 # leaf spray. The long clubs of the 2 carry three.
-CLUB_STUBS = (((-4.5, 1, 1.0), (3.5, -1, 0.95), (12, 1, 0.85)),
-              ((-1.5, 1, 1.0), (10, -1, 0.9), (16, 1, 0.75)),
+CLUB_STUBS = (((-4.5, 1, 1.0), (15, -1, 0.7), (6, 1, 0.85)),
+              ((-1.5, 1, 1.0), (5, -1, 0.7), (14, 1, 0.8)),
               ((-3, 1, 1.0), (5.5, -1, 0.85), (13.5, -1, 0.8)))
 # The small clubs of the 4 to 7 carry a single bold branch, outward on
 # the 4 and 5 with the leaves, and on the rows of three of the 6 and 7
@@ -77,10 +77,10 @@ CLUB_LEAVES = {2: (3, 1.1), 4: (2, 1.5), 5: (2, 1.5), 6: (2, 1.5), 7: (2, 1.5)}
 CLUB_STUB_SIZE = {2: 1.7, 4: 1.5, 5: 1.5, 6: 1.5, 7: 1.6}
 # the small clubs' branches short thick stumps, wide enough for their
 # pale cut ends to show at 1x
-SMALL_STUB_SHAPE = (3.8, 1.9)
-# the cudgel's knots larger on the small clubs, so that they break the
-# outline at 1x
-CLUB_KNOT_SIZE = {2: 1.6, 4: 1.7, 5: 1.7, 6: 1.8, 7: 1.9}
+SMALL_STUB_SHAPE = (4.4, 1.8)
+# the cudgel's knots kept low, so that its outline stays smooth and even,
+# the head knobbly only through its clefts
+CLUB_KNOT_SIZE = {2: 1.0, 4: 0.7, 5: 0.7, 6: 0.7, 7: 0.7}
 
 # Upright and lying swords are placed so that the long edges of their blades
 # fall on whole pixels at 1x (their outline drawn one pixel wide inside
@@ -177,13 +177,13 @@ def pips(doc, suit, rank):
                 def bend(p, end=end):
                     u = (p[1] + 20) / (end + 20)
                     return (p[0] + 3.0 * u * (1 - u), p[1])
-            # outlines at least a pixel wide across the stick at 1x, a little
-            # more on the smaller clubs so that their silhouettes stay dark
-            ow = max(1.0, (1.3 if rank >= 4 else 1.0) / girth)
+            # outlines 0.9 pixel wide at 1x on every club, so that the red
+            # and green halves, split on a whole pixel column, stay clean
+            ow = 0.9 / girth
             club = group([cudgel(doc, k=k, ow=ow, leaves=leaves, bend=bend, stubs=stubs,
-                                 leaf_scale=leaf_scale, knob=1.8 if rank == 2 else 0.6,
+                                 leaf_scale=leaf_scale, knob=2.6 if rank == 2 else 0.6,
                                  dome=7.0 if rank == 2 else 6.0,
-                                 lumps=2.2,
+                                 lumps=1.9,
                                  knots=knots,
                                  stub_shape=(5.0, 1.4) if rank == 2 else SMALL_STUB_SHAPE,
                                  leaf_line=0.8 if rank == 2 else 0.5)],
