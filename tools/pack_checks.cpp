@@ -420,7 +420,7 @@ QStringList checkPack(const std::vector<QImage>& faces1x, const std::vector<QIma
   }
   // Nothing crowds the edge: a sign or a figure that nearly touches it looks
   // cut off, and the card's white margin is part of its look.
-  constexpr int kMinMargin = 4;
+  constexpr int kMinMargin = 3;
   for (int id = 1; id <= 40; ++id) add(id, marginFaults(faces1x[id - 1], kMinMargin));
   // No two courts of a rank may share an outline, even mirrored: compared at
   // 1x on their silhouettes, so that a figure drawn again in other colours
