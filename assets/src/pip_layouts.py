@@ -43,10 +43,10 @@ CLUB_PIPS = {
     5: [(19, 28, 26, 0.7, 180, False), (43, 28, 26, 0.7, 180, True),
         (31, 50, 26, 0.7, 90, False),
         (19, 72, 26, 0.7, 0, True), (43, 72, 26, 0.7, 0, False)],
-    6: [(16, 31, 28, 0.52, -3, True), (31, 31, 28, 0.52, 0, False),
-        (46, 31, 28, 0.52, 3, False),
-        (16, 69, 28, 0.52, 183, False), (31, 69, 28, 0.52, 180, True),
-        (46, 69, 28, 0.52, 177, True)],
+    6: [(16, 32, 26, 0.6, -3, True), (31, 32, 26, 0.6, 0, False),
+        (46, 32, 26, 0.6, 3, False),
+        (16, 68, 26, 0.6, 183, False), (31, 68, 26, 0.6, 180, True),
+        (46, 68, 26, 0.6, 177, True)],
     7: [(16, 29, 21, 0.52, -3, True), (31, 29, 21, 0.52, 0, False),
         (46, 29, 21, 0.52, 3, False),
         (31, 50, 21, 0.52, 90, False),
@@ -74,13 +74,13 @@ LYING_STUBS = ()
 # the smaller the club, the larger its branches, so that they read at 1x;
 # the crowded rows of the 6 and 7 go without leaves
 CLUB_LEAVES = {2: (3, 1.1), 4: (2, 1.5), 5: (2, 1.5), 6: (2, 1.5), 7: (2, 1.5)}
-CLUB_STUB_SIZE = {2: 1.7, 4: 1.5, 5: 1.5, 6: 1.5, 7: 1.6}
+CLUB_STUB_SIZE = {2: 2.1, 4: 1.5, 5: 1.5, 6: 1.5, 7: 1.6}
 # the small clubs' branches short thick stumps, wide enough for their
 # pale cut ends to show at 1x
 SMALL_STUB_SHAPE = (4.4, 1.8)
 # the cudgel's knots kept low, so that its outline stays smooth and even,
 # the head knobbly only through its clefts
-CLUB_KNOT_SIZE = {2: 1.0, 4: 0.7, 5: 0.7, 6: 0.7, 7: 0.7}
+CLUB_KNOT_SIZE = {2: 1.8, 4: 0.7, 5: 0.7, 6: 0.7, 7: 0.7}
 
 # Upright and lying swords are placed so that the long edges of their blades
 # fall on whole pixels at 1x (their outline drawn one pixel wide inside
@@ -163,7 +163,6 @@ def pips(doc, suit, rank):
             if rank >= 6:
                 column = "middle" if x == 31 else "outer"
                 stubs = ROW_STUBS[column]
-                leaves *= column == "outer"
             if angle % 180 == 90:
                 leaves = 0
                 stubs = LYING_STUBS
@@ -182,8 +181,9 @@ def pips(doc, suit, rank):
             ow = 0.9 / girth
             club = group([cudgel(doc, k=k, ow=ow, leaves=leaves, bend=bend, stubs=stubs,
                                  leaf_scale=leaf_scale, knob=2.6 if rank == 2 else 0.6,
-                                 dome=7.0 if rank == 2 else 6.0,
-                                 lumps=1.9,
+                                 dome=9.5 if rank == 2 else 8.0,
+                                 lumps=1.2 if rank == 2 else 1.0,
+                                 split_wave=1.6 if rank == 2 else 0.0,
                                  knots=knots,
                                  stub_shape=(5.0, 1.4) if rank == 2 else SMALL_STUB_SHAPE,
                                  leaf_line=0.8 if rank == 2 else 0.5)],

@@ -443,7 +443,7 @@ def stub_leaves(x, y, side, ow=1.0, count=2, bend=lambda p: p, scale=1.0, line=0
 def cudgel(doc, k=1.0, ow=1.0, leaves=2, bend=lambda p: p, dome=8.5, knots=CUDGEL_KNOTS,
            lumps=1.5, stubs=CUDGEL_STUBS, sprouting=1, leaf_scale=1.0, knob=0.0, cut=1.9,
            clefts=CUDGEL_CLEFTS, stub_shape=(5.0, 1.4), leaf_line=0.8, butt=0.0, rings=0,
-           fade=33.5):
+           fade=33.5, split_wave=0.0):
     """The cudgel of the pip cards, about 40 units long (its head's top
     near y -20, its cut end at y 20, the stick k times longer): a round
     knobbly head twice as wide as the cut end and a stick tapering steadily
@@ -458,13 +458,15 @@ def cudgel(doc, k=1.0, ow=1.0, leaves=2, bend=lambda p: p, dome=8.5, knots=CUDGE
     length and half-width for each unit of its size, `leaf_line` the
     leaves' outline for each unit of `ow`; `butt` widens the cut end,
     which shows `rings` growth rings; the head's swelling fades within
-    `fade` units below it."""
+    `fade` units below it; `split_wave` sways the line between the red and
+    green halves in a gentle S that many units to either side."""
     pts = cudgel_outline(k, dome, knots, lumps, knob, clefts, butt, fade)
     end = cudgel_y(20, k)
     bent = [bend(p) for p in pts]
     d = smooth_d(bent + [bent[0]]) + " Z"
     top = CUDGEL_HEAD - dome
-    axis = [bend((0, end - i * (end - top) / 16)) for i in range(17)]
+    axis = [bend((split_wave * math.sin(2 * math.pi * i / 16), end - i * (end - top) / 16))
+            for i in range(17)]
     left_d = poly_d([bend(p) for p in pts if p[0] <= 0] + axis)
     parts, sprays = [], []
     for n, (sy, side, size) in enumerate(stubs):
