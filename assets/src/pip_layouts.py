@@ -41,12 +41,12 @@ CLUB_PIPS = {
     # the corner clubs of the 5 head inward; the lying club is one of them
     # turned on its side
     5: [(19, 28, 26, 0.7, 180, False), (43, 28, 26, 0.7, 180, True),
-        (31, 50, 26, 0.7, 90, False),
+        (28, 50, 23, 0.7, 90, False),
         (19, 72, 26, 0.7, 0, True), (43, 72, 26, 0.7, 0, False)],
-    6: [(16, 32, 26, 0.6, -3, True), (31, 32, 26, 0.6, 0, False),
-        (46, 32, 26, 0.6, 3, False),
-        (16, 68, 26, 0.6, 183, False), (31, 68, 26, 0.6, 180, True),
-        (46, 68, 26, 0.6, 177, True)],
+    6: [(16, 32, 26, 0.56, -3, True), (31, 32, 26, 0.56, 0, False),
+        (46, 32, 26, 0.56, 3, False),
+        (16, 68, 26, 0.56, 183, False), (31, 68, 26, 0.56, 180, False),
+        (46, 68, 26, 0.56, 177, True)],
     7: [(16, 29, 21, 0.52, -3, True), (31, 29, 21, 0.52, 0, False),
         (46, 29, 21, 0.52, 3, False),
         (31, 50, 21, 0.52, 90, False),
@@ -68,7 +68,7 @@ CLUB_STUBS = (((-4.5, 1, 1.0), (15, -1, 0.7), (6, 1, 0.85)),
 # its neighbours'. The lying clubs go without, keeping the white between
 # them and the rows clear.
 SMALL_STUBS = (((-3, 1, 1.0),), ((-1, 1, 1.0),))
-ROW_STUBS = {"outer": ((-3, 1, 1.0),), "middle": ((6, 1, 0.9),)}
+ROW_STUBS = {"outer": ((-3, 1, 1.0),), "middle": ((16, 1, 0.7),)}
 LYING_STUBS = ()
 # leaves per spray and their size, and the lopped branches' size, by rank:
 # the smaller the club, the larger its branches, so that they read at 1x;
@@ -163,6 +163,8 @@ def pips(doc, suit, rank):
             if rank >= 6:
                 column = "middle" if x == 31 else "outer"
                 stubs = ROW_STUBS[column]
+                # the middle club's leaves smaller, clear of its neighbours
+                leaf_scale *= 0.75 if column == "middle" else 1.0
             if angle % 180 == 90:
                 leaves = 0
                 stubs = LYING_STUBS
@@ -180,7 +182,7 @@ def pips(doc, suit, rank):
             # and green halves, split on a whole pixel column, stay clean
             ow = 0.9 / girth
             club = group([cudgel(doc, k=k, ow=ow, leaves=leaves, bend=bend, stubs=stubs,
-                                 leaf_scale=leaf_scale, knob=2.6 if rank == 2 else 0.6,
+                                 leaf_scale=leaf_scale, knob=2.6 if rank == 2 else 0.56,
                                  dome=9.5 if rank == 2 else 8.0,
                                  lumps=1.2 if rank == 2 else 1.0,
                                  split_wave=1.6 if rank == 2 else 0.0,
