@@ -68,7 +68,7 @@ CLUB_STUBS = (((-4.5, 1, 1.0), (15, -1, 0.7), (6, 1, 0.85)),
 # its neighbours'. The lying clubs go without, keeping the white between
 # them and the rows clear.
 SMALL_STUBS = (((-3, 1, 1.0),), ((-1, 1, 1.0),))
-ROW_STUBS = {"outer": ((-3, 1, 1.0),), "middle": ((16, 1, 0.7),)}
+ROW_STUBS = {"outer": ((-3, 1, 1.0),), "middle": ((16, 1, 0.6),)}
 LYING_STUBS = ()
 # leaves per spray and their size, and the lopped branches' size, by rank:
 # the smaller the club, the larger its branches, so that they read at 1x;
@@ -164,7 +164,7 @@ def pips(doc, suit, rank):
                 column = "middle" if x == 31 else "outer"
                 stubs = ROW_STUBS[column]
                 # the middle club's leaves smaller, clear of its neighbours
-                leaf_scale *= 0.75 if column == "middle" else 1.0
+                leaf_scale *= 0.65 if column == "middle" else 1.0
             if angle % 180 == 90:
                 leaves = 0
                 stubs = LYING_STUBS
