@@ -64,15 +64,14 @@ CLUB_STUBS = (((-4.5, 1, 1.0), (15, -1, 0.7), (6, 1, 0.85)),
 # The small clubs of the 4 to 7 carry a single bold branch, outward on
 # the 4 and 5 with the leaves, and on the rows of three of the 6 and 7
 # (the outer clubs mirrored on the left, so that side 1 is always
-# outward) outward on the outer clubs, the middle club's low, clear of
-# its neighbours'. The lying clubs go without, keeping the white between
+# outward) outward on the outer clubs, the middle club's low near its
+# cut end with smaller leaves, clear of its neighbours. The lying clubs go without, keeping the white between
 # them and the rows clear.
 SMALL_STUBS = (((-3, 1, 1.0),), ((-1, 1, 1.0),))
 ROW_STUBS = {"outer": ((-3, 1, 1.0),), "middle": ((16, 1, 0.6),)}
 LYING_STUBS = ()
 # leaves per spray and their size, and the lopped branches' size, by rank:
-# the smaller the club, the larger its branches, so that they read at 1x;
-# the crowded rows of the 6 and 7 go without leaves
+# the smaller the club, the larger its branches, so that they read at 1x
 CLUB_LEAVES = {2: (3, 1.1), 4: (2, 1.5), 5: (2, 1.5), 6: (2, 1.5), 7: (2, 1.5)}
 CLUB_STUB_SIZE = {2: 2.1, 4: 1.5, 5: 1.5, 6: 1.5, 7: 1.6}
 # the small clubs' branches short thick stumps, wide enough for their
