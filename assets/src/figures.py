@@ -153,21 +153,21 @@ def fante_coppe(doc):
     hand on the grip of the short sword at his belt, his weight on the
     right leg and the left stepping out. Green beret with a red plume, red
     doublet, yellow breeches, blue hose."""
-    p = [slab(COPPE, 10.8, 46.2)]
+    p = [slab(COPPE, 9.0, 46.6)]
     L, R = ((26.6, 56), (24.6, 68.6), (22.8, 81.8)), ((33.4, 56), (33.8, 69.0), (34.4, 81.8))
     p += legs(L, R, BLUE, shoe=8.6)
     p += breeches(YELLOW, L, R, w=9.2, band=RED)
     p += doublet(RED, GOLD)
-    p += steel_sword(22.4, 42.6, 17.2, 64.4, 2.4, 5.6, 3.4)
+    p += steel_sword(21.8, 41.2, 12.6, 57.0, 2.4, 5.6, 3.4)
     p.append(court_neck(30, 24.6, 29.2))
     p.append(band_collar(WHITE))
-    p += bent_arm([(22.6, 31.2), (20.2, 38.4), (22.0, 43.4)], RED, widths=[5.0, 4.2, 3.2], cuff=GOLD,
-                   hand=(22, 44.1))
-    p.append(grip(22, 44.1, 1.8, 37, side=-1))
-    p += bent_arm([(37.4, 31.2), (45.6, 34.6), (50.6, 24.0)], RED, widths=[5.0, 4.2, 3.2], cuff=GOLD,
-                   hand=(50.8, 22.8))
-    p.append(palm_up(50.6, 22.2, 1, 1.2))
-    p.append(suit_sign(doc, COPPE, 51.6, 21.0 - 11.8 * 0.52, 0.52))
+    p += bent_arm([(22.6, 31.2), (18.8, 37.4), (20.4, 42.4)], RED, widths=[5.0, 4.2, 3.2], cuff=GOLD,
+                   hand=(20.9, 43.2))
+    p.append(grip(20.9, 43.2, 1.8, 49, side=-1))
+    p += bent_arm([(37.4, 31.2), (45.8, 32.4), (49.6, 20.6)], RED, widths=[5.0, 4.2, 3.2], cuff=GOLD,
+                   hand=(49.8, 19.4))
+    p.append(palm_up(49.6, 18.8, 1, 1.2))
+    p.append(suit_sign(doc, COPPE, 50.6, 17.6 - 11.8 * 0.52, 0.52))
     p += puffs(RED, GOLD)
     p += court_head(30, HEAD_Y, "young", HAIR_BROWN, turn=0.3, long_hair="bob", scale=1.02)
     p += flat_cap(29.6, 12.4, GREEN, GREEN_DARK, RED, side=-1)
