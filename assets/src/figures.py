@@ -140,7 +140,7 @@ def fante_denari(doc):
     p.append(band_collar(GOLD))
     p += bent_arm([(22.6, 30.4), (16.6, 26.4), (17.4, 21.6)], BLUE, widths=[5.2, 4.4, 3.4], cuff=GOLD,
                    hand=(17.5, 20.8))
-    p.append(suit_sign(doc, DENARI, 17.8, 12.2, 0.6))
+    p.append(suit_sign(doc, DENARI, 17.8, 12.2, 0.68))
     p.append(grip(17.7, 19.5, 1.95, -8))
     p += puffs(BLUE, GOLD, dx=8.4)
     p += court_head(31.0, HEAD_Y + 0.3, "young", HAIR_BROWN, turn=-0.6, long_hair="bob", scale=1.3)
