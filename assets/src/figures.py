@@ -70,7 +70,9 @@ def breeches(colour, left, right, top=43.6, w=8.2, band=GOLD, stripes=None, t=0.
         # panes running from the waist into the gathered band
         for f in (-0.55, 0.5):
             sx = kx + s * 1.6 + f * 3.4
-            out.append(path(f"M{num(sx + s * 0.6)},{num(top + 2)} Q{num(sx + s * 2.2 + f * 1.6)},{num((top + ky) / 2)} "
+            # the pane starts inside the outline even where the breeches are narrow
+            x_top = min(max(sx + s * 0.6, x0 + 1.0), x1 - 1.0)
+            out.append(path(f"M{num(x_top)},{num(top + 2)} Q{num(sx + s * 2.2 + f * 1.6)},{num((top + ky) / 2)} "
                             f"{num(kx + f * 2.2)},{num(ky - 0.8)}", fill="none", stroke=dark, stroke_width=0.8))
         # the gathered band round the knee
         for ext, colour, width in ((0.2, INK, 2.0), (0, band, 1.2)):
@@ -138,7 +140,7 @@ def fante_denari(doc):
     p.append(band_collar(GOLD))
     p += bent_arm([(22.6, 30.4), (16.6, 26.4), (17.4, 21.6)], BLUE, widths=[5.2, 4.4, 3.4], cuff=GOLD,
                    hand=(17.5, 20.8))
-    p.append(suit_sign(doc, DENARI, 17.8, 12.2, 0.6))
+    p.append(suit_sign(doc, DENARI, 17.8, 12.2, 0.68))
     p.append(grip(17.7, 19.5, 1.95, -8))
     p += puffs(BLUE, GOLD, dx=8.4)
     p += court_head(31.0, HEAD_Y + 0.3, "young", HAIR_BROWN, turn=-0.6, long_hair="bob", scale=1.3)
@@ -151,21 +153,21 @@ def fante_coppe(doc):
     hand on the grip of the short sword at his belt, his weight on the
     right leg and the left stepping out. Green beret with a red plume, red
     doublet, yellow breeches, blue hose."""
-    p = [slab(COPPE, 10.8, 46.2)]
+    p = [slab(COPPE, 9.0, 46.6)]
     L, R = ((26.6, 56), (24.6, 68.6), (22.8, 81.8)), ((33.4, 56), (33.8, 69.0), (34.4, 81.8))
     p += legs(L, R, BLUE, shoe=8.6)
     p += breeches(YELLOW, L, R, w=9.2, band=RED)
     p += doublet(RED, GOLD)
-    p += steel_sword(22.4, 42.6, 17.2, 64.4, 2.4, 5.6, 3.4)
+    p += steel_sword(21.8, 41.2, 12.6, 57.0, 2.4, 5.6, 3.4)
     p.append(court_neck(30, 24.6, 29.2))
     p.append(band_collar(WHITE))
-    p += bent_arm([(22.6, 31.2), (20.2, 38.4), (22.0, 43.4)], RED, widths=[5.0, 4.2, 3.2], cuff=GOLD,
-                   hand=(22, 44.1))
-    p.append(grip(22, 44.1, 1.8, 37, side=-1))
-    p += bent_arm([(37.4, 31.2), (45.6, 34.6), (50.6, 24.0)], RED, widths=[5.0, 4.2, 3.2], cuff=GOLD,
-                   hand=(50.8, 22.8))
-    p.append(palm_up(50.6, 22.2, 1, 1.2))
-    p.append(suit_sign(doc, COPPE, 51.6, 21.0 - 11.8 * 0.52, 0.52))
+    p += bent_arm([(22.6, 31.2), (18.8, 37.4), (20.4, 42.4)], RED, widths=[5.0, 4.2, 3.2], cuff=GOLD,
+                   hand=(20.9, 43.2))
+    p.append(grip(20.9, 43.2, 1.8, 49, side=-1))
+    p += bent_arm([(37.4, 31.2), (45.8, 32.4), (49.6, 20.6)], RED, widths=[5.0, 4.2, 3.2], cuff=GOLD,
+                   hand=(49.8, 19.4))
+    p.append(palm_up(49.6, 18.8, 1, 1.2))
+    p.append(suit_sign(doc, COPPE, 50.6, 17.6 - 11.8 * 0.52, 0.52))
     p += puffs(RED, GOLD)
     p += court_head(30, HEAD_Y, "young", HAIR_BROWN, turn=0.3, long_hair="bob", scale=1.02)
     p += flat_cap(29.6, 12.4, GREEN, GREEN_DARK, RED, side=-1)
@@ -316,6 +318,8 @@ def robe(colour, hem_l, hem_r, cx=30, sh=9.0, folds=(), lobes=4, waist=None, swi
                     fill="none", stroke=shade(colour, 1.3), stroke_width=1.0, stroke_linecap="round"))
     for top, hx, w in folds:
         out.append(path(drape(top, hx, w, hem_at(hx) + 0.2), fill=dark))
+    # the outline once more over the lights and folds, so no edge fades out
+    out.append(path(d, fill="none", stroke=INK, stroke_width=0.75, stroke_linejoin="round"))
     out.append(path(f"M{num(hem_l + 0.6)},{num(hem_at(hem_l + 0.6) - 0.6)}"
                     f"{scallops(hem_l + 0.6, hem_r - 0.6, y - 0.6, lobes, 0.7, swing * 0.92)}",
                     fill="none", stroke=GOLD, stroke_width=1.1))
@@ -478,8 +482,8 @@ def re_bastoni(doc):
     upright at his left side, gripped at hip height by a hand held close,
     the elbow bent, its head level with his shoulder. The mantle lined
     green."""
-    p = [slab(BASTONI, 16.2, 44.2)]
-    p += robe(RED, 20.4, 39.8, sh=9.6, lobes=3, waist=(21.2, 38.8), swing=2.0,
+    p = [slab(BASTONI, 17.6, 42.4)]
+    p += robe(RED, 21.4, 38.8, sh=9.6, lobes=3, waist=(22.2, 37.8), swing=2.0,
               folds=[((21, 44), 20.6, 2.0), ((22.6, 50), 22.4, 1.4), ((38.6, 42), 39.0, 1.8)])
     p.append(front_lining(GREEN_DARK, top_w=3.4, hem_w=6.8))
     p += king_feet(30, 2.2)
@@ -504,14 +508,11 @@ def re_spade(doc):
     chest, the sword held upright in his right fist and the left hand
     raised open; the green mantle lined yellow hangs from broad shoulders
     and flares to the ground in deep folds."""
-    p = [slab(SPADE, 15.4, 44.6)]
-    p += robe(GREEN, 15.6, 44.4, sh=10.4, lobes=5, waist=(22.4, 37.6), swing=3.0,
-              folds=[((20.4, 40), 16.6, 2.4), ((21.8, 50), 20.6, 2.2), ((23.4, 56), 23.4, 1.6),
-                     ((39.6, 40), 43.2, 2.4), ((38.2, 50), 39.4, 2.2), ((36.6, 56), 36.6, 1.6)])
+    p = [slab(SPADE, 14.4, 45.6)]
+    p += robe(GREEN, 14.8, 45.2, sh=10.4, lobes=5, waist=(22.4, 37.6), swing=3.0,
+              folds=[((22.4, 38), 17.8, 2.4), ((23.6, 46), 20.8, 2.0), ((24.6, 54), 23.6, 1.6),
+                     ((37.6, 38), 42.2, 2.4), ((36.4, 46), 39.2, 2.0), ((35.4, 54), 36.4, 1.6)])
     p.append(front_lining(YELLOW, top_w=3.4, hem_w=8.8))
-    # lit ridges between the folds, curving as the cloth falls
-    p.append(path(f"M21.6,36 C20.4,50 19.6,66 18.8,{num(FOOT - 2)} M38.4,36 C39.6,50 40.4,66 41.2,{num(FOOT - 2)}",
-                  fill="none", stroke=shade(GREEN, 1.35), stroke_width=0.8, stroke_linecap="round"))
     p += king_feet()
     p += fitted_tunic(RED, GOLD, hem_w=6.6, chest=6.4)
     p.append(circle(30, 36.5, 4.8, fill=GOLD, stroke=INK, stroke_width=0.55))
