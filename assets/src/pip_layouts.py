@@ -72,7 +72,7 @@ ROW_STUBS = {"outer": ((-3, 1, 1.0),), "middle": ((16, 1, 0.6),)}
 LYING_STUBS = ()
 # leaves per spray and their size, and the lopped branches' size, by rank:
 # the smaller the club, the larger its branches, so that they read at 1x
-CLUB_LEAVES = {2: (3, 1.1), 4: (2, 1.5), 5: (2, 1.5), 6: (2, 1.5), 7: (2, 1.5)}
+CLUB_LEAVES = {2: (3, 1.0), 4: (2, 1.5), 5: (2, 1.5), 6: (2, 1.5), 7: (2, 1.5)}
 CLUB_STUB_SIZE = {2: 2.1, 4: 1.5, 5: 1.5, 6: 1.5, 7: 1.6}
 # the small clubs' branches short thick stumps, wide enough for their
 # pale cut ends to show at 1x
