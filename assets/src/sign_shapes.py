@@ -294,6 +294,18 @@ def club_outline(k=1.0):
     return right + top + left
 
 
+def stub_quad(x0, y, ux, uy, length, half, root):
+    """The outline of a lopped branch growing from (x0, y) along the unit
+    direction (ux, uy): `length` long, `half` wide either side at its cut
+    end and `root` times that at its base. Also gives the cut end's middle
+    and the unit normal across it."""
+    tx, ty = x0 + ux * length, y + uy * length
+    nx, ny = -uy, ux
+    quad = [(x0 - nx * half * root, y - ny * half * root), (tx - nx * half, ty - ny * half),
+            (tx + nx * half, ty + ny * half), (x0 + nx * half * root, y + ny * half * root)]
+    return quad, (tx, ty), (nx, ny)
+
+
 def club_stubs(bend=lambda p: p, ow=1.0, k=1.0):
     """The lopped branches: short stubs pointing up and out of the stick,
     red on the left and green on the right, each with its pale cut end."""
@@ -301,11 +313,8 @@ def club_stubs(bend=lambda p: p, ow=1.0, k=1.0):
     for knot, side, size in CLUB_KNOBS:
         x0, y = side * (club_half(knot) - 0.6), longer(knot, k)
         ux, uy = side * 0.8, -0.6
-        length, half = 4.2 * size, 1.3 * size
-        tx, ty = x0 + ux * length, y + uy * length
-        nx, ny = -uy, ux
-        quad = [(x0 - nx * half * 1.3, y - ny * half * 1.3), (tx - nx * half, ty - ny * half),
-                (tx + nx * half, ty + ny * half), (x0 + nx * half * 1.3, y + ny * half * 1.3)]
+        half = 1.3 * size
+        quad, (tx, ty), _ = stub_quad(x0, y, ux, uy, 4.2 * size, half, 1.3)
         out.append(polygon([bend(p) for p in quad], fill=SIGN_RED if side < 0 else SIGN_GREEN,
                            stroke=INK, stroke_width=ow, stroke_linejoin="round"))
         cx, cy = bend((tx, ty))
@@ -474,10 +483,7 @@ def cudgel(doc, k=1.0, ow=1.0, leaves=2, bend=lambda p: p, dome=8.5, knots=CUDGE
         x0 = side * (cudgel_girth(sy, knob, butt, fade) - 0.8)
         ux, uy = side * 0.74, -0.67
         length, half = stub_shape[0] * size, stub_shape[1] * size
-        tx, ty = x0 + ux * length, y + uy * length
-        nx, ny = -uy, ux
-        quad = [(x0 - nx * half * 1.35, y - ny * half * 1.35), (tx - nx * half, ty - ny * half),
-                (tx + nx * half, ty + ny * half), (x0 + nx * half * 1.35, y + ny * half * 1.35)]
+        quad, (tx, ty), (nx, ny) = stub_quad(x0, y, ux, uy, length, half, 1.35)
         parts.append(polygon([bend(p) for p in quad], fill=SIGN_RED if side < 0 else SIGN_GREEN,
                              stroke=INK, stroke_width=ow, stroke_linejoin="round"))
         (a0, b0), (a1, b1) = bend((tx - nx, ty - ny)), bend((tx + nx, ty + ny))
