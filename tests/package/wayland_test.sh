@@ -10,15 +10,7 @@ seen=$(realpath "$2")
 for tool in weston Xwayland; do
   command -v "$tool" >/dev/null || { echo "$tool is missing (bash scripts/deps --test installs it)"; exit 1; }
 done
-tmp=$(mktemp -d)
-chmod 700 "$tmp"
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$tmp"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/../support/scratch.sh" 700
 unset DISPLAY WAYLAND_DISPLAY WAYLAND_SOCKET QT_QPA_PLATFORM XAUTHORITY
 export XDG_RUNTIME_DIR=$tmp HOME=$tmp DBUS_SESSION_BUS_ADDRESS=disabled:
 # weston puts XWayland's socket there but does not make the folder.

@@ -8,15 +8,7 @@
 set -euo pipefail
 program=$(realpath "$1")
 module=$(realpath "$2")
-tmp=$(mktemp -d)
-chmod 711 "$tmp"
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$tmp"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/../support/scratch.sh" 711
 unset PULSE_SERVER
 export DBUS_SESSION_BUS_ADDRESS=disabled:
 

@@ -16,14 +16,7 @@
 #   null_sink_test.sh PROGRAM
 set -euo pipefail
 program=$(realpath "$1")
-tmp=$(mktemp -d)
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$tmp"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/../support/scratch.sh" 700
 mkdir -m 700 "$tmp/run" "$tmp/home" "$tmp/server-home"
 export XDG_RUNTIME_DIR=$tmp/run DBUS_SESSION_BUS_ADDRESS=disabled:
 unset PULSE_SERVER PULSE_COOKIE XDG_CONFIG_HOME
