@@ -86,19 +86,28 @@ QImage drawInPool(const QString& path, const QString& sito, QSize size, qreal dp
   return image.get();
 }
 
-// The window icon `side` pixels wide. Sizes up to 32 pixels use the simplified
-// drawings made for 16, 24 and 32 pixels. Safe on any thread.
+// The window icon painted into `rect`. Sizes up to 32 pixels use the
+// simplified drawings made for 16, 24 and 32 pixels. Safe on any thread.
+void paintIcon(QPainter& p, const QRect& rect) {
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing);
+  const QString path = assets::iconPath(std::min(rect.width(), rect.height()));
+  QSvgRenderer renderer(path);
+  if (renderer.isValid()) {
+    renderer.render(&p, rect);
+  } else {
+    p.translate(rect.topLeft());
+    drawStandIn(p, path, rect.size());
+  }
+  p.restore();
+}
+
+// The window icon `side` pixels wide.
 QImage drawIcon(int side) {
   QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   QPainter p(&image);
-  p.setRenderHint(QPainter::Antialiasing);
-  const QString path = assets::iconPath(side);
-  QSvgRenderer renderer(path);
-  if (renderer.isValid())
-    renderer.render(&p, QRectF(image.rect()));
-  else
-    drawStandIn(p, path, image.size());
+  paintIcon(p, image.rect());
   return image;
 }
 
@@ -284,19 +293,7 @@ class SvgIconEngine : public QIconEngine {
     return {side, side};
   }
 
-  void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override {
-    painter->save();
-    painter->setRenderHint(QPainter::Antialiasing);
-    const QString path = assets::iconPath(std::min(rect.width(), rect.height()));
-    QSvgRenderer renderer(path);
-    if (renderer.isValid())
-      renderer.render(painter, rect);
-    else {
-      painter->translate(rect.topLeft());
-      drawStandIn(*painter, path, rect.size());
-    }
-    painter->restore();
-  }
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override { paintIcon(*painter, rect); }
 
   QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
     const int side = actualSize(size, mode, state).width();
