@@ -4,6 +4,7 @@ with the ornaments that mark some of them."""
 
 from svg_kit import *  # noqa: F401,F403
 from sign_shapes import CUDGEL_KNOTS, SYMBOLS, cudgel, cudgel_y, pip_cup, sun_face, sword
+from pip_club import Club, pip_club
 import pip_ornaments as ornaments
 
 # Coins (radius 10 at scale 1): centres and scale per rank, centres on whole
@@ -36,23 +37,41 @@ CUP_GRID = {
 # columns start below y 19 and end above y 81.
 CLUB_PIPS = {
     2: [(21, 50, 62, 0.78, 0, True), (41, 50, 62, 0.78, 0, False)],
-    4: [(20, 31, 30, 0.8, 0, True), (42, 31, 30, 0.8, 0, False),
-        (20, 69, 30, 0.8, 180, False), (42, 69, 30, 0.8, 180, True)],
-    # the corner clubs of the 5 head inward; the lying club is one of them
-    # turned on its side
-    5: [(19, 28, 26, 0.7, 180, False), (43, 28, 26, 0.7, 180, True),
-        (28, 50, 23, 0.7, 90, False),
-        (19, 72, 26, 0.7, 0, True), (43, 72, 26, 0.7, 0, False)],
-    6: [(16, 32, 26, 0.56, -3, True), (31, 32, 26, 0.56, 0, False),
-        (46, 32, 26, 0.56, 3, False),
-        (16, 68, 26, 0.56, 183, False), (31, 68, 26, 0.56, 180, False),
-        (46, 68, 26, 0.56, 177, True)],
-    7: [(16, 29, 21, 0.52, -3, True), (31, 29, 21, 0.52, 0, False),
-        (46, 29, 21, 0.52, 3, False),
-        (31, 50, 21, 0.52, 90, False),
-        (16, 71, 21, 0.52, 183, False), (31, 71, 21, 0.52, 180, True),
-        (46, 71, 21, 0.52, 177, True)],
 }
+
+# The small clubs of the 4 to 7, drawn on the pixels: (x, y, angle,
+# mirrored), their axes on whole pixels; the branch (side 1) points
+# outward, the left clubs mirrored.
+SMALL_CLUB_PIPS = {
+    4: [(20, 32, 0, True), (42, 32, 0, False), (20, 68, 180, False), (42, 68, 180, True)],
+    # the corner clubs of the 5 head inward, one more lies across
+    5: [(19, 27, 180, False), (43, 27, 180, True), (31, 50, 90, False),
+        (19, 73, 0, True), (43, 73, 0, False)],
+    6: [(16, 32, 0, True), (31, 32, 0, False), (46, 32, 0, False),
+        (16, 68, 180, False), (31, 68, 180, True), (46, 68, 180, True)],
+    7: [(16, 29, 0, True), (31, 29, 0, False), (46, 29, 0, False),
+        (31, 50, 90, False),
+        (16, 71, 180, False), (31, 71, 180, True), (46, 71, 180, True)],
+}
+# Their shape by rank: length, head, neck and grip half-widths, in pixels.
+SMALL_CLUB_SIZE = {4: (28, 5.5, 3.4, 2.4), 5: (24, 5.5, 3.4, 2.4), 6: (25, 4.5, 3, 2),
+                   7: (21, 4.5, 3, 2)}
+
+
+def small_club(rank, lying=False):
+    """A small club of the `rank`: knots two to a side, a knob on either
+    side of the head, the branch on the outer side near the head, or
+    half-way down the stick on the lying clubs, between the clubs above
+    and below them."""
+    length, head, neck, grip = SMALL_CLUB_SIZE[rank]
+    u = length / 28
+    below = round(head * 2.2)
+    knots = ((below + round(3 * u), -1, 1.5), (below + round(11 * u), -1, 1.4),
+             (below + round(8 * u), 1, 1.4))
+    knobs = ((-62, 1.8), (80, 1.7))
+    branch = (length * 0.55 if lying else below + 1.5 * u, 1, 2.2)
+    return Club(length, head, neck, grip, knots, knobs, branch, leaves=2 if rank <= 5 else 0)
+
 
 # Every club of the suit is the same knotted cudgel, only its size
 # changing with the count. Its lopped branches (y, side, size), varied from
@@ -152,6 +171,9 @@ def pips(doc, suit, rank):
     elif suit == BASTONI:
         if rank == 3:
             return ornaments.three_of_clubs(doc)
+        if rank >= 4:
+            return [pip_club(small_club(rank, angle == 90), x, y, angle, mirrored)
+                    for x, y, angle, mirrored in SMALL_CLUB_PIPS[rank]]
         for n, (x, y, length, girth, angle, mirrored) in enumerate(CLUB_PIPS[rank]):
             # long clubs get a longer stick rather than a stretched head
             k = max(1.0, (length / girth - 6.5) / 33.5)

@@ -1,0 +1,123 @@
+"""The small knotty cudgel of the 4 to 7 of Bastoni, drawn straight on the
+pixels: a lumpy round head, a stick tapering to a pale sawn end, knots
+bulging out of its outline and a lopped branch standing out of it, red on
+the left and green on the right.
+
+The club is built as a union of simple shapes (head, knobs, stick, knots,
+branch): each is first drawn dark with a two-pixel stroke, then filled on
+top, so that one dark line runs round the whole silhouette. Its sizes are
+in pixels at 1x, its axis on a pixel boundary, so that the colour split
+and the bumps stay crisp."""
+
+import math
+
+from svg_kit import *  # noqa: F401,F403
+from sign_shapes import CUT, SIGN_GREEN, SIGN_RED, YELLOW
+
+
+class Club:
+    """One club's shape: `length` from the head's top to the sawn end,
+    `head` the head's half-width, `neck` and `grip` the stick's
+    half-width under the head and at the sawn end; `knots` (y, side,
+    radius) bulge out of the stick's edges, `knobs` (angle from the top,
+    clockwise, radius) out of the head's rim; `branch` (y, side, length)
+    is the lopped branch, which carries `leaves` leaves."""
+
+    def __init__(self, length, head, neck, grip, knots, knobs, branch, leaves=2):
+        self.length, self.head, self.neck, self.grip = length, head, neck, grip
+        self.knots, self.knobs, self.branch, self.leaves = knots, knobs, branch, leaves
+        self.rise = head * 1.05         # the head's half-height
+
+    def half(self, y):
+        """Half-width of the stick at height y below the head's centre."""
+        y0, y1 = self.rise * 2, self.length
+        u = min(1.0, max(0.0, (y - y0) / (y1 - y0)))
+        return self.neck + (self.grip - self.neck) * u
+
+    def shapes(self):
+        """The silhouette's parts as (element maker, colour): makers take
+        the keyword arguments of fill and stroke."""
+        h, r = self.head, self.rise
+        out = []
+        # the stick: from inside the head down to the sawn end
+        top = 2 * r - 0.5
+        for side, colour in ((-1, SIGN_RED), (1, SIGN_GREEN)):
+            pts_ = [(0, r), (side * self.neck, r), (side * self.neck, top),
+                    (side * self.half(self.length), self.length), (0, self.length)]
+            out.append((lambda kw, p=pts_: polygon(p, **kw), colour))
+        # the head: a round bulb, its halves in the two colours
+        for side, colour in ((-1, SIGN_RED), (1, SIGN_GREEN)):
+            sweep = 0 if side < 0 else 1
+            d = (f"M0,0 A{num(h)},{num(r)} 0 0 {sweep} 0,{num(2 * r)} Z")
+            out.append((lambda kw, d=d: path(d, **kw), colour))
+        for angle, kr in self.knobs:
+            t = math.radians(angle)
+            dx, dy = math.sin(t), -math.cos(t)
+            rim = 1 / math.hypot(dx / h, dy / r)
+            cx, cy = dx * (rim - kr * 0.5), r + dy * (rim - kr * 0.5)
+            colour = SIGN_RED if cx < 0 else SIGN_GREEN
+            out.append((lambda kw, c=(cx, cy, kr): circle(*c, **kw), colour))
+        for y, side, kr in self.knots:
+            # centred on the edge's whole pixel, so that it bulges out
+            # its full radius
+            cx = side * round(self.half(y))
+            out.append((lambda kw, c=(cx, y, kr): circle(*c, **kw),
+                        SIGN_RED if side < 0 else SIGN_GREEN))
+        return out
+
+    def branch_quad(self):
+        """The lopped branch's outline and its cut end (centre, half-width,
+        angle)."""
+        y, side, length = self.branch
+        x0 = side * (self.half(y) - 1.2)
+        ux, uy = side * 0.8, -0.6
+        tip = (x0 + ux * (length + 1.2), y + uy * (length + 1.2))
+        nx, ny = -uy, ux
+        w = 1.1
+        quad = [(x0 - nx * w * 1.3, y - ny * w * 1.3), (tip[0] - nx * w, tip[1] - ny * w),
+                (tip[0] + nx * w, tip[1] + ny * w), (x0 + nx * w * 1.3, y + ny * w * 1.3)]
+        return quad, tip, w, math.degrees(math.atan2(ny, nx))
+
+    def draw(self, ow=1.0):
+        """The club in its own frame: axis x 0, head's top at y 0."""
+        out = []
+        parts = self.shapes()
+        quad, tip, w, angle = self.branch_quad() if self.branch else (None, None, 0, 0)
+        side = self.branch[1] if self.branch else 1
+        if quad:
+            out += self.leaf_pair(tip, side, ow)
+            parts.append((lambda kw: polygon(quad, **kw),
+                          SIGN_RED if side < 0 else SIGN_GREEN))
+        for make, _ in parts:
+            out.append(make(dict(fill=INK, stroke=INK, stroke_width=2 * ow,
+                                 stroke_linejoin="round")))
+        for make, colour in parts:
+            out.append(make(dict(fill=colour)))
+        if quad:
+            out.append(ellipse(tip[0], tip[1], w * 1.05, w * 0.7, fill=CUT, stroke=INK,
+                               stroke_width=ow * 0.6,
+                               transform=f"rotate({num(angle)} {num(tip[0])} {num(tip[1])})"))
+        g = self.half(self.length)
+        out.append(ellipse(0, self.length, g + 0.2, 1.5, fill=CUT, stroke=INK, stroke_width=ow))
+        return out
+
+    def leaf_pair(self, tip, side, ow):
+        """Two small bold leaves springing from the branch's cut end, one
+        up and one out."""
+        if not self.leaves:
+            return []
+        out = []
+        for rot, size in ((12, 1.0), (70, 0.9))[:self.leaves]:
+            a = math.radians(side * rot)
+            lx, ly = tip[0] + math.sin(a) * 3.2 * size, tip[1] - math.cos(a) * 3.2 * size
+            out.append(path("M0,3.4 Q2.6,0.2 0,-3.4 Q-2.6,0.2 0,3.4 Z", fill=YELLOW, stroke=INK,
+                            stroke_width=ow * 0.7, stroke_linejoin="round",
+                            transform=tr(lx, ly, size, side * rot)))
+        return out
+
+
+def pip_club(club, x, y, angle=0, mirrored=False, ow=1.0):
+    """`club` with the middle of its length at (x, y), turned by `angle`
+    (0 head up) and mirrored left to right if asked."""
+    inner = group(club.draw(ow), transform=tr(0, -club.length / 2, (-1, 1) if mirrored else None))
+    return group([inner], transform=tr(x, y, None, angle))
