@@ -49,13 +49,13 @@ SMALL_CLUB_PIPS = {
         (19, 73, 0, True), (43, 73, 0, False)],
     6: [(16, 32, 0, True), (31, 32, 0, False), (46, 32, 0, False),
         (16, 68, 180, False), (31, 68, 180, True), (46, 68, 180, True)],
-    7: [(16, 29, 0, True), (31, 29, 0, False), (46, 29, 0, False),
+    7: [(16, 28, 0, True), (31, 28, 0, False), (46, 28, 0, False),
         (31, 50, 90, False),
-        (16, 71, 180, False), (31, 71, 180, True), (46, 71, 180, True)],
+        (16, 72, 180, False), (31, 72, 180, True), (46, 72, 180, True)],
 }
 # Their shape by rank: length, head, neck and grip half-widths, in pixels.
 SMALL_CLUB_SIZE = {4: (28, 5.5, 3.4, 2.4), 5: (24, 5.5, 3.4, 2.4), 6: (25, 4.5, 3, 2),
-                   7: (21, 4.5, 3, 2)}
+                   7: (23, 4.5, 3, 2)}
 
 
 def small_club(rank, lying=False):
@@ -68,7 +68,7 @@ def small_club(rank, lying=False):
     below = round(head * 2.2)
     knots = ((below + round(3 * u), -1, 1.5), (below + round(11 * u), -1, 1.4),
              (below + round(8 * u), 1, 1.4))
-    knobs = ((-62, 1.8), (80, 1.7))
+    knobs = ((-34, head * 0.46), (58, head * 0.4))
     branch = (length * 0.55 if lying else below + 1.5 * u, 1, 2.2)
     return Club(length, head, neck, grip, knots, knobs, branch, leaves=2 if rank <= 5 else 0)
 
