@@ -20,17 +20,26 @@ class Club:
     `head` the head's half-width, `neck` and `grip` the stick's
     half-width under the head and at the sawn end; `knots` (y, side,
     radius) bulge out of the stick's edges, `knobs` (angle from the top,
-    clockwise, radius) out of the head's rim; `branch` (y, side, length)
-    is the lopped branch, which carries `leaves` leaves."""
+    clockwise, radius) out of the head's rim; `branches` (y, side, length,
+    leaves) are the lopped branches, each carrying that many leaves
+    `leaf` times the usual size."""
 
-    def __init__(self, length, head, neck, grip, knots, knobs, branch, leaves=2):
+    def __init__(self, length, head, neck, grip, knots, knobs, branches, leaf=1.0, taper=0.0,
+                 rise=1.05):
         self.length, self.head, self.neck, self.grip = length, head, neck, grip
-        self.knots, self.knobs, self.branch, self.leaves = knots, knobs, branch, leaves
-        self.rise = head * 1.05         # the head's half-height
+        self.knots, self.knobs, self.branches, self.leaf = knots, knobs, branches, leaf
+        self.rise = head * rise         # the head's half-height
+        # the head narrows into the stick over `taper` units below its
+        # middle, pear-like, rather than sitting on it like a ball
+        self.taper = taper
 
     def half(self, y):
-        """Half-width of the stick at height y below the head's centre."""
-        y0, y1 = self.rise * 2, self.length
+        """Half-width of the stick at height y below the head's top."""
+        y0, y1 = self.rise * 2 + self.taper * 0.5, self.length
+        if y < y0 and self.taper:
+            y_top = self.rise * 1.5
+            u = min(1.0, max(0.0, (y - y_top) / (y0 - y_top)))
+            return self.head * 0.86 + (self.neck - self.head * 0.86) * u
         u = min(1.0, max(0.0, (y - y0) / (y1 - y0)))
         return self.neck + (self.grip - self.neck) * u
 
@@ -40,10 +49,14 @@ class Club:
         h, r = self.head, self.rise
         out = []
         # the stick: from inside the head down to the sawn end
-        top = 2 * r - 0.5
+        if self.taper:
+            ys = (r * 1.5, r * 2 + self.taper * 0.5)
+        else:
+            ys = (r, 2 * r - 0.5)
         for side, colour in ((-1, SIGN_RED), (1, SIGN_GREEN)):
-            pts_ = [(0, r), (side * self.neck, r), (side * self.neck, top),
-                    (side * self.half(self.length), self.length), (0, self.length)]
+            pts_ = [(0, r), (side * self.half(r), r)]
+            pts_ += [(side * self.half(y), y) for y in ys]
+            pts_ += [(side * self.half(self.length), self.length), (0, self.length)]
             out.append((lambda kw, p=pts_: polygon(p, **kw), colour))
         # the head: a round bulb, its halves in the two colours
         for side, colour in ((-1, SIGN_RED), (1, SIGN_GREEN)):
@@ -54,7 +67,7 @@ class Club:
             t = math.radians(angle)
             dx, dy = math.sin(t), -math.cos(t)
             rim = 1 / math.hypot(dx / h, dy / r)
-            cx, cy = dx * (rim - kr * 0.5), r + dy * (rim - kr * 0.5)
+            cx, cy = dx * (rim - kr * 0.6), r + dy * (rim - kr * 0.6)
             colour = SIGN_RED if cx < 0 else SIGN_GREEN
             out.append((lambda kw, c=(cx, cy, kr): circle(*c, **kw), colour))
         for y, side, kr in self.knots:
@@ -65,50 +78,46 @@ class Club:
                         SIGN_RED if side < 0 else SIGN_GREEN))
         return out
 
-    def branch_quad(self):
-        """The lopped branch's outline and its cut end (centre, half-width,
+    def branch(self, y, side, length):
+        """A lopped branch's outline and its cut end (centre, half-width,
         angle)."""
-        y, side, length = self.branch
         x0 = side * (self.half(y) - 1.2)
         ux, uy = side * 0.8, -0.6
         tip = (x0 + ux * (length + 1.2), y + uy * (length + 1.2))
         nx, ny = -uy, ux
-        w = 1.1
+        w = 1.1 * max(1.0, length / 2.2) ** 0.5
         quad = [(x0 - nx * w * 1.3, y - ny * w * 1.3), (tip[0] - nx * w, tip[1] - ny * w),
                 (tip[0] + nx * w, tip[1] + ny * w), (x0 + nx * w * 1.3, y + ny * w * 1.3)]
         return quad, tip, w, math.degrees(math.atan2(ny, nx))
 
     def draw(self, ow=1.0):
         """The club in its own frame: axis x 0, head's top at y 0."""
-        out = []
-        parts = self.shapes()
-        quad, tip, w, angle = self.branch_quad() if self.branch else (None, None, 0, 0)
-        side = self.branch[1] if self.branch else 1
-        if quad:
-            out += self.leaf_pair(tip, side, ow)
-            parts.append((lambda kw: polygon(quad, **kw),
+        parts, leaves, ends = self.shapes(), [], []
+        for y, side, length, count in self.branches:
+            quad, tip, w, angle = self.branch(y, side, length)
+            leaves += self.sprig(tip, side, count, ow)
+            parts.append((lambda kw, q=quad: polygon(q, **kw),
                           SIGN_RED if side < 0 else SIGN_GREEN))
+            ends.append(ellipse(tip[0], tip[1], w * 1.05, w * 0.7, fill=CUT, stroke=INK,
+                                stroke_width=ow * 0.6,
+                                transform=f"rotate({num(angle)} {num(tip[0])} {num(tip[1])})"))
+        out = []
         for make, _ in parts:
             out.append(make(dict(fill=INK, stroke=INK, stroke_width=2 * ow,
                                  stroke_linejoin="round")))
         for make, colour in parts:
             out.append(make(dict(fill=colour)))
-        if quad:
-            out.append(ellipse(tip[0], tip[1], w * 1.05, w * 0.7, fill=CUT, stroke=INK,
-                               stroke_width=ow * 0.6,
-                               transform=f"rotate({num(angle)} {num(tip[0])} {num(tip[1])})"))
         g = self.half(self.length)
-        out.append(ellipse(0, self.length, g + 0.2, 1.5, fill=CUT, stroke=INK, stroke_width=ow))
-        return out
+        return out + ends + leaves + [ellipse(0, self.length, g + 0.2, 1.5 * max(1.0, g / 2.4),
+                                     fill=CUT, stroke=INK, stroke_width=ow)]
 
-    def leaf_pair(self, tip, side, ow):
-        """Two small bold leaves springing from the branch's cut end, one
-        up and one out."""
-        if not self.leaves:
-            return []
+    def sprig(self, tip, side, count, ow):
+        """Small bold leaves springing from a branch's cut end: one up,
+        one out, one back over the stick."""
         out = []
-        for rot, size in ((12, 1.0), (70, 0.9))[:self.leaves]:
+        for rot, size in ((8, 1.0), (58, 0.9), (-40, 0.85))[:count]:
             a = math.radians(side * rot)
+            size *= self.leaf
             lx, ly = tip[0] + math.sin(a) * 3.2 * size, tip[1] - math.cos(a) * 3.2 * size
             out.append(path("M0,3.4 Q2.6,0.2 0,-3.4 Q-2.6,0.2 0,3.4 Z", fill=YELLOW, stroke=INK,
                             stroke_width=ow * 0.7, stroke_linejoin="round",

@@ -58,6 +58,17 @@ SMALL_CLUB_SIZE = {4: (28, 5.5, 3.4, 2.4), 5: (24, 5.5, 3.4, 2.4), 6: (25, 4.5, 
                    7: (23, 4.5, 3, 2)}
 
 
+# The long clubs of the 2, mirrored about the card's middle: a big lumpy
+# head, knots down both sides, a leafy branch out under the head and two
+# bare stumps.
+LONG_CLUB = Club(64, 8.5, 4.4, 3.0,
+                 knots=((27, -1, 2.0), (47, -1, 1.8), (38, 1, 1.9), (54, 1, 1.7)),
+                 knobs=((-28, 3.0), (66, 3.2)),
+                 branches=((28, 1, 3.2, 3), (40, -1, 2.8, 0), (60, 1, 2.4, 0)), leaf=1.45,
+                 taper=8, rise=1.2)
+LONG_CLUB_PIPS = ((20, 50, 0, True), (42, 50, 0, False))
+
+
 def small_club(rank, lying=False):
     """A small club of the `rank`: knots two to a side, a knob on either
     side of the head, the branch on the outer side near the head, or
@@ -69,8 +80,8 @@ def small_club(rank, lying=False):
     knots = ((below + round(3 * u), -1, 1.5), (below + round(11 * u), -1, 1.4),
              (below + round(8 * u), 1, 1.4))
     knobs = ((-34, head * 0.46), (58, head * 0.4))
-    branch = (length * 0.55 if lying else below + 1.5 * u, 1, 2.2)
-    return Club(length, head, neck, grip, knots, knobs, branch, leaves=2 if rank <= 5 else 0)
+    branch = (length * 0.55 if lying else below + 1.5 * u, 1, 2.2, 2 if rank <= 5 else 0)
+    return Club(length, head, neck, grip, knots, knobs, [branch])
 
 
 # Every club of the suit is the same knotted cudgel, only its size
@@ -171,6 +182,8 @@ def pips(doc, suit, rank):
     elif suit == BASTONI:
         if rank == 3:
             return ornaments.three_of_clubs(doc)
+        if rank == 2:
+            return [pip_club(LONG_CLUB, *where) for where in LONG_CLUB_PIPS]
         if rank >= 4:
             return [pip_club(small_club(rank, angle == 90), x, y, angle, mirrored)
                     for x, y, angle, mirrored in SMALL_CLUB_PIPS[rank]]
