@@ -43,7 +43,7 @@ CLUB_PIPS = {
 # mirrored), their axes on whole pixels; the branch (side 1) points
 # outward, the left clubs mirrored.
 SMALL_CLUB_PIPS = {
-    4: [(20, 32, 0, True), (42, 32, 0, False), (20, 68, 180, False), (42, 68, 180, True)],
+    4: [(20, 31, 0, True), (42, 31, 0, False), (20, 69, 180, False), (42, 69, 180, True)],
     # the corner clubs of the 5 head inward, one more lies across
     5: [(19, 27, 180, False), (43, 27, 180, True), (31, 50, 90, False),
         (19, 73, 0, True), (43, 73, 0, False)],
@@ -54,7 +54,7 @@ SMALL_CLUB_PIPS = {
         (16, 72, 180, False), (31, 72, 180, True), (46, 72, 180, True)],
 }
 # Their shape by rank: length, head, neck and grip half-widths, in pixels.
-SMALL_CLUB_SIZE = {4: (30, 5.5, 3, 2.2), 5: (24, 5.5, 3, 2.2), 6: (25, 4.5, 2.6, 2),
+SMALL_CLUB_SIZE = {4: (30, 6, 3.2, 2.3), 5: (24, 5.5, 3, 2.2), 6: (25, 4.5, 2.6, 2),
                    7: (23, 4.5, 2.6, 2)}
 
 
