@@ -5,6 +5,7 @@ of Spade, the flowers of the 4 and the small scene of the 5 of Spade."""
 import math
 from svg_kit import *  # noqa: F401,F403
 from sign_shapes import (YELLOW, OCHRE, SIGN_RED, SIGN_GREEN, SIGN_BLUE, CUDGEL_KNOTS, cudgel)
+from pip_club import Club
 
 RIBBON_RED, RIBBON_DARK = "#d81e1e", "#7a0a0a"
 
@@ -63,12 +64,14 @@ def denari_emblem(doc, cx, cy):
 def mask(doc, cx, cy):
     """A golden grotesque face about 20 across: brows knitted in a frown
     over staring eyes, a heavy nose, a drooping moustache over a dark open
-    mouth baring two rows of teeth, and a ruff of eight pointed leaves round
+    mouth baring two rows of teeth, and a ruff of pointed leaves round
     it. Bold enough that brows, eyes and teeth hold at 1x."""
     def at(x, y):
         return f"{num(cx + x)},{num(cy + y)}"
     out = []
-    for k in range(8):
+    # the two leaves under the chin left out: between the clubs below the
+    # mask they would show only as stray scraps
+    for k in (0, 1, 2, 5, 6, 7):
         a = 360 * (k + 0.5) / 8
         out.append(path(f"M{at(-3.4, -7)} Q{at(-3.2, -11.6)} {at(0, -13.2)} "
                         f"Q{at(3.2, -11.6)} {at(3.4, -7)} Z", fill=OCHRE,
@@ -106,28 +109,33 @@ def mask(doc, cx, cy):
     return out
 
 
-# The lopped branches of the 3's long cudgels (y, side, size on the
-# unstretched club, side 1 outward), on the parts that show above and
-# below the mask; the side clubs' first one carries the leaf spray.
-THREE_STUBS = {"side": ((-6, 1, 1.0), (-4, -1, 0.8), (15.5, 1, 1.0)),
-               "middle": ((-7, 1, 0.85), (15, -1, 0.9))}
+# The 3's long clubs, 67 long, turning about a point 40 below their
+# heads' tops behind the mask: knots and branches only on the parts that
+# show above and below it; the side clubs' first branch (side 1 outward)
+# carries the leaf spray.
+THREE_CLUBS = {
+    "side": Club(67, 6.2, 3.4, 2.5, knots=((21, -1, 1.7), (60, -1, 1.5)),
+                 knobs=((-16, 2.3), (64, 2.5)),
+                 branches=((19, 1, 3.0, 3), (57, 1, 2.2, 0)), leaf=1.2, taper=6, rise=1.2),
+    "middle": Club(67, 6.2, 3.4, 2.5, knots=((20, 1, 1.7), (58, 1, 1.5), (62, -1, 1.4)),
+                   knobs=((-26, 2.5),),
+                   branches=((22, -1, 2.4, 0),), taper=6, rise=1.2),
+}
 
 
 def three_of_clubs(doc):
     """Three clubs fanned out, heads up, cut ends splayed below, crossing
     behind the mask."""
     out = []
-    # long-sticked cudgels crossing behind the mask 40 units below their
-    # tops, fanned wide enough that their heads stand well apart, so that
+    # long clubs crossing behind the mask 40 units below their tops,
+    # fanned wide enough that their heads stand well apart, so that
     # heads, branches and leaves show above it and the cut ends splay out
-    # below it
-    for x, angle, mirrored in ((30.4, -31, True), (31, 0, False), (31.6, 31, False)):
-        which = "middle" if angle == 0 else "side"
-        club = cudgel(doc, k=1.8, ow=1.15, stubs=THREE_STUBS[which], knob=4.8, dome=8, fade=10,
-                      knots=[(y, side, size * 2.2) for y, side, size in CUDGEL_KNOTS], lumps=2.4,
-                      leaves=3, leaf_scale=0.95, sprouting=int(which == "side"))
-        out.append(group([group([club], transform="translate(0,-20)")],
-                         transform=tr(x, 56.5, (-0.62 if mirrored else 0.62, 1.0), angle)))
+    # below it; the middle one in front
+    for x, angle, mirrored in ((30.4, -31, True), (31.6, 31, False), (31, 0, False)):
+        club = THREE_CLUBS["middle" if angle == 0 else "side"]
+        flip = (-1, 1) if mirrored else None
+        out.append(group([group(club.draw(1.0), transform=tr(0, -40, flip))],
+                         transform=tr(x, 56.5, None, angle)))
     out += mask(doc, 31, 55.5)
     return out
 
