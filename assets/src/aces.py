@@ -400,9 +400,9 @@ def ace_bastoni(doc):
     end = cudgel_y(20, k)
     top = -23.5
     mid, span = (top + end) / 2, end - top
-    # the spine: a parabola turning 24 degrees from head to cut end, its
+    # the spine: a parabola turning 64 degrees from head to cut end, its
     # middle bowed out to one side
-    c = math.tan(math.radians(13)) / span
+    c = math.tan(math.radians(32)) / span
 
     def along(u):
         # the height on the stick a fraction u of the way from the head's
@@ -435,9 +435,11 @@ def ace_bastoni(doc):
     stubs = tuple((unstretched(y), side, size) for y, side, size, _ in branches)
     # and knots swelling out of the stick on alternate sides between the
     # branches and the ribbon's turns, like those of every club of the suit
-    knots = ((unstretched(along(0.25)), -1, 0.9), (unstretched(along(0.52)), 1, 0.9))
+    knots = tuple((unstretched(along(u)), side, size) for u, side, size in
+                  ((0.25, -1, 1.8), (0.58, -1, 1.6), (0.21, 1, 1.7), (0.47, 1, 1.6),
+                   (0.97, -1, 1.2)))
     body = cudgel(doc, k=k, ow=ow, leaves=0, bend=bend, dome=9.5, stubs=stubs, knob=knob,
-                  knots=knots, lumps=0.45, clefts=((-38, 1.8), (32, 1.8)),
+                  knots=knots, knot_len=2.6, lumps=0.45, clefts=((-38, 1.8), (32, 1.8)),
                   butt=butt, rings=2, cut=2.6, fade=fade)
     sprays = []
     for y, side, size, leaves in branches:
@@ -530,14 +532,7 @@ def ace_bastoni(doc):
     # out right from the bottom turn's right end
     (a0, _), (_, b2) = turns[0], turns[-1]
     tails = tail(edge(a0, -1, 0.2), -1, 9) + tail(edge(b2, 1, 0.2), 1, 10)
-    # a dark ring on every knot, where a twig once grew
-    rings = []
-    for ky, side, _ in knots:
-        y = -13.5 + (ky + 13.5) * k
-        cx, cy = edge(y, side, -1.2)
-        rings.append(ellipse(cx, cy, 1.5, 1.05, fill=RED_DARK if side < 0 else GREEN_DARK, stroke=INK,
-                             stroke_width=ow * 0.7))
-    club = group(back + [body] + rings + sprays + tails + front,
+    club = group(back + [body] + sprays + tails + front,
                  transform=f"translate({num(-c * (span / 2) ** 2 / 2)},{num(-mid)})")
     # laid on the diagonal, head up to the right, clear of the corners
     return [group([club], transform=tr(29.5, 50, (0.85, 1.12), 22))]

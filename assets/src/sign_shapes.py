@@ -414,18 +414,21 @@ def head_rim(a, width, dome, lumps, clefts=CUDGEL_CLEFTS):
 
 
 def cudgel_outline(k=1.0, dome=8.5, knots=CUDGEL_KNOTS, lumps=1.5, knob=0.0,
-                   clefts=CUDGEL_CLEFTS, butt=0.0, fade=33.5):
+                   clefts=CUDGEL_CLEFTS, butt=0.0, fade=33.5, knot_len=None):
     """Points round the pip cudgel, clockwise from the cut end's right
     corner: a stick tapering up into a round head cleft into knobs, knots
     swelling out of its edges in short bumps; `dome` is the height of the
     head's round top, `clefts` the clefts cut into it `lumps` times their
     depth deep, `knob` how much wider than the stick the head swells,
-    the stick tapering steadily from it down to the usual cut end."""
+    the stick tapering steadily from it down to the usual cut end;
+    `knot_len`, if given, fixes the knots' length along the stick (on the
+    stretched club), so that they bulge out as short knobs."""
     def edge(y, side):
-        swell = sum(1.5 * s * math.exp(-((y - ky) / (1.7 * s)) ** 2)
+        swell = sum(1.5 * s * math.exp(-((y - ky) / (knot_len / k if knot_len else 1.7 * s)) ** 2)
                     for ky, ks, s in knots if ks == side)
         return side * (cudgel_girth(y, knob, butt, fade) + swell)
-    ys = [20 - 0.5 * i for i in range(68)]      # 20 .. -13.5
+    step = min(0.5, knot_len / k / 3) if knot_len else 0.5
+    ys = [20 - step * i for i in range(int(round(33.5 / step)) + 1)]      # 20 .. -13.5
     right = [(edge(y, 1), cudgel_y(y, k)) for y in ys]
     width = CUDGEL_PROFILE[0][1] + knob
     top = [head_rim(a, width, dome, lumps, clefts) for a in range(88, -89, -3)]
@@ -452,7 +455,7 @@ def stub_leaves(x, y, side, ow=1.0, count=2, bend=lambda p: p, scale=1.0, line=0
 def cudgel(doc, k=1.0, ow=1.0, leaves=2, bend=lambda p: p, dome=8.5, knots=CUDGEL_KNOTS,
            lumps=1.5, stubs=CUDGEL_STUBS, sprouting=1, leaf_scale=1.0, knob=0.0, cut=1.9,
            clefts=CUDGEL_CLEFTS, stub_shape=(5.0, 1.4), leaf_line=0.8, butt=0.0, rings=0,
-           fade=33.5, split_wave=0.0):
+           fade=33.5, split_wave=0.0, knot_len=None):
     """The cudgel of the pip cards, about 40 units long (its head's top
     near y -20, its cut end at y 20, the stick k times longer): a round
     knobbly head twice as wide as the cut end and a stick tapering steadily
@@ -468,8 +471,9 @@ def cudgel(doc, k=1.0, ow=1.0, leaves=2, bend=lambda p: p, dome=8.5, knots=CUDGE
     leaves' outline for each unit of `ow`; `butt` widens the cut end,
     which shows `rings` growth rings; the head's swelling fades within
     `fade` units below it; `split_wave` sways the line between the red and
-    green halves in a gentle S that many units to either side."""
-    pts = cudgel_outline(k, dome, knots, lumps, knob, clefts, butt, fade)
+    green halves in a gentle S that many units to either side;
+    `knot_len` fixes the knots' length along the stick."""
+    pts = cudgel_outline(k, dome, knots, lumps, knob, clefts, butt, fade, knot_len)
     end = cudgel_y(20, k)
     bent = [bend(p) for p in pts]
     d = smooth_d(bent + [bent[0]]) + " Z"
