@@ -31,13 +31,8 @@ CUP_GRID = {
     7: ([(19, 15), (43, 15), (31, 34), (19, 53), (43, 53), (19, 72), (43, 72)], 15, 12),
 }
 
-# Clubs and swords: (x, y, length, girth, angle, mirrored); the sign's head
-# or point is "up" at angle 0, angles turn it clockwise. The clubs keep
-# clear of the corner numerals' zones by 4 units: those in the outer
-# columns start below y 19 and end above y 81.
-CLUB_PIPS = {
-    2: [(21, 50, 62, 0.78, 0, True), (41, 50, 62, 0.78, 0, False)],
-}
+# Swords: (x, y, length, girth, angle, mirrored); the sign's point is
+# "up" at angle 0, angles turn it clockwise.
 
 # The small clubs of the 4 to 7, drawn on the pixels: (x, y, angle,
 # mirrored), their axes on whole pixels; the branch (side 1) points
@@ -83,33 +78,6 @@ def small_club(rank, lying=False):
     branch = (length * 0.55 if lying else below + 1.5 * u, 1, 2.2, 2 if rank <= 5 else 0)
     return Club(length, head, neck, grip, knots, knobs, [branch])
 
-
-# Every club of the suit is the same knotted cudgel, only its size
-# changing with the count. Its lopped branches (y, side, size), varied from
-# club to club so that no two neighbours are copies; the first carries the
-# leaf spray. The long clubs of the 2 carry three.
-CLUB_STUBS = (((-4.5, 1, 1.0), (15, -1, 0.7), (6, 1, 0.85)),
-              ((-1.5, 1, 1.0), (5, -1, 0.7), (14, 1, 0.8)),
-              ((-3, 1, 1.0), (5.5, -1, 0.85), (13.5, -1, 0.8)))
-# The small clubs of the 4 to 7 carry a single bold branch, outward on
-# the 4 and 5 with the leaves, and on the rows of three of the 6 and 7
-# (the outer clubs mirrored on the left, so that side 1 is always
-# outward) outward on the outer clubs, the middle club's low near its
-# cut end with smaller leaves, clear of its neighbours. The lying clubs go without, keeping the white between
-# them and the rows clear.
-SMALL_STUBS = (((-3, 1, 1.0),), ((-1, 1, 1.0),))
-ROW_STUBS = {"outer": ((-3, 1, 1.0),), "middle": ((16, 1, 0.6),)}
-LYING_STUBS = ()
-# leaves per spray and their size, and the lopped branches' size, by rank:
-# the smaller the club, the larger its branches, so that they read at 1x
-CLUB_LEAVES = {2: (3, 1.0), 4: (2, 1.5), 5: (2, 1.5), 6: (2, 1.5), 7: (2, 1.5)}
-CLUB_STUB_SIZE = {2: 2.1, 4: 1.5, 5: 1.5, 6: 1.5, 7: 1.6}
-# the small clubs' branches short thick stumps, wide enough for their
-# pale cut ends to show at 1x
-SMALL_STUB_SHAPE = (4.4, 1.8)
-# the cudgel's knots kept low, so that its outline stays smooth and even,
-# the head knobbly only through its clefts
-CLUB_KNOT_SIZE = {2: 1.8, 4: 0.7, 5: 0.7, 6: 0.7, 7: 0.7}
 
 # Upright and lying swords are placed so that the long edges of their blades
 # fall on whole pixels at 1x (their outline drawn one pixel wide inside
@@ -184,48 +152,8 @@ def pips(doc, suit, rank):
             return ornaments.three_of_clubs(doc)
         if rank == 2:
             return [pip_club(LONG_CLUB, *where) for where in LONG_CLUB_PIPS]
-        if rank >= 4:
-            return [pip_club(small_club(rank, angle == 90), x, y, angle, mirrored)
-                    for x, y, angle, mirrored in SMALL_CLUB_PIPS[rank]]
-        for n, (x, y, length, girth, angle, mirrored) in enumerate(CLUB_PIPS[rank]):
-            # long clubs get a longer stick rather than a stretched head
-            k = max(1.0, (length / girth - 6.5) / 33.5)
-            middle = (-20 + cudgel_y(20, k)) / 2
-            leaves, leaf_scale = CLUB_LEAVES[rank]
-            table = CLUB_STUBS if rank == 2 else SMALL_STUBS
-            stubs = table[n % len(table)]
-            if rank >= 6:
-                column = "middle" if x == 31 else "outer"
-                stubs = ROW_STUBS[column]
-                # the middle club's leaves smaller, clear of its neighbours
-                leaf_scale *= 0.65 if column == "middle" else 1.0
-            if angle % 180 == 90:
-                leaves = 0
-                stubs = LYING_STUBS
-            stubs = [(sy, side, size * CLUB_STUB_SIZE[rank]) for sy, side, size in stubs]
-            knots = [(ky, side, size * CLUB_KNOT_SIZE[rank]) for ky, side, size in CUDGEL_KNOTS]
-            bend = (lambda p: p)
-            if rank == 2:
-                # the long clubs of the 2 bow gently outward, like grown wood
-                end = cudgel_y(20, k)
-
-                def bend(p, end=end):
-                    u = (p[1] + 20) / (end + 20)
-                    return (p[0] + 3.0 * u * (1 - u), p[1])
-            # outlines 0.9 pixel wide at 1x on every club, so that the red
-            # and green halves, split on a whole pixel column, stay clean
-            ow = 0.9 / girth
-            club = group([cudgel(doc, k=k, ow=ow, leaves=leaves, bend=bend, stubs=stubs,
-                                 leaf_scale=leaf_scale, knob=2.6 if rank == 2 else 0.56,
-                                 dome=9.5 if rank == 2 else 8.0,
-                                 lumps=1.2 if rank == 2 else 1.0,
-                                 split_wave=1.6 if rank == 2 else 0.0,
-                                 knots=knots,
-                                 stub_shape=(5.0, 1.4) if rank == 2 else SMALL_STUB_SHAPE,
-                                 leaf_line=0.8 if rank == 2 else 0.5)],
-                         transform=f"translate(0,{num(-middle)})")
-            out.append(group([club], transform=tr(x, y, (-girth if mirrored else girth,
-                                                         length / (6.5 + 33.5 * k)), angle)))
+        return [pip_club(small_club(rank, angle == 90), x, y, angle, mirrored)
+                for x, y, angle, mirrored in SMALL_CLUB_PIPS[rank]]
     else:
         for where in SWORD_PIPS[rank]:
             x, y, length, girth, angle, mirrored = where
