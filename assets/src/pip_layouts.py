@@ -40,8 +40,8 @@ CUP_GRID = {
 SMALL_CLUB_PIPS = {
     4: [(20, 31, 0, True), (42, 31, 0, False), (20, 69, 180, False), (42, 69, 180, True)],
     # the corner clubs of the 5 head inward, one more lies across
-    5: [(19, 27, 180, False), (43, 27, 180, True), (31, 50, 90, False),
-        (19, 73, 0, True), (43, 73, 0, False)],
+    5: [(19, 26, 180, False), (43, 26, 180, True), (31, 50, 90, False),
+        (19, 74, 0, True), (43, 74, 0, False)],
     6: [(16, 32, 0, True), (31, 32, 0, False), (46, 32, 0, False),
         (16, 68, 180, False), (31, 68, 180, True), (46, 68, 180, True)],
     7: [(16, 28, 0, True), (31, 28, 0, False), (46, 28, 0, False),
@@ -49,7 +49,7 @@ SMALL_CLUB_PIPS = {
         (16, 72, 180, False), (31, 72, 180, True), (46, 72, 180, True)],
 }
 # Their shape by rank: length, head, neck and grip half-widths, in pixels.
-SMALL_CLUB_SIZE = {4: (30, 6, 3.2, 2.3), 5: (24, 5.5, 3, 2.2), 6: (25, 4.5, 2.6, 2),
+SMALL_CLUB_SIZE = {4: (30, 6, 3.2, 2.3), 5: (26, 5.5, 3, 2.2), 6: (28, 4.5, 2.6, 2),
                    7: (23, 4.5, 2.6, 2)}
 
 
