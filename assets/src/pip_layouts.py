@@ -49,8 +49,8 @@ SMALL_CLUB_PIPS = {
         (16, 72, 180, False), (31, 72, 180, True), (46, 72, 180, True)],
 }
 # Their shape by rank: length, head, neck and grip half-widths, in pixels.
-SMALL_CLUB_SIZE = {4: (30, 6, 3.2, 2.3), 5: (26, 5.5, 3, 2.2), 6: (28, 4.5, 2.6, 2),
-                   7: (23, 4.5, 2.6, 2)}
+SMALL_CLUB_SIZE = {4: (30, 6, 3.2, 2.3), 5: (26, 5.5, 3, 2.2), 6: (28, 5, 2.4, 1.8),
+                   7: (23, 5, 2.4, 1.8)}
 
 
 # The long clubs of the 2, mirrored about the card's middle: a big lumpy
