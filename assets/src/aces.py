@@ -436,10 +436,10 @@ def ace_bastoni(doc):
     # and knots swelling out of the stick on alternate sides between the
     # branches and the ribbon's turns, like those of every club of the suit
     knots = tuple((unstretched(along(u)), side, size) for u, side, size in
-                  ((0.25, -1, 1.8), (0.58, -1, 1.6), (0.21, 1, 1.7), (0.47, 1, 1.6),
-                   (0.97, -1, 1.2)))
+                  ((0.25, -1, 2.3), (0.58, -1, 2.1), (0.26, 1, 2.0), (0.47, 1, 2.1),
+                   (0.97, -1, 1.5)))
     body = cudgel(doc, k=k, ow=ow, leaves=0, bend=bend, dome=9.5, stubs=stubs, knob=knob,
-                  knots=knots, knot_len=2.6, lumps=0.45, clefts=((-38, 1.8), (32, 1.8)),
+                  knots=knots, knot_len=2.6, lumps=0.45, clefts=((34, 1.8),),
                   butt=butt, rings=2, cut=2.6, fade=fade)
     sprays = []
     for y, side, size, leaves in branches:
@@ -535,7 +535,7 @@ def ace_bastoni(doc):
     club = group(back + [body] + sprays + tails + front,
                  transform=f"translate({num(-c * (span / 2) ** 2 / 2)},{num(-mid)})")
     # laid on the diagonal, head up to the right, clear of the corners
-    return [group([club], transform=tr(29.5, 50, (0.85, 1.12), 22))]
+    return [group([club], transform=tr(29.5, 50, (0.9, 1.08), 22))]
 
 
 def bezier_points(segments, steps=12):
