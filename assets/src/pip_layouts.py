@@ -73,10 +73,10 @@ def small_club(rank, lying=False):
     u = length / 28
     below = round(head * 2.2)
     knots = ((below + round(3 * u), -1, 1.5), (below + round(11 * u), -1, 1.4),
-             (below + round(8 * u), 1, 1.4))
-    knobs = ((-34, head * 0.46), (58, head * 0.4))
-    branch = (length * 0.55 if lying else below + 1.5 * u, 1, 2.2, 2 if rank <= 5 else 0)
-    return Club(length, head, neck, grip, knots, knobs, [branch])
+             (below + round(13 * u), 1, 1.4))
+    knobs = ((-58, head * 0.42), (50, head * 0.38))
+    branch = (length * 0.55 if lying else below + 5 * u, 1, 2.6, 2 if rank <= 5 else 0)
+    return Club(length, head, neck, grip, knots, knobs, [branch], rise=1.15)
 
 
 # Upright and lying swords are placed so that the long edges of their blades
