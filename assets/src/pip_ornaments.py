@@ -114,12 +114,12 @@ def mask(doc, cx, cy):
 # show above and below it; the side clubs' first branch (side 1 outward)
 # carries the leaf spray.
 THREE_CLUBS = {
-    "side": Club(67, 6.2, 3.4, 2.5, knots=((21, -1, 1.7), (60, -1, 1.5)),
+    "side": Club(67, 6.6, 3.2, 1.9, knots=((24, -1, 1.7), (62, 1, 1.3)),
                  knobs=((-16, 2.3), (64, 2.5)),
-                 branches=((19, 1, 3.0, 3), (57, 1, 2.2, 0)), leaf=1.2, taper=6, rise=1.2),
-    "middle": Club(67, 6.2, 3.4, 2.5, knots=((20, 1, 1.7), (58, 1, 1.5), (62, -1, 1.4)),
+                 branches=((22, 1, 3.0, 3), (58, -1, 2.2, 0)), leaf=1.2, taper=6, rise=1.35),
+    "middle": Club(67, 6.6, 3.2, 1.9, knots=((22, 1, 1.7), (25, -1, 1.6), (58, 1, 1.3), (62, -1, 1.2)),
                    knobs=((-26, 2.5),),
-                   branches=((22, -1, 2.4, 0),), taper=6, rise=1.2),
+                   branches=(), taper=6, rise=1.35),
 }
 
 
