@@ -116,139 +116,127 @@ def eagle_head(side):
     return [skull, lower, upper, brow, eye]
 
 
+def feather_wing(px, py, side, feathers, colour):
+    """A wing's layer of separate feathers fanned out from the shoulder
+    (px, py): each (angle from straight up turning outward to `side`,
+    length, width) a long strip with a rounded tip, drawn from the lowest
+    up so that each overlaps the one below and the tips step down the
+    wing's edge."""
+    out = []
+    for a, length, width in reversed(feathers):
+        t = math.radians(a)
+        ux, uy = side * math.sin(t), -math.cos(t)
+        nx, ny = -uy, ux
+        w0, w1 = width * 0.45, width / 2
+        bx, by = px + ux * length * 0.2, py + uy * length * 0.2
+        ex, ey = px + ux * (length - w1), py + uy * (length - w1)
+        # the tip cut on the slant, longer on its outer (lower) side
+        tx, ty = px + ux * (length + w1 * 0.6), py + uy * (length + w1 * 0.6)
+        fx, fy = px + ux * (length - w1 * 0.4), py + uy * (length - w1 * 0.4)
+        d = (f"M{num(bx - nx * w0)},{num(by - ny * w0)} L{num(ex - nx * w1)},{num(ey - ny * w1)} "
+             f"Q{num(tx - nx * w1)},{num(ty - ny * w1)} {num(tx - nx * w1 * 0.2)},{num(ty - ny * w1 * 0.2)} "
+             f"L{num(fx + nx * w1)},{num(fy + ny * w1)} "
+             f"L{num(bx + nx * w0)},{num(by + ny * w0)} Z")
+        out.append(path(d, fill=colour, stroke=INK, stroke_width=OW, stroke_linejoin="round"))
+    return out
+
+
 def ace_denari(doc):
     """A double-headed eagle displayed, uncrowned: two heads in profile
-    turned outward on short strong necks, hooked beaks open; broad wings
-    spread from the shoulders, green and red feathers under yellow coverts;
-    a yellow body bearing a large blank white disc, feathered trousers over
-    short yellow shanks, a fanned tail, and talons gripping a round ring
-    from which three red tassels hang."""
+    turned outward on slim necks, hooked beaks open on red tongues; wings
+    spread outward and up from the shoulders, long green feathers stepping
+    down their edge under red ones and yellow coverts; a round-breasted
+    yellow body bearing a large blank white disc, a fanned tail, feathered
+    thighs over sturdy shanks whose black talons grip a ring from which
+    three red tassels hang."""
     cx = 31
     out = []
-    # the ring held in the talons, and the tassels hanging from it
-    # hang on cords long enough to show white between ring and tassels
-    ry, rr = 78.0, 4.4
-    drop = ry - 75.2     # the tassels hang lower with the ring
-    for x in (cx - 4, cx, cx + 4):
-        top = ry + rr * (1 if x == cx else 0.8)
-        out.append(line(x, top, x, 85.4 + drop, stroke=INK, stroke_width=1.1))
-        out.append(path(f"M{num(x - 0.9)},{num(84.8 + drop)} L{num(x - 2)},{num(89.6 + drop)} "
-                        f"Q{num(x)},{num(90.6 + drop)} {num(x + 2)},{num(89.6 + drop)} "
-                        f"L{num(x + 0.9)},{num(84.8 + drop)} Z",
+    # the ring held in the talons, and the tassels hanging from it on
+    # short thick cords
+    ry, rr = 76.0, 4.0
+    for x, top in ((cx - 4.2, ry + 2.2), (cx, ry + rr), (cx + 4.2, ry + 2.2)):
+        low = 84.5 if x == cx else 83.5
+        out.append(line(x, top, x, low - 1, stroke=INK, stroke_width=2.0))
+        out.append(line(x, top, x, low - 1, stroke=OCHRE, stroke_width=0.8))
+        out.append(path(f"M{num(x - 1)},{num(low)} L{num(x - 2)},{num(low + 4.6)} "
+                        f"Q{num(x)},{num(low + 5.6)} {num(x + 2)},{num(low + 4.6)} "
+                        f"L{num(x + 1)},{num(low)} Z",
                         fill=SIGN_RED, stroke=INK, stroke_width=0.7, stroke_linejoin="round"))
-        out.append(rect(x - 1.2, 84 + drop, 2.4, 1.4, fill=YELLOW, stroke=INK, stroke_width=0.5))
+        out.append(rect(x - 1.3, low - 1.2, 2.6, 1.6, fill=YELLOW, stroke=INK, stroke_width=0.6))
     out.append(circle(cx, ry, rr, fill="none", stroke=INK, stroke_width=3.4))
     out.append(circle(cx, ry, rr, fill="none", stroke=YELLOW, stroke_width=1.8))
-    # the tail: a fan of five green feathers below the body, between the
-    # legs and clear of the ring
-    out += fan(cx, 57, 1, [180 + 19 * k for k in range(-2, 3)], lambda a: 12.4, notch=0.74,
-               colour=SIGN_GREEN)
-    # wings spread from the shoulders: the arm rises outward to the wrist,
-    # and the feathers hang from it, long green ones under shorter red
-    # ones, under yellow coverts
+    # the tail: a fan of green feathers between the legs, red ones over it
+    out += feather_wing(cx, 57, 1, [(180 + a, 12, 4.2) for a in (-28, 0, 28)], SIGN_GREEN)
+    out += feather_wing(cx, 57, 1, [(180 + a, 8.6, 3.6) for a in (-14, 14)], SIGN_RED)
+    coverts = []
+    # the wings: spread outward and up, the longest feathers at the top,
+    # their tips stepping down and in toward the body
     for side in (-1, 1):
-        arm = ((cx + side * 19, 24), (cx + side * 13, 27), (cx + side * 8.5, 37))
-        tips = ((cx + side * 24.5, 16.5), (cx + side * 28.5, 44), (cx + side * 13, 56))
-        out += wing_layer(arm, tips, 1.0, 7, SIGN_GREEN)
-        out += wing_layer(arm, tips, 0.66, 6, SIGN_RED)
-        out += wing_layer(arm, tips, 0.3, 4, YELLOW, seams=False)
-    # legs: shaggy feathered thighs, scaly yellow shanks slanting in to
-    # the feet, whose three toes end in black claws hooked over the ring
+        px, py = cx + side * 9, 40
+        green = [(33, 26, 5.4), (48, 25.5, 5.4), (63, 24.5, 5.4), (78, 23, 5.4), (93, 21, 5.4),
+                 (108, 18.5, 5.2), (123, 15.5, 4.8), (138, 12.5, 4.4)]
+        squeeze = (f"translate({num(px)},{num(py)}) scale({num(0.74)},1) "
+                   f"translate({num(-px)},{num(-py)})")
+        out.append(group(feather_wing(px, py, side, green, SIGN_GREEN), transform=squeeze))
+        red = [(a, length * 0.66, w) for a, length, w in green[:-1]]
+        out.append(group(feather_wing(px, py, side, red, SIGN_RED), transform=squeeze))
+        # the yellow coverts along the wing's arm
+        coverts += fan(px, py, side, [36, 58, 80, 102, 124], lambda a: 10.0, notch=0.86, sx=0.78,
+                       seams=False)
+    # legs: feathered thighs, sturdy yellow shanks slanting in to the ring,
+    # black talons hooked over it
     for side in (-1, 1):
-        x = cx + side * 9.2
-        fx, fy = cx + side * 5.2, ry - rr - 0.2
-        shank = f"M{num(x)},60 L{num(fx)},{num(fy)}"
-        out.append(path(shank, fill="none", stroke=INK, stroke_width=3.6, stroke_linecap="round"))
-        out.append(path(shank, fill="none", stroke=YELLOW, stroke_width=2.1, stroke_linecap="round"))
-        scale = ""
-        for t in (0.35, 0.6, 0.85):
-            sx, sy = x + (fx - x) * t, 60 + (fy - 60) * t
-            scale += f"M{num(sx - 0.9)},{num(sy - 0.3)} L{num(sx + 0.9)},{num(sy + 0.3)} "
-        out.append(path(scale, fill="none", stroke=FEATHER, stroke_width=0.6))
-        toes, claws = "", ""
-        for a in (-60, 0, 60):
-            t = math.radians(a)
-            ox, oy = side * math.sin(t), math.cos(t)
-            px, py = fx + ox * 2.4, fy + oy * 2.0
-            toes += f"M{num(fx)},{num(fy)} L{num(px)},{num(py)} "
-            claws += (f"M{num(px)},{num(py)} Q{num(px + ox * 1.4)},{num(py + oy * 1.4)} "
-                      f"{num(px + ox * 0.6 - side * 0.9)},{num(py + oy * 0.6 + 1.2)} ")
-        out.append(path(toes, fill="none", stroke=INK, stroke_width=2.4, stroke_linecap="round"))
-        out.append(path(toes, fill="none", stroke=YELLOW, stroke_width=1.1, stroke_linecap="round"))
-        out.append(path(claws, fill="none", stroke=INK, stroke_width=1.1, stroke_linecap="round"))
+        x = cx + side * 7
+        fx, fy = cx + side * 3.4, ry - rr + 0.3
+        shank = f"M{num(x)},62 L{num(fx)},{num(fy)}"
+        out.append(path(shank, fill="none", stroke=INK, stroke_width=4.4, stroke_linecap="round"))
+        out.append(path(shank, fill="none", stroke=YELLOW, stroke_width=2.8, stroke_linecap="round"))
+        claws = ""
+        for dx in (-2.2, 0, 2.2):
+            sx = fx + side * dx
+            claws += (f"M{num(sx)},{num(fy - 0.8)} Q{num(sx + side * 0.6)},{num(fy + 1.2)} "
+                      f"{num(sx - side * 0.2)},{num(fy + 2.4)} ")
+        out.append(path(claws, fill="none", stroke=INK, stroke_width=1.3, stroke_linecap="round"))
         # the thigh: a rounded feathered trouser ending in a fringe of points
         fringe = ""
-        for k in range(4, 0, -1):
-            x0 = x - side * 4.6 + side * 2.3 * k
-            low = 64 if k in (2, 3) else 63
-            fringe += f" L{num(x0 - side * 1.15)},{num(low)} L{num(x0 - side * 2.3)},61"
-        out.append(path(f"M{num(x - side * 4.6)},61 Q{num(x - side * 5.4)},53 {num(x)},51.4 "
-                        f"Q{num(x + side * 5.4)},52.4 {num(x + side * 4.6)},61" + fringe + " Z",
+        for k in range(3, 0, -1):
+            x0 = x - side * 3.6 + side * 2.4 * k
+            fringe += f" L{num(x0 - side * 1.2)},{num(65.4)} L{num(x0 - side * 2.4)},63"
+        out.append(path(f"M{num(x - side * 3.6)},63 Q{num(x - side * 4.4)},55 {num(x)},53.6 "
+                        f"Q{num(x + side * 4.4)},54.4 {num(x + side * 3.6)},63" + fringe + " Z",
                         fill=YELLOW, stroke=INK, stroke_width=OW, stroke_linejoin="round"))
-        out.append(path(f"M{num(x - side * 2.6)},55.6 L{num(x - side * 1.4)},58 M{num(x + side * 0.4)},55 "
-                        f"L{num(x + side * 1.4)},57.6", fill="none", stroke=FEATHER,
-                        stroke_width=0.7, stroke_linecap="round"))
-    # the body: broad at the shoulders, full in the breast, drawing in to
-    # a hem of pointed feathers over the tail; rows of scale feathers on
-    # the breast below the disc
+    # the body: a bird's round breast under sloping shoulders, drawing in
+    # to a hem of pointed feathers over the tail
     hem = ""
-    for k in range(5):
-        x0 = cx - 7 + 3.5 * k
-        tip, notch = 63.6 if k == 2 else 62.2, 59.4 + (0.8 if k in (1, 2) else 0)
-        hem += f" L{num(x0 + 1.75)},{num(tip)} L{num(x0 + 3.5)},{num(notch)}"
-    out.append(path(f"M{num(cx - 9.4)},31 Q{num(cx - 12.6)},37 {num(cx - 11.4)},47 "
-                    f"Q{num(cx - 10)},55 {num(cx - 7)},59.4" + hem +
-                    f" Q{num(cx + 10)},55 {num(cx + 11.4)},47 Q{num(cx + 12.6)},37 {num(cx + 9.4)},31 Z",
+    for k in range(4):
+        x0 = cx - 5.6 + 2.8 * k
+        hem += f" L{num(x0 + 1.4)},{num(62.4 if k in (1, 2) else 61.6)} L{num(x0 + 2.8)},59.6"
+    out.append(path(f"M{num(cx - 4.2)},31 Q{num(cx - 10.4)},34 {num(cx - 10.2)},43 "
+                    f"Q{num(cx - 9.4)},53 {num(cx - 5.6)},59.6" + hem +
+                    f" Q{num(cx + 9.4)},53 {num(cx + 10.2)},43 Q{num(cx + 10.4)},34 {num(cx + 4.2)},31 Z",
                     fill=YELLOW, stroke=INK, stroke_width=OW, stroke_linejoin="round"))
     scales = ""
-    for x, y in ((cx - 5, 56.4), (cx - 1.7, 56.4), (cx + 1.7, 56.4), (cx + 5, 56.4),
-                 (cx - 3.4, 59.2), (cx, 59.2), (cx + 3.4, 59.2)):
-        scales += f"M{num(x - 1.7)},{num(y - 1)} Q{num(x)},{num(y + 1.6)} {num(x + 1.7)},{num(y - 1)} "
-    # and feathers down the flanks beside the disc
-    for side in (-1, 1):
-        for y in (39.5, 44.5, 49.5):
-            x = cx + side * 9.2
-            scales += (f"M{num(x - side * 1.4)},{num(y - 1.2)} Q{num(x + side * 0.2)},{num(y + 1)} "
-                       f"{num(x + side * 1.4)},{num(y - 0.4)} ")
+    for x, y in ((cx - 3.4, 55.4), (cx, 55.4), (cx + 3.4, 55.4), (cx - 1.7, 58), (cx + 1.7, 58)):
+        scales += f"M{num(x - 1.6)},{num(y - 1)} Q{num(x)},{num(y + 1.5)} {num(x + 1.6)},{num(y - 1)} "
     out.append(path(scales, fill="none", stroke=FEATHER, stroke_width=0.8, stroke_linecap="round"))
-    # the wings join the shoulders in front: a yellow covert rising from
-    # the neck's base up and out along the wing's arm
+    # two slim necks rising from the shoulders and parting into the heads
     for side in (-1, 1):
-        out.append(path(f"M{num(cx + side * 6.4)},37 Q{num(cx + side * 11)},29 "
-                        f"{num(cx + side * 18.6)},24.6 Q{num(cx + side * 17.4)},31 "
-                        f"{num(cx + side * 12.4)},38.6 L{num(cx + side * 11.4)},43 "
-                        f"Q{num(cx + side * 8.6)},40 {num(cx + side * 6.4)},37 Z",
+        hx, hy = cx + side * 6.4, 19.6
+        out.append(path(f"M{num(cx + side * 0.2)},33 "
+                        f"Q{num(cx + side * 1.2)},27 {num(hx - side * 3.2)},{num(hy + 2.2)} "
+                        f"L{num(hx + side * 1.6)},{num(hy + 3.6)} "
+                        f"Q{num(cx + side * 5.4)},28 {num(cx + side * 6.4)},33.4 Z",
                         fill=YELLOW, stroke=INK, stroke_width=OW, stroke_linejoin="round"))
-        out.append(path(f"M{num(cx + side * 15.8)},28.4 Q{num(cx + side * 14.6)},31.6 "
-                        f"{num(cx + side * 13.2)},31 M{num(cx + side * 13.4)},33.4 "
-                        f"Q{num(cx + side * 12.4)},36.4 {num(cx + side * 11)},35.6",
-                        fill="none", stroke=FEATHER, stroke_width=0.7, stroke_linecap="round"))
-    # two necks rising from the shoulders in an S: broad at the base,
-    # leaning in as they rise, then tapering and turning outward into the
-    # heads
-    for side in (-1, 1):
-        hx, hy = cx + side * 10.2, 19.6
-        out.append(path(f"M{num(cx - side * 0.6)},36.4 "
-                        f"C{num(cx + side * 0.4)},30 {num(cx + side * 1.6)},26.6 "
-                        f"{num(cx + side * 3.0)},{num(hy + 4.2)} "
-                        f"Q{num(cx + side * 4.2)},{num(hy + 1.2)} {num(hx - side * 3.4)},{num(hy + 0.6)} "
-                        f"L{num(hx + side * 1.6)},{num(hy + 4.4)} "
-                        f"Q{num(cx + side * 6.2)},{num(hy + 6.4)} {num(cx + side * 6.6)},29.6 "
-                        f"Q{num(cx + side * 7.0)},33 {num(cx + side * 9.8)},35.4 Z",
-                        fill=YELLOW, stroke=INK, stroke_width=OW, stroke_linejoin="round"))
-        # the neck's feathers: small points down its length
-        ticks = ""
-        for x, y in ((cx + side * 4.2, 28.2), (cx + side * 3.4, 32.4),
-                     (cx + side * 6.8, 33.2)):
-            ticks += (f"M{num(x - 1.1)},{num(y - 0.6)} L{num(x)},{num(y + 0.8)} "
-                      f"L{num(x + 1.1)},{num(y - 0.6)} ")
-        out.append(path(ticks, fill="none", stroke=FEATHER, stroke_width=0.7,
-                        stroke_linejoin="round", stroke_linecap="round"))
-        out.append(group(eagle_head(side), transform=tr(hx, hy, 1.2)))
+        out.append(path(f"M{num(cx + side * 3.4)},26.4 L{num(cx + side * 4.3)},27.6 "
+                        f"L{num(cx + side * 5.0)},26.4", fill="none", stroke=FEATHER,
+                        stroke_width=0.7, stroke_linejoin="round", stroke_linecap="round"))
+        out.append(group(eagle_head(side), transform=tr(hx, hy, 1.0)))
     # the necks run into the breast without a seam
-    out.append(ellipse(cx, 37, 7.6, 2.6, fill=YELLOW))
+    out.append(ellipse(cx, 33.4, 6.2, 1.8, fill=YELLOW))
+    # the wings' coverts over the shoulders
+    out += coverts
     # the blank white disc on the breast
-    out.append(circle(cx, 46.6, 6.6, fill=WHITE, stroke=INK, stroke_width=1.0))
+    out.append(circle(cx, 43.5, 6.6, fill=WHITE, stroke=INK, stroke_width=1.0))
     return out
 
 
