@@ -10,11 +10,11 @@ import pip_ornaments as ornaments
 # units and radii of whole units, so that the black rings are crisp at 1x.
 COIN_PIPS = {
     2: ([(31, 27), (31, 73)], 1.7),
-    3: ([(38, 24), (24, 50), (38, 76)], 1.2),
+    3: ([(37, 24), (23, 50), (37, 76)], 1.2),
     4: ([(17, 24), (45, 24), (17, 76), (45, 76)], 0.9),
     5: ([(18, 24), (44, 24), (18, 76), (44, 76)], 0.9),
     6: ([(18, 24), (44, 24), (18, 50), (44, 50), (18, 76), (44, 76)], 0.9),
-    7: ([(21, 19), (41, 19), (31, 38), (21, 57), (41, 57), (21, 79), (41, 79)], 0.7),
+    7: ([(22, 16), (40, 16), (31, 37), (22, 58), (40, 58), (22, 78), (40, 78)], 0.7),
 }
 # The 5's middle coin is the large one.
 COIN_CENTRE_5 = ((31, 50), 1.4)
@@ -141,7 +141,7 @@ def pips(doc, suit, rank):
                 out += sun_face(x, y, 1.5 if rank == 2 else 1.05, bold=True)
         if rank == 5:
             (x, y), s = COIN_CENTRE_5
-            out.append(group([SYMBOLS[DENARI](doc, ornate=True)], transform=tr(x, y, s)))
+            out.append(group([SYMBOLS[DENARI](doc, ornate=True, rays=8)], transform=tr(x, y, s)))
             out += sun_face(x, y, 1.3, bold=True)
     elif suit == COPPE:
         if rank == 4:

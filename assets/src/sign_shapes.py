@@ -18,13 +18,14 @@ OCHRE_DARK = "#7a3c06"
 CHEEK = "#f49a6a"
 
 
-def coin(doc, ornate=False, small=False):
+def coin(doc, ornate=False, small=False, rays=12):
     """A coin 20 units across (radius 10): a yellow sunburst of red and
     ochre rays in a black ring. The pip cards draw it as a golden sun:
     eight separate red rays about a red-ringed yellow eye when `small`
     (14-18 pixels), or twelve long red pointed rays round a red ring,
     about a broad yellow heart left for the sun's face, when
-    `ornate` (the face drawn by the layout, see sun_face)."""
+    `ornate` (the face drawn by the layout, see sun_face); an ornate sun
+    of 8 `rays` has every ray long and red, like the small suns."""
     if not (ornate or small):
         parts = [circle(0, 0, 10, fill=INK), circle(0, 0, 8.4, fill=YELLOW)]
         for i in range(12):
@@ -39,32 +40,36 @@ def coin(doc, ornate=False, small=False):
         parts.append(circle(0, 0, 1.5, fill=SIGN_RED))
         return group(parts)
     if small:
-        # the small pips' sun, bolder to stay clean at 12-18 pixels: a
-        # black ring round a clear yellow field and a red eight-pointed sun
-        # of broad triangular rays about a yellow heart
+        # the small pips' sun, few bold parts to stay clean at 12-18
+        # pixels: a black ring round a clear yellow field, eight broad red
+        # rays stopping short of the ring, and a red ring round a yellow
+        # heart
         parts = [circle(0, 0, 10, fill=INK), circle(0, 0, 8.5, fill=YELLOW)]
         star = []
         for i in range(16):
-            a = math.radians(360 * (i + 1) / 16)
-            r = 8.1 if i % 2 else 4.6
+            a = math.radians(360 * i / 16)
+            r = 7.6 if i % 2 == 0 else 3.4
             star.append((math.sin(a) * r, -math.cos(a) * r))
         parts.append(polygon(star, fill=SIGN_RED))
-        parts.append(circle(0, 0, 2.9, fill=YELLOW))
+        parts.append(circle(0, 0, 2.2, fill=YELLOW))
         return group(parts)
-    # the large pips' sunburst: a yellow disc in a black ring, twelve even
-    # long pointed red rays reaching nearly to it from a red ring, and a
-    # yellow heart left for the sun's face
-    ring, heart, count = 8.8, 4.9, 12
+    # the large pips' sunburst: a yellow disc in a black ring, twelve
+    # pointed rays from a red ring, long red ones between shorter ochre
+    # ones, and a yellow heart left for the sun's face
+    ring, heart, count = 8.8, 4.9, rays
+    # with eight rays, every ray a long red one, like the small suns'
+    alternate = rays != 8
     parts = [circle(0, 0, 10, fill=INK), circle(0, 0, ring, fill=YELLOW)]
     for i in range(count):
         a = math.radians(360 * i / count)
-        reach = ring - 0.7
-        w = math.pi / count * 0.9
+        short = alternate and i % 2 == 1
+        reach = ring - 2.0 if short else ring - 0.7
+        w = math.pi / count * (0.8 if short else 0.95)
         base = heart + 0.4
         tip = (math.sin(a) * reach, -math.cos(a) * reach)
         left = (math.sin(a - w) * base, -math.cos(a - w) * base)
         right = (math.sin(a + w) * base, -math.cos(a + w) * base)
-        parts.append(polygon([left, tip, right], fill=SIGN_RED))
+        parts.append(polygon([left, tip, right], fill=OCHRE if short else SIGN_RED))
     parts.append(circle(0, 0, heart + 0.2, fill=SIGN_RED))
     parts.append(circle(0, 0, heart - 0.7, fill=YELLOW))
     return group(parts)
@@ -81,9 +86,24 @@ def sun_face(cx, cy, u=1.0, cheeks=True, plain=False, bold=False):
         return f"{num(cx + dx * u)},{num(cy + dy * u)}"
     if bold:
         ex, half = round(2 * u), max(1, round(1.4 * u))
-        return [circle(cx - ex, cy - 1, 1.1 if u >= 1.2 else 0.95, fill=INK),
-                circle(cx + ex, cy - 1, 1.1 if u >= 1.2 else 0.95, fill=INK),
-                rect(cx - half, cy + 2, 2 * half, 1, fill=INK)]
+        er = 1.1 if u >= 1.2 else 0.95
+        out = []
+        for side in (-1, 1):
+            x = cx + side * ex
+            # rosy cheek, brow arched over the eye, the round dark eye
+            out.append(circle(cx + side * (ex + 1.1 * u), cy + 1.6 * u, 0.9 * u, fill=CHEEK))
+            out.append(path(f"M{num(x - 1.3 * u)},{num(cy - 1.9 * u - 0.3)} "
+                            f"Q{num(x)},{num(cy - 3.2 * u - 0.3)} {num(x + 1.3 * u)},{num(cy - 1.9 * u - 0.3)}",
+                            fill="none", stroke=OCHRE_DARK, stroke_width=0.9,
+                            stroke_linecap="round"))
+            out.append(circle(x, cy - 1, er, fill=INK))
+        # a short nose, and the mouth a little smile
+        out.append(path(f"M{num(cx)},{num(cy - 0.8)} L{num(cx)},{num(cy + 0.9 * u)}", fill="none",
+                        stroke=OCHRE_DARK, stroke_width=0.9, stroke_linecap="round"))
+        out.append(path(f"M{num(cx - half)},{num(cy + 2)} Q{num(cx)},{num(cy + 2 + 1.6 * u)} "
+                        f"{num(cx + half)},{num(cy + 2)}", fill="none", stroke=SIGN_RED,
+                        stroke_width=1.1, stroke_linecap="round"))
+        return out
     out = []
     for side in (-1, 1):
         ex = side * 2.5
