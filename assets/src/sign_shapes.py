@@ -232,22 +232,22 @@ def pip_cup(x, top, h, w):
         (lambda **kw: path(base, **kw), SIGN_GREEN),
         (lambda **kw: rect(x - fw, yf, 2 * fw, foot, **kw), SIGN_RED),
     ]
-    # handles: solid yellow scrolls on the bowl's sides within a dark
-    # outline, curling out from under the mouth and back in to the bowl,
-    # ending in a knob at the top
+    eyes = []
+    # handles: solid yellow scrolls, thick strokes within a dark outline,
+    # springing out from under the mouth and curling down and back toward
+    # the bowl without closing, so that the white inside the curl keeps
+    # them apart from it at 1x
     out = []
-    reach = (4 if w >= 24 else 3.2) if big else 2.6
+    reach = (4 if w >= 24 else 3.5) if big else 2.8
+    width = 1.9 if big else 1.3
     for s in (-1, 1):
-        ya, yz = t + mouth + 0.5, yb - bowl_h * (0.35 if big else 0.3)
-        xa, xz = x + s * (hw - 0.5), x + s * (half_at(yz) - 0.5)
-        d = (f"M{num(xa)},{num(ya)} C{num(x + s * (hw + reach))},{num(ya - 0.5)} "
-             f"{num(x + s * (hw + reach))},{num(yz)} {num(xz)},{num(yz)}")
-        kx, ky, kr = x + s * (hw + reach * 0.55), t + (0.6 if big else 0.5), (1.5 if big else 1.2)
-        inner = 1.9 if big else 1.2
-        out += [path(d, fill="none", stroke=INK, stroke_width=inner + 2, stroke_linecap="round"),
-                circle(kx, ky, kr + 0.5, fill=INK),
-                path(d, fill="none", stroke=YELLOW, stroke_width=inner, stroke_linecap="round"),
-                circle(kx, ky, kr - 0.5, fill=YELLOW)]
+        ya = t + mouth + 0.3
+        xa, xo = x + s * (hw - 1), x + s * (hw + reach)
+        drop = (bowl_h * 0.55) if big else max(2.6, bowl_h * 0.6)
+        d = (f"M{num(xa)},{num(ya)} C{num(xo)},{num(ya - 1.2)} {num(xo + s * 0.3)},{num(ya + drop)} "
+             f"{num(xo - s * 1.6)},{num(ya + drop)}")
+        out += [path(d, fill="none", stroke=INK, stroke_width=width + 2, stroke_linecap="round"),
+                path(d, fill="none", stroke=YELLOW, stroke_width=width, stroke_linecap="round")]
     # the silhouette: every part grown by one pixel in ink, then the flat
     # colours over it
     for make, _ in shapes:
@@ -271,10 +271,14 @@ def pip_cup(x, top, h, w):
             out.append(path(f"M{num(x + dx * 0.5)},{num(yk + 1)} Q{num(x + dx * 0.6)},{num(yf - 1.5)} "
                             f"{num(x + dx * 1.6)},{num(yf - 0.5)}", fill="none", stroke=FLUTE_LIGHT,
                             stroke_width=0.8, stroke_linecap="round"))
-    # the small cups keep only their flat parts: a red mouth, one clear
-    # yellow bowl, a green stem and a red foot, so that they stay clean at
-    # 12-15 pixels
-    return out
+    else:
+        # the small cups' band: one red pixel row under a yellow one
+        # below the mouth
+        z0 = t + mouth + 1
+        out.append(polygon([(x - half_at(z0), z0), (x + half_at(z0), z0),
+                            (x + half_at(z0 + 1), z0 + 1), (x - half_at(z0 + 1), z0 + 1)],
+                           fill=SIGN_RED))
+    return out + eyes
 
 
 # Lopped branches as (y, side, size) standing out of the cudgel's stick.
