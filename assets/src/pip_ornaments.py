@@ -176,19 +176,21 @@ def flower(x, y, r=3.6, ow=0.5):
 
 
 def sprig(doc, cx, cy):
-    """The maker's badge in the middle of the 4 of Coppe: a small flat
-    blue-and-gold rosette about 8 pixels round, eight gold petals round a
-    blue roundel with a gold heart, too small and too flat to be taken for
-    a fifth cup."""
-    out = []
-    for k in range(8):
-        a = math.radians(45 * k + 22.5)
-        out.append(circle(cx + 2.9 * math.sin(a), cy - 2.9 * math.cos(a), 1.3, fill=YELLOW,
-                          stroke=INK, stroke_width=0.7))
-    out.append(circle(cx, cy, 3.1, fill=YELLOW))
-    out.append(circle(cx, cy, 2.2, fill=SIGN_BLUE))
-    out.append(circle(cx, cy, 0.9, fill=YELLOW))
-    return out
+    """The maker's badge in the middle of the 4 of Coppe: a small blue
+    shield 10 wide and 12 high with a golden rim and a golden fess across
+    it under a three-pointed golden crown, its sides on whole pixels, too
+    flat and too plainly a shield to be taken for a fifth cup."""
+    top, bottom, half = cy - 5.5, cy + 7, 5.5
+    d = (f"M{num(cx - half)},{num(top)} L{num(cx + half)},{num(top)} L{num(cx + half)},{num(top + 6)} "
+         f"Q{num(cx + half)},{num(bottom - 1.5)} {num(cx)},{num(bottom)} "
+         f"Q{num(cx - half)},{num(bottom - 1.5)} {num(cx - half)},{num(top + 6)} Z")
+    crown = [(-4, 0), (-4.5, -3.5), (-2, -1.8), (0, -4), (2, -1.8), (4.5, -3.5), (4, 0)]
+    return [polygon([(cx + dx, top + dy) for dx, dy in crown], fill=YELLOW, stroke=INK,
+                    stroke_width=0.8, stroke_linejoin="round"),
+            path(d, fill=YELLOW, stroke=INK, stroke_width=1.0, stroke_linejoin="round"),
+            path(d, fill=SIGN_BLUE, transform=f"translate({num(cx)},{num(cy + 0.6)}) scale(0.72) "
+                                              f"translate({num(-cx)},{num(-cy - 0.6)})"),
+            rect(cx - 4, cy, 8, 2, fill=YELLOW)]
 
 
 def flowers(doc):
