@@ -213,6 +213,6 @@ def pips(doc, suit, rank):
             # a digger at work between the top swords, and the same man
             # upside down between the bottom ones
             # up the middle, with white all round him
-            out += (ornaments.digger(doc, 30, 20, scale=0.8)
-                    + ornaments.digger(doc, 32, 80, turn=180, scale=0.8))
+            out += (ornaments.digger(doc, 30, 21, scale=0.95)
+                    + ornaments.digger(doc, 32, 79, turn=180, scale=0.95))
     return out

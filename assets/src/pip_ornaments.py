@@ -202,44 +202,44 @@ def flowers(doc):
 
 
 def digger(doc, cx, cy, facing=1, turn=0, scale=1.0):
-    """A little peasant hoeing, about 17 wide and 18 high about (cx, cy), in
-    colour with one dark outline: stooping forward in profile with his legs
-    apart in blue breeches, a red jacket, a round face under a wide-brimmed
-    low hat, both arms down the long handle of a hoe whose dark iron bites
-    a strip of green ground before him. He faces right, or left with
-    `facing` -1, and `turn` 180 stands him on his head like the other half
-    of a two-ended card; `scale` shrinks him."""
-    def limb(d, width, colour):
-        return [path(d, fill="none", stroke=INK, stroke_width=width + 1.2, stroke_linecap="round",
-                     stroke_linejoin="round"),
-                path(d, fill="none", stroke=colour, stroke_width=width, stroke_linecap="round",
-                     stroke_linejoin="round")]
+    """A little peasant hoeing, about 14 wide and 19 high about (cx, cy):
+    a dark figure with a few colour accents, stooping forward with his
+    legs apart, a yellow straw hat on his head, a red sash at his waist,
+    swinging a hoe over his shoulder, its pale iron blade raised high
+    behind him, on a short green line of ground. He faces right, or left
+    with `facing` -1, and `turn` 180 stands him on his head like the other
+    half of a two-ended card; `scale` shrinks him."""
+    def limb(d, width, colour=INK):
+        return path(d, fill="none", stroke=colour, stroke_width=width, stroke_linecap="round",
+                    stroke_linejoin="round")
     body = [
         # the ground under his feet
-        rect(-7.5, 6.5, 17, 2, fill=GREEN, stroke=INK, stroke_width=0.8),
-        # the hoe's handle, behind his arms, from over his shoulder down
-        # to the iron
-        *limb("M2.2,-6.2 L8.4,4.6", 0.9, BROWN),
+        rect(-6.5, 6.6, 13, 1.6, fill=GREEN, stroke=INK, stroke_width=0.7),
+        # the hoe's handle, from his hands before his chest up over his
+        # shoulder and back
+        limb("M5.2,-1.6 L-3.4,-10.6", 2.1),
+        limb("M5.2,-1.6 L-3.4,-10.6", 0.9, OCHRE),
+        # legs apart, the front knee bent
+        limb("M-1.6,-0.4 L-4.6,6.2", 2.4),
+        limb("M-0.8,-0.4 L2.4,2.6 L2.2,6.2", 2.4),
+        # the feet
+        path("M-6.2,5.6 L-3.4,5.6 L-3.4,6.6 L-6.4,6.6 Z", fill=INK),
+        path("M1.2,5.6 L4.2,5.6 L4.4,6.6 L1.2,6.6 Z", fill=INK),
+        # the back bent forward over the work
+        limb("M-1.2,-0.6 L2.6,-4.8", 4.0),
+        # the red sash at his waist
+        limb("M-2.2,-0.6 L-0.2,0.6", 1.4, RED),
+        # the arm reaching down to the hands on the handle
+        limb("M2.4,-4.6 L4.6,-1.4", 1.6),
+        # the head
+        circle(4.4, -6.4, 1.8, fill=INK),
+        # the straw hat: a wide brim tipped forward and a low round crown
+        path("M3.0,-8.2 Q3.2,-10.4 4.9,-10.3 Q6.6,-10.1 6.5,-7.9 Z", fill=YELLOW, stroke=INK,
+             stroke_width=0.6, stroke_linejoin="round"),
+        path("M1.0,-8.6 L8.4,-7.6 L8.3,-6.6 L0.9,-7.6 Z", fill=YELLOW, stroke=INK,
+             stroke_width=0.6, stroke_linejoin="round"),
+        # the iron blade, raised high behind him, its edge turned down
+        path("M-3.9,-11.4 L-1.2,-11.8 L-0.4,-8.6 L-2.4,-9.4 Z", fill="#c9d3de", stroke=INK,
+             stroke_width=0.7, stroke_linejoin="round"),
     ]
-    # legs apart in breeches, dark shoes on the ground
-    body += limb("M-2.6,-0.2 L-5,5.6", 2.0, BLUE)
-    body += limb("M-1.2,-0.2 L1.6,2.6 L1.2,5.6", 2.0, BLUE)
-    body += [path("M-6.6,5.4 L-3.8,5.4 L-3.8,6.5 L-6.8,6.5 Z", fill=INK),
-             path("M0.2,5.4 L3,5.4 L3.2,6.5 L0.2,6.5 Z", fill=INK)]
-    # the back bent forward over the work, in a red jacket
-    body += limb("M-1.8,-0.6 L2.2,-4.4", 3.8, RED)
-    # the hoe's iron, a dark blade biting the ground
-    body.append(path("M7.2,4.2 L10,3.4 L10.2,6.8 L7.6,6.8 Z", fill=INK, stroke=INK,
-                     stroke_width=0.5, stroke_linejoin="round"))
-    # the head, and the hat: a wide brim tipped forward, a low round crown
-    body.append(circle(4.6, -5.8, 1.9, fill=SKIN, stroke=INK, stroke_width=0.7))
-    body.append(path("M3.2,-7.6 Q3.4,-9.6 5.2,-9.5 Q6.8,-9.3 6.6,-7.3 Z", fill=BROWN, stroke=INK,
-                     stroke_width=0.6, stroke_linejoin="round"))
-    body.append(path("M1.4,-7.9 L8.4,-7.0 L8.3,-6.2 L1.3,-7.1 Z", fill=BROWN, stroke=INK,
-                     stroke_width=0.6, stroke_linejoin="round"))
-    # both arms, sleeves rolled up, reaching down the handle, the hands on it
-    body += limb("M2.2,-4.2 L4.6,-1.6", 1.4, SKIN)
-    body += limb("M2.6,-4.6 L6.4,0.2", 1.4, SKIN)
-    body.append(circle(4.8, -1.4, 0.9, fill=SKIN, stroke=INK, stroke_width=0.5))
-    body.append(circle(6.6, 0.5, 0.9, fill=SKIN, stroke=INK, stroke_width=0.5))
     return [group(body, transform=tr(cx, cy, (facing * scale, scale), turn))]
