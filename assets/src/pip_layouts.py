@@ -192,6 +192,9 @@ def pips(doc, suit, rank):
             out.append(group([club], transform=tr(x, y, (-girth if mirrored else girth,
                                                          length / (6.5 + 33.5 * k)), angle)))
     else:
+        if rank in (2, 3):
+            # the ribbon's band behind the blades it does not wind over
+            out += ornaments.sword_ribbon(doc, rank, front=False)
         for where in SWORD_PIPS[rank]:
             x, y, length, girth, angle, mirrored = where
             # one-pixel outlines on the upright and lying swords
@@ -206,7 +209,7 @@ def pips(doc, suit, rank):
                                    point=SWORD_POINT.get(rank, 9.0)),
                              *where))
         if rank in (2, 3):
-            out += ornaments.sword_ribbon(doc, rank)
+            out += ornaments.sword_ribbon(doc, rank, front=True)
         elif rank == 4:
             out += ornaments.flowers(doc)
         elif rank == 5:

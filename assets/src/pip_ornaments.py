@@ -132,14 +132,34 @@ def three_of_clubs(doc):
     return out
 
 
-def sword_ribbon(doc, rank):
-    """A red ribbon bound across the swords at mid-height, tied in a bow;
-    the 3's a little lower, clear of the middle sword's hilt, and its bow
-    a little smaller."""
+# Where the ribbon's band passes in front of a blade, by rank: the x span
+# of each blade it winds over; it passes behind the others.
+RIBBON_FRONT = {2: ((16, 25),), 3: ((27, 35),)}
+
+
+def sword_ribbon(doc, rank, front=True):
+    """A red ribbon wound across the swords at mid-height and tied in a
+    bow: `front` False gives the band, drawn behind the blades, True the
+    pieces of it that pass in front of a blade, and the bow; the 3's a
+    little lower, clear of the middle sword's hilt, and its bow a little
+    smaller."""
     y = 50 if rank == 2 else 53
-    k = 1.0 if rank == 2 else 0.8
+    k = 1.15 if rank == 2 else 0.95
     left, right = (13, 49) if rank == 2 else (9, 53)
     out = []
+
+    def band(x0, x1):
+        # the band between x0 and x1, sagging in the middle
+        def at(x, dy):
+            u = (x - left) / (right - left)
+            return x, y - 4.2 + dy + 6.8 * 2 * u * (1 - u)
+        xs = [x0 + (x1 - x0) * i / 12 for i in range(13)]
+        pts = [at(x, 0) for x in xs] + [at(x, 2.6) for x in reversed(xs)]
+        return polygon(pts, fill=RIBBON_RED, stroke=RIBBON_DARK, stroke_width=0.6,
+                       stroke_linejoin="round")
+    if not front:
+        return [band(left, right)]
+    out += [band(x0, x1) for x0, x1 in RIBBON_FRONT[rank]]
 
     def at(dx, dy):
         return f"{num(31 + dx * k)},{num(y + dy * k)}"
@@ -149,10 +169,6 @@ def sword_ribbon(doc, rank):
                         f"L{at(side * 5.4, 9.4)} Q{at(side * 5.6, 4.6)} {at(side * 2.2, 0)} Z",
                         fill=RIBBON_RED, stroke=RIBBON_DARK, stroke_width=0.6,
                         stroke_linejoin="round"))
-    # the band across, sagging between the swords
-    out.append(path(f"M{num(left)},{num(y - 4.2)} Q31,{num(y + 2.6)} {num(right)},{num(y - 4.2)} "
-                    f"L{num(right)},{num(y - 1.6)} Q31,{num(y + 5.2)} {num(left)},{num(y - 1.6)} Z",
-                    fill=RIBBON_RED, stroke=RIBBON_DARK, stroke_width=0.6))
     # the bow's loops: two solid wings of ribbon, a bow-tie that stays a
     # clear shape at 1x, and the knot
     for side in (-1, 1):
