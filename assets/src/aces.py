@@ -143,19 +143,19 @@ def feather_wing(px, py, side, feathers, colour):
 
 def ace_denari(doc):
     """A double-headed eagle displayed, uncrowned: two heads in profile
-    turned outward on slim necks, hooked beaks open on red tongues; wings
-    spread outward and up from the shoulders, long green feathers stepping
-    down their edge under red ones and yellow coverts; a round-breasted
-    yellow body bearing a large blank white disc, a fanned tail, feathered
-    thighs over sturdy shanks whose black talons grip a ring from which
-    three red tassels hang."""
+    turned outward on slim necks, hooked beaks open; wings spread outward
+    and up from the shoulders, long green feathers stepping down their
+    edge under red ones and yellow coverts; a yellow body broad at the
+    breast, which bears a large blank white disc, and narrowing to a
+    fanned tail; feathered thighs over sturdy shanks whose black talons
+    grip a ring from which three red tassels hang."""
     cx = 31
     out = []
     # the ring held in the talons, and the tassels hanging from it on
     # short thick cords
-    ry, rr = 76.0, 4.0
+    ry, rr = 73.5, 4.0
     for x, top in ((cx - 4.2, ry + 2.2), (cx, ry + rr), (cx + 4.2, ry + 2.2)):
-        low = 84.5 if x == cx else 83.5
+        low = 82.5 if x == cx else 81.5
         out.append(line(x, top, x, low - 1, stroke=INK, stroke_width=2.0))
         out.append(line(x, top, x, low - 1, stroke=OCHRE, stroke_width=0.8))
         out.append(path(f"M{num(x - 1)},{num(low)} L{num(x - 2)},{num(low + 4.6)} "
@@ -166,29 +166,30 @@ def ace_denari(doc):
     out.append(circle(cx, ry, rr, fill="none", stroke=INK, stroke_width=3.4))
     out.append(circle(cx, ry, rr, fill="none", stroke=YELLOW, stroke_width=1.8))
     # the tail: a fan of green feathers between the legs, red ones over it
-    out += feather_wing(cx, 57, 1, [(180 + a, 12, 4.2) for a in (-28, 0, 28)], SIGN_GREEN)
-    out += feather_wing(cx, 57, 1, [(180 + a, 8.6, 3.6) for a in (-14, 14)], SIGN_RED)
+    out += feather_wing(cx, 52, 1, [(180 + a, 14.5, 4.2) for a in (-30, -15, 0, 15, 30)],
+                        SIGN_GREEN)
+    out += feather_wing(cx, 52, 1, [(180 + a, 10, 3.8) for a in (-22, 0, 22)], SIGN_RED)
     coverts = []
-    # the wings: spread outward and up, the longest feathers at the top,
-    # their tips stepping down and in toward the body
+    # the wings: spread outward and up from the shoulders, the longest
+    # feathers at the top, their tips stepping down and in toward the body
     for side in (-1, 1):
-        px, py = cx + side * 9, 40
-        green = [(33, 26, 5.4), (48, 25.5, 5.4), (63, 24.5, 5.4), (78, 23, 5.4), (93, 21, 5.4),
-                 (108, 18.5, 5.2), (123, 15.5, 4.8), (138, 12.5, 4.4)]
-        squeeze = (f"translate({num(px)},{num(py)}) scale({num(0.74)},1) "
+        px, py = cx + side * 8.5, 37
+        green = [(29, 22, 5.2), (44, 23, 5.4), (59, 23, 5.4), (74, 21.5, 5.4), (89, 19.5, 5.4),
+                 (104, 17, 5.2), (119, 14, 4.8), (134, 11, 4.4)]
+        squeeze = (f"translate({num(px)},{num(py)}) scale({num(0.76)},1) "
                    f"translate({num(-px)},{num(-py)})")
         out.append(group(feather_wing(px, py, side, green, SIGN_GREEN), transform=squeeze))
         red = [(a, length * 0.66, w) for a, length, w in green[:-1]]
         out.append(group(feather_wing(px, py, side, red, SIGN_RED), transform=squeeze))
-        # the yellow coverts along the wing's arm
-        coverts += fan(px, py, side, [36, 58, 80, 102, 124], lambda a: 10.0, notch=0.86, sx=0.78,
-                       seams=False)
+        # the yellow coverts along the wing's arm, three broad lobes
+        coverts += fan(px, py, side, [40, 72, 104], lambda a: 9.6, notch=0.93, sx=0.8,
+                       seams=True)
     # legs: feathered thighs, sturdy yellow shanks slanting in to the ring,
     # black talons hooked over it
     for side in (-1, 1):
-        x = cx + side * 7
+        x = cx + side * 7.6
         fx, fy = cx + side * 3.4, ry - rr + 0.3
-        shank = f"M{num(x)},62 L{num(fx)},{num(fy)}"
+        shank = f"M{num(x)},58 L{num(fx)},{num(fy)}"
         out.append(path(shank, fill="none", stroke=INK, stroke_width=4.4, stroke_linecap="round"))
         out.append(path(shank, fill="none", stroke=YELLOW, stroke_width=2.8, stroke_linecap="round"))
         claws = ""
@@ -200,43 +201,43 @@ def ace_denari(doc):
         # the thigh: a rounded feathered trouser ending in a fringe of points
         fringe = ""
         for k in range(3, 0, -1):
-            x0 = x - side * 3.6 + side * 2.4 * k
-            fringe += f" L{num(x0 - side * 1.2)},{num(65.4)} L{num(x0 - side * 2.4)},63"
-        out.append(path(f"M{num(x - side * 3.6)},63 Q{num(x - side * 4.4)},55 {num(x)},53.6 "
-                        f"Q{num(x + side * 4.4)},54.4 {num(x + side * 3.6)},63" + fringe + " Z",
+            x0 = x - side * 3.4 + side * 2.27 * k
+            fringe += f" L{num(x0 - side * 1.13)},{num(61.2)} L{num(x0 - side * 2.27)},59"
+        out.append(path(f"M{num(x - side * 3.4)},59 Q{num(x - side * 4.2)},50.5 {num(x)},49.2 "
+                        f"Q{num(x + side * 4.2)},50 {num(x + side * 3.4)},59" + fringe + " Z",
                         fill=YELLOW, stroke=INK, stroke_width=OW, stroke_linejoin="round"))
-    # the body: a bird's round breast under sloping shoulders, drawing in
-    # to a hem of pointed feathers over the tail
+    # the body: broad at the shoulders and breast, narrowing to a hem of
+    # pointed feathers over the tail
     hem = ""
-    for k in range(4):
-        x0 = cx - 5.6 + 2.8 * k
-        hem += f" L{num(x0 + 1.4)},{num(62.4 if k in (1, 2) else 61.6)} L{num(x0 + 2.8)},59.6"
-    out.append(path(f"M{num(cx - 4.2)},31 Q{num(cx - 10.4)},34 {num(cx - 10.2)},43 "
-                    f"Q{num(cx - 9.4)},53 {num(cx - 5.6)},59.6" + hem +
-                    f" Q{num(cx + 9.4)},53 {num(cx + 10.2)},43 Q{num(cx + 10.4)},34 {num(cx + 4.2)},31 Z",
+    for k in range(3):
+        x0 = cx - 4.2 + 2.8 * k
+        hem += f" L{num(x0 + 1.4)},{num(58.6 if k == 1 else 57.8)} L{num(x0 + 2.8)},56"
+    out.append(path(f"M{num(cx - 4)},31 Q{num(cx - 10.6)},32.5 {num(cx - 10.4)},40 "
+                    f"Q{num(cx - 10)},49 {num(cx - 4.2)},56" + hem +
+                    f" Q{num(cx + 10)},49 {num(cx + 10.4)},40 Q{num(cx + 10.6)},32.5 {num(cx + 4)},31 Z",
                     fill=YELLOW, stroke=INK, stroke_width=OW, stroke_linejoin="round"))
     scales = ""
-    for x, y in ((cx - 3.4, 55.4), (cx, 55.4), (cx + 3.4, 55.4), (cx - 1.7, 58), (cx + 1.7, 58)):
+    for x, y in ((cx - 1.7, 52.4), (cx + 1.7, 52.4), (cx, 54.8)):
         scales += f"M{num(x - 1.6)},{num(y - 1)} Q{num(x)},{num(y + 1.5)} {num(x + 1.6)},{num(y - 1)} "
     out.append(path(scales, fill="none", stroke=FEATHER, stroke_width=0.8, stroke_linecap="round"))
     # two slim necks rising from the shoulders and parting into the heads
     for side in (-1, 1):
-        hx, hy = cx + side * 6.4, 19.6
-        out.append(path(f"M{num(cx + side * 0.2)},33 "
+        hx, hy = cx + side * 6.4, 19.8
+        out.append(path(f"M{num(cx + side * 0.2)},32.6 "
                         f"Q{num(cx + side * 1.2)},27 {num(hx - side * 3.2)},{num(hy + 2.2)} "
                         f"L{num(hx + side * 1.6)},{num(hy + 3.6)} "
-                        f"Q{num(cx + side * 5.4)},28 {num(cx + side * 6.4)},33.4 Z",
+                        f"Q{num(cx + side * 5.4)},28 {num(cx + side * 6.4)},33 Z",
                         fill=YELLOW, stroke=INK, stroke_width=OW, stroke_linejoin="round"))
         out.append(path(f"M{num(cx + side * 3.4)},26.4 L{num(cx + side * 4.3)},27.6 "
                         f"L{num(cx + side * 5.0)},26.4", fill="none", stroke=FEATHER,
                         stroke_width=0.7, stroke_linejoin="round", stroke_linecap="round"))
         out.append(group(eagle_head(side), transform=tr(hx, hy, 1.0)))
     # the necks run into the breast without a seam
-    out.append(ellipse(cx, 33.4, 6.2, 1.8, fill=YELLOW))
+    out.append(ellipse(cx, 33, 6.2, 1.8, fill=YELLOW))
     # the wings' coverts over the shoulders
     out += coverts
     # the blank white disc on the breast
-    out.append(circle(cx, 43.5, 6.6, fill=WHITE, stroke=INK, stroke_width=1.0))
+    out.append(circle(cx, 42, 6.6, fill=WHITE, stroke=INK, stroke_width=1.0))
     return out
 
 
