@@ -3,7 +3,7 @@ layouts: coins and cups in rows, clubs and swords apart from one another,
 with the ornaments that mark some of them."""
 
 from svg_kit import *  # noqa: F401,F403
-from sign_shapes import CUDGEL_KNOTS, SYMBOLS, cudgel, cudgel_y, pip_cup, sun_face, sword
+from sign_shapes import CUDGEL_KNOTS, SYMBOLS, cudgel, cudgel_y, pip_cup, pip_sword, sun_face, sword
 import pip_ornaments as ornaments
 
 # Coins (radius 10 at scale 1): centres and scale per rank, centres on whole
@@ -104,6 +104,13 @@ SWORD_PIPS = {
         (17, 72, 26, 0.833, 180, False), (31, 72, 26, 0.833, 180, False),
         (45, 72, 26, 0.833, 180, False)],
 }
+# The small swords of the 6 and 7 drawn straight on the pixels:
+# (column, point's top, length, angle), the columns on pixel middles.
+PIXEL_SWORDS = {
+    6: [(x, 15, 30, 180) for x in (15.5, 30.5, 45.5)] + [(x, 55, 30, 0) for x in (15.5, 30.5, 45.5)],
+    7: ([(x, 15, 26, 0) for x in (15.5, 30.5, 45.5)] + [(30.5, 37, 26, -90)]
+        + [(x, 59, 26, 180) for x in (15.5, 30.5, 45.5)]),
+}
 # The blades' width and their ridge's, in pixels at 1x.
 SWORD_BLADE = {2: (8, 1), 3: (7, 2), 4: (6.4, 1.6), 5: (6, 1), 6: (5, 1), 7: (5, 1)}
 
@@ -195,7 +202,9 @@ def pips(doc, suit, rank):
         if rank in (2, 3):
             # the ribbon's band behind the blades it does not wind over
             out += ornaments.sword_ribbon(doc, rank, front=False)
-        for where in SWORD_PIPS[rank]:
+        for x, top, length, angle in PIXEL_SWORDS.get(rank, ()):
+            out += pip_sword(x, top, length, angle)
+        for where in SWORD_PIPS[rank] if rank not in PIXEL_SWORDS else ():
             x, y, length, girth, angle, mirrored = where
             # one-pixel outlines on the upright and lying swords
             ow = 1 / girth if angle % 90 == 0 else 0.8

@@ -590,4 +590,48 @@ def sword(doc, ornate=False, guard=1.0, ow=0.8, trefoil=False, keen=False, blade
     return group(parts)
 
 
+def pip_sword(cx, top, length, angle=0, knobs=3):
+    """A small sword for the pip cards drawn straight on the card's
+    pixels, `length` long from its point at `top` (a whole unit) about the
+    column cx (the middle of a pixel), then turned `angle` degrees (a
+    multiple of 90) about the middle of the pixel at its middle: a blue
+    blade five pixels wide within its dark edges, a dark ridge, a short
+    stepped point, a golden guard ending in knobs `knobs` pixels wide, a
+    red-and-gold twisted grip and a round pommel, every edge on a whole
+    pixel so that the small swords stay crisp at 1x."""
+    point, guard, pommel = 4, 3, 4
+    grip = 4 if length >= 28 else 3
+    blade = length - point - guard - grip - pommel
+    gy = top + point + blade             # the guard's top
+    ry = gy + guard                      # the grip's top
+    py = ry + grip                       # the pommel's top
+    half = 4.5 + knobs - 1               # half the guard's width, knobs and all
+    out = [
+        # the blade and its point: a dark silhouette, blue within it
+        polygon([(cx - 0.5, top), (cx + 0.5, top), (cx + 2.5, top + point),
+                 (cx + 2.5, gy), (cx - 2.5, gy), (cx - 2.5, top + point)], fill=INK),
+        polygon([(cx, top + 1.6), (cx + 1.5, top + point + 0.4), (cx + 1.5, gy),
+                 (cx - 1.5, gy), (cx - 1.5, top + point + 0.4)], fill=SIGN_BLUE),
+        rect(cx - 0.5, top + 2, 1, gy - top - 2, fill=RIDGE),
+        # the grip, twisted in red and gold, and the pommel
+        rect(cx - 2.5, ry, 5, grip, fill=INK),
+        rect(cx - 1.5, ry, 3, grip, fill=YELLOW),
+        rect(cx - 2.5, py, 5, pommel, rx=1.2, fill=INK),
+        rect(cx - 1.5, py + 1, 3, pommel - 2, fill=YELLOW),
+    ]
+    for k in range(ry + 1, py, 2):
+        out.append(rect(cx - 1.5, k, 3, 1, fill=SIGN_RED))
+    # the guard: a golden bar and a knob at each end, taller than the bar
+    out += [rect(cx - half, gy, 2 * half, guard, fill=INK),
+            rect(cx - half + 1, gy + 1, 2 * half - 2, 1, fill=YELLOW)]
+    for side in (-1, 1):
+        x0 = cx - half if side < 0 else cx + half - knobs
+        out += [rect(x0, gy - 1, knobs, guard + 2, rx=0.8, fill=INK),
+                rect(x0 + 1, gy, knobs - 2, guard, fill=YELLOW)]
+    if angle % 360:
+        mid = top + length // 2 + 0.5
+        return [group(out, transform=f"rotate({num(angle)} {num(cx)} {num(mid)})")]
+    return out
+
+
 SYMBOLS = {DENARI: coin, COPPE: cup, BASTONI: baton, SPADE: sword}
