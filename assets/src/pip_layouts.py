@@ -89,8 +89,8 @@ SWORD_PIPS = {
     2: [(20.5, 50, 70, 1.25, 0, False), (41.5, 50, 70, 1.25, 180, False)],
     3: [(14, 50, 64, 1.04, 0, False), (31, 50, 64, 1.04, 180, False),
         (48, 50, 64, 1.04, 0, False)],
-    4: [(19, 31, 29, 1.05, 147, False), (43, 31, 29, 1.05, -147, False),
-        (19, 69, 29, 1.05, 33, False), (43, 69, 29, 1.05, -33, False)],
+    4: [(19, 30, 31, 1.05, 147, False), (43, 30, 31, 1.05, -147, False),
+        (19, 70, 31, 1.05, 33, False), (43, 70, 31, 1.05, -33, False)],
     5: [(15.5, 26.5, 25, 0.833, 0, False), (46.5, 26.5, 25, 0.833, 0, False),
         (30, 50.5, 34, 0.833, 90, False),
         (15.5, 73.5, 25, 0.833, 180, False), (46.5, 73.5, 25, 0.833, 180, False)],
@@ -112,7 +112,7 @@ PIXEL_SWORDS = {
         + [(x, 59, 26, 180) for x in (15.5, 30.5, 45.5)]),
 }
 # The blades' width and their ridge's, in pixels at 1x.
-SWORD_BLADE = {2: (8, 1), 3: (7, 2), 4: (6.4, 1.6), 5: (6, 1), 6: (5, 1), 7: (5, 1)}
+SWORD_BLADE = {2: (8, 1), 3: (7, 2), 4: (5.4, 1.4), 5: (6, 1), 6: (5, 1), 7: (5, 1)}
 
 
 # The guards of the 3, 6 and 7 of Spade have shorter arms before their
@@ -122,7 +122,7 @@ SWORD_GUARD = {3: 0.62, 6: 0.8, 7: 0.8}
 SWORD_KNOT = {6: 0.8, 7: 0.8}
 # The slanting swords of the 4 have longer points, so that they stay
 # sharp and even on the diagonal at 1x.
-SWORD_POINT = {4: 13.0}
+SWORD_POINT = {4: 10.0}
 
 
 def place(sign, x, y, length, girth, angle, mirrored):

@@ -212,8 +212,8 @@ def sprig(doc, cx, cy):
 def flowers(doc):
     """Three yellow flowers across the middle of the 4 of Spade."""
     out = []
-    for x, r in ((11, 5.0), (31, 5.0), (51, 5.0)):
-        out += flower(x, 50, r, ow=0.8)
+    for x, r in ((11, 5.6), (31, 4.8), (51, 5.6)):
+        out += flower(x, 50, r, ow=0.9)
     return out
 
 
