@@ -11,36 +11,26 @@ RIBBON_RED, RIBBON_DARK = "#d81e1e", "#7a0a0a"
 
 def denari_emblem(doc, cx, cy):
     """The maker's emblem, drawn large and plain to hold at 1x: the arms of
-    Savoy (a red shield with a white cross) under a golden crown, two
-    tricolour flags crossed behind it and a plain yellow scroll with red
-    ends below; cx is a whole unit, edges fall on whole pixels."""
+    Savoy (a red shield with a white cross) under a golden crown, and two
+    tricolour flags on golden staffs crossed behind it; cx is a whole
+    unit, and the shield's and the flags' edges fall on whole pixels."""
     out = []
-    top, bottom, half = cy - 8, cy + 10, 8
-    # two tricolour flags on poles crossing behind the shield, flying
+    top, bottom, half = cy - 7.5, cy + 10, 7.5
+    # two tricolour flags on staffs crossing behind the shield, flying
     # outward, green at the hoist
     for side in (-1, 1):
-        px, py = cx + side * 13.5, cy - 10.5
-        out.append(line(cx - side * 4, cy + 6, px, py - 0.5, stroke=INK, stroke_width=1.6,
+        px, py = cx + side * 13.5, cy - 12
+        out.append(line(cx - side * 5, cy + 7, px, py - 0.5, stroke=INK, stroke_width=2.4,
                         stroke_linecap="round"))
-        out.append(line(cx - side * 4, cy + 6, px, py - 0.5, stroke=OCHRE, stroke_width=0.6))
+        out.append(line(cx - side * 5, cy + 7, px, py - 0.5, stroke=OCHRE, stroke_width=1.0,
+                        stroke_linecap="round"))
         x0 = px + side * 0.5
+        fx0, fx1 = sorted((x0, x0 + side * 9))
+        out.append(rect(fx0 - 1, py - 1, fx1 - fx0 + 2, 8, fill=INK))
         for k, col in enumerate((SIGN_GREEN, WHITE, SIGN_RED)):
             a = x0 + side * 3 * k
             out.append(rect(min(a, a + side * 3), py, 3, 6, fill=col))
-        fx0, fx1 = sorted((x0, x0 + side * 9))
-        out.append(rect(fx0, py, fx1 - fx0, 6, fill="none", stroke=INK, stroke_width=1.0))
-        out.append(circle(px, py - 1.4, 1.2, fill=YELLOW, stroke=INK, stroke_width=0.7))
-    # the scroll behind the shield's point, its red ends folded back
-    sy = bottom - 1
-    for side in (-1, 1):
-        out.append(path(f"M{num(cx + side * 11)},{num(sy - 1.5)} l{num(side * 3.5)},{num(-0.5)} "
-                        f"l{num(-side * 1.2)},{num(2.5)} l{num(side * 1.2)},{num(2.5)} "
-                        f"l{num(-side * 3.5)},{num(-0.5)} Z", fill=SIGN_RED, stroke=INK,
-                        stroke_width=0.9, stroke_linejoin="round"))
-    out.append(path(f"M{num(cx - 12)},{num(sy - 2)} Q{num(cx)},{num(sy - 0.5)} "
-                    f"{num(cx + 12)},{num(sy - 2)} L{num(cx + 12)},{num(sy + 2)} "
-                    f"Q{num(cx)},{num(sy + 3.5)} {num(cx - 12)},{num(sy + 2)} Z",
-                    fill=YELLOW, stroke=INK, stroke_width=1.0, stroke_linejoin="round"))
+        out.append(circle(px, py - 1.8, 1.4, fill=YELLOW, stroke=INK, stroke_width=0.8))
     # the shield: red, a broad white cross, straight sides on whole pixels
     # and a rounded point
     d = (f"M{num(cx - half)},{num(top)} L{num(cx + half)},{num(top)} "
@@ -49,7 +39,7 @@ def denari_emblem(doc, cx, cy):
          f"{num(cx - half)},{num(top + 9)} Z")
     out.append(path(d, fill=SIGN_RED))
     out.append(rect(cx - 2, top, 4, bottom - top - 2, fill=WHITE))
-    out.append(rect(cx - half, top + 5, 2 * half, 4, fill=WHITE))
+    out.append(rect(cx - half, top + 5.5, 2 * half, 4, fill=WHITE))
     out.append(path(d, fill="none", stroke=INK, stroke_width=1.0, stroke_linejoin="round"))
     # a golden crown of three points on the shield's top
     ct = top - 0.5
