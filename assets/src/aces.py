@@ -288,12 +288,17 @@ def ace_coppe(doc):
     out.append(path(f"M{num(cx - 13.6)},58.6 Q{num(cx)},62 {num(cx + 13.6)},58.6 L{num(cx + 11)},62 "
                     f"Q{num(cx)},64.8 {num(cx - 11)},62 Z", fill=SIGN_RED, stroke=INK,
                     stroke_width=0.6))
-    # two green sprigs beside the mask, two broad leaves each
+    # two green laurel sprigs curving up round the mask from the red band,
+    # three leaves along each stem
     for side in (-1, 1):
-        for dy, rot in ((-2.6, 35), (2.6, 80)):
-            x, y = cx + side * 12.4, 51 + dy
-            out.append(ellipse(x, y, 1.6, 3.0, fill=SIGN_GREEN, stroke=INK, stroke_width=0.6,
-                               transform=f"rotate({side * rot} {num(x)} {num(y)})"))
+        p0, c, p1 = (cx + side * 6.5, 59.5), (cx + side * 14.5, 57.5), (cx + side * 12.2, 44.5)
+        out.append(path(f"M{num(p0[0])},{num(p0[1])} Q{num(c[0])},{num(c[1])} {num(p1[0])},{num(p1[1])}",
+                        fill="none", stroke="#1c4a14", stroke_width=0.9, stroke_linecap="round"))
+        for t, off, rot in ((0.35, 1, 20), (0.62, -1, -35), (0.9, 1, 5)):
+            x, y = quad_pt(p0, c, p1, t)
+            x += side * off * 1.4
+            out.append(ellipse(x, y, 1.4, 2.7, fill=SIGN_GREEN, stroke=INK, stroke_width=0.6,
+                               transform=f"rotate({num(side * (rot + off * 30))} {num(x)} {num(y)})"))
     # a woman's mask moulded in the gold of the belly: a pale gold face
     # shaded in ochre, ochre locks of hair parted over the brow and falling
     # to her cheeks, her features on whole pixels
@@ -316,9 +321,17 @@ def ace_coppe(doc):
                     f"{num(cx)},{num(my - 3.6 * k)} Q{num(cx - 3.2 * k)},{num(my - 4.4 * k)} "
                     f"{num(cx - 5.2 * k)},{num(my - 1.6 * k)} Z", fill=OCHRE, stroke=FEATHER,
                     stroke_width=0.6))
-    # almond eyes under arched brows, a nose line and small red lips, as
-    # on the sun's face
-    out += sun_face(cx, my + 1, k, cheeks=False)
+    # eyes with whites and dark irises looking a little aside, under arched brows; a
+    # nose line, rosy cheeks and small red lips, as on the sun's face
+    face = sun_face(cx, my + 1, k, cheeks=True)
+    out += [part for part in face if 'fill="' + INK + '"' not in part]
+    for side in (-1, 1):
+        ex, ey = cx + side * 2.5 * k, my + 1 - 0.5 * k
+        out.append(path(f"M{num(ex - 1.7 * k)},{num(ey - 0.2)} Q{num(ex)},{num(ey - 1.9 * k)} "
+                        f"{num(ex + 1.7 * k)},{num(ey - 0.2)} Q{num(ex)},{num(ey + 1.1 * k)} "
+                        f"{num(ex - 1.7 * k)},{num(ey - 0.2)} Z", fill=WHITE, stroke=FEATHER,
+                        stroke_width=0.6, stroke_linejoin="round"))
+        out.append(circle(ex + side * 0.2, ey + 0.2, 0.75 * k, fill=INK))
     # rim, lid and finial
     out.append(ellipse(cx, 33, 12.6, 2.6, fill=SIGN_RED, stroke=INK, stroke_width=OW))
     out.append(path(f"M{num(cx - 11)},31.6 Q{num(cx - 10)},20 {num(cx)},19 Q{num(cx + 10)},20 "
@@ -330,8 +343,10 @@ def ace_coppe(doc):
     out.append(path(f"M{num(cx - 10)},26.4 Q{num(cx)},29 {num(cx + 10)},26.4 L{num(cx + 10.6)},29 "
                     f"Q{num(cx)},31.8 {num(cx - 10.6)},29 Z", fill=SIGN_RED, stroke=INK,
                     stroke_width=0.6))
-    out.append(rect(cx - 1.4, 15.4, 2.8, 4, fill=YELLOW, stroke=INK, stroke_width=0.6))
-    out.append(circle(cx, 13.6, 2.4, fill=SIGN_RED, stroke=INK, stroke_width=OW))
+    out.append(rect(cx - 1.6, 16.4, 3.2, 3.2, fill=YELLOW, stroke=INK, stroke_width=0.6))
+    out.append(ellipse(cx, 16.6, 3.0, 1.1, fill=YELLOW, stroke=INK, stroke_width=0.6))
+    out.append(circle(cx, 13.2, 3.0, fill=SIGN_RED, stroke=INK, stroke_width=OW))
+    out.append(circle(cx - 0.9, 12.3, 0.8, fill="#ff7a6a"))
     return out
 
 
