@@ -566,7 +566,7 @@ BELT = (((-10, -14), (-4, -19), (12, -14), (12, -6)),
         ((12, -6), (12, 2), (-13, 1), (-12, 9)),
         ((-12, 9), (-11, 17), (13, 15), (12, 23)),
         ((12, 23), (11, 30), (4, 28), (0, 30)))
-BELT_W = 4.6
+BELT_W = 5.0
 
 
 def belt_strip(points, front):
@@ -592,7 +592,7 @@ def belt_strip(points, front):
                             stroke_width=0.5, stroke_dasharray="1.2,0.9"))
         for (x0, y0), (x, y) in zip(points[1:-2:3], points[2:-1:3]):
             a = math.degrees(math.atan2(y - y0, x - x0))
-            out.append(rect(x - 0.85, y - 0.85, 1.7, 1.7, fill=YELLOW, stroke=INK, stroke_width=0.35,
+            out.append(rect(x - 1.0, y - 1.0, 2.0, 2.0, fill=YELLOW, stroke=INK, stroke_width=0.4,
                             transform=f"rotate({num(a)} {num(x)} {num(y)})"))
     return out
 
@@ -657,11 +657,11 @@ def ace_spade(doc):
             back += belt_strip(pts, False)
     bx, by = BELT[0][0]
     turn = f"rotate(-40 {num(bx)} {num(by)})"
-    buckle = [rect(bx - 2.8, by - 3.2, 5.6, 6.4, rx=1, fill="none", stroke=INK, stroke_width=2.4,
+    buckle = [rect(bx - 2.2, by - 2.9, 4.4, 5.8, rx=0.8, fill="none", stroke=INK, stroke_width=2.2,
                    transform=turn),
-              rect(bx - 2.8, by - 3.2, 5.6, 6.4, rx=1, fill="none", stroke=YELLOW,
-                   stroke_width=1.0, transform=turn),
-              line(bx - 2.8, by, bx + 1.2, by, stroke=INK, stroke_width=0.8, transform=turn)]
+              rect(bx - 2.2, by - 2.9, 4.4, 5.8, rx=0.8, fill="none", stroke=YELLOW,
+                   stroke_width=0.9, transform=turn),
+              line(bx - 2.2, by, bx + 1.0, by, stroke=INK, stroke_width=0.8, transform=turn)]
     parts = back + scabbard + hilt + front + buckle
     return [group(parts, transform=tr(29.1, 50.5, 1.1, 30))]
 
