@@ -27,7 +27,7 @@ CUP_GRID = {
     4: ([(16.5, 16), (45.5, 16), (16.5, 61), (45.5, 61)], 23, 15),
     5: ([(18, 15), (44, 15), (31, 41), (18, 67), (44, 67)], 18, 14),
     6: ([(18, 15), (44, 15), (18, 41), (44, 41), (18, 67), (44, 67)], 18, 14),
-    7: ([(19, 15), (43, 15), (31, 34), (19, 53), (43, 53), (19, 72), (43, 72)], 15, 12),
+    7: ([(18, 14), (44, 14), (31, 33), (18, 52), (44, 52), (18, 71), (44, 71)], 14, 12),
 }
 
 # Clubs and swords: (x, y, length, girth, angle, mirrored); the sign's head
@@ -139,11 +139,15 @@ def pips(doc, suit, rank):
         centres, s = COIN_PIPS[rank]
         if rank == 4:
             out += ornaments.denari_emblem(doc, 31, 50)
+        rows = sorted({y for _, y in centres})
         for x, y in centres:
+            # the small suns turned by half a ray on alternate coins, in a
+            # checkerboard, so that neighbours are not copies
+            turn = 22.5 if rank >= 4 and (rows.index(y) + (x > 31)) % 2 else None
             # the large coins of the 2 and the 3 show the sun's face, a
             # little larger on the larger coins
             out.append(group([SYMBOLS[DENARI](doc, ornate=rank <= 3, small=rank >= 4)],
-                             transform=tr(x, y, s)))
+                             transform=tr(x, y, s, turn)))
             if rank <= 3:
                 out += sun_face(x, y, 1.5 if rank == 2 else 1.05, bold=True)
         if rank == 5:
