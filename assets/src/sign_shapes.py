@@ -616,8 +616,8 @@ def pip_sword(cx, top, length, angle=0, knobs=3):
         # the grip, twisted in red and gold, and the pommel
         rect(cx - 2.5, ry, 5, grip, fill=INK),
         rect(cx - 1.5, ry, 3, grip, fill=YELLOW),
-        rect(cx - 2.5, py, 5, pommel, rx=1.2, fill=INK),
-        rect(cx - 1.5, py + 1, 3, pommel - 2, fill=YELLOW),
+        rect(cx - 2.5, py, 5, pommel, rx=1.8, fill=INK),
+        rect(cx - 1.5, py + 1, 3, pommel - 2, rx=0.6, fill=YELLOW),
     ]
     for k in range(ry + 1, py, 2):
         out.append(rect(cx - 1.5, k, 3, 1, fill=SIGN_RED))
@@ -626,7 +626,7 @@ def pip_sword(cx, top, length, angle=0, knobs=3):
             rect(cx - half + 1, gy + 1, 2 * half - 2, 1, fill=YELLOW)]
     for side in (-1, 1):
         x0 = cx - half if side < 0 else cx + half - knobs
-        out += [rect(x0, gy - 1, knobs, guard + 2, rx=0.8, fill=INK),
+        out += [rect(x0, gy - 1, knobs, guard + 2, rx=1.3, fill=INK),
                 rect(x0 + 1, gy, knobs - 2, guard, fill=YELLOW)]
     if angle % 360:
         mid = top + length // 2 + 0.5
