@@ -91,35 +91,23 @@ SWORD_PIPS = {
         (48, 50, 64, 1.04, 0, False)],
     4: [(19, 30, 31, 1.05, 147, False), (43, 30, 31, 1.05, -147, False),
         (19, 70, 31, 1.05, 33, False), (43, 70, 31, 1.05, -33, False)],
-    5: [(15.5, 26.5, 25, 0.833, 0, False), (46.5, 26.5, 25, 0.833, 0, False),
-        (30, 50.5, 34, 0.833, 90, False),
-        (15.5, 73.5, 25, 0.833, 180, False), (46.5, 73.5, 25, 0.833, 180, False)],
-    6: [(16, 30, 30, 0.833, 180, False), (31, 30, 30, 0.833, 180, False),
-        (46, 30, 30, 0.833, 180, False),
-        (16, 70, 30, 0.833, 0, False), (31, 70, 30, 0.833, 0, False),
-        (46, 70, 30, 0.833, 0, False)],
-    7: [(17, 28, 26, 0.833, 0, False), (31, 28, 26, 0.833, 0, False),
-        (45, 28, 26, 0.833, 0, False),
-        (30, 50, 26, 0.833, -90, False),
-        (17, 72, 26, 0.833, 180, False), (31, 72, 26, 0.833, 180, False),
-        (45, 72, 26, 0.833, 180, False)],
 }
-# The small swords of the 6 and 7 drawn straight on the pixels:
+# The swords of the 5 to 7, drawn straight on the pixels (see pip_sword):
 # (column, point's top, length, angle), the columns on pixel middles.
 PIXEL_SWORDS = {
+    5: [(15.5, 13, 27, 0), (46.5, 13, 27, 0), (30.5, 33, 34, 90),
+        (15.5, 60, 27, 180), (46.5, 60, 27, 180)],
     6: [(x, 15, 30, 180) for x in (15.5, 30.5, 45.5)] + [(x, 55, 30, 0) for x in (15.5, 30.5, 45.5)],
     7: ([(x, 15, 26, 0) for x in (15.5, 30.5, 45.5)] + [(30.5, 37, 26, -90)]
         + [(x, 59, 26, 180) for x in (15.5, 30.5, 45.5)]),
 }
 # The blades' width and their ridge's, in pixels at 1x.
-SWORD_BLADE = {2: (8, 1), 3: (7, 2), 4: (5.4, 1.4), 5: (6, 1), 6: (5, 1), 7: (5, 1)}
+SWORD_BLADE = {2: (8, 1), 3: (7, 2), 4: (5.4, 1.4)}
 
 
-# The guards of the 3, 6 and 7 of Spade have shorter arms before their
-# trefoils, and those of the 6 and 7 smaller trefoils, so that they keep
-# clear of the neighbouring blades.
-SWORD_GUARD = {3: 0.62, 6: 0.8, 7: 0.8}
-SWORD_KNOT = {6: 0.8, 7: 0.8}
+# The guards of the 3 of Spade have shorter arms before their trefoils,
+# so that they keep clear of the neighbouring blades.
+SWORD_GUARD = {3: 0.62}
 # The slanting swords of the 4 have longer points, so that they stay
 # sharp and even on the diagonal at 1x.
 SWORD_POINT = {4: 10.0}
@@ -208,18 +196,14 @@ def pips(doc, suit, rank):
             out += ornaments.sword_ribbon(doc, rank, front=False)
         for x, top, length, angle in PIXEL_SWORDS.get(rank, ()):
             out += pip_sword(x, top, length, angle)
-        for where in SWORD_PIPS[rank] if rank not in PIXEL_SWORDS else ():
+        for where in SWORD_PIPS.get(rank, ()):
             x, y, length, girth, angle, mirrored = where
-            # one-pixel outlines on the upright and lying swords
+            # one-pixel outlines on the upright swords
             ow = 1 / girth if angle % 90 == 0 else 0.8
             width, ridge = SWORD_BLADE[rank]
-            # the lying sword's guard a little shorter, clear of the
-            # upright swords' pommels
-            guard = SWORD_GUARD.get(rank, 1.0) * (0.75 if rank in (5, 7) and angle % 180 == 90 else 1.0)
-            out.append(place(sword(doc, ornate=True, guard=guard, ow=ow, trefoil=True,
-                                   keen=True, blade=width / 2 / girth, ridge=ridge / girth,
-                                   knot=SWORD_KNOT.get(rank, 1.0),
-                                   point=SWORD_POINT.get(rank, 9.0)),
+            out.append(place(sword(doc, ornate=True, guard=SWORD_GUARD.get(rank, 1.0), ow=ow,
+                                   trefoil=True, keen=True, blade=width / 2 / girth,
+                                   ridge=ridge / girth, point=SWORD_POINT.get(rank, 9.0)),
                              *where))
         if rank in (2, 3):
             out += ornaments.sword_ribbon(doc, rank, front=True)
@@ -227,8 +211,7 @@ def pips(doc, suit, rank):
             out += ornaments.flowers(doc)
         elif rank == 5:
             # a digger at work between the top swords, and the same man
-            # upside down between the bottom ones
-            # up the middle, with white all round him
+            # upside down between the bottom ones, white all round him
             out += (ornaments.digger(doc, 30, 21, scale=0.95)
                     + ornaments.digger(doc, 32, 79, turn=180, scale=0.95))
     return out
