@@ -255,6 +255,10 @@ def pip_cup(x, top, h, w):
     for make, colour in shapes:
         out.append(make(fill=colour))
     if big:
+        # the bowl's shaded side: an ochre crescent down its right
+        right = [(2 * x - px, py) for px, py in side if py >= t + mouth]
+        shade = right + [(x + (px - x) * 0.5, py) for px, py in reversed(right)]
+        out.append(polygon(shade, fill=OCHRE))
         out.append(polygon(band, fill=SIGN_RED))
         # gadroons: ochre lobes round the bowl's lower half, under the band
         ya, yz = y1 + 1, yb - 0.6
