@@ -222,7 +222,7 @@ def ace_denari(doc):
     out.append(path(scales, fill="none", stroke=FEATHER, stroke_width=0.8, stroke_linecap="round"))
     # two slim necks rising from the shoulders and parting into the heads
     for side in (-1, 1):
-        hx, hy = cx + side * 6.4, 19.8
+        hx, hy = cx + side * 6.4, 17.4
         out.append(path(f"M{num(cx + side * 0.2)},32.6 "
                         f"Q{num(cx + side * 1.2)},27 {num(hx - side * 3.2)},{num(hy + 2.2)} "
                         f"L{num(hx + side * 1.6)},{num(hy + 3.6)} "
