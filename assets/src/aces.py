@@ -93,27 +93,29 @@ def wing_layer(arm, tips, reach, count, colour, seams=True):
 
 
 def eagle_head(side):
-    """An eagle's head in profile about (0, 0), facing `side`: an oval
-    crown smoothed into a short tuft at the nape, a compact deep ochre bill
-    whose upper mandible hooks down over the lower to a sharp point, a small
-    eye under a dark brow."""
+    """An eagle's head in profile about (0, 0), facing `side`: a flat
+    crown rounding down to the nape, a small eye under a heavy
+    dark brow, and a big deep ochre bill, open, its upper mandible hooked
+    far down over the lower and a red tongue between them."""
     def d(pts):
         return " ".join(f"{c}{num(side * x)},{num(y)}" if c else f"{num(side * x)},{num(y)}"
                         for c, x, y in pts)
-    skull = path(d((("M", -2.6, 3.4), ("Q", -5.6, 3.0), ("", -4.6, 0.4),
-                    ("C", -4.4, -3.4), ("", 0.2, -4.4), ("", 2.6, -3.0),
-                    ("Q", 4.2, -1.6), ("", 3.8, 1.6), ("Q", 2.8, 4.2), ("", -0.4, 4.0),
-                    ("Q", -1.6, 3.9), ("", -2.6, 3.4))) + " Z",
+    skull = path(d((("M", -2.4, 3.6), ("Q", -4.6, 2.6), ("", -4.2, 0.2),
+                    ("L", -3.8, -1.0), ("C", -3.4, -3.6), ("", 0.2, -4.2),
+                    ("", 2.4, -3.2), ("Q", 3.8, -2.2), ("", 3.6, 0.4), ("L", 3.2, 2.8),
+                    ("Q", 1.2, 4.2), ("", -2.4, 3.6))) + " Z",
                  fill=YELLOW, stroke=INK, stroke_width=OW, stroke_linejoin="round")
-    lower = path(d((("M", 3.0, 1.0), ("L", 4.9, 1.3), ("Q", 4.4, 2.7), ("", 3.0, 2.8))) + " Z",
+    tongue = path(d((("M", 3.0, 1.0), ("Q", 5.2, 1.0), ("", 6.4, 2.6), ("L", 5.6, 3.0),
+                     ("Q", 4.6, 2.0), ("", 3.0, 2.2))) + " Z", fill=SIGN_RED)
+    lower = path(d((("M", 3.0, 2.0), ("L", 5.2, 2.8), ("Q", 4.6, 4.0), ("", 3.0, 3.8))) + " Z",
                  fill=OCHRE, stroke=INK, stroke_width=0.6, stroke_linejoin="round")
-    upper = path(d((("M", 2.6, -2.7), ("Q", 5.2, -3.1), ("", 6.2, -0.8), ("Q", 6.7, 1.2),
-                    ("", 5.4, 3.0), ("Q", 5.2, 1.4), ("", 4.0, 0.9), ("L", 2.8, 0.7))) + " Z",
+    upper = path(d((("M", 2.2, -3.2), ("Q", 5.8, -3.8), ("", 7.2, -0.8), ("Q", 7.8, 1.6),
+                    ("", 6.4, 3.6), ("Q", 6.2, 1.4), ("", 5.0, 0.8), ("L", 3.0, 0.8))) + " Z",
                  fill=OCHRE, stroke=INK, stroke_width=0.7, stroke_linejoin="round")
-    brow = path(d((("M", -0.2, -2.0), ("Q", 1.2, -2.5), ("", 2.6, -1.5))), fill="none",
-                stroke=INK, stroke_width=0.8, stroke_linecap="round")
-    eye = circle(side * 1.3, -0.7, 0.65, fill=INK)
-    return [skull, lower, upper, brow, eye]
+    brow = path(d((("M", -0.6, -2.2), ("Q", 1.0, -2.9), ("", 2.8, -1.8))), fill="none",
+                stroke=INK, stroke_width=0.9, stroke_linecap="round")
+    eye = circle(side * 1.2, -0.8, 0.65, fill=INK)
+    return [skull, tongue, lower, upper, brow, eye]
 
 
 def feather_wing(px, py, side, feathers, colour):
