@@ -55,43 +55,6 @@ def quad_pt(p0, c, p1, t):
             u * u * p0[1] + 2 * u * t * c[1] + t * t * p1[1])
 
 
-def wing_layer(arm, tips, reach, count, colour, seams=True):
-    """One layer of a raised wing: feathers hanging from the wing's arm
-    (a quadratic curve from the wrist to the shoulder) to rounded tips on
-    the curve `tips` (wrist end first), `reach` of the way from the arm to
-    those tips, drawn as one scalloped shape."""
-    def root(t):
-        return quad_pt(*arm, t)
-
-    def tip(t):
-        r, p = root(t), quad_pt(*tips, t)
-        return (r[0] + (p[0] - r[0]) * reach, r[1] + (p[1] - r[1]) * reach)
-
-    def notch(t):
-        r, p = root(t), tip(t)
-        return (r[0] + (p[0] - r[0]) * 0.8, r[1] + (p[1] - r[1]) * 0.8)
-    ts = [k / count for k in range(count + 1)]
-    top = [root(t) for t in (0, 0.25, 0.5, 0.75, 1)]
-    d = f"M{num(top[0][0])},{num(top[0][1])} " + " ".join(
-        f"L{num(x)},{num(y)}" for x, y in top[1:])
-    # back along the tips, from the shoulder to the wrist
-    n = [notch(t) for t in reversed(ts)]
-    d += f" L{num(n[0][0])},{num(n[0][1])}"
-    for k in range(count):
-        t = 1 - (k + 0.5) / count
-        (x0, y0), (x1, y1), (tx, ty) = n[k], n[k + 1], tip(t)
-        d += f" Q{num(2 * tx - (x0 + x1) / 2)},{num(2 * ty - (y0 + y1) / 2)} {num(x1)},{num(y1)}"
-    out = [path(d + " Z", fill=colour, stroke=INK, stroke_width=OW, stroke_linejoin="round")]
-    if seams:
-        seam = ""
-        for t in ts[1:-1]:
-            (x0, y0), r = notch(t), root(t)
-            seam += (f"M{num(x0)},{num(y0)} L{num(x0 + (r[0] - x0) * 0.45)},"
-                     f"{num(y0 + (r[1] - y0) * 0.45)} ")
-        out.append(path(seam, fill="none", stroke=INK, stroke_width=0.8, stroke_linecap="round"))
-    return out
-
-
 def eagle_head(side):
     """An eagle's head in profile about (0, 0), facing `side`: a flat
     crown rounding down to the nape, a small eye under a heavy
