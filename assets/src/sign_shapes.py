@@ -276,9 +276,9 @@ def pip_cup(x, top, h, w):
                             f"{num(x + dx * 1.6)},{num(yf - 0.5)}", fill="none", stroke=FLUTE_LIGHT,
                             stroke_width=0.8, stroke_linecap="round"))
     else:
-        # the small cups' band: one red pixel row under a yellow one
+        # the small cups' band: one red pixel row under two yellow ones
         # below the mouth
-        z0 = t + mouth + 1
+        z0 = t + mouth + 2
         out.append(polygon([(x - half_at(z0), z0), (x + half_at(z0), z0),
                             (x + half_at(z0 + 1), z0 + 1), (x - half_at(z0 + 1), z0 + 1)],
                            fill=SIGN_RED))
