@@ -3,7 +3,7 @@ layouts: coins and cups in rows, clubs and swords apart from one another,
 with the ornaments that mark some of them."""
 
 from svg_kit import *  # noqa: F401,F403
-from sign_shapes import CUDGEL_KNOTS, SYMBOLS, cudgel, cudgel_y, pip_cup, sun_face, sword
+from sign_shapes import CUDGEL_KNOTS, SYMBOLS, cudgel, cudgel_y, pip_cup, pip_sword, sun_face, sword
 from pip_club import Club, pip_club
 import pip_ornaments as ornaments
 
@@ -11,11 +11,11 @@ import pip_ornaments as ornaments
 # units and radii of whole units, so that the black rings are crisp at 1x.
 COIN_PIPS = {
     2: ([(31, 27), (31, 73)], 1.7),
-    3: ([(38, 24), (24, 50), (38, 76)], 1.2),
+    3: ([(37, 24), (23, 50), (37, 76)], 1.2),
     4: ([(17, 24), (45, 24), (17, 76), (45, 76)], 0.9),
     5: ([(18, 24), (44, 24), (18, 76), (44, 76)], 0.9),
     6: ([(18, 24), (44, 24), (18, 50), (44, 50), (18, 76), (44, 76)], 0.9),
-    7: ([(21, 19), (41, 19), (31, 38), (21, 57), (41, 57), (21, 79), (41, 79)], 0.7),
+    7: ([(22, 16), (40, 16), (31, 37), (22, 58), (40, 58), (22, 78), (40, 78)], 0.7),
 }
 # The 5's middle coin is the large one.
 COIN_CENTRE_5 = ((31, 50), 1.4)
@@ -28,7 +28,7 @@ CUP_GRID = {
     4: ([(16.5, 16), (45.5, 16), (16.5, 61), (45.5, 61)], 23, 15),
     5: ([(18, 15), (44, 15), (31, 41), (18, 67), (44, 67)], 18, 14),
     6: ([(18, 15), (44, 15), (18, 41), (44, 41), (18, 67), (44, 67)], 18, 14),
-    7: ([(19, 15), (43, 15), (31, 34), (19, 53), (43, 53), (19, 72), (43, 72)], 15, 12),
+    7: ([(18, 14), (44, 14), (31, 33), (18, 52), (44, 52), (18, 71), (44, 71)], 14, 12),
 }
 
 # Swords: (x, y, length, girth, angle, mirrored); the sign's point is
@@ -87,33 +87,28 @@ SWORD_PIPS = {
     2: [(20.5, 50, 70, 1.25, 0, False), (41.5, 50, 70, 1.25, 180, False)],
     3: [(14, 50, 64, 1.04, 0, False), (31, 50, 64, 1.04, 180, False),
         (48, 50, 64, 1.04, 0, False)],
-    4: [(19, 31, 29, 1.05, 147, False), (43, 31, 29, 1.05, -147, False),
-        (19, 69, 29, 1.05, 33, False), (43, 69, 29, 1.05, -33, False)],
-    5: [(15.5, 26.5, 25, 0.833, 0, False), (46.5, 26.5, 25, 0.833, 0, False),
-        (30, 50.5, 34, 0.833, 90, False),
-        (15.5, 73.5, 25, 0.833, 180, False), (46.5, 73.5, 25, 0.833, 180, False)],
-    6: [(16, 30, 30, 0.833, 180, False), (31, 30, 30, 0.833, 180, False),
-        (46, 30, 30, 0.833, 180, False),
-        (16, 70, 30, 0.833, 0, False), (31, 70, 30, 0.833, 0, False),
-        (46, 70, 30, 0.833, 0, False)],
-    7: [(17, 28, 26, 0.833, 0, False), (31, 28, 26, 0.833, 0, False),
-        (45, 28, 26, 0.833, 0, False),
-        (30, 50, 26, 0.833, -90, False),
-        (17, 72, 26, 0.833, 180, False), (31, 72, 26, 0.833, 180, False),
-        (45, 72, 26, 0.833, 180, False)],
+    4: [(19, 30, 31, 1.05, 147, False), (43, 30, 31, 1.05, -147, False),
+        (19, 70, 31, 1.05, 33, False), (43, 70, 31, 1.05, -33, False)],
+}
+# The swords of the 5 to 7, drawn straight on the pixels (see pip_sword):
+# (column, point's top, length, angle), the columns on pixel middles.
+PIXEL_SWORDS = {
+    5: [(15.5, 13, 27, 0), (46.5, 13, 27, 0), (30.5, 33, 34, 90),
+        (15.5, 60, 27, 180), (46.5, 60, 27, 180)],
+    6: [(x, 15, 30, 180) for x in (15.5, 30.5, 45.5)] + [(x, 55, 30, 0) for x in (15.5, 30.5, 45.5)],
+    7: ([(x, 15, 26, 0) for x in (15.5, 30.5, 45.5)] + [(30.5, 37, 26, -90)]
+        + [(x, 59, 26, 180) for x in (15.5, 30.5, 45.5)]),
 }
 # The blades' width and their ridge's, in pixels at 1x.
-SWORD_BLADE = {2: (8, 1), 3: (7, 2), 4: (6.4, 1.6), 5: (6, 1), 6: (5, 1), 7: (5, 1)}
+SWORD_BLADE = {2: (8, 1), 3: (7, 2), 4: (5.4, 1.4)}
 
 
-# The guards of the 3, 6 and 7 of Spade have shorter arms before their
-# trefoils, and those of the 6 and 7 smaller trefoils, so that they keep
-# clear of the neighbouring blades.
-SWORD_GUARD = {3: 0.62, 6: 0.8, 7: 0.8}
-SWORD_KNOT = {6: 0.8, 7: 0.8}
+# The guards of the 3 of Spade have shorter arms before their trefoils,
+# so that they keep clear of the neighbouring blades.
+SWORD_GUARD = {3: 0.62}
 # The slanting swords of the 4 have longer points, so that they stay
 # sharp and even on the diagonal at 1x.
-SWORD_POINT = {4: 13.0}
+SWORD_POINT = {4: 10.0}
 
 
 def place(sign, x, y, length, girth, angle, mirrored):
@@ -130,16 +125,20 @@ def pips(doc, suit, rank):
         centres, s = COIN_PIPS[rank]
         if rank == 4:
             out += ornaments.denari_emblem(doc, 31, 50)
+        rows = sorted({y for _, y in centres})
         for x, y in centres:
+            # the small suns turned by half a ray on alternate coins, in a
+            # checkerboard, so that neighbours are not copies
+            turn = 22.5 if rank >= 4 and (rows.index(y) + (x > 31)) % 2 else None
             # the large coins of the 2 and the 3 show the sun's face, a
             # little larger on the larger coins
             out.append(group([SYMBOLS[DENARI](doc, ornate=rank <= 3, small=rank >= 4)],
-                             transform=tr(x, y, s)))
+                             transform=tr(x, y, s, turn)))
             if rank <= 3:
                 out += sun_face(x, y, 1.5 if rank == 2 else 1.05, bold=True)
         if rank == 5:
             (x, y), s = COIN_CENTRE_5
-            out.append(group([SYMBOLS[DENARI](doc, ornate=True)], transform=tr(x, y, s)))
+            out.append(group([SYMBOLS[DENARI](doc, ornate=True, rays=8)], transform=tr(x, y, s)))
             out += sun_face(x, y, 1.3, bold=True)
     elif suit == COPPE:
         if rank == 4:
@@ -155,27 +154,27 @@ def pips(doc, suit, rank):
         return [pip_club(small_club(rank, angle == 90), x, y, angle, mirrored)
                 for x, y, angle, mirrored in SMALL_CLUB_PIPS[rank]]
     else:
-        for where in SWORD_PIPS[rank]:
+        if rank in (2, 3):
+            # the ribbon's band behind the blades it does not wind over
+            out += ornaments.sword_ribbon(doc, rank, front=False)
+        for x, top, length, angle in PIXEL_SWORDS.get(rank, ()):
+            out += pip_sword(x, top, length, angle)
+        for where in SWORD_PIPS.get(rank, ()):
             x, y, length, girth, angle, mirrored = where
-            # one-pixel outlines on the upright and lying swords
+            # one-pixel outlines on the upright swords
             ow = 1 / girth if angle % 90 == 0 else 0.8
             width, ridge = SWORD_BLADE[rank]
-            # the lying sword's guard a little shorter, clear of the
-            # upright swords' pommels
-            guard = SWORD_GUARD.get(rank, 1.0) * (0.75 if rank in (5, 7) and angle % 180 == 90 else 1.0)
-            out.append(place(sword(doc, ornate=True, guard=guard, ow=ow, trefoil=True,
-                                   keen=True, blade=width / 2 / girth, ridge=ridge / girth,
-                                   knot=SWORD_KNOT.get(rank, 1.0),
-                                   point=SWORD_POINT.get(rank, 9.0)),
+            out.append(place(sword(doc, ornate=True, guard=SWORD_GUARD.get(rank, 1.0), ow=ow,
+                                   trefoil=True, keen=True, blade=width / 2 / girth,
+                                   ridge=ridge / girth, point=SWORD_POINT.get(rank, 9.0)),
                              *where))
         if rank in (2, 3):
-            out += ornaments.sword_ribbon(doc, rank)
+            out += ornaments.sword_ribbon(doc, rank, front=True)
         elif rank == 4:
             out += ornaments.flowers(doc)
         elif rank == 5:
             # a digger at work between the top swords, and the same man
-            # upside down between the bottom ones
-            # up the middle, with white all round him
-            out += (ornaments.digger(doc, 30, 20, scale=0.8)
-                    + ornaments.digger(doc, 32, 80, turn=180, scale=0.8))
+            # upside down between the bottom ones, white all round him
+            out += (ornaments.digger(doc, 30, 21, scale=0.95)
+                    + ornaments.digger(doc, 32, 79, turn=180, scale=0.95))
     return out

@@ -18,13 +18,14 @@ OCHRE_DARK = "#7a3c06"
 CHEEK = "#f49a6a"
 
 
-def coin(doc, ornate=False, small=False):
+def coin(doc, ornate=False, small=False, rays=12):
     """A coin 20 units across (radius 10): a yellow sunburst of red and
     ochre rays in a black ring. The pip cards draw it as a golden sun:
     eight separate red rays about a red-ringed yellow eye when `small`
     (14-18 pixels), or twelve long red pointed rays round a red ring,
     about a broad yellow heart left for the sun's face, when
-    `ornate` (the face drawn by the layout, see sun_face)."""
+    `ornate` (the face drawn by the layout, see sun_face); an ornate sun
+    of 8 `rays` has every ray long and red, like the small suns."""
     if not (ornate or small):
         parts = [circle(0, 0, 10, fill=INK), circle(0, 0, 8.4, fill=YELLOW)]
         for i in range(12):
@@ -39,32 +40,36 @@ def coin(doc, ornate=False, small=False):
         parts.append(circle(0, 0, 1.5, fill=SIGN_RED))
         return group(parts)
     if small:
-        # the small pips' sun, bolder to stay clean at 12-18 pixels: a
-        # black ring round a clear yellow field and a red eight-pointed sun
-        # of broad triangular rays about a yellow heart
+        # the small pips' sun, few bold parts to stay clean at 12-18
+        # pixels: a black ring round a clear yellow field, eight broad red
+        # rays stopping short of the ring, and a red ring round a yellow
+        # heart
         parts = [circle(0, 0, 10, fill=INK), circle(0, 0, 8.5, fill=YELLOW)]
         star = []
         for i in range(16):
-            a = math.radians(360 * (i + 1) / 16)
-            r = 8.1 if i % 2 else 4.6
+            a = math.radians(360 * i / 16)
+            r = 7.6 if i % 2 == 0 else 3.4
             star.append((math.sin(a) * r, -math.cos(a) * r))
         parts.append(polygon(star, fill=SIGN_RED))
-        parts.append(circle(0, 0, 2.9, fill=YELLOW))
+        parts.append(circle(0, 0, 2.2, fill=YELLOW))
         return group(parts)
-    # the large pips' sunburst: a yellow disc in a black ring, twelve even
-    # long pointed red rays reaching nearly to it from a red ring, and a
-    # yellow heart left for the sun's face
-    ring, heart, count = 8.8, 4.9, 12
+    # the large pips' sunburst: a yellow disc in a black ring, twelve
+    # pointed rays from a red ring, long red ones between shorter ochre
+    # ones, and a yellow heart left for the sun's face
+    ring, heart, count = 8.8, 4.9, rays
+    # with eight rays, every ray a long red one, like the small suns'
+    alternate = rays != 8
     parts = [circle(0, 0, 10, fill=INK), circle(0, 0, ring, fill=YELLOW)]
     for i in range(count):
         a = math.radians(360 * i / count)
-        reach = ring - 0.7
-        w = math.pi / count * 0.9
+        short = alternate and i % 2 == 1
+        reach = ring - 2.0 if short else ring - 0.7
+        w = math.pi / count * (0.8 if short else 0.95)
         base = heart + 0.4
         tip = (math.sin(a) * reach, -math.cos(a) * reach)
         left = (math.sin(a - w) * base, -math.cos(a - w) * base)
         right = (math.sin(a + w) * base, -math.cos(a + w) * base)
-        parts.append(polygon([left, tip, right], fill=SIGN_RED))
+        parts.append(polygon([left, tip, right], fill=OCHRE if short else SIGN_RED))
     parts.append(circle(0, 0, heart + 0.2, fill=SIGN_RED))
     parts.append(circle(0, 0, heart - 0.7, fill=YELLOW))
     return group(parts)
@@ -81,9 +86,24 @@ def sun_face(cx, cy, u=1.0, cheeks=True, plain=False, bold=False):
         return f"{num(cx + dx * u)},{num(cy + dy * u)}"
     if bold:
         ex, half = round(2 * u), max(1, round(1.4 * u))
-        return [circle(cx - ex, cy - 1, 1.1 if u >= 1.2 else 0.95, fill=INK),
-                circle(cx + ex, cy - 1, 1.1 if u >= 1.2 else 0.95, fill=INK),
-                rect(cx - half, cy + 2, 2 * half, 1, fill=INK)]
+        er = 1.1 if u >= 1.2 else 0.95
+        out = []
+        for side in (-1, 1):
+            x = cx + side * ex
+            # rosy cheek, brow arched over the eye, the round dark eye
+            out.append(circle(cx + side * (ex + 1.1 * u), cy + 1.6 * u, 0.9 * u, fill=CHEEK))
+            out.append(path(f"M{num(x - 1.3 * u)},{num(cy - 1.9 * u - 0.3)} "
+                            f"Q{num(x)},{num(cy - 3.2 * u - 0.3)} {num(x + 1.3 * u)},{num(cy - 1.9 * u - 0.3)}",
+                            fill="none", stroke=OCHRE_DARK, stroke_width=0.9,
+                            stroke_linecap="round"))
+            out.append(circle(x, cy - 1, er, fill=INK))
+        # a short nose, and the mouth a little smile
+        out.append(path(f"M{num(cx)},{num(cy - 0.8)} L{num(cx)},{num(cy + 0.9 * u)}", fill="none",
+                        stroke=OCHRE_DARK, stroke_width=0.9, stroke_linecap="round"))
+        out.append(path(f"M{num(cx - half)},{num(cy + 2)} Q{num(cx)},{num(cy + 2 + 1.6 * u)} "
+                        f"{num(cx + half)},{num(cy + 2)}", fill="none", stroke=SIGN_RED,
+                        stroke_width=1.1, stroke_linecap="round"))
+        return out
     out = []
     for side in (-1, 1):
         ex = side * 2.5
@@ -212,22 +232,22 @@ def pip_cup(x, top, h, w):
         (lambda **kw: path(base, **kw), SIGN_GREEN),
         (lambda **kw: rect(x - fw, yf, 2 * fw, foot, **kw), SIGN_RED),
     ]
-    # handles: solid yellow scrolls on the bowl's sides within a dark
-    # outline, curling out from under the mouth and back in to the bowl,
-    # ending in a knob at the top
+    eyes = []
+    # handles: solid yellow scrolls, thick strokes within a dark outline,
+    # springing out from under the mouth and curling down and back toward
+    # the bowl without closing, so that the white inside the curl keeps
+    # them apart from it at 1x
     out = []
-    reach = (4 if w >= 24 else 3.2) if big else 2.6
+    reach = (4 if w >= 24 else 3.5) if big else 2.8
+    width = 1.9 if big else 1.3
     for s in (-1, 1):
-        ya, yz = t + mouth + 0.5, yb - bowl_h * (0.35 if big else 0.3)
-        xa, xz = x + s * (hw - 0.5), x + s * (half_at(yz) - 0.5)
-        d = (f"M{num(xa)},{num(ya)} C{num(x + s * (hw + reach))},{num(ya - 0.5)} "
-             f"{num(x + s * (hw + reach))},{num(yz)} {num(xz)},{num(yz)}")
-        kx, ky, kr = x + s * (hw + reach * 0.55), t + (0.6 if big else 0.5), (1.5 if big else 1.2)
-        inner = 1.9 if big else 1.2
-        out += [path(d, fill="none", stroke=INK, stroke_width=inner + 2, stroke_linecap="round"),
-                circle(kx, ky, kr + 0.5, fill=INK),
-                path(d, fill="none", stroke=YELLOW, stroke_width=inner, stroke_linecap="round"),
-                circle(kx, ky, kr - 0.5, fill=YELLOW)]
+        ya = t + mouth + 0.3
+        xa, xo = x + s * (hw - 1), x + s * (hw + reach)
+        drop = (bowl_h * 0.55) if big else max(2.6, bowl_h * 0.6)
+        d = (f"M{num(xa)},{num(ya)} C{num(xo)},{num(ya - 1.2)} {num(xo + s * 0.3)},{num(ya + drop)} "
+             f"{num(xo - s * 1.6)},{num(ya + drop)}")
+        out += [path(d, fill="none", stroke=INK, stroke_width=width + 2, stroke_linecap="round"),
+                path(d, fill="none", stroke=YELLOW, stroke_width=width, stroke_linecap="round")]
     # the silhouette: every part grown by one pixel in ink, then the flat
     # colours over it
     for make, _ in shapes:
@@ -235,6 +255,10 @@ def pip_cup(x, top, h, w):
     for make, colour in shapes:
         out.append(make(fill=colour))
     if big:
+        # the bowl's shaded side: an ochre crescent down its right
+        right = [(2 * x - px, py) for px, py in side if py >= t + mouth]
+        shade = right + [(x + (px - x) * 0.5, py) for px, py in reversed(right)]
+        out.append(polygon(shade, fill=OCHRE))
         out.append(polygon(band, fill=SIGN_RED))
         # gadroons: ochre lobes round the bowl's lower half, under the band
         ya, yz = y1 + 1, yb - 0.6
@@ -251,10 +275,14 @@ def pip_cup(x, top, h, w):
             out.append(path(f"M{num(x + dx * 0.5)},{num(yk + 1)} Q{num(x + dx * 0.6)},{num(yf - 1.5)} "
                             f"{num(x + dx * 1.6)},{num(yf - 0.5)}", fill="none", stroke=FLUTE_LIGHT,
                             stroke_width=0.8, stroke_linecap="round"))
-    # the small cups keep only their flat parts: a red mouth, one clear
-    # yellow bowl, a green stem and a red foot, so that they stay clean at
-    # 12-15 pixels
-    return out
+    else:
+        # the small cups' band: one red pixel row under two yellow ones
+        # below the mouth
+        z0 = t + mouth + 2
+        out.append(polygon([(x - half_at(z0), z0), (x + half_at(z0), z0),
+                            (x + half_at(z0 + 1), z0 + 1), (x - half_at(z0 + 1), z0 + 1)],
+                           fill=SIGN_RED))
+    return out + eyes
 
 
 # Lopped branches as (y, side, size) standing out of the cudgel's stick.
@@ -568,6 +596,50 @@ def sword(doc, ornate=False, guard=1.0, ow=0.8, trefoil=False, keen=False, blade
     if ornate:
         parts.append(circle(0, cy, 0.8, fill=SIGN_RED))
     return group(parts)
+
+
+def pip_sword(cx, top, length, angle=0, knobs=3):
+    """A small sword for the pip cards drawn straight on the card's
+    pixels, `length` long from its point at `top` (a whole unit) about the
+    column cx (the middle of a pixel), then turned `angle` degrees (a
+    multiple of 90) about the middle of the pixel at its middle: a blue
+    blade five pixels wide within its dark edges, a dark ridge, a short
+    stepped point, a golden guard ending in knobs `knobs` pixels wide, a
+    red-and-gold twisted grip and a round pommel, every edge on a whole
+    pixel so that the small swords stay crisp at 1x."""
+    point, guard, pommel = 4, 3, 4
+    grip = 4 if length >= 28 else 3
+    blade = length - point - guard - grip - pommel
+    gy = top + point + blade             # the guard's top
+    ry = gy + guard                      # the grip's top
+    py = ry + grip                       # the pommel's top
+    half = 4.5 + knobs - 1               # half the guard's width, knobs and all
+    out = [
+        # the blade and its point: a dark silhouette, blue within it
+        polygon([(cx - 0.5, top), (cx + 0.5, top), (cx + 2.5, top + point),
+                 (cx + 2.5, gy), (cx - 2.5, gy), (cx - 2.5, top + point)], fill=INK),
+        polygon([(cx, top + 1.6), (cx + 1.5, top + point + 0.4), (cx + 1.5, gy),
+                 (cx - 1.5, gy), (cx - 1.5, top + point + 0.4)], fill=SIGN_BLUE),
+        rect(cx - 0.5, top + 2, 1, gy - top - 2, fill=RIDGE),
+        # the grip, twisted in red and gold, and the pommel
+        rect(cx - 2.5, ry, 5, grip, fill=INK),
+        rect(cx - 1.5, ry, 3, grip, fill=YELLOW),
+        rect(cx - 2.5, py, 5, pommel, rx=1.8, fill=INK),
+        rect(cx - 1.5, py + 1, 3, pommel - 2, rx=0.6, fill=YELLOW),
+    ]
+    for k in range(ry + 1, py, 2):
+        out.append(rect(cx - 1.5, k, 3, 1, fill=SIGN_RED))
+    # the guard: a golden bar and a knob at each end, taller than the bar
+    out += [rect(cx - half, gy, 2 * half, guard, fill=INK),
+            rect(cx - half + 1, gy + 1, 2 * half - 2, 1, fill=YELLOW)]
+    for side in (-1, 1):
+        x0 = cx - half if side < 0 else cx + half - knobs
+        out += [rect(x0, gy - 1, knobs, guard + 2, rx=1.3, fill=INK),
+                rect(x0 + 1, gy, knobs - 2, guard, fill=YELLOW)]
+    if angle % 360:
+        mid = top + length // 2 + 0.5
+        return [group(out, transform=f"rotate({num(angle)} {num(cx)} {num(mid)})")]
+    return out
 
 
 SYMBOLS = {DENARI: coin, COPPE: cup, BASTONI: baton, SPADE: sword}
