@@ -143,7 +143,8 @@ def fante_denari(doc):
     p.append(suit_sign(doc, DENARI, 17.8, 12.2, 0.68))
     p.append(grip(17.7, 19.5, 1.95, -8))
     p += puffs(BLUE, GOLD, dx=8.4)
-    p += court_head(31.0, HEAD_Y + 0.3, "young", HAIR_BROWN, turn=-0.6, long_hair="bob", scale=1.3)
+    p += court_head(31.0, HEAD_Y + 0.3, "young", HAIR_RED, turn=-1, long_hair="curls", scale=1.3,
+                     eyes="almond", mouth="small")
     p += flat_cap(31.0, 11.5, RED, GOLD, None, stripes=GOLD, side=1)
     return [slab(DENARI, 18.4, 45.4), group(p, transform="translate(4,0)")]
 
@@ -169,7 +170,8 @@ def fante_coppe(doc):
     p.append(palm_up(49.6, 18.8, 1, 1.2))
     p.append(suit_sign(doc, COPPE, 50.6, 17.6 - 11.8 * 0.52, 0.52))
     p += puffs(RED, GOLD)
-    p += court_head(30, HEAD_Y, "young", HAIR_BROWN, turn=0.3, long_hair="bob", scale=1.02)
+    p += court_head(30, HEAD_Y, "young", HAIR_DARK, turn=0.3, long_hair="short", scale=1.02,
+                     brows="arch", nose="long")
     p += flat_cap(29.6, 12.4, GREEN, GREEN_DARK, RED, side=-1)
     return p
 
@@ -234,6 +236,9 @@ def fante_bastoni(doc):
     return p
 
 
+SPADE_FACE = dict(eyes="open", brows="arch", nose="button", mouth="full")
+
+
 def fante_spade(doc):
     """Frontal with long hair, his weight on the right leg and the left knee
     bent, a leafy branch raised in his right hand and the left on the pommel
@@ -241,11 +246,11 @@ def fante_spade(doc):
     with a blue plume, red doublet, short green breeches showing long legs
     in yellow hose."""
     p = [slab(SPADE, 17, 46.4)]
-    p += court_head(30.2, HEAD_Y, "young", HAIR_BROWN, turn=-0.5, long_hair=True)[:1]
+    p += court_head(30.2, HEAD_Y, "young", HAIR_BROWN, turn=-0.5, long_hair=True, **SPADE_FACE)[:1]
     L, R = ((27.2, 56), (26.6, 69.0), (27.0, 81.8)), ((32.8, 56), (35.2, 68.8), (34.8, 81.6))
     p += legs(L, R, YELLOW, thigh=6.0, calf=6.2)
     p += breeches(GREEN, L, R, w=7.4, band=RED, t=0.66, gather=2.3)
-    p += steel_sword(48.1, 39.4, 46.8, FOOT, 2.5, 6.8, 3.8)
+    p += steel_sword(48.1, 39.4, 46.8, FOOT, 2.5, 6.8, 3.8, blue=True)
     p += doublet(RED, GOLD, hem=49.6)
     p.append(court_neck(30, 24.6, 29.2))
     p.append(band_collar(WHITE))
@@ -255,7 +260,7 @@ def fante_spade(doc):
     p += bent_arm([(22.6, 31.2), (15.6, 37.2), (14.6, 34.6)], RED, cuff=GOLD, hand=(14.4, 34))
     p.append(grip(14.4, 34, 1.85, -20, side=1))
     p += puffs(RED, GOLD)
-    p += court_head(30.2, HEAD_Y, "young", HAIR_BROWN, turn=-0.5, long_hair=True)[1:]
+    p += court_head(30.2, HEAD_Y, "young", HAIR_BROWN, turn=-0.5, long_hair=True, **SPADE_FACE)[1:]
     p += wide_hat(30.2, 10.2, YELLOW, RED, BLUE)
     return p
 
@@ -419,7 +424,8 @@ def re_denari(doc):
     p.append(court_neck(30, 24.6, 29))
     p.append(shoulders(dark, w=10.4))
     p += collar()
-    p += court_head(30, HEAD_Y, "goatee", HAIR_BROWN, turn=0.4, scale=1.22)
+    p += court_head(30, HEAD_Y, "goatee", HAIR_BROWN, turn=0.4, scale=1.22, tache="curled", brows="heavy",
+                     eyes="almond")
     p += suit_crown(30, 15.2, CROWN[DENARI], 10.4, 6, 5)
     p.append(suit_sign(doc, DENARI, 46.4, 13.8, 0.7))
     return p
@@ -476,30 +482,32 @@ def re_coppe(doc):
 
 
 def re_bastoni(doc):
-    """Frontal with a moustache, his lips closed, under a green crown; the
-    red mantle hanging open from his shoulders over a green tunic that
-    shows to the ground, his right fist at the belt, the club standing
-    upright at his left side, gripped at hip height by a hand held close,
-    the elbow bent, its head level with his shoulder. The mantle lined
-    green."""
+    """Frontal with a drooping moustache, his lips closed, under a tall
+    green crown, the head turned a little to his left; the red mantle
+    hanging open from his shoulders over a green tunic that shows to the
+    ground, his right fist at the belt, the club standing upright at his
+    left side clear of the mantle, gripped at hip height in a fist held
+    close, the elbow bent, its knobbly head above his shoulder. The mantle
+    lined green."""
     p = [slab(BASTONI, 17.6, 42.4)]
-    p += robe(RED, 21.4, 38.8, sh=9.6, lobes=3, waist=(22.2, 37.8), swing=2.0,
-              folds=[((21, 44), 20.6, 2.0), ((22.6, 50), 22.4, 1.4), ((38.6, 42), 39.0, 1.8)])
-    p.append(front_lining(GREEN_DARK, top_w=3.4, hem_w=6.8))
+    p += robe(RED, 23.4, 40.4, sh=9.6, lobes=3, waist=(23.0, 38.2), swing=2.0,
+              folds=[((21, 44), 23.6, 1.6), ((38.6, 42), 39.6, 1.8), ((37, 52), 36.8, 1.4)])
+    p.append(front_lining(GREEN_DARK, top_w=3.4, hem_w=6.2))
     p += king_feet(30, 2.2)
     p += fitted_tunic(GREEN, GOLD, hem_w=5.2, band=GOLD, chest=5.8)
-    p += held_club(48.8, 27.0, 73.6, 7.8, sprig=1)
-    p += bent_arm([(38.4, 31.2), (45.4, 38.8), (47.8, 45.2)], GREEN, widths=[5.4, 4.6, 3.6], cuff=GOLD,
-                   hand=(48.8, 46.0))
-    p.append(grip(48.8, 46.0, 2.2, 0, side=-1))
+    p += held_club(50.2, 27.0, 75.0, 9.2, sprig=0)
+    p += bent_arm([(38.4, 31.2), (45.2, 40.4), (48.2, 48.4)], GREEN, widths=[5.4, 4.6, 3.6], cuff=GOLD,
+                   hand=(50.2, 49.8))
+    p.append(fist(50.2, 49.8, 2.3, 0, side=-1))
     p += bent_arm([(21.4, 31.4), (17.0, 39.6), (23.2, 44.8)], GREEN, widths=[5.4, 4.6, 3.6], cuff=GOLD,
                    hand=(25.0, 45.0))
-    p.append(grip(25.0, 45.0, 1.9, 60, side=1))
+    p.append(fist(25.0, 45.0, 1.9, 75, side=1))
     p.append(court_neck(30, 24.6, 29))
     p.append(shoulders(RED, w=10))
     p += collar()
-    p += court_head(30, HEAD_Y, "moustache", HAIR_DARK, mouth="set")
-    p += suit_crown(30, 15.8, CROWN[BASTONI], 9.2, 5.6, 3)
+    p += court_head(30, HEAD_Y, "moustache", HAIR_DARK, turn=0.4, mouth="set", tache="droopy",
+                    brows="heavy", nose="long")
+    p += suit_crown(30.4, 15.8, CROWN[BASTONI], 10.8, 7.0, 3)
     return p
 
 
@@ -521,18 +529,18 @@ def re_spade(doc):
     p.append(rect(31, 34.6, 1.1, 1.3, fill=INK))
     p.append(path("M30,35.6 L30,37.2", stroke=shade(SKIN, 0.7), stroke_width=0.6))
     p.append(path("M28.8,38.3 Q30,38.9 31.2,38.3", fill="none", stroke=LIPS, stroke_width=0.9))
-    p += bent_arm([(39.8, 31.6), (50.4, 32.6), (52.8, 21.2)], RED, widths=[6.0, 5.0, 3.9], cuff=GOLD,
-                   hand=(53, 19.6), hand_r=1.3)
-    p.append(open_palm(53.1, 18.4, 0.82))
+    p += bent_arm([(39.8, 31.6), (48.2, 41.0), (52.2, 36.4)], RED, widths=[6.0, 5.0, 3.9], cuff=GOLD,
+                   hand=(52.6, 35.2), hand_r=1.3)
+    p.append(open_palm(52.8, 33.8, 0.95))
     p.append(court_neck(30, 24.6, 29))
     p.append(shoulders(GREEN, w=11.4))
     # the sword arm comes out from under the mantle at the shoulder
     p += bent_arm([(19.8, 32.4), (12.4, 36.4), (13.2, 40.2)], RED, widths=[5.6, 4.6, 3.6], cuff=GOLD,
                    hand=(13.4, 40.8))
-    p += steel_sword(13.4, 45.2, 14.75, 17.2, 3.2, 7.6, 3.8)
-    p.append(grip(13.5, 42, 2.1, 3, side=1))
+    p += steel_sword(13.4, 45.2, 14.75, 17.2, 3.2, 7.6, 3.8, blue=True)
+    p.append(fist(13.5, 42, 2.2, 3, side=1))
     p += collar()
-    p += court_head(30, HEAD_Y, "beard", HAIR_BROWN)
+    p += court_head(30, HEAD_Y, "beard", HAIR_DARK, cut="pointed", brows="arch", nose="long")
     p += suit_crown(30, 15.8, CROWN[SPADE], 9.8, 6, 5)
     return p
 
