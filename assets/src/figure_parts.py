@@ -821,6 +821,34 @@ def steel_sword(x0, y0, x1, y1, width=2.2, guard=6.0, grip_len=3.6, blue=False):
     return out
 
 
+def sheathed_sword(x0, y0, x1, y1, width=2.6, guard=5.2, grip_len=3.0, sheath=RED_DARK):
+    """A short sword in its scabbard as it hangs from the belt: the round
+    gold pommel at (x0, y0), the grip and a gold cross-guard, then the
+    leather scabbard, a gold locket at its mouth and a gold chape at its
+    rounded end (x1, y1)."""
+    a = math.atan2(y1 - y0, x1 - x0)
+    ux, uy = math.cos(a), math.sin(a)
+    px, py = -uy, ux
+    gx, gy = x0 + ux * (grip_len + 1.2), y0 + uy * (grip_len + 1.2)
+    w, g = width / 2, guard / 2
+
+    def at(t, side):
+        return f"{num(gx + ux * t + px * side)},{num(gy + uy * t + py * side)}"
+    L = math.hypot(x1 - gx, y1 - gy)
+    body = (f"M{at(0.4, w)} L{at(L - 1.4, w * 0.9)} Q{at(L + 0.2, w * 0.6)} {at(L, 0)} "
+            f"Q{at(L + 0.2, -w * 0.6)} {at(L - 1.4, -w * 0.9)} L{at(0.4, -w)} Z")
+    chape = (f"M{at(L - 2.6, w * 0.93)} L{at(L - 1.4, w * 0.9)} Q{at(L + 0.2, w * 0.6)} {at(L, 0)} "
+             f"Q{at(L + 0.2, -w * 0.6)} {at(L - 1.4, -w * 0.9)} L{at(L - 2.6, -w * 0.93)} Z")
+    out = [path(body, fill=sheath, stroke=INK, stroke_width=0.6, stroke_linejoin="round"),
+           path(f"M{at(1.6, w * 0.35)} L{at(L - 2.8, w * 0.3)}", stroke=shade(sheath, 1.5), stroke_width=0.5),
+           path(chape, fill=GOLD, stroke=INK, stroke_width=0.45, stroke_linejoin="round"),
+           limb([(gx + ux * 0.4, gy + uy * 0.4), (gx + ux * 2.0, gy + uy * 2.0)], width + 0.5, GOLD, ow=0.45),
+           limb([(x0 + ux * 0.8, y0 + uy * 0.8), (gx, gy)], 1.5, BROWN, ow=0.4),
+           limb([(gx - px * g, gy - py * g), (gx + px * g, gy + py * g)], 1.2, GOLD, ow=0.4),
+           circle(x0 + ux * 0.4, y0 + uy * 0.4, 1.25, fill=GOLD, stroke=INK, stroke_width=0.45)]
+    return out
+
+
 def held_club(x, top, bottom, head=4.6, sprig=1):
     """A short knobbly cudgel as a court holds it upright: a round head
     `head` units wide at `top`, a knot swelling the stick below it, tapering
@@ -885,10 +913,10 @@ def club_body(out, x, top, bottom, L, r, outline, left_d):
     return out
 
 
-def leafy_branch(x0, y0, x1, y1, leaves=7, size=1.0):
+def leafy_branch(x0, y0, x1, y1, leaves=7, size=1.0, broad=1.0):
     """A green branch from the hand at (x0, y0) to its tip (x1, y1), with
     broad leaves, each outlined with a dark midrib, set alternately so
-    that they stay apart at 1x."""
+    that they stay apart at 1x; `broad` widens the leaves by that much."""
     out = [path(f"M{num(x0)},{num(y0)} Q{num((x0 + x1) / 2 + 1.2)},{num((y0 + y1) / 2 + 0.6)} {num(x1)},{num(y1)}",
                 fill="none", stroke=INK, stroke_width=1.9, stroke_linecap="round"),
            path(f"M{num(x0)},{num(y0)} Q{num((x0 + x1) / 2 + 1.2)},{num((y0 + y1) / 2 + 0.6)} {num(x1)},{num(y1)}",
@@ -901,7 +929,7 @@ def leafy_branch(x0, y0, x1, y1, leaves=7, size=1.0):
         la = a + side * 0.75 if k < leaves - 1 else a
         L = 4.4 * size
         tx, ty = bx + math.cos(la) * L, by + math.sin(la) * L
-        nx, ny = -math.sin(la) * 1.7 * size, math.cos(la) * 1.7 * size
+        nx, ny = -math.sin(la) * 1.7 * size * broad, math.cos(la) * 1.7 * size * broad
         mx, my = (bx + tx) / 2, (by + ty) / 2
         out.append(path(f"M{num(bx)},{num(by)} Q{num(mx + nx)},{num(my + ny)} {num(tx)},{num(ty)} "
                         f"Q{num(mx - nx)},{num(my - ny)} {num(bx)},{num(by)} Z",

@@ -128,24 +128,24 @@ def fante_denari(doc):
     knee a little bent. Red cap striped yellow, blue doublet, green
     breeches, red hose."""
     p = []
-    L, R = ((27.0, 56), (25.8, 69.0), (26.2, 81.8)), ((33.2, 56), (34.8, 68.6), (35.0, 81.6))
-    p += legs(L, R, RED, thigh=6.9, calf=7.0)
-    p += breeches(GREEN, L, R, top=42.6, w=8.4, band=GOLD, t=0.72)
-    p += bent_arm([(38.2, 31.2), (43.8, 38.6), (43.4, 47.6)], BLUE, widths=[5.2, 4.4, 3.4], cuff=GOLD,
-                   hand=(43.4, 47.6))
-    p.append(group(purse(43.4, 48.8, RED), transform="translate(43.4,48.8) scale(1.35) translate(-43.4,-48.8)"))
-    p.append(grip(43.4, 48, 1.85, 90, side=-1))
-    p += doublet(BLUE, GOLD, waist=42.6, hem=47.4, w=8.8)
-    p.append(court_neck(30, 24.6, 29.2))
+    L, R = ((27.0, 56), (25.8, 69.0), (26.0, 81.8)), ((33.2, 56), (35.4, 68.6), (36.2, 81.6))
+    p += legs(L, R, RED, thigh=6.6, calf=6.8, shoe=8.4)
+    p += breeches(GREEN, L, R, top=42.6, w=8.0, band=GOLD, t=0.72)
+    p += bent_arm([(37.4, 31.4), (42.8, 38.8), (42.8, 47.2)], BLUE, widths=[5.0, 4.2, 3.3], cuff=GOLD,
+                   hand=(42.8, 47.6))
+    p.append(group(purse(42.8, 48.8, RED), transform="translate(42.8,48.8) scale(1.35) translate(-42.8,-48.8)"))
+    p.append(fist(42.8, 48.2, 1.85, 0, side=-1))
+    p += doublet(BLUE, GOLD, waist=42.6, hem=47.4, w=7.8)
+    p.append(court_neck(30.4, 24.0, 29.2, w=3.0))
     p.append(band_collar(GOLD))
-    p += bent_arm([(22.6, 30.4), (16.6, 26.4), (17.4, 21.6)], BLUE, widths=[5.2, 4.4, 3.4], cuff=GOLD,
-                   hand=(17.5, 20.8))
-    p.append(suit_sign(doc, DENARI, 17.8, 12.2, 0.68))
-    p.append(grip(17.7, 19.5, 1.95, -8))
-    p += puffs(BLUE, GOLD, dx=8.4)
-    p += court_head(31.0, HEAD_Y + 0.3, "young", HAIR_RED, turn=-1, long_hair="curls", scale=1.3,
-                     eyes="almond", mouth="small")
-    p += flat_cap(31.0, 11.5, RED, GOLD, None, stripes=GOLD, side=1)
+    p += bent_arm([(23.2, 30.6), (16.8, 27.4), (17.6, 21.8)], BLUE, widths=[5.0, 4.2, 3.3], cuff=GOLD,
+                   hand=(17.7, 20.6))
+    p.append(suit_sign(doc, DENARI, 17.6, 14.4, 0.68))
+    p.append(fist(17.7, 20.6, 2.1, -8, side=1))
+    p += puffs(BLUE, GOLD, dx=7.4)
+    p += court_head(31.0, HEAD_Y - 0.6, "young", HAIR_RED, turn=-1, long_hair="curls", scale=1.2,
+                    eyes="almond", mouth="small")
+    p += flat_cap(30.8, 11.4, RED, GOLD, None, stripes=GOLD, side=1)
     return [slab(DENARI, 18.4, 45.4), group(p, transform="translate(4,0)")]
 
 
@@ -159,15 +159,15 @@ def fante_coppe(doc):
     p += legs(L, R, BLUE, shoe=8.6)
     p += breeches(YELLOW, L, R, w=9.2, band=RED)
     p += doublet(RED, GOLD)
-    p += steel_sword(21.8, 41.2, 12.6, 57.0, 2.4, 5.6, 3.4)
+    p += sheathed_sword(22.2, 40.6, 12.8, 56.6, sheath=BROWN)
     p.append(court_neck(30, 24.6, 29.2))
     p.append(band_collar(WHITE))
-    p += bent_arm([(22.6, 31.2), (18.8, 37.4), (20.4, 42.4)], RED, widths=[5.0, 4.2, 3.2], cuff=GOLD,
-                   hand=(20.9, 43.2))
-    p.append(grip(20.9, 43.2, 1.8, 49, side=-1))
+    p += bent_arm([(22.6, 31.2), (18.2, 36.8), (20.2, 41.6)], RED, widths=[5.0, 4.2, 3.2], cuff=GOLD,
+                   hand=(21.2, 42.4))
+    p.append(fist(21.2, 42.4, 1.85, 30, side=1))
     p += bent_arm([(37.4, 31.2), (45.8, 32.4), (49.6, 20.6)], RED, widths=[5.0, 4.2, 3.2], cuff=GOLD,
                    hand=(49.8, 19.4))
-    p.append(palm_up(49.6, 18.8, 1, 1.2))
+    p.append(palm_up(49.4, 18.8, 1, 1.35))
     p.append(suit_sign(doc, COPPE, 50.6, 17.6 - 11.8 * 0.52, 0.52))
     p += puffs(RED, GOLD)
     p += court_head(30, HEAD_Y, "young", HAIR_DARK, turn=0.3, long_hair="short", scale=1.02,
@@ -208,7 +208,7 @@ def fante_bastoni(doc):
     p += breeches(BLUE, L, R, w=7.6, band=YELLOW, gather=2.3)
     # the far arm, behind his back: only the elbow and the hand show
     p += bent_arm([(26.4, 31.8), (22.4, 39.4), (22.6, 46)], GREEN, cuff=YELLOW, hand=(22.7, 47.4))
-    p.append(grip(22.7, 47.4, 2.0, 4, side=1))
+    p.append(fist(22.7, 47.4, 2.0, 4, side=1))
     back = ("M23.8,32.6 Q24.6,29 30.4,28.8 Q36.6,28.6 39,30.8 L39.4,34.4 Q38,40 36.8,43.6 L39,48.4 "
             "L24,48.4 L25.8,43.6 Q25.4,38.6 23.8,32.6 Z")
     p.append(path(back, fill=YELLOW, stroke=INK, stroke_width=0.6, stroke_linejoin="round"))
@@ -223,8 +223,8 @@ def fante_bastoni(doc):
     p.append(path("M25.8,43.6 L36.8,43.6", stroke=INK, stroke_width=2.0))
     p.append(path("M25.9,43.6 L36.7,43.6", stroke=GREEN, stroke_width=1.3))
     p += held_club(46.2, 17.4, 56.4, 8.4)
-    p += bent_arm([(37.8, 31.6), (42.4, 38.8), (45.6, 43.6)], GREEN, cuff=YELLOW, hand=(46.2, 45))
-    p.append(grip(46.2, 45, 2.6, 0, side=-1))
+    p += bent_arm([(37.8, 31.6), (41.2, 40.4), (44.8, 45.6)], GREEN, cuff=YELLOW, hand=(46.2, 46.2))
+    p.append(fist(46.2, 46.2, 2.5, 0, side=-1))
     p.append(ellipse(37.8, 31.6, 2.8, 2.4, fill=GREEN, stroke=INK, stroke_width=0.55))
     p.append(path("M37,29.6 Q36.7,31.6 37.1,33.6 M38.6,29.6 Q38.9,31.6 38.5,33.6", fill="none",
                   stroke=YELLOW, stroke_width=0.7))
@@ -255,10 +255,10 @@ def fante_spade(doc):
     p.append(court_neck(30, 24.6, 29.2))
     p.append(band_collar(WHITE))
     p += bent_arm([(37.4, 31.2), (45.4, 36.2), (48.2, 41.6)], RED, cuff=GOLD, hand=(48.3, 42))
-    p.append(grip(48.3, 42, 1.85, 2, side=-1))
-    p += leafy_branch(14.6, 33.8, 8.6, 23.0, 4, 1.5)
+    p.append(fist(48.3, 42, 1.95, 2, side=-1))
+    p += leafy_branch(14.6, 33.8, 8.6, 23.0, 4, 1.5, broad=1.35)
     p += bent_arm([(22.6, 31.2), (15.6, 37.2), (14.6, 34.6)], RED, cuff=GOLD, hand=(14.4, 34))
-    p.append(grip(14.4, 34, 1.85, -20, side=1))
+    p.append(fist(14.4, 34, 1.95, -20, side=1))
     p += puffs(RED, GOLD)
     p += court_head(30.2, HEAD_Y, "young", HAIR_BROWN, turn=-0.5, long_hair=True, **SPADE_FACE)[1:]
     p += wide_hat(30.2, 10.2, YELLOW, RED, BLUE)
