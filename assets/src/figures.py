@@ -341,12 +341,15 @@ def front_lining(colour, cx=30, top_w=3.4, hem_w=8.6):
                 fill=colour, stroke=INK, stroke_width=0.5, stroke_linejoin="round")
 
 
-def fitted_tunic(colour, trim, cx=30, hem_w=5.4, belt=43.6, band=None, chest=4.6, front=0.0):
+def fitted_tunic(colour, trim, cx=30, hem_w=5.4, belt=43.6, band=None, chest=4.6, front=0.0, hem=None,
+                 border=None):
     """A tunic shaped to the body: chest, a belted waist, a skirt
     widening to the feet, gold-edged; `band` runs an embroidered strip
     down its front. `front` moves the front line (buckle, band, pleats)
-    that far off the middle, for a body turned to that side."""
-    y = FOOT - 1.0
+    that far off the middle, for a body turned to that side. `hem` ends
+    it above the feet at that height, `border` runs a broad embroidered
+    band of that colour round the hem."""
+    y = hem or FOOT - 1.0
     fx = cx + front
     d = (f"M{num(cx - chest)},{num(29.4)} Q{num(cx)},{num(28.2)} {num(cx + chest)},{num(29.4)} "
          f"Q{num(cx + chest + 0.8)},{num(37)} {num(cx + 3.8)},{num(belt)} "
@@ -366,9 +369,18 @@ def fitted_tunic(colour, trim, cx=30, hem_w=5.4, belt=43.6, band=None, chest=4.6
                         fill="none", stroke=shade(colour, 0.55), stroke_width=0.7))
         for yy in (32.4, 36, 39.6):
             out.append(circle(fx + 0.9, yy, 0.55, fill=trim, stroke=INK, stroke_width=0.25))
-    out.append(path(f"M{num(fx - 1.6)},{num(belt + 2)} Q{num(fx - 2.6)},{num(66)} {num(fx - 3.2)},{num(y - 2)} "
-                    f"M{num(fx + 1.6)},{num(belt + 2)} Q{num(fx + 2.6)},{num(66)} {num(fx + 3.2)},{num(y - 2)}",
+    mid = (belt + y) / 2 + 2
+    out.append(path(f"M{num(fx - 1.6)},{num(belt + 2)} Q{num(fx - 2.6)},{num(mid)} {num(fx - 3.2)},{num(y - 2)} "
+                    f"M{num(fx + 1.6)},{num(belt + 2)} Q{num(fx + 2.6)},{num(mid)} {num(fx + 3.2)},{num(y - 2)}",
                     fill="none", stroke=shade(colour, 0.6), stroke_width=0.6))
+    if border:
+        edge = f"M{num(cx - hem_w + 0.4)},{num(y - 1.6)} Q{num(cx)},{num(y - 0.6)} {num(cx + hem_w - 0.4)},{num(y - 1.6)}"
+        out += [path(edge, fill="none", stroke=INK, stroke_width=3.0),
+                path(edge, fill="none", stroke=border, stroke_width=2.2)]
+        for k in range(-2, 3):
+            xx = cx + k * hem_w * 0.36
+            out.append(circle(xx, y - 1.25 + 0.5 * (1 - (k / 2.6) ** 2) * 0 - 0.45 * (1 - (k / 2.8) ** 2) + 0.45,
+                              0.5, fill=RED, stroke=INK, stroke_width=0.2))
     out += [path(f"M{num(cx - 4.2)},{num(belt)} L{num(cx + 4.2)},{num(belt)}", stroke=INK, stroke_width=2.2),
             path(f"M{num(cx - 4.1)},{num(belt)} L{num(cx + 4.1)},{num(belt)}", stroke=trim, stroke_width=1.4),
             rect(fx - 1, belt - 1.1, 2, 2.2, fill=trim, stroke=INK, stroke_width=0.4)]
@@ -412,22 +424,25 @@ def re_denari(doc):
     p.append(path(f"M20.6,38 C19.6,52 17.6,68 17.2,{num(FOOT - 2.4)} M39.6,38 C40.8,52 42.2,68 42.4,{num(FOOT - 2.4)}",
                   fill="none", stroke=shade(dark, 1.45), stroke_width=0.8, stroke_linecap="round"))
     p.append(front_lining(RED, top_w=4.0, hem_w=13.6))
-    p += king_feet()
+    # the legs in hose below the knee-length tunic
+    for x, side in ((27.4, -1), (32.6, 1)):
+        p += leg((x, 62), (x, 69.6), (x + side * 0.3, FOOT - 2.2), YELLOW, thigh=3.8, calf=4.6, side=side)
+    p += [court_shoe(27.1, FOOT, -1, 5.6), court_shoe(32.9, FOOT, 1, 5.6)]
     tunic = shade(BLUE, 1.36)
-    p += fitted_tunic(tunic, GOLD, hem_w=5.8, chest=6)
+    p += fitted_tunic(tunic, GOLD, hem_w=7.4, chest=6, belt=44.4, hem=71.0, border=GOLD)
     p += bent_arm([(38.6, 31.4), (46.2, 40.6), (39.4, 46.6)], tunic, widths=[5.4, 4.6, 3.6], cuff=GOLD,
                    hand=(38.8, 47.2))
-    p.append(grip(38.8, 47.2, 1.8, 60, side=-1))
+    p.append(fist(38.8, 47.2, 1.9, 60, side=-1))
     p += bent_arm([(21.4, 31.4), (16.4, 37.6), (15.6, 43.2)], tunic, cuff=GOLD, hand=(15.4, 44.4))
     p += steel_sword(16.6, 41.2, 8.4, 70.4, 2.2, 5.6, 3.0)
-    p.append(grip(15.4, 44.4, 1.95, 21, side=1))
+    p.append(fist(15.4, 44.4, 2.0, 21, side=1))
     p.append(court_neck(30, 24.6, 29))
     p.append(shoulders(dark, w=10.4))
     p += collar()
     p += court_head(30, HEAD_Y, "goatee", HAIR_BROWN, turn=0.4, scale=1.22, tache="curled", brows="heavy",
                      eyes="almond")
     p += suit_crown(30, 15.2, CROWN[DENARI], 10.4, 6, 5)
-    p.append(suit_sign(doc, DENARI, 46.4, 13.8, 0.7))
+    p.append(suit_sign(doc, DENARI, 46.6, 13.6, 0.84))
     return p
 
 
