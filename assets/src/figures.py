@@ -457,30 +457,32 @@ def re_coppe(doc):
     train and along the far side."""
     y = FOOT - 0.6
     p = []
-    mantle = (f"M33,27.8 Q23.6,27.8 21.8,32.6 C20.2,38 19.8,44 18.4,51 "
-              f"C15,57.2 9.6,60.2 10.8,65.2 C11.8,70 9.4,76 7,{num(y)}{scallops(7, 36, y, 5)} L43.2,{num(y)} "
-              f"C43.6,70 41.2,50 39.6,33 Q38.8,28.2 33,27.8 Z")
+    mantle = (f"M33,27.8 Q22.8,27.8 21.2,32.8 C19.6,40 18,47 15.2,54 "
+              f"C12.2,61 7.6,71 5,{num(y)}{scallops(5, 36, y, 5)} L43.6,{num(y)} "
+              f"C44,70 41.6,50 39.8,33 Q39,28.2 33,27.8 Z")
     p.append(path(mantle, fill=RED, stroke=INK, stroke_width=0.65, stroke_linejoin="round"))
-    p.append(path(f"M22.4,34 C21.4,40 20.8,46 19.4,51.4 C17.2,57.4 13,60 13.2,64.2", fill="none",
-                  stroke=shade(RED, 1.3), stroke_width=1.0, stroke_linecap="round"))
-    for top, hx, w in (((22.4, 40), 13.6, 2.8), ((24.6, 44), 20.2, 2.4), ((27, 48), 26.2, 2)):
-        p.append(path(drape(top, hx, w), fill=RED_DARK))
-    p.append(path(f"M7.6,{num(y - 0.6)}{scallops(7.6, 35.4, y - 0.6, 5, 0.7)}", fill="none", stroke=GOLD,
+    # long folds fanning out from the shoulder into the train, lit ridges between
+    for top, hx, w in (((21.8, 37), 10.2, 3.0), ((23.6, 41), 16.8, 2.6), ((25.4, 45), 21.4, 2.0)):
+        p.append(path(drape(top, hx, w, y - 0.2), fill=RED_DARK))
+    p.append(path(f"M21.2,36 C19.6,46 15.6,60 13.8,{num(y - 1.6)} M23.2,40.6 C21.8,52 20,64 19.2,{num(y - 1.6)}",
+                  fill="none", stroke=shade(RED, 1.3), stroke_width=0.9, stroke_linecap="round"))
+    p.append(path(mantle, fill="none", stroke=INK, stroke_width=0.7, stroke_linejoin="round"))
+    p.append(path(f"M5.6,{num(y - 0.6)}{scallops(5.6, 35.4, y - 0.6, 5, 0.7)}", fill="none", stroke=GOLD,
                   stroke_width=1.1))
-    # the lining turned out along the train's edge and down the far side
-    p.append(lining(GREEN, f"M10.8,65.2 C11.8,70 9.4,76 7,{num(y)} Q9,{num(y + 1)} 10.8,{num(y)} "
-                           f"C12.8,76 13.8,70 10.8,65.2 Z"))
-    # the fold where the train's edge turns under
-    p.append(path("M10.9,65.4 Q14.4,64.4 17,60.4", fill="none", stroke=shade(RED, 0.6), stroke_width=0.6))
-    p.append(lining(GREEN, f"M40.6,40 C41.8,52 43.6,70 43.2,{num(y)} L41.6,{num(y)} C42,70 41,52 40.6,40 Z"))
+    # the green lining: turned back along the front edge beside the tunic,
+    # along the train's outer edge, and down the far side
+    p.append(lining(GREEN, f"M27.4,44 Q25.8,64 21.2,{num(y)} L26.6,{num(y)} Q27.2,62 27.4,44 Z"))
+    p.append(lining(GREEN, f"M12.4,61.6 C10.2,67 7.6,74 5,{num(y)} Q7,{num(y + 1)} 8.8,{num(y)} "
+                           f"C10.4,74 12.4,67 12.4,61.6 Z"))
+    p.append(lining(GREEN, f"M41,40 C42.2,52 44,70 43.6,{num(y)} L42,{num(y)} C42.4,70 41.4,52 41,40 Z"))
     p += king_feet(33, 2.6)
-    tunic = fitted_tunic(BLUE, GOLD, cx=33, hem_w=5.8, chest=6, front=1.8)
+    tunic = fitted_tunic(BLUE, GOLD, cx=33, hem_w=6.6, chest=6.8, front=1.8)
     # the far side of his body, turned away, in shadow
-    far = (f"M39,29.4 Q39.8,37 36.8,43.6 Q37.4,62 38.8,{num(FOOT - 1)} L36.4,{num(FOOT - 0.8)} "
-           f"Q35.4,62 35.2,43.6 Q37.4,37 37,29.2 Z")
+    far = (f"M39.8,29.4 Q40.6,37 36.8,43.6 Q37.4,62 38.8,{num(FOOT - 1)} L36.4,{num(FOOT - 0.8)} "
+           f"Q35.4,62 35.2,43.6 Q37.8,37 37.6,29.2 Z")
     p += [tunic[0], path(far, fill=shade(BLUE, 0.64))] + tunic[1:]
-    p += bent_arm([(38.8, 31.8), (43.8, 38.4), (40.6, 43.8)], BLUE, cuff=GOLD, hand=(39.6, 44.6))
-    p.append(grip(39.6, 44.6, 1.8, 60, side=-1))
+    p += bent_arm([(39.4, 31.8), (44.4, 38.6), (40.6, 43.8)], BLUE, cuff=GOLD, hand=(39.6, 44.6))
+    p.append(fist(39.6, 44.6, 1.9, 60, side=-1))
     p.append(court_neck(33, 24.6, 29))
     p.append(path("M22.6,33.4 Q23,28.2 30.4,28.2 L35.4,28.2 Q39.4,28.6 39.6,32.6 Q33,31 22.6,33.4 Z",
                   fill=RED, stroke=INK, stroke_width=0.55))
@@ -491,9 +493,9 @@ def re_coppe(doc):
     p += bent_arm([(24.8, 31.8), (21.6, 40.6), (27.2, 38.6)], BLUE, widths=[5.2, 4.4, 3.4], cuff=GOLD,
                    hand=(28.8, 38))
     p += sceptre(30.6, 42.4, 24.0, 27.0, width=2.2)
-    p.append(grip(28.9, 37.6, 1.95, 23, side=1))
+    p.append(fist(28.9, 37.6, 2.1, 23, side=1))
     p.append(suit_sign(doc, COPPE, 13.6, 24.0, 0.74))
-    return [slab(COPPE, 9.4, 45.6), group(p, transform="translate(2.6,0)")]
+    return [slab(COPPE, 7.4, 45.6), group(p, transform="translate(2.6,0)")]
 
 
 def re_bastoni(doc):
