@@ -849,12 +849,13 @@ def sheathed_sword(x0, y0, x1, y1, width=2.6, guard=5.2, grip_len=3.0, sheath=RE
     return out
 
 
-def held_club(x, top, bottom, head=4.6, sprig=1):
+def held_club(x, top, bottom, head=4.6, sprig=1, knobs=False):
     """A short knobbly cudgel as a court holds it upright: a round head
     `head` units wide at `top`, a knot swelling the stick below it, tapering
     to a cut end at `bottom`, red on its left half and green on its right,
     three lopped branches and a sprig of yellow leaves on the `sprig` side
-    (1 right, -1 left)."""
+    (1 right, -1 left, 0 none); `knobs` sets rounded knots standing out
+    of the head's sides and top in front of its outline."""
     L = bottom - top
     r = head / 2
     prof = [(0.0, 0.0), (0.035, r * 0.8), (0.11, r), (0.2, r * 0.86), (0.3, r * 0.56), (0.5, r * 0.5),
@@ -871,16 +872,20 @@ def held_club(x, top, bottom, head=4.6, sprig=1):
     left_d = f"M{num(x)},{num(bottom)} L{num(pts[n][0])},{num(pts[n][1])} C" + " C".join(segs[n:]) + " Z"
     # knots swelling out of the head, their tops standing proud of its outline
     out = []
-    for t, s in ((0.04, -0.75), (0.07, 0.95), (0.16, -1.0), (0.13, 0.1)):
-        kx, ky = x + s * r * 0.85, top + t * L + (0.9 if abs(s) < 0.5 else 0)
-        out.append(circle(kx, ky - (1.0 if abs(s) < 0.5 else 0), r * 0.34, fill=RED if s < 0 else GREEN,
-                          stroke=INK, stroke_width=0.6))
+    knots = ((0.04, -0.75), (0.07, 0.95), (0.16, -1.0), (0.13, 0.1))
+    if knobs:
+        knots += ((0.0, -0.45), (0.02, 0.5), (0.2, 0.95))
+    for t, s in knots:
+        kx, ky = x + s * r * (0.92 if knobs else 0.85), top + t * L + (0.9 if abs(s) < 0.5 else 0)
+        out.append(circle(kx, ky - (1.0 if abs(s) < 0.5 else 0), r * (0.4 if knobs else 0.34),
+                          fill=RED if s < 0 else GREEN, stroke=INK, stroke_width=0.6))
     # a sprig of leaves from the right of the stick below its head
     sy = top + L * 0.3
     k = sprig
     if k:
         out += sprig_leaves(x, sy, r, k)
-    return club_body(out, x, top, bottom, L, r, outline, left_d)
+    out = club_body(out, x, top, bottom, L, r, outline, left_d)
+    return out
 
 
 def sprig_leaves(x, sy, r, k):

@@ -512,7 +512,7 @@ def re_bastoni(doc):
     p.append(front_lining(GREEN_DARK, top_w=3.4, hem_w=6.2))
     p += king_feet(30, 2.2)
     p += fitted_tunic(GREEN, GOLD, hem_w=5.2, band=GOLD, chest=5.8)
-    p += held_club(50.2, 27.0, 75.0, 9.2, sprig=0)
+    p += held_club(50.2, 27.0, 75.0, 9.2, sprig=0, knobs=True)
     p += bent_arm([(38.4, 31.2), (45.2, 40.4), (48.2, 48.4)], GREEN, widths=[5.4, 4.6, 3.6], cuff=GOLD,
                    hand=(50.2, 49.8))
     p.append(fist(50.2, 49.8, 2.3, 0, side=-1))
