@@ -507,7 +507,7 @@ def re_bastoni(doc):
     close, the elbow bent, its knobbly head above his shoulder. The mantle
     lined green."""
     p = [slab(BASTONI, 17.6, 42.4)]
-    p += robe(RED, 23.4, 40.4, sh=9.6, lobes=3, waist=(23.0, 38.2), swing=2.0,
+    p += robe(RED, 23.8, 39.6, sh=9.6, lobes=3, waist=(23.2, 37.8), swing=2.0,
               folds=[((21, 44), 23.6, 1.6), ((38.6, 42), 39.6, 1.8), ((37, 52), 36.8, 1.4)])
     p.append(front_lining(GREEN_DARK, top_w=3.4, hem_w=6.2))
     p += king_feet(30, 2.2)
@@ -533,8 +533,8 @@ def re_spade(doc):
     chest, the sword held upright in his right fist and the left hand
     raised open; the green mantle lined yellow hangs from broad shoulders
     and flares to the ground in deep folds."""
-    p = [slab(SPADE, 14.4, 45.6)]
-    p += robe(GREEN, 14.8, 45.2, sh=10.4, lobes=5, waist=(22.4, 37.6), swing=3.0,
+    p = [slab(SPADE, 12.6, 45.6)]
+    p += robe(GREEN, 13.2, 45.2, sh=10.4, lobes=5, waist=(22.4, 37.6), swing=3.0,
               folds=[((22.4, 38), 17.8, 2.4), ((23.6, 46), 20.8, 2.0), ((24.6, 54), 23.6, 1.6),
                      ((37.6, 38), 42.2, 2.4), ((36.4, 46), 39.2, 2.0), ((35.4, 54), 36.4, 1.6)])
     p.append(front_lining(YELLOW, top_w=3.4, hem_w=8.8))
@@ -548,13 +548,13 @@ def re_spade(doc):
     p.append(path("M28.8,38.3 Q30,38.9 31.2,38.3", fill="none", stroke=LIPS, stroke_width=0.9))
     p += bent_arm([(39.8, 31.6), (48.2, 41.0), (52.2, 36.4)], RED, widths=[6.0, 5.0, 3.9], cuff=GOLD,
                    hand=(52.6, 35.2), hand_r=1.3)
-    p.append(open_palm(52.8, 33.8, 0.95))
+    p.append(open_palm(52.7, 33.4, 1.15))
     p.append(court_neck(30, 24.6, 29))
     p.append(shoulders(GREEN, w=11.4))
     # the sword arm comes out from under the mantle at the shoulder
     p += bent_arm([(19.8, 32.4), (12.4, 36.4), (13.2, 40.2)], RED, widths=[5.6, 4.6, 3.6], cuff=GOLD,
                    hand=(13.4, 40.8))
-    p += steel_sword(13.4, 45.2, 14.75, 17.2, 3.2, 7.6, 3.8, blue=True)
+    p += steel_sword(13.4, 45.2, 14.8, 16.0, 3.2, 7.6, 3.8, blue=True)
     p.append(fist(13.5, 42, 2.2, 3, side=1))
     p += collar()
     p += court_head(30, HEAD_Y, "beard", HAIR_DARK, cut="pointed", brows="arch", nose="long")
