@@ -421,8 +421,8 @@ def court_head(cx, cy, kind="young", hair=HAIR_BROWN, turn=0.0, long_hair=False,
         if eyes_kind == "almond":
             out.append(ellipse(ex, ey, 0.95 * u, 0.55 * u, fill=INK))
         elif eyes_kind == "open":
-            out.append(ellipse(ex, ey, 1.05 * u, 0.7 * u, fill=WHITE, stroke=INK, stroke_width=0.3 * u))
-            out.append(circle(ex + look * 0.35 * u, ey, 0.55 * u, fill=INK))
+            out.append(ellipse(ex, ey, 1.1 * u, 0.75 * u, fill=WHITE, stroke=INK, stroke_width=0.3 * u))
+            out.append(circle(ex + look * 0.3 * u, ey, 0.68 * u, fill=INK))
         else:
             w, h = 1.0 * u, 1.3 * u
             out.append(rect(ex - w / 2, ey - h / 2, w, h, rx=0.3 * u, fill=INK))

@@ -229,7 +229,7 @@ def fante_bastoni(doc):
     p.append(path("M37,29.6 Q36.7,31.6 37.1,33.6 M38.6,29.6 Q38.9,31.6 38.5,33.6", fill="none",
                   stroke=YELLOW, stroke_width=0.7))
     p += ruff(31.0, 29.4, 6.2, 2.2)
-    p.append(group(profile_head(29.6, HEAD_Y, HAIR_BROWN, open_eye=True),
+    p.append(group(profile_head(29.6, HEAD_Y, HAIR_FAIR, open_eye=True),
                    transform=f"translate(29.6,{HEAD_Y}) scale(1.1) translate(-29.6,{-HEAD_Y})"))
     p.append(group(back_beret(30, 11.8, GREEN, YELLOW, RED),
                    transform=f"translate(29.4,{HEAD_Y}) scale(1.1) translate(-29.4,{-HEAD_Y})"))
@@ -248,7 +248,7 @@ def fante_spade(doc):
     p = [slab(SPADE, 17, 46.4)]
     p += court_head(30.2, HEAD_Y, "young", HAIR_BROWN, turn=-0.5, long_hair=True, **SPADE_FACE)[:1]
     L, R = ((27.2, 56), (26.6, 69.0), (27.0, 81.8)), ((32.8, 56), (35.2, 68.8), (34.8, 81.6))
-    p += legs(L, R, YELLOW, thigh=6.0, calf=6.2)
+    p += legs(L, R, YELLOW, thigh=6.0, calf=6.2, shoe=8.4)
     p += breeches(GREEN, L, R, w=7.4, band=RED, t=0.66, gather=2.3)
     p += steel_sword(48.1, 39.4, 46.8, FOOT, 2.5, 6.8, 3.8, blue=True)
     p += doublet(RED, GOLD, hem=49.6)
