@@ -20,11 +20,15 @@ def bent_arm(points, colour, **kw):
     return court_arm(points, colour, elbow=True, **kw)
 
 
-def puffs(colour, trim, cx=30, y=31.2, dx=7.6):
-    """Puffed sleeve heads on both shoulders, slashed with the trim colour."""
+def puffs(colour, trim, cx=30, y=31.2, dx=7.6, tilt=0.0):
+    """Puffed sleeve heads on both shoulders, slashed with the trim colour;
+    `tilt` drops the right-hand one (on the viewer's right) by that much
+    and raises the other, for shoulders that are not level."""
     out = []
+    y0 = y
     for s in (-1, 1):
         x = cx + s * dx
+        y = y0 + s * tilt
         out.append(ellipse(x, y, 2.7, 2.4, fill=colour, stroke=INK, stroke_width=0.55))
         out.append(path(f"M{num(x - 0.8)},{num(y - 2)} Q{num(x - 1.1)},{num(y)} {num(x - 0.7)},{num(y + 2)} "
                         f"M{num(x + 0.8)},{num(y - 2)} Q{num(x + 1.1)},{num(y)} {num(x + 0.7)},{num(y + 2)}",
@@ -128,7 +132,7 @@ def fante_denari(doc):
     knee a little bent. Red cap striped yellow, blue doublet, green
     breeches, red hose."""
     p = []
-    L, R = ((27.0, 56), (25.8, 69.0), (26.0, 81.8)), ((33.2, 56), (35.4, 68.6), (36.2, 81.6))
+    L, R = ((27.0, 56), (24.8, 68.6), (23.8, 81.8)), ((33.2, 56), (34.2, 68.8), (34.0, 81.6))
     p += legs(L, R, RED, thigh=6.6, calf=6.8, shoe=8.4)
     p += breeches(GREEN, L, R, top=42.6, w=8.0, band=GOLD, t=0.72)
     p += bent_arm([(37.4, 31.4), (42.8, 38.8), (42.8, 47.2)], BLUE, widths=[5.0, 4.2, 3.3], cuff=GOLD,
@@ -142,7 +146,7 @@ def fante_denari(doc):
                    hand=(17.7, 20.6))
     p.append(suit_sign(doc, DENARI, 17.6, 14.4, 0.68))
     p.append(fist(17.7, 20.6, 2.1, -8, side=1))
-    p += puffs(BLUE, GOLD, dx=7.4)
+    p += puffs(BLUE, GOLD, dx=7.4, tilt=0.6)
     p += court_head(31.0, HEAD_Y - 0.6, "young", HAIR_RED, turn=-1, long_hair="curls", scale=1.2,
                     eyes="almond", mouth="small")
     p += flat_cap(30.8, 11.4, RED, GOLD, None, stripes=GOLD, side=1)
