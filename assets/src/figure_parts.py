@@ -744,7 +744,10 @@ def palm_up(x, y, toward=1, size=1.0):
          f"Q{num(x + s * 4.4)},{num(y - 0.2)} {num(x + s * 3.4)},{num(y + 0.6)} "
          f"L{num(x + s * 0.4)},{num(y + 1.4)} Q{num(x - s * 1.4)},{num(y + 1.6)} "
          f"{num(x - s * 1.9)},{num(y + 0.4)} Z")
+    fingers = (f"M{num(x + s * 1.6)},{num(y + 0.05)} L{num(x + s * 3.9)},{num(y - 0.15)} "
+               f"M{num(x + s * 1.2)},{num(y + 0.8)} L{num(x + s * 3.2)},{num(y + 0.55)}")
     return group([path(d, fill=SKIN, stroke=INK, stroke_width=0.45, stroke_linejoin="round"),
+                  path(fingers, fill="none", stroke=KNUCKLE, stroke_width=0.35, stroke_linecap="round"),
                   path(f"M{num(x - s * 0.6)},{num(y - 1)} Q{num(x - s * 0.2)},{num(y - 2.8)} "
                        f"{num(x + s * 0.8)},{num(y - 2.4)} "
                        f"Q{num(x + s * 1.2)},{num(y - 1.6)} {num(x + s * 0.8)},{num(y - 1)}",
