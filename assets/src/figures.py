@@ -520,9 +520,9 @@ def re_bastoni(doc):
     p += bent_arm([(38.4, 31.2), (45.2, 40.4), (48.2, 48.4)], GREEN, widths=[5.4, 4.6, 3.6], cuff=GOLD,
                    hand=(50.2, 49.8))
     p.append(fist(50.2, 49.8, 2.3, 0, side=-1))
-    p += bent_arm([(21.4, 31.4), (17.0, 39.6), (23.2, 44.8)], GREEN, widths=[5.4, 4.6, 3.6], cuff=GOLD,
-                   hand=(25.0, 45.0))
-    p.append(fist(25.0, 45.0, 1.9, 75, side=1))
+    p += bent_arm([(21.4, 31.4), (14.6, 37.0), (20.8, 43.4)], GREEN, widths=[5.4, 4.6, 3.6], cuff=GOLD,
+                   hand=(22.4, 44.0))
+    p.append(fist(22.4, 44.0, 1.9, 80, side=1))
     p.append(court_neck(30, 24.6, 29))
     p.append(shoulders(RED, w=10))
     p += collar()
@@ -537,8 +537,8 @@ def re_spade(doc):
     chest, the sword held upright in his right fist and the left hand
     raised open; the green mantle lined yellow hangs from broad shoulders
     and flares to the ground in deep folds."""
-    p = [slab(SPADE, 12.6, 45.6)]
-    p += robe(GREEN, 13.2, 45.2, sh=10.4, lobes=5, waist=(22.4, 37.6), swing=3.0,
+    p = [slab(SPADE, 12.0, 46.2)]
+    p += robe(GREEN, 12.6, 45.6, sh=10.4, lobes=5, waist=(22.4, 37.6), swing=3.0,
               folds=[((22.4, 38), 17.8, 2.4), ((23.6, 46), 20.8, 2.0), ((24.6, 54), 23.6, 1.6),
                      ((37.6, 38), 42.2, 2.4), ((36.4, 46), 39.2, 2.0), ((35.4, 54), 36.4, 1.6)])
     p.append(front_lining(YELLOW, top_w=3.4, hem_w=8.8))
