@@ -126,11 +126,12 @@ def band_collar(colour, cx=30, y=28.6):
 
 
 def fante_denari(doc):
-    """Frontal, the head turned to the viewer's left towards the coin he
-    raises high in his right hand, the arm bent at an elbow held out wide;
-    a purse hangs from his left. He stands with his feet close, the left
-    knee a little bent. Red cap striped yellow, blue doublet, green
-    breeches, red hose."""
+    """Frontal, the head turned three-quarters to the viewer's left towards
+    the coin he grips by its rim and raises high in his right hand, the arm
+    bent at an elbow held out wide, that shoulder higher; a purse hangs
+    from his left fist. His weight is on the left leg, the right foot
+    stepping out. Auburn curls under a red cap striped yellow, blue
+    doublet, green breeches, red hose."""
     p = []
     L, R = ((27.0, 56), (24.8, 68.6), (23.8, 81.8)), ((33.2, 56), (34.2, 68.8), (34.0, 81.6))
     p += legs(L, R, RED, thigh=6.6, calf=6.8, shoe=8.4)
@@ -155,7 +156,7 @@ def fante_denari(doc):
 
 def fante_coppe(doc):
     """Frontal, the cup standing on his raised open left palm, the right
-    hand on the grip of the short sword at his belt, his weight on the
+    hand on the hilt of the short sword sheathed at his hip, his weight on the
     right leg and the left stepping out. Green beret with a red plume, red
     doublet, yellow breeches, blue hose."""
     p = [slab(COPPE, 9.0, 46.6)]
@@ -173,7 +174,7 @@ def fante_coppe(doc):
                    hand=(49.8, 19.4))
     p.append(palm_up(49.4, 18.8, 1, 1.35))
     p.append(suit_sign(doc, COPPE, 50.6, 17.6 - 11.8 * 0.52, 0.52))
-    p += puffs(RED, GOLD)
+    p += puffs(RED, GOLD, tilt=-0.5)
     p += court_head(30, HEAD_Y, "young", HAIR_DARK, turn=0.3, long_hair="short", scale=1.02,
                      brows="arch", nose="long")
     p += flat_cap(29.6, 12.4, GREEN, GREEN_DARK, RED, side=-1)
@@ -418,8 +419,9 @@ def collar(cx=30, fur=True):
 def re_denari(doc):
     """Frontal, moustached and goateed under a gold crown, the coin floating
     at the top right; a thin sword held slanting down in his right fist,
-    away from his side, the left fist on the hip. Blue tunic; blue mantle
-    lined red hanging from the shoulders and spreading to the ground."""
+    away from his side, the left fist on the hip. A knee-length blue tunic
+    with an embroidered hem over legs in yellow hose; blue mantle lined red
+    hanging from the shoulders and spreading to the ground."""
     p = [slab(DENARI, 12.2, 45)]
     dark = shade(BLUE, 0.62)
     p += robe(dark, 12.8, 46.4, sh=10.6, lobes=5, waist=(16.4, 45.0), swing=2.4,
@@ -457,8 +459,8 @@ def re_coppe(doc):
     stout gold sceptre in his right fist, the left hand at his hip and the
     cup floating at the top left. Blue tunic, red mantle hung from both
     shoulders and swept back to his right into a train on the ground in
-    falling folds, a narrow edge of its green lining turned out at the
-    train and along the far side."""
+    long falling folds, its green lining turned back beside the tunic and
+    along the train's edge, a narrow strip of it down the far side."""
     y = FOOT - 0.6
     p = []
     mantle = (f"M33,27.8 Q22.8,27.8 21.2,32.8 C19.6,40 18,47 15.2,54 "
@@ -506,10 +508,11 @@ def re_bastoni(doc):
     """Frontal with a drooping moustache, his lips closed, under a tall
     green crown, the head turned a little to his left; the red mantle
     hanging open from his shoulders over a green tunic that shows to the
-    ground, his right fist at the belt, the club standing upright at his
-    left side clear of the mantle, gripped at hip height in a fist held
-    close, the elbow bent, its knobbly head above his shoulder. The mantle
-    lined green."""
+    ground, his right fist set on the hip with the elbow out, the club
+    standing upright at his left side clear of the mantle, gripped at hip
+    height in a fist held close, the elbow bent, its knobbly head level
+    with his shoulder. The mantle, lined green, is swept back behind his
+    right side."""
     p = [slab(BASTONI, 17.6, 42.4)]
     p += robe(RED, 23.8, 39.6, sh=9.6, lobes=3, waist=(23.2, 37.8), swing=2.0,
               folds=[((21, 44), 23.6, 1.6), ((38.6, 42), 39.6, 1.8), ((37, 52), 36.8, 1.4)])
