@@ -13,7 +13,7 @@ import math
 
 from svg_kit import *  # noqa: F401,F403
 from suit_signs import coin, cup, baton, sword
-from sign_shapes import CUT, SIGN_BLUE, RIDGE, OCHRE
+from sign_shapes import CUT, SIGN_BLUE, RIDGE
 
 HAIR_FAIR = "#d9a441"
 HAIR_BROWN = "#7a4520"

@@ -379,13 +379,15 @@ def fitted_tunic(colour, trim, cx=30, hem_w=5.4, belt=43.6, band=None, chest=4.6
                     f"M{num(fx + 1.6)},{num(belt + 2)} Q{num(fx + 2.6)},{num(mid)} {num(fx + 3.2)},{num(y - 2)}",
                     fill="none", stroke=shade(colour, 0.6), stroke_width=0.6))
     if border:
-        edge = f"M{num(cx - hem_w + 0.4)},{num(y - 1.6)} Q{num(cx)},{num(y - 0.6)} {num(cx + hem_w - 0.4)},{num(y - 1.6)}"
+        half = hem_w - 0.4
+        edge = f"M{num(cx - half)},{num(y - 1.6)} Q{num(cx)},{num(y - 0.6)} {num(cx + half)},{num(y - 1.6)}"
         out += [path(edge, fill="none", stroke=INK, stroke_width=3.0),
                 path(edge, fill="none", stroke=border, stroke_width=2.2)]
+        # red stones set along the band, following its curve
         for k in range(-2, 3):
-            xx = cx + k * hem_w * 0.36
-            out.append(circle(xx, y - 1.25 + 0.5 * (1 - (k / 2.6) ** 2) * 0 - 0.45 * (1 - (k / 2.8) ** 2) + 0.45,
-                              0.5, fill=RED, stroke=INK, stroke_width=0.2))
+            t = 0.5 + k * hem_w * 0.36 / (2 * half)
+            out.append(circle(cx - half + 2 * t * half, y - 1.6 + 2 * t * (1 - t), 0.5, fill=RED, stroke=INK,
+                              stroke_width=0.2))
     out += [path(f"M{num(cx - 4.2)},{num(belt)} L{num(cx + 4.2)},{num(belt)}", stroke=INK, stroke_width=2.2),
             path(f"M{num(cx - 4.1)},{num(belt)} L{num(cx + 4.1)},{num(belt)}", stroke=trim, stroke_width=1.4),
             rect(fx - 1, belt - 1.1, 2, 2.2, fill=trim, stroke=INK, stroke_width=0.4)]
