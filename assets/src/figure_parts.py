@@ -337,7 +337,7 @@ def court_head(cx, cy, kind="young", hair=HAIR_BROWN, turn=0.0, long_hair=False,
     out = []
     if long_hair == "curls":
         # ringlets framing the face, fuller at the back of a turned head
-        rings = ([(-4.3, -1.6), (-4.6, 0.6)] if left else [(-4.6, -1.4), (-5.0, 0.8), (-4.8, 3.0)])
+        rings = ([(-3.6, -3.6)] if left else [(-4.6, -1.4), (-5.0, 0.8), (-4.8, 3.0)])
         rings += [(4.6, -1.4), (5.0, 0.8), (4.8, 3.0)] + ([(3.6, 4.4), (5.6, -3.2)] if left else [])
         for dx, dy in rings:
             out.append(circle(cx + dx, cy + dy, 1.45, fill=hair, stroke=INK, stroke_width=0.45))

@@ -149,7 +149,7 @@ def fante_denari(doc):
     p.append(fist(17.7, 20.6, 2.1, -8, side=1))
     p += puffs(BLUE, GOLD, dx=7.4, tilt=0.6)
     p += court_head(31.0, HEAD_Y - 0.6, "young", HAIR_RED, turn=-1, long_hair="curls", scale=1.2,
-                    eyes="almond", mouth="small")
+                    mouth="small")
     p += flat_cap(30.8, 11.4, RED, GOLD, None, stripes=GOLD, side=1)
     return [slab(DENARI, 18.4, 45.4), group(p, transform="translate(4,0)")]
 
@@ -241,7 +241,7 @@ def fante_bastoni(doc):
     return p
 
 
-SPADE_FACE = dict(eyes="open", brows="arch", nose="button", mouth="full")
+SPADE_FACE = dict(eyes="almond", nose="button", mouth="full")
 
 
 def fante_spade(doc):
