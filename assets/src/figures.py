@@ -450,7 +450,7 @@ def re_denari(doc):
     p += court_head(30, HEAD_Y, "goatee", HAIR_BROWN, turn=0.4, scale=1.22, tache="curled", brows="heavy",
                      eyes="almond")
     p += suit_crown(30, 15.2, CROWN[DENARI], 10.4, 6, 5)
-    p.append(suit_sign(doc, DENARI, 46.6, 13.6, 0.84))
+    p.append(suit_sign(doc, DENARI, 47.6, 13.4, 0.84))
     return p
 
 
@@ -465,14 +465,15 @@ def re_coppe(doc):
     along the train's edge, a narrow strip of it down the far side."""
     y = FOOT - 0.6
     p = []
-    mantle = (f"M33,27.8 Q22.8,27.8 21.2,32.8 C19.6,40 18,47 15.2,54 "
-              f"C12.2,61 7.6,71 5,{num(y)}{scallops(5, 36, y, 5)} L43.6,{num(y)} "
+    mantle = (f"M33,27.8 Q22.8,27.8 21.2,32.8 C18.6,38 16.4,45 16.2,53 "
+              f"C16,61 9.6,71 5,{num(y)}{scallops(5, 36, y, 5)} L43.6,{num(y)} "
               f"C44,70 41.6,50 39.8,33 Q39,28.2 33,27.8 Z")
     p.append(path(mantle, fill=RED, stroke=INK, stroke_width=0.65, stroke_linejoin="round"))
     # long folds fanning out from the shoulder into the train, lit ridges between
     for top, hx, w in (((21.8, 37), 10.2, 3.0), ((23.6, 41), 16.8, 2.6), ((25.4, 45), 21.4, 2.0)):
         p.append(path(drape(top, hx, w, y - 0.2), fill=RED_DARK))
-    p.append(path(f"M21.2,36 C19.6,46 15.6,60 13.8,{num(y - 1.6)} M23.2,40.6 C21.8,52 20,64 19.2,{num(y - 1.6)}",
+    p.append(path(f"M20.6,36 C18.4,44 17.6,54 17.4,60 C17,68 15,76 13.8,{num(y - 1.6)} "
+                  f"M23.2,40.6 C21.8,52 20,64 19.2,{num(y - 1.6)}",
                   fill="none", stroke=shade(RED, 1.3), stroke_width=0.9, stroke_linecap="round"))
     p.append(path(mantle, fill="none", stroke=INK, stroke_width=0.7, stroke_linejoin="round"))
     p.append(path(f"M5.6,{num(y - 0.6)}{scallops(5.6, 35.4, y - 0.6, 5, 0.7)}", fill="none", stroke=GOLD,
@@ -480,8 +481,8 @@ def re_coppe(doc):
     # the green lining: turned back along the front edge beside the tunic,
     # along the train's outer edge, and down the far side
     p.append(lining(GREEN, f"M27.4,44 Q25.8,64 21.2,{num(y)} L26.6,{num(y)} Q27.2,62 27.4,44 Z"))
-    p.append(lining(GREEN, f"M12.4,61.6 C10.2,67 7.6,74 5,{num(y)} Q7,{num(y + 1)} 8.8,{num(y)} "
-                           f"C10.4,74 12.4,67 12.4,61.6 Z"))
+    p.append(lining(GREEN, f"M14.2,63.4 C11.4,69 8,75 5,{num(y)} Q7,{num(y + 1)} 8.8,{num(y)} "
+                           f"C10.8,75 13.4,69 14.2,63.4 Z"))
     p.append(lining(GREEN, f"M41,40 C42.2,52 44,70 43.6,{num(y)} L42,{num(y)} C42.4,70 41.4,52 41,40 Z"))
     p += king_feet(33, 2.6)
     tunic = fitted_tunic(BLUE, GOLD, cx=33, hem_w=6.6, chest=6.8, front=1.8)
@@ -502,7 +503,7 @@ def re_coppe(doc):
                    hand=(28.8, 38))
     p += sceptre(30.6, 42.4, 24.0, 27.0, width=2.2)
     p.append(fist(28.9, 37.6, 2.1, 23, side=1))
-    p.append(suit_sign(doc, COPPE, 13.6, 24.0, 0.74))
+    p.append(suit_sign(doc, COPPE, 13.2, 24.8, 0.74))
     return [slab(COPPE, 7.4, 45.6), group(p, transform="translate(2.6,0)")]
 
 
