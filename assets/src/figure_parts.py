@@ -13,7 +13,7 @@ import math
 
 from svg_kit import *  # noqa: F401,F403
 from suit_signs import coin, cup, baton, sword
-from sign_shapes import CUT
+from sign_shapes import CUT, SIGN_BLUE, RIDGE
 
 HAIR_FAIR = "#d9a441"
 HAIR_BROWN = "#7a4520"
@@ -294,19 +294,29 @@ NOSE = "#c8845a"
 
 
 def court_head(cx, cy, kind="young", hair=HAIR_BROWN, turn=0.0, long_hair=False, beard=None, scale=1.1,
-               mouth="smile", beard_edge=0.5):
+               mouth="smile", beard_edge=0.5, eyes="dot", brows="slant", nose="line", cut="round",
+               tache="plain"):
     """A head about 8.4 units wide and 10.6 high (crown y cy-5.6, chin
     cy+5), drawn to read at 1x: dark almond eyes under dark brows, a nose
     line and a red mouth. `turn` -1 turns it three-quarters to the viewer's
     left (nose breaking the cheek line, one ear showing), small values only
     shift the features. `long_hair` True falls to the shoulders, "bob" to
-    the jaw. kind: "young", "moustache", "goatee" or "beard"; `mouth`
-    "set" closes the lips in a short straight line; `beard_edge` is the
-    width of the beard's outline (wider for a pale beard). The head is
+    the jaw, "curls" in a row of ringlets round the face to the jaw,
+    "short" cropped above the ears with a fringe parted to one side.
+    kind: "young", "moustache", "goatee" or "beard"; `mouth` "set" closes
+    the lips in a short straight line, "small" purses them, "full" draws
+    both lips; `beard_edge` is the width of the beard's outline (wider for
+    a pale beard). The features vary from head to head: `eyes` "dot",
+    "almond" (long and narrow) or "open" (the white with a dark pupil);
+    `brows` "slant", "arch" or "heavy" (thick, drawn down to the nose);
+    `nose` "line", "long" or "button"; the beard's `cut` "round",
+    "pointed" or "forked"; the moustache (`tache`) "plain", "curled" up
+    at the tips or "droopy". The head is
     drawn `scale` times that size about its centre; the eyes, brows and
     mouth are set on whole pixels of the card so that they stay crisp at 1x
     (the card must not be shifted by fractions of a unit)."""
     sc = scale
+    eyes_kind = eyes
 
     def snap_x(x):
         """The local x whose scaled image is the centre of a card pixel."""
@@ -325,7 +335,18 @@ def court_head(cx, cy, kind="young", hair=HAIR_BROWN, turn=0.0, long_hair=False,
     left = turn <= -0.8
     fx = cx - 1.7 if left else cx + turn * 1.3
     out = []
-    if long_hair:
+    if long_hair == "curls":
+        # ringlets framing the face, fuller at the back of a turned head
+        rings = ([(-3.6, -3.6)] if left else [(-4.6, -1.4), (-5.0, 0.8), (-4.8, 3.0)])
+        rings += [(4.6, -1.4), (5.0, 0.8), (4.8, 3.0)] + ([(3.6, 4.4), (5.6, -3.2)] if left else [])
+        for dx, dy in rings:
+            out.append(circle(cx + dx, cy + dy, 1.45, fill=hair, stroke=INK, stroke_width=0.45))
+        for dx, dy in rings:
+            out.append(path(f"M{q(dx - 0.5, dy - 0.3)} Q{q(dx + 0.4, dy - 0.7)} {q(dx + 0.5, dy + 0.3)}",
+                            fill="none", stroke=shade(hair, 0.6), stroke_width=0.4))
+    elif long_hair == "short":
+        pass
+    elif long_hair:
         low = 4.6 if long_hair == "bob" else 9.4
         if left:
             out.append(path(f"M{q(-2, -4)} Q{q(5.6, -4)} {q(5.6, low * 0.5)} "
@@ -365,6 +386,16 @@ def court_head(cx, cy, kind="young", hair=HAIR_BROWN, turn=0.0, long_hair=False,
                         f"L{q(3.4, 1.4)} Q{q(2.2, -2.6)} {q(0.6, -2.6)} "
                         f"Q{q(-2, -3.4)} {q(-4.3, -1.2)} Z",
                         fill=hair, stroke=INK, stroke_width=0.5, stroke_linejoin="round"))
+    elif long_hair == "short":
+        # cropped above the ears, the fringe swept from a parting on the left
+        side = cy - 0.4
+        out.append(path(f"M{num(cx - 4.5)},{num(side)} C{q(-5, -7.8)} {q(5, -7.8)} "
+                        f"{num(cx + 4.5)},{num(side)} L{q(3.9, -1.4)} "
+                        f"Q{q(2.6, -1.9)} {q(0.6, -2.8)} Q{q(-1.6, -3.4)} {q(-2.4, -3.9)} "
+                        f"Q{q(-3.2, -2.4)} {q(-3.9, -1.4)} Z",
+                        fill=hair, stroke=INK, stroke_width=0.5, stroke_linejoin="round"))
+        out.append(path(f"M{q(-1.8, -5.2)} Q{q(1.2, -4.8)} {q(3.2, -2.6)}", fill="none",
+                        stroke=shade(hair, 0.6), stroke_width=0.45))
     else:
         side = cy + (1.4 if kind == "young" else -0.6)
         fr = cy - 2.3
@@ -383,14 +414,38 @@ def court_head(cx, cy, kind="young", hair=HAIR_BROWN, turn=0.0, long_hair=False,
         base = round(cx + sc * (fx - cx))
         eyes = tuple(cx + (base + d - cx) / sc for d in (-1.5, 1.5))
     brow = BROW if hair != HAIR_GREY else "#6a645a"
+    u = 1 / sc
+    look = -1 if left else (1 if turn > 0.2 else (-1 if turn < -0.2 else 0))
     for k, ex in enumerate(eyes):
-        w, h = 1.0 / sc, 1.3 / sc
-        out.append(rect(ex - w / 2, ey - h / 2, w, h, rx=0.3 / sc, fill=INK))
         out_dir = -1 if ex < fx else 1
-        out.append(path(f"M{num(ex - out_dir * 0.9 / sc)},{num(by + 0.1 / sc)} "
-                        f"L{num(ex + out_dir * 0.9 / sc)},{num(by + 0.35 / sc)}",
-                        fill="none", stroke=brow, stroke_width=0.85 / sc, stroke_linecap="round"))
-    if not left:
+        if eyes_kind == "almond":
+            out.append(ellipse(ex, ey, 0.95 * u, 0.55 * u, fill=INK))
+        elif eyes_kind == "open":
+            out.append(ellipse(ex, ey, 1.1 * u, 0.75 * u, fill=WHITE, stroke=INK, stroke_width=0.3 * u))
+            out.append(circle(ex + look * 0.3 * u, ey, 0.68 * u, fill=INK))
+        else:
+            w, h = 1.0 * u, 1.3 * u
+            out.append(rect(ex - w / 2, ey - h / 2, w, h, rx=0.3 * u, fill=INK))
+        if brows == "arch":
+            out.append(path(f"M{num(ex - 1.1 * u)},{num(by + 0.5 * u)} Q{num(ex)},{num(by - 0.7 * u)} "
+                            f"{num(ex + 1.1 * u)},{num(by + 0.5 * u)}",
+                            fill="none", stroke=brow, stroke_width=0.7 * u, stroke_linecap="round"))
+        elif brows == "heavy":
+            out.append(path(f"M{num(ex + out_dir * 1.2 * u)},{num(by - 0.1 * u)} "
+                            f"L{num(ex - out_dir * 1.1 * u)},{num(by + 0.5 * u)}",
+                            fill="none", stroke=brow, stroke_width=1.15 * u, stroke_linecap="round"))
+        else:
+            out.append(path(f"M{num(ex - out_dir * 0.9 * u)},{num(by + 0.1 * u)} "
+                            f"L{num(ex + out_dir * 0.9 * u)},{num(by + 0.35 * u)}",
+                            fill="none", stroke=brow, stroke_width=0.85 * u, stroke_linecap="round"))
+    if not left and nose == "long":
+        out.append(path(f"M{at(fx + 0.2, -0.8)} L{at(fx + 0.6 + turn * 0.3, 2.0)} "
+                        f"Q{at(fx + 0.2, 2.5)} {at(fx - 0.6, 2.1)}", fill="none", stroke=NOSE,
+                        stroke_width=0.55, stroke_linejoin="round"))
+    elif not left and nose == "button":
+        out.append(path(f"M{at(fx - 0.8, 1.3)} Q{at(fx, 2.1)} {at(fx + 0.8, 1.3)}", fill="none",
+                        stroke=NOSE, stroke_width=0.55, stroke_linecap="round"))
+    elif not left:
         out.append(path(f"M{at(fx + 0.1, -0.2)} L{at(fx + 0.5 + turn * 0.3, 1.6)} "
                         f"L{at(fx - 0.4, 1.8)}", fill="none", stroke=NOSE, stroke_width=0.5,
                         stroke_linejoin="round"))
@@ -398,7 +453,23 @@ def court_head(cx, cy, kind="young", hair=HAIR_BROWN, turn=0.0, long_hair=False,
     if kind == "young":
         for s in ((-1, 1) if not left else (1,)):
             out.append(circle(fx + s * 2.4 + (0.4 if left else 0), cy + 2, 0.85, fill=CHEEK, fill_opacity=0.8))
-    if kind == "beard":
+    if kind == "beard" and cut != "round":
+        # a longer beard: to one point, or parted at the chin into two
+        tip = 9.6 if cut == "pointed" else 9.0
+        end = (f"Q{q(-3.6, 7.4)} {at(mx - 0.3, tip)} Q{q(3.6, 7.4)} {q(4.2, 0.4)} " if cut == "pointed" else
+               f"Q{q(-4.0, 7.2)} {at(mx - 1.4, tip)} Q{at(mx - 0.6, 7.6)} {at(mx, 7.2)} "
+               f"Q{at(mx + 0.6, 7.6)} {at(mx + 1.4, tip)} Q{q(4.0, 7.2)} {q(4.2, 0.4)} ")
+        out.append(path(f"M{q(-4.2, 0.4)} {end}"
+                        f"Q{q(3.2, 3.6)} {at(mx, 3.4)} "
+                        f"Q{q(-3.2, 3.6)} {q(-4.2, 0.4)} Z",
+                        fill=beard, stroke=INK, stroke_width=beard_edge, stroke_linejoin="round"))
+        out.append(path(f"M{at(mx - 1.8, 5.2)} Q{at(mx - 1.6, 7)} {at(mx - 0.8, 8)} "
+                        f"M{at(mx + 1.8, 5.2)} Q{at(mx + 1.6, 7)} {at(mx + 0.8, 8)}",
+                        fill="none", stroke=shade(beard, 0.6), stroke_width=0.4))
+        my = ey + 4 / sc
+        out.append(path(f"M{num(mx - 0.85)},{num(my)} L{num(mx + 0.85)},{num(my)}",
+                        stroke=LIPS, stroke_width=0.9 / sc, stroke_linecap="round"))
+    elif kind == "beard":
         out.append(path(f"M{q(-4.2, 0.4)} Q{q(-4.2, 6.6)} {at(mx, 8.4)} "
                         f"Q{q(4.2, 6.6)} {q(4.2, 0.4)} "
                         f"Q{q(3.2, 3.6)} {at(mx, 3.4)} "
@@ -409,6 +480,18 @@ def court_head(cx, cy, kind="young", hair=HAIR_BROWN, turn=0.0, long_hair=False,
                         stroke=LIPS, stroke_width=0.9 / sc, stroke_linecap="round"))
         out.append(path(f"M{at(mx - 1, 5.4)} Q{at(mx, 7.2)} {at(mx + 1, 5.4)}",
                         fill="none", stroke=shade(beard, 0.7), stroke_width=0.4))
+    elif mouth == "small":
+        my = ey + 4 / sc
+        out.append(path(f"M{num(mx - 0.6)},{num(my)} Q{num(mx)},{num(my - 0.35)} {num(mx + 0.6)},{num(my)}",
+                        fill="none", stroke=LIPS, stroke_width=0.85 / sc, stroke_linecap="round"))
+        out.append(ellipse(mx, my + 0.55 / sc, 0.45 / sc, 0.3 / sc, fill=shade(LIPS, 0.85)))
+    elif mouth == "full":
+        my = ey + 4 / sc
+        out.append(path(f"M{num(mx - 1.1)},{num(my)} Q{num(mx - 0.5)},{num(my - 0.6)} {num(mx)},{num(my - 0.25)} "
+                        f"Q{num(mx + 0.5)},{num(my - 0.6)} {num(mx + 1.1)},{num(my)} "
+                        f"Q{num(mx)},{num(my + 1.1)} {num(mx - 1.1)},{num(my)} Z", fill=LIPS))
+        out.append(path(f"M{num(mx - 1.0)},{num(my)} L{num(mx + 1.0)},{num(my)}", stroke=shade(LIPS, 0.55),
+                        stroke_width=0.3))
     elif mouth == "set":
         my = ey + 4.5 / sc
         out.append(path(f"M{num(mx - 0.6)},{num(my)} L{num(mx + 0.6)},{num(my)}",
@@ -423,7 +506,20 @@ def court_head(cx, cy, kind="young", hair=HAIR_BROWN, turn=0.0, long_hair=False,
                         f"Q{at(mx + 1, 6.6)} {at(mx + 1.4, 4.2)} Q{at(mx, 4.8)} "
                         f"{at(mx - 1.4, 4.2)} Z", fill=beard, stroke=INK, stroke_width=0.4,
                         stroke_linejoin="round"))
-    if kind in ("moustache", "beard", "goatee"):
+    if kind in ("moustache", "beard", "goatee") and tache == "curled":
+        out.append(path(f"M{at(mx - 3.3, 1.6)} Q{at(mx - 3.2, 3.2)} {at(mx - 1.6, 2.8)} "
+                        f"Q{at(mx - 0.8, 2.5)} {at(mx, 2.9)} Q{at(mx + 0.8, 2.5)} {at(mx + 1.6, 2.8)} "
+                        f"Q{at(mx + 3.2, 3.2)} {at(mx + 3.3, 1.6)} Q{at(mx + 3.6, 2.6)} {at(mx + 2.4, 3.4)} "
+                        f"Q{at(mx + 1, 3.8)} {at(mx, 3.3)} Q{at(mx - 1, 3.8)} {at(mx - 2.4, 3.4)} "
+                        f"Q{at(mx - 3.6, 2.6)} {at(mx - 3.3, 1.6)} Z",
+                        fill=shade(beard, 0.75), stroke=INK, stroke_width=0.35, stroke_linejoin="round"))
+    elif kind in ("moustache", "beard", "goatee") and tache == "droopy":
+        out.append(path(f"M{at(mx, 2.2)} Q{at(mx - 1.8, 1.6)} {at(mx - 2.6, 3.0)} L{at(mx - 2.9, 5.2)} "
+                        f"L{at(mx - 2.1, 5.2)} Q{at(mx - 1.9, 3.4)} {at(mx, 3.1)} "
+                        f"Q{at(mx + 1.9, 3.4)} {at(mx + 2.1, 5.2)} L{at(mx + 2.9, 5.2)} L{at(mx + 2.6, 3.0)} "
+                        f"Q{at(mx + 1.8, 1.6)} {at(mx, 2.2)} Z",
+                        fill=shade(beard, 0.75), stroke=INK, stroke_width=0.35, stroke_linejoin="round"))
+    elif kind in ("moustache", "beard", "goatee"):
         out.append(path(f"M{at(mx - 2.8, 3.2)} Q{at(mx - 1.6, 1.5)} {at(mx, 2.2)} "
                         f"Q{at(mx + 1.6, 1.5)} {at(mx + 2.8, 3.2)} "
                         f"Q{at(mx + 1.4, 2.7)} {at(mx, 2.9)} "
@@ -607,6 +703,39 @@ def grip(x, y, r=1.75, angle=0.0, side=1):
                  transform=f"translate({num(x)},{num(y)}) rotate({num(angle)})")
 
 
+KNUCKLE = "#9a5a3a"
+
+
+def fist(x, y, r=1.9, angle=0.0, side=1):
+    """A hand closed round a grip passing upright through (x, y) (turned by
+    `angle`): the four bent fingers stacked down side `side`, each a
+    rounded knuckle standing out of the hand's edge, the line of the middle
+    knuckles where they bend round the grip, and the thumb laid across the
+    grip above them, its tip on the first finger. Whatever it holds is
+    drawn first, showing above and below the hand."""
+    s = side
+    k = r / 2
+    # the hand's outline: the heel of the hand on the far side, then the
+    # four knuckles down the near side
+    d = (f"M{num(-s * 0.9 * r)},{num(-0.8 * r)} Q{num(-s * 0.7 * r)},{num(-1.05 * r)} {num(s * 0.2 * r)},{num(-r)} ")
+    for i in range(4):
+        y0 = -r + i * k
+        d += (f"Q{num(s * 1.25 * r)},{num(y0 - 0.05 * r)} {num(s * 1.2 * r)},{num(y0 + 0.5 * k)} "
+              f"Q{num(s * 1.25 * r)},{num(y0 + k)} {num(s * (0.95 if i < 3 else 0.6) * r)},{num(y0 + k)} ")
+    d += f"Q{num(-s * 0.3 * r)},{num(1.1 * r)} {num(-s * 0.9 * r)},{num(0.6 * r)} Z"
+    lines = f"M{num(s * 0.35 * r)},{num(-0.75 * r)} Q{num(s * 0.5 * r)},0 {num(s * 0.3 * r)},{num(0.85 * r)} "
+    lines += " ".join(f"M{num(s * 0.42 * r)},{num(-r + i * k)} L{num(s * 1.05 * r)},{num(-r + i * k)}"
+                      for i in (1, 2, 3))
+    thumb = (f"M{num(-s * 0.95 * r)},{num(-0.1 * r)} Q{num(-s * 0.6 * r)},{num(-0.95 * r)} "
+             f"{num(s * 0.1 * r)},{num(-0.85 * r)} Q{num(s * 0.7 * r)},{num(-0.7 * r)} "
+             f"{num(s * 0.55 * r)},{num(-0.35 * r)} Q{num(-s * 0.1 * r)},{num(-0.35 * r)} "
+             f"{num(-s * 0.75 * r)},{num(0.35 * r)} Z")
+    return group([path(d, fill=SKIN, stroke=INK, stroke_width=0.45, stroke_linejoin="round"),
+                  path(lines, fill="none", stroke=KNUCKLE, stroke_width=0.4, stroke_linecap="round"),
+                  path(thumb, fill=SKIN, stroke=INK, stroke_width=0.4, stroke_linejoin="round")],
+                 transform=f"translate({num(x)},{num(y)}) rotate({num(angle)})")
+
+
 def palm_up(x, y, toward=1, size=1.0):
     """An open hand held flat, palm up, fingers towards side `toward`: a
     ledge for a cup to stand on, the thumb showing above."""
@@ -615,7 +744,10 @@ def palm_up(x, y, toward=1, size=1.0):
          f"Q{num(x + s * 4.4)},{num(y - 0.2)} {num(x + s * 3.4)},{num(y + 0.6)} "
          f"L{num(x + s * 0.4)},{num(y + 1.4)} Q{num(x - s * 1.4)},{num(y + 1.6)} "
          f"{num(x - s * 1.9)},{num(y + 0.4)} Z")
+    fingers = (f"M{num(x + s * 1.6)},{num(y + 0.05)} L{num(x + s * 3.9)},{num(y - 0.15)} "
+               f"M{num(x + s * 1.2)},{num(y + 0.8)} L{num(x + s * 3.2)},{num(y + 0.55)}")
     return group([path(d, fill=SKIN, stroke=INK, stroke_width=0.45, stroke_linejoin="round"),
+                  path(fingers, fill="none", stroke=KNUCKLE, stroke_width=0.35, stroke_linecap="round"),
                   path(f"M{num(x - s * 0.6)},{num(y - 1)} Q{num(x - s * 0.2)},{num(y - 2.8)} "
                        f"{num(x + s * 0.8)},{num(y - 2.4)} "
                        f"Q{num(x + s * 1.2)},{num(y - 1.6)} {num(x + s * 0.8)},{num(y - 1)}",
@@ -658,11 +790,12 @@ STEEL_SHADE = "#939eab"
 STEEL_RIDGE = "#3d4652"
 
 
-def steel_sword(x0, y0, x1, y1, width=2.2, guard=6.0, grip_len=3.6):
+def steel_sword(x0, y0, x1, y1, width=2.2, guard=6.0, grip_len=3.6, blue=False):
     """A straight sword held in the hand: a steel-grey blade, lit on one
     side of a dark ridge and shaded on the other, from the guard to the
     point (x1, y1), a gold guard with knobbed ends, a gold grip and round
-    pommel at (x0, y0)."""
+    pommel at (x0, y0). `blue` draws the blade in the blue steel of the
+    suit's own swords, with their dark blue ridge and a bound grip."""
     a = math.atan2(y1 - y0, x1 - x0)
     ux, uy = math.cos(a), math.sin(a)
     px, py = -uy, ux
@@ -675,11 +808,13 @@ def steel_sword(x0, y0, x1, y1, width=2.2, guard=6.0, grip_len=3.6):
              f"L{num(gx - px * w)},{num(gy - py * w)} Z")
     half = (f"M{num(gx)},{num(gy)} L{num(gx + px * w)},{num(gy + py * w)} "
             f"L{num(x1 - ux * tip + px * w)},{num(y1 - uy * tip + py * w)} L{num(x1)},{num(y1)} Z")
-    out = [path(blade, fill=STEEL_BLADE),
-           path(half, fill=STEEL_SHADE),
+    lit, dark, ridge = (SIGN_BLUE, shade(SIGN_BLUE, 0.86), RIDGE) if blue else \
+        (STEEL_BLADE, STEEL_SHADE, STEEL_RIDGE)
+    out = [path(blade, fill=lit),
+           path(half, fill=dark),
            path(blade, fill="none", stroke=INK, stroke_width=0.8, stroke_linejoin="round"),
            path(f"M{num(gx + ux)},{num(gy + uy)} L{num(x1 - ux * tip * 0.6)},{num(y1 - uy * tip * 0.6)}",
-                stroke=STEEL_RIDGE, stroke_width=0.5),
+                stroke=ridge, stroke_width=0.9 if blue else 0.5),
            limb([(x0 + ux * 0.8, y0 + uy * 0.8), (gx, gy)], 1.4, GOLD, ow=0.4),
            limb([(gx - px * g, gy - py * g), (gx + px * g, gy + py * g)], 1.2, GOLD, ow=0.4)]
     for s in (-1, 1):
@@ -689,12 +824,41 @@ def steel_sword(x0, y0, x1, y1, width=2.2, guard=6.0, grip_len=3.6):
     return out
 
 
-def held_club(x, top, bottom, head=4.6, sprig=1):
+def sheathed_sword(x0, y0, x1, y1, width=2.6, guard=5.2, grip_len=3.0, sheath=RED_DARK):
+    """A short sword in its scabbard as it hangs from the belt: the round
+    gold pommel at (x0, y0), the grip and a gold cross-guard, then the
+    leather scabbard, a gold locket at its mouth and a gold chape at its
+    rounded end (x1, y1)."""
+    a = math.atan2(y1 - y0, x1 - x0)
+    ux, uy = math.cos(a), math.sin(a)
+    px, py = -uy, ux
+    gx, gy = x0 + ux * (grip_len + 1.2), y0 + uy * (grip_len + 1.2)
+    w, g = width / 2, guard / 2
+
+    def at(t, side):
+        return f"{num(gx + ux * t + px * side)},{num(gy + uy * t + py * side)}"
+    L = math.hypot(x1 - gx, y1 - gy)
+    body = (f"M{at(0.4, w)} L{at(L - 1.4, w * 0.9)} Q{at(L + 0.2, w * 0.6)} {at(L, 0)} "
+            f"Q{at(L + 0.2, -w * 0.6)} {at(L - 1.4, -w * 0.9)} L{at(0.4, -w)} Z")
+    chape = (f"M{at(L - 2.6, w * 0.93)} L{at(L - 1.4, w * 0.9)} Q{at(L + 0.2, w * 0.6)} {at(L, 0)} "
+             f"Q{at(L + 0.2, -w * 0.6)} {at(L - 1.4, -w * 0.9)} L{at(L - 2.6, -w * 0.93)} Z")
+    out = [path(body, fill=sheath, stroke=INK, stroke_width=0.6, stroke_linejoin="round"),
+           path(f"M{at(1.6, w * 0.35)} L{at(L - 2.8, w * 0.3)}", stroke=shade(sheath, 1.5), stroke_width=0.5),
+           path(chape, fill=GOLD, stroke=INK, stroke_width=0.45, stroke_linejoin="round"),
+           limb([(gx + ux * 0.4, gy + uy * 0.4), (gx + ux * 2.0, gy + uy * 2.0)], width + 0.5, GOLD, ow=0.45),
+           limb([(x0 + ux * 0.8, y0 + uy * 0.8), (gx, gy)], 1.5, BROWN, ow=0.4),
+           limb([(gx - px * g, gy - py * g), (gx + px * g, gy + py * g)], 1.2, GOLD, ow=0.4),
+           circle(x0 + ux * 0.4, y0 + uy * 0.4, 1.25, fill=GOLD, stroke=INK, stroke_width=0.45)]
+    return out
+
+
+def held_club(x, top, bottom, head=4.6, sprig=1, knobs=False):
     """A short knobbly cudgel as a court holds it upright: a round head
     `head` units wide at `top`, a knot swelling the stick below it, tapering
     to a cut end at `bottom`, red on its left half and green on its right,
     three lopped branches and a sprig of yellow leaves on the `sprig` side
-    (1 right, -1 left)."""
+    (1 right, -1 left, 0 none); `knobs` sets rounded knots standing out
+    of the head's sides and top in front of its outline."""
     L = bottom - top
     r = head / 2
     prof = [(0.0, 0.0), (0.035, r * 0.8), (0.11, r), (0.2, r * 0.86), (0.3, r * 0.56), (0.5, r * 0.5),
@@ -711,19 +875,34 @@ def held_club(x, top, bottom, head=4.6, sprig=1):
     left_d = f"M{num(x)},{num(bottom)} L{num(pts[n][0])},{num(pts[n][1])} C" + " C".join(segs[n:]) + " Z"
     # knots swelling out of the head, their tops standing proud of its outline
     out = []
-    for t, s in ((0.04, -0.75), (0.07, 0.95), (0.16, -1.0), (0.13, 0.1)):
-        kx, ky = x + s * r * 0.85, top + t * L + (0.9 if abs(s) < 0.5 else 0)
-        out.append(circle(kx, ky - (1.0 if abs(s) < 0.5 else 0), r * 0.34, fill=RED if s < 0 else GREEN,
-                          stroke=INK, stroke_width=0.6))
+    knots = ((0.04, -0.75), (0.07, 0.95), (0.16, -1.0), (0.13, 0.1))
+    if knobs:
+        knots += ((0.0, -0.45), (0.02, 0.5), (0.2, 0.95))
+    for t, s in knots:
+        kx, ky = x + s * r * (0.92 if knobs else 0.85), top + t * L + (0.9 if abs(s) < 0.5 else 0)
+        out.append(circle(kx, ky - (1.0 if abs(s) < 0.5 else 0), r * (0.4 if knobs else 0.34),
+                          fill=RED if s < 0 else GREEN, stroke=INK, stroke_width=0.6))
     # a sprig of leaves from the right of the stick below its head
     sy = top + L * 0.3
     k = sprig
+    if k:
+        out += sprig_leaves(x, sy, r, k)
+    out = club_body(out, x, top, bottom, L, r, outline, left_d)
+    return out
+
+
+def sprig_leaves(x, sy, r, k):
+    out = []
     out.append(path(f"M{num(x + k * r * 0.6)},{num(sy)} Q{num(x + k * (r + 1.4))},{num(sy - 0.2)} "
                     f"{num(x + k * (r + 2.2))},{num(sy - 1.8)}", fill="none", stroke=INK, stroke_width=0.8,
                     stroke_linecap="round"))
     for lx, ly, rot in ((r + 2.6, -3.2, 20), (r + 3.6, -0.8, 80), (r + 1.2, -2.6, -30)):
         out.append(ellipse(x + k * lx, sy + ly, 0.85, 1.5, fill=YELLOW, stroke=INK, stroke_width=0.4,
                            transform=f"rotate({k * rot} {num(x + k * lx)} {num(sy + ly)})"))
+    return out
+
+
+def club_body(out, x, top, bottom, L, r, outline, left_d):
     # lopped branches standing out of the stick, slanting up
     for t, s in ((0.4, -1), (0.7, 1), (0.9, -1)):
         ky = top + t * L
@@ -742,10 +921,10 @@ def held_club(x, top, bottom, head=4.6, sprig=1):
     return out
 
 
-def leafy_branch(x0, y0, x1, y1, leaves=7, size=1.0):
+def leafy_branch(x0, y0, x1, y1, leaves=7, size=1.0, broad=1.0):
     """A green branch from the hand at (x0, y0) to its tip (x1, y1), with
     broad leaves, each outlined with a dark midrib, set alternately so
-    that they stay apart at 1x."""
+    that they stay apart at 1x; `broad` widens the leaves by that much."""
     out = [path(f"M{num(x0)},{num(y0)} Q{num((x0 + x1) / 2 + 1.2)},{num((y0 + y1) / 2 + 0.6)} {num(x1)},{num(y1)}",
                 fill="none", stroke=INK, stroke_width=1.9, stroke_linecap="round"),
            path(f"M{num(x0)},{num(y0)} Q{num((x0 + x1) / 2 + 1.2)},{num((y0 + y1) / 2 + 0.6)} {num(x1)},{num(y1)}",
@@ -758,7 +937,7 @@ def leafy_branch(x0, y0, x1, y1, leaves=7, size=1.0):
         la = a + side * 0.75 if k < leaves - 1 else a
         L = 4.4 * size
         tx, ty = bx + math.cos(la) * L, by + math.sin(la) * L
-        nx, ny = -math.sin(la) * 1.7 * size, math.cos(la) * 1.7 * size
+        nx, ny = -math.sin(la) * 1.7 * size * broad, math.cos(la) * 1.7 * size * broad
         mx, my = (bx + tx) / 2, (by + ty) / 2
         out.append(path(f"M{num(bx)},{num(by)} Q{num(mx + nx)},{num(my + ny)} {num(tx)},{num(ty)} "
                         f"Q{num(mx - nx)},{num(my - ny)} {num(bx)},{num(by)} Z",

@@ -20,11 +20,15 @@ def bent_arm(points, colour, **kw):
     return court_arm(points, colour, elbow=True, **kw)
 
 
-def puffs(colour, trim, cx=30, y=31.2, dx=7.6):
-    """Puffed sleeve heads on both shoulders, slashed with the trim colour."""
+def puffs(colour, trim, cx=30, y=31.2, dx=7.6, tilt=0.0):
+    """Puffed sleeve heads on both shoulders, slashed with the trim colour;
+    `tilt` drops the right-hand one (on the viewer's right) by that much
+    and raises the other, for shoulders that are not level."""
     out = []
+    y0 = y
     for s in (-1, 1):
         x = cx + s * dx
+        y = y0 + s * tilt
         out.append(ellipse(x, y, 2.7, 2.4, fill=colour, stroke=INK, stroke_width=0.55))
         out.append(path(f"M{num(x - 0.8)},{num(y - 2)} Q{num(x - 1.1)},{num(y)} {num(x - 0.7)},{num(y + 2)} "
                         f"M{num(x + 0.8)},{num(y - 2)} Q{num(x + 1.1)},{num(y)} {num(x + 0.7)},{num(y + 2)}",
@@ -122,35 +126,37 @@ def band_collar(colour, cx=30, y=28.6):
 
 
 def fante_denari(doc):
-    """Frontal, the head turned to the viewer's left towards the coin he
-    raises high in his right hand, the arm bent at an elbow held out wide;
-    a purse hangs from his left. He stands with his feet close, the left
-    knee a little bent. Red cap striped yellow, blue doublet, green
-    breeches, red hose."""
+    """Frontal, the head turned three-quarters to the viewer's left towards
+    the coin he grips by its rim and raises high in his right hand, the arm
+    bent at an elbow held out wide, that shoulder higher; a purse hangs
+    from his left fist. His weight is on the left leg, the right foot
+    stepping out. Auburn curls under a red cap striped yellow, blue
+    doublet, green breeches, red hose."""
     p = []
-    L, R = ((27.0, 56), (25.8, 69.0), (26.2, 81.8)), ((33.2, 56), (34.8, 68.6), (35.0, 81.6))
-    p += legs(L, R, RED, thigh=6.9, calf=7.0)
-    p += breeches(GREEN, L, R, top=42.6, w=8.4, band=GOLD, t=0.72)
-    p += bent_arm([(38.2, 31.2), (43.8, 38.6), (43.4, 47.6)], BLUE, widths=[5.2, 4.4, 3.4], cuff=GOLD,
-                   hand=(43.4, 47.6))
-    p.append(group(purse(43.4, 48.8, RED), transform="translate(43.4,48.8) scale(1.35) translate(-43.4,-48.8)"))
-    p.append(grip(43.4, 48, 1.85, 90, side=-1))
-    p += doublet(BLUE, GOLD, waist=42.6, hem=47.4, w=8.8)
-    p.append(court_neck(30, 24.6, 29.2))
+    L, R = ((27.0, 56), (24.8, 68.6), (23.8, 81.8)), ((33.2, 56), (34.2, 68.8), (34.0, 81.6))
+    p += legs(L, R, RED, thigh=6.6, calf=6.8, shoe=8.4)
+    p += breeches(GREEN, L, R, top=42.6, w=8.0, band=GOLD, t=0.72)
+    p += bent_arm([(37.4, 31.4), (42.8, 38.8), (42.8, 47.2)], BLUE, widths=[5.0, 4.2, 3.3], cuff=GOLD,
+                   hand=(42.8, 47.6))
+    p.append(group(purse(42.8, 48.8, RED), transform="translate(42.8,48.8) scale(1.35) translate(-42.8,-48.8)"))
+    p.append(fist(42.8, 48.2, 1.85, 0, side=-1))
+    p += doublet(BLUE, GOLD, waist=42.6, hem=47.4, w=7.8)
+    p.append(court_neck(30.4, 24.0, 29.2, w=3.0))
     p.append(band_collar(GOLD))
-    p += bent_arm([(22.6, 30.4), (16.6, 26.4), (17.4, 21.6)], BLUE, widths=[5.2, 4.4, 3.4], cuff=GOLD,
-                   hand=(17.5, 20.8))
-    p.append(suit_sign(doc, DENARI, 17.8, 12.2, 0.68))
-    p.append(grip(17.7, 19.5, 1.95, -8))
-    p += puffs(BLUE, GOLD, dx=8.4)
-    p += court_head(31.0, HEAD_Y + 0.3, "young", HAIR_BROWN, turn=-0.6, long_hair="bob", scale=1.3)
-    p += flat_cap(31.0, 11.5, RED, GOLD, None, stripes=GOLD, side=1)
+    p += bent_arm([(23.2, 30.6), (16.8, 27.4), (17.6, 21.8)], BLUE, widths=[5.0, 4.2, 3.3], cuff=GOLD,
+                   hand=(17.7, 20.6))
+    p.append(suit_sign(doc, DENARI, 17.6, 14.4, 0.68))
+    p.append(fist(17.7, 20.6, 2.1, -8, side=1))
+    p += puffs(BLUE, GOLD, dx=7.4, tilt=0.6)
+    p += court_head(31.0, HEAD_Y - 0.6, "young", HAIR_RED, turn=-1, long_hair="curls", scale=1.2,
+                    mouth="small")
+    p += flat_cap(30.8, 11.4, RED, GOLD, None, stripes=GOLD, side=1)
     return [slab(DENARI, 18.4, 45.4), group(p, transform="translate(4,0)")]
 
 
 def fante_coppe(doc):
     """Frontal, the cup standing on his raised open left palm, the right
-    hand on the grip of the short sword at his belt, his weight on the
+    hand on the hilt of the short sword sheathed at his hip, his weight on the
     right leg and the left stepping out. Green beret with a red plume, red
     doublet, yellow breeches, blue hose."""
     p = [slab(COPPE, 9.0, 46.6)]
@@ -158,18 +164,19 @@ def fante_coppe(doc):
     p += legs(L, R, BLUE, shoe=8.6)
     p += breeches(YELLOW, L, R, w=9.2, band=RED)
     p += doublet(RED, GOLD)
-    p += steel_sword(21.8, 41.2, 12.6, 57.0, 2.4, 5.6, 3.4)
+    p += sheathed_sword(22.2, 40.6, 12.8, 56.6, sheath=BROWN)
     p.append(court_neck(30, 24.6, 29.2))
     p.append(band_collar(WHITE))
-    p += bent_arm([(22.6, 31.2), (18.8, 37.4), (20.4, 42.4)], RED, widths=[5.0, 4.2, 3.2], cuff=GOLD,
-                   hand=(20.9, 43.2))
-    p.append(grip(20.9, 43.2, 1.8, 49, side=-1))
+    p += bent_arm([(22.6, 31.2), (18.2, 36.8), (20.2, 41.6)], RED, widths=[5.0, 4.2, 3.2], cuff=GOLD,
+                   hand=(21.2, 42.4))
+    p.append(fist(21.2, 42.4, 1.85, 30, side=1))
     p += bent_arm([(37.4, 31.2), (45.8, 32.4), (49.6, 20.6)], RED, widths=[5.0, 4.2, 3.2], cuff=GOLD,
                    hand=(49.8, 19.4))
-    p.append(palm_up(49.6, 18.8, 1, 1.2))
+    p.append(palm_up(49.4, 18.8, 1, 1.35))
     p.append(suit_sign(doc, COPPE, 50.6, 17.6 - 11.8 * 0.52, 0.52))
-    p += puffs(RED, GOLD)
-    p += court_head(30, HEAD_Y, "young", HAIR_BROWN, turn=0.3, long_hair="bob", scale=1.02)
+    p += puffs(RED, GOLD, tilt=-0.5)
+    p += court_head(30, HEAD_Y, "young", HAIR_DARK, turn=0.3, long_hair="short", scale=1.02,
+                     brows="arch", nose="long")
     p += flat_cap(29.6, 12.4, GREEN, GREEN_DARK, RED, side=-1)
     return p
 
@@ -206,7 +213,7 @@ def fante_bastoni(doc):
     p += breeches(BLUE, L, R, w=7.6, band=YELLOW, gather=2.3)
     # the far arm, behind his back: only the elbow and the hand show
     p += bent_arm([(26.4, 31.8), (22.4, 39.4), (22.6, 46)], GREEN, cuff=YELLOW, hand=(22.7, 47.4))
-    p.append(grip(22.7, 47.4, 2.0, 4, side=1))
+    p.append(fist(22.7, 47.4, 2.0, 4, side=1))
     back = ("M23.8,32.6 Q24.6,29 30.4,28.8 Q36.6,28.6 39,30.8 L39.4,34.4 Q38,40 36.8,43.6 L39,48.4 "
             "L24,48.4 L25.8,43.6 Q25.4,38.6 23.8,32.6 Z")
     p.append(path(back, fill=YELLOW, stroke=INK, stroke_width=0.6, stroke_linejoin="round"))
@@ -221,17 +228,20 @@ def fante_bastoni(doc):
     p.append(path("M25.8,43.6 L36.8,43.6", stroke=INK, stroke_width=2.0))
     p.append(path("M25.9,43.6 L36.7,43.6", stroke=GREEN, stroke_width=1.3))
     p += held_club(46.2, 17.4, 56.4, 8.4)
-    p += bent_arm([(37.8, 31.6), (42.4, 38.8), (45.6, 43.6)], GREEN, cuff=YELLOW, hand=(46.2, 45))
-    p.append(grip(46.2, 45, 2.6, 0, side=-1))
+    p += bent_arm([(37.8, 31.6), (41.2, 40.4), (44.8, 45.6)], GREEN, cuff=YELLOW, hand=(46.2, 46.2))
+    p.append(fist(46.2, 46.2, 2.5, 0, side=-1))
     p.append(ellipse(37.8, 31.6, 2.8, 2.4, fill=GREEN, stroke=INK, stroke_width=0.55))
     p.append(path("M37,29.6 Q36.7,31.6 37.1,33.6 M38.6,29.6 Q38.9,31.6 38.5,33.6", fill="none",
                   stroke=YELLOW, stroke_width=0.7))
     p += ruff(31.0, 29.4, 6.2, 2.2)
-    p.append(group(profile_head(29.6, HEAD_Y, HAIR_BROWN, open_eye=True),
+    p.append(group(profile_head(29.6, HEAD_Y, HAIR_FAIR, open_eye=True),
                    transform=f"translate(29.6,{HEAD_Y}) scale(1.1) translate(-29.6,{-HEAD_Y})"))
     p.append(group(back_beret(30, 11.8, GREEN, YELLOW, RED),
                    transform=f"translate(29.4,{HEAD_Y}) scale(1.1) translate(-29.4,{-HEAD_Y})"))
     return p
+
+
+SPADE_FACE = dict(eyes="almond", nose="button", mouth="full")
 
 
 def fante_spade(doc):
@@ -241,21 +251,21 @@ def fante_spade(doc):
     with a blue plume, red doublet, short green breeches showing long legs
     in yellow hose."""
     p = [slab(SPADE, 17, 46.4)]
-    p += court_head(30.2, HEAD_Y, "young", HAIR_BROWN, turn=-0.5, long_hair=True)[:1]
+    p += court_head(30.2, HEAD_Y, "young", HAIR_BROWN, turn=-0.5, long_hair=True, **SPADE_FACE)[:1]
     L, R = ((27.2, 56), (26.6, 69.0), (27.0, 81.8)), ((32.8, 56), (35.2, 68.8), (34.8, 81.6))
-    p += legs(L, R, YELLOW, thigh=6.0, calf=6.2)
+    p += legs(L, R, YELLOW, thigh=6.0, calf=6.2, shoe=8.4)
     p += breeches(GREEN, L, R, w=7.4, band=RED, t=0.66, gather=2.3)
-    p += steel_sword(48.1, 39.4, 46.8, FOOT, 2.5, 6.8, 3.8)
+    p += steel_sword(48.1, 39.4, 46.8, FOOT, 2.5, 6.8, 3.8, blue=True)
     p += doublet(RED, GOLD, hem=49.6)
     p.append(court_neck(30, 24.6, 29.2))
     p.append(band_collar(WHITE))
     p += bent_arm([(37.4, 31.2), (45.4, 36.2), (48.2, 41.6)], RED, cuff=GOLD, hand=(48.3, 42))
-    p.append(grip(48.3, 42, 1.85, 2, side=-1))
-    p += leafy_branch(14.6, 33.8, 8.6, 23.0, 4, 1.5)
+    p.append(fist(48.3, 42, 1.95, 2, side=-1))
+    p += leafy_branch(14.6, 33.8, 8.6, 23.0, 4, 1.5, broad=1.35)
     p += bent_arm([(22.6, 31.2), (15.6, 37.2), (14.6, 34.6)], RED, cuff=GOLD, hand=(14.4, 34))
-    p.append(grip(14.4, 34, 1.85, -20, side=1))
+    p.append(fist(14.4, 34, 1.95, -20, side=1))
     p += puffs(RED, GOLD)
-    p += court_head(30.2, HEAD_Y, "young", HAIR_BROWN, turn=-0.5, long_hair=True)[1:]
+    p += court_head(30.2, HEAD_Y, "young", HAIR_BROWN, turn=-0.5, long_hair=True, **SPADE_FACE)[1:]
     p += wide_hat(30.2, 10.2, YELLOW, RED, BLUE)
     return p
 
@@ -336,12 +346,15 @@ def front_lining(colour, cx=30, top_w=3.4, hem_w=8.6):
                 fill=colour, stroke=INK, stroke_width=0.5, stroke_linejoin="round")
 
 
-def fitted_tunic(colour, trim, cx=30, hem_w=5.4, belt=43.6, band=None, chest=4.6, front=0.0):
+def fitted_tunic(colour, trim, cx=30, hem_w=5.4, belt=43.6, band=None, chest=4.6, front=0.0, hem=None,
+                 border=None):
     """A tunic shaped to the body: chest, a belted waist, a skirt
     widening to the feet, gold-edged; `band` runs an embroidered strip
     down its front. `front` moves the front line (buckle, band, pleats)
-    that far off the middle, for a body turned to that side."""
-    y = FOOT - 1.0
+    that far off the middle, for a body turned to that side. `hem` ends
+    it above the feet at that height, `border` runs a broad embroidered
+    band of that colour round the hem."""
+    y = hem or FOOT - 1.0
     fx = cx + front
     d = (f"M{num(cx - chest)},{num(29.4)} Q{num(cx)},{num(28.2)} {num(cx + chest)},{num(29.4)} "
          f"Q{num(cx + chest + 0.8)},{num(37)} {num(cx + 3.8)},{num(belt)} "
@@ -361,9 +374,20 @@ def fitted_tunic(colour, trim, cx=30, hem_w=5.4, belt=43.6, band=None, chest=4.6
                         fill="none", stroke=shade(colour, 0.55), stroke_width=0.7))
         for yy in (32.4, 36, 39.6):
             out.append(circle(fx + 0.9, yy, 0.55, fill=trim, stroke=INK, stroke_width=0.25))
-    out.append(path(f"M{num(fx - 1.6)},{num(belt + 2)} Q{num(fx - 2.6)},{num(66)} {num(fx - 3.2)},{num(y - 2)} "
-                    f"M{num(fx + 1.6)},{num(belt + 2)} Q{num(fx + 2.6)},{num(66)} {num(fx + 3.2)},{num(y - 2)}",
+    mid = (belt + y) / 2 + 2
+    out.append(path(f"M{num(fx - 1.6)},{num(belt + 2)} Q{num(fx - 2.6)},{num(mid)} {num(fx - 3.2)},{num(y - 2)} "
+                    f"M{num(fx + 1.6)},{num(belt + 2)} Q{num(fx + 2.6)},{num(mid)} {num(fx + 3.2)},{num(y - 2)}",
                     fill="none", stroke=shade(colour, 0.6), stroke_width=0.6))
+    if border:
+        half = hem_w - 0.4
+        edge = f"M{num(cx - half)},{num(y - 1.6)} Q{num(cx)},{num(y - 0.6)} {num(cx + half)},{num(y - 1.6)}"
+        out += [path(edge, fill="none", stroke=INK, stroke_width=3.0),
+                path(edge, fill="none", stroke=border, stroke_width=2.2)]
+        # red stones set along the band, following its curve
+        for k in range(-2, 3):
+            t = 0.5 + k * hem_w * 0.36 / (2 * half)
+            out.append(circle(cx - half + 2 * t * half, y - 1.6 + 2 * t * (1 - t), 0.5, fill=RED, stroke=INK,
+                              stroke_width=0.2))
     out += [path(f"M{num(cx - 4.2)},{num(belt)} L{num(cx + 4.2)},{num(belt)}", stroke=INK, stroke_width=2.2),
             path(f"M{num(cx - 4.1)},{num(belt)} L{num(cx + 4.1)},{num(belt)}", stroke=trim, stroke_width=1.4),
             rect(fx - 1, belt - 1.1, 2, 2.2, fill=trim, stroke=INK, stroke_width=0.4)]
@@ -397,8 +421,9 @@ def collar(cx=30, fur=True):
 def re_denari(doc):
     """Frontal, moustached and goateed under a gold crown, the coin floating
     at the top right; a thin sword held slanting down in his right fist,
-    away from his side, the left fist on the hip. Blue tunic; blue mantle
-    lined red hanging from the shoulders and spreading to the ground."""
+    away from his side, the left fist on the hip. A knee-length blue tunic
+    with an embroidered hem over legs in yellow hose; blue mantle lined red
+    hanging from the shoulders and spreading to the ground."""
     p = [slab(DENARI, 12.2, 45)]
     dark = shade(BLUE, 0.62)
     p += robe(dark, 12.8, 46.4, sh=10.6, lobes=5, waist=(16.4, 45.0), swing=2.4,
@@ -407,21 +432,25 @@ def re_denari(doc):
     p.append(path(f"M20.6,38 C19.6,52 17.6,68 17.2,{num(FOOT - 2.4)} M39.6,38 C40.8,52 42.2,68 42.4,{num(FOOT - 2.4)}",
                   fill="none", stroke=shade(dark, 1.45), stroke_width=0.8, stroke_linecap="round"))
     p.append(front_lining(RED, top_w=4.0, hem_w=13.6))
-    p += king_feet()
+    # the legs in hose below the knee-length tunic
+    for x, side in ((27.4, -1), (32.6, 1)):
+        p += leg((x, 62), (x, 69.6), (x + side * 0.3, FOOT - 2.2), YELLOW, thigh=3.8, calf=4.6, side=side)
+    p += [court_shoe(27.1, FOOT, -1, 5.6), court_shoe(32.9, FOOT, 1, 5.6)]
     tunic = shade(BLUE, 1.36)
-    p += fitted_tunic(tunic, GOLD, hem_w=5.8, chest=6)
+    p += fitted_tunic(tunic, GOLD, hem_w=7.4, chest=6, belt=44.4, hem=71.0, border=GOLD)
     p += bent_arm([(38.6, 31.4), (46.2, 40.6), (39.4, 46.6)], tunic, widths=[5.4, 4.6, 3.6], cuff=GOLD,
                    hand=(38.8, 47.2))
-    p.append(grip(38.8, 47.2, 1.8, 60, side=-1))
+    p.append(fist(38.8, 47.2, 1.9, 60, side=-1))
     p += bent_arm([(21.4, 31.4), (16.4, 37.6), (15.6, 43.2)], tunic, cuff=GOLD, hand=(15.4, 44.4))
     p += steel_sword(16.6, 41.2, 8.4, 70.4, 2.2, 5.6, 3.0)
-    p.append(grip(15.4, 44.4, 1.95, 21, side=1))
+    p.append(fist(15.4, 44.4, 2.0, 21, side=1))
     p.append(court_neck(30, 24.6, 29))
     p.append(shoulders(dark, w=10.4))
     p += collar()
-    p += court_head(30, HEAD_Y, "goatee", HAIR_BROWN, turn=0.4, scale=1.22)
+    p += court_head(30, HEAD_Y, "goatee", HAIR_BROWN, turn=0.4, scale=1.22, tache="curled", brows="heavy",
+                     eyes="almond")
     p += suit_crown(30, 15.2, CROWN[DENARI], 10.4, 6, 5)
-    p.append(suit_sign(doc, DENARI, 46.4, 13.8, 0.7))
+    p.append(suit_sign(doc, DENARI, 47.6, 13.4, 0.84))
     return p
 
 
@@ -432,34 +461,37 @@ def re_coppe(doc):
     stout gold sceptre in his right fist, the left hand at his hip and the
     cup floating at the top left. Blue tunic, red mantle hung from both
     shoulders and swept back to his right into a train on the ground in
-    falling folds, a narrow edge of its green lining turned out at the
-    train and along the far side."""
+    long falling folds, its green lining turned back beside the tunic and
+    along the train's edge, a narrow strip of it down the far side."""
     y = FOOT - 0.6
     p = []
-    mantle = (f"M33,27.8 Q23.6,27.8 21.8,32.6 C20.2,38 19.8,44 18.4,51 "
-              f"C15,57.2 9.6,60.2 10.8,65.2 C11.8,70 9.4,76 7,{num(y)}{scallops(7, 36, y, 5)} L43.2,{num(y)} "
-              f"C43.6,70 41.2,50 39.6,33 Q38.8,28.2 33,27.8 Z")
+    mantle = (f"M33,27.8 Q22.8,27.8 21.2,32.8 C18.6,38 16.4,45 16.2,53 "
+              f"C16,61 9.6,71 5,{num(y)}{scallops(5, 36, y, 5)} L43.6,{num(y)} "
+              f"C44,70 41.6,50 39.8,33 Q39,28.2 33,27.8 Z")
     p.append(path(mantle, fill=RED, stroke=INK, stroke_width=0.65, stroke_linejoin="round"))
-    p.append(path(f"M22.4,34 C21.4,40 20.8,46 19.4,51.4 C17.2,57.4 13,60 13.2,64.2", fill="none",
-                  stroke=shade(RED, 1.3), stroke_width=1.0, stroke_linecap="round"))
-    for top, hx, w in (((22.4, 40), 13.6, 2.8), ((24.6, 44), 20.2, 2.4), ((27, 48), 26.2, 2)):
-        p.append(path(drape(top, hx, w), fill=RED_DARK))
-    p.append(path(f"M7.6,{num(y - 0.6)}{scallops(7.6, 35.4, y - 0.6, 5, 0.7)}", fill="none", stroke=GOLD,
+    # long folds fanning out from the shoulder into the train, lit ridges between
+    for top, hx, w in (((21.8, 37), 10.2, 3.0), ((23.6, 41), 16.8, 2.6), ((25.4, 45), 21.4, 2.0)):
+        p.append(path(drape(top, hx, w, y - 0.2), fill=RED_DARK))
+    p.append(path(f"M20.6,36 C18.4,44 17.6,54 17.4,60 C17,68 15,76 13.8,{num(y - 1.6)} "
+                  f"M23.2,40.6 C21.8,52 20,64 19.2,{num(y - 1.6)}",
+                  fill="none", stroke=shade(RED, 1.3), stroke_width=0.9, stroke_linecap="round"))
+    p.append(path(mantle, fill="none", stroke=INK, stroke_width=0.7, stroke_linejoin="round"))
+    p.append(path(f"M5.6,{num(y - 0.6)}{scallops(5.6, 35.4, y - 0.6, 5, 0.7)}", fill="none", stroke=GOLD,
                   stroke_width=1.1))
-    # the lining turned out along the train's edge and down the far side
-    p.append(lining(GREEN, f"M10.8,65.2 C11.8,70 9.4,76 7,{num(y)} Q9,{num(y + 1)} 10.8,{num(y)} "
-                           f"C12.8,76 13.8,70 10.8,65.2 Z"))
-    # the fold where the train's edge turns under
-    p.append(path("M10.9,65.4 Q14.4,64.4 17,60.4", fill="none", stroke=shade(RED, 0.6), stroke_width=0.6))
-    p.append(lining(GREEN, f"M40.6,40 C41.8,52 43.6,70 43.2,{num(y)} L41.6,{num(y)} C42,70 41,52 40.6,40 Z"))
+    # the green lining: turned back along the front edge beside the tunic,
+    # along the train's outer edge, and down the far side
+    p.append(lining(GREEN, f"M27.4,44 Q25.8,64 21.2,{num(y)} L26.6,{num(y)} Q27.2,62 27.4,44 Z"))
+    p.append(lining(GREEN, f"M14.2,63.4 C11.4,69 8,75 5,{num(y)} Q7,{num(y + 1)} 8.8,{num(y)} "
+                           f"C10.8,75 13.4,69 14.2,63.4 Z"))
+    p.append(lining(GREEN, f"M41,40 C42.2,52 44,70 43.6,{num(y)} L42,{num(y)} C42.4,70 41.4,52 41,40 Z"))
     p += king_feet(33, 2.6)
-    tunic = fitted_tunic(BLUE, GOLD, cx=33, hem_w=5.8, chest=6, front=1.8)
+    tunic = fitted_tunic(BLUE, GOLD, cx=33, hem_w=6.6, chest=6.8, front=1.8)
     # the far side of his body, turned away, in shadow
-    far = (f"M39,29.4 Q39.8,37 36.8,43.6 Q37.4,62 38.8,{num(FOOT - 1)} L36.4,{num(FOOT - 0.8)} "
-           f"Q35.4,62 35.2,43.6 Q37.4,37 37,29.2 Z")
+    far = (f"M39.8,29.4 Q40.6,37 36.8,43.6 Q37.4,62 38.8,{num(FOOT - 1)} L36.4,{num(FOOT - 0.8)} "
+           f"Q35.4,62 35.2,43.6 Q37.8,37 37.6,29.2 Z")
     p += [tunic[0], path(far, fill=shade(BLUE, 0.64))] + tunic[1:]
-    p += bent_arm([(38.8, 31.8), (43.8, 38.4), (40.6, 43.8)], BLUE, cuff=GOLD, hand=(39.6, 44.6))
-    p.append(grip(39.6, 44.6, 1.8, 60, side=-1))
+    p += bent_arm([(39.4, 31.8), (44.4, 38.6), (40.6, 43.8)], BLUE, cuff=GOLD, hand=(39.6, 44.6))
+    p.append(fist(39.6, 44.6, 1.9, 60, side=-1))
     p.append(court_neck(33, 24.6, 29))
     p.append(path("M22.6,33.4 Q23,28.2 30.4,28.2 L35.4,28.2 Q39.4,28.6 39.6,32.6 Q33,31 22.6,33.4 Z",
                   fill=RED, stroke=INK, stroke_width=0.55))
@@ -470,36 +502,39 @@ def re_coppe(doc):
     p += bent_arm([(24.8, 31.8), (21.6, 40.6), (27.2, 38.6)], BLUE, widths=[5.2, 4.4, 3.4], cuff=GOLD,
                    hand=(28.8, 38))
     p += sceptre(30.6, 42.4, 24.0, 27.0, width=2.2)
-    p.append(grip(28.9, 37.6, 1.95, 23, side=1))
-    p.append(suit_sign(doc, COPPE, 13.6, 24.0, 0.74))
-    return [slab(COPPE, 9.4, 45.6), group(p, transform="translate(2.6,0)")]
+    p.append(fist(28.9, 37.6, 2.1, 23, side=1))
+    p.append(suit_sign(doc, COPPE, 13.2, 24.8, 0.74))
+    return [slab(COPPE, 7.4, 45.6), group(p, transform="translate(2.6,0)")]
 
 
 def re_bastoni(doc):
-    """Frontal with a moustache, his lips closed, under a green crown; the
-    red mantle hanging open from his shoulders over a green tunic that
-    shows to the ground, his right fist at the belt, the club standing
-    upright at his left side, gripped at hip height by a hand held close,
-    the elbow bent, its head level with his shoulder. The mantle lined
-    green."""
+    """Frontal with a drooping moustache, his lips closed, under a tall
+    green crown, the head turned a little to his left; the red mantle
+    hanging open from his shoulders over a green tunic that shows to the
+    ground, his right fist set on the hip with the elbow out, the club
+    standing upright at his left side clear of the mantle, gripped at hip
+    height in a fist held close, the elbow bent, its knobbly head level
+    with his shoulder. The mantle, lined green, is swept back behind his
+    right side."""
     p = [slab(BASTONI, 17.6, 42.4)]
-    p += robe(RED, 21.4, 38.8, sh=9.6, lobes=3, waist=(22.2, 37.8), swing=2.0,
-              folds=[((21, 44), 20.6, 2.0), ((22.6, 50), 22.4, 1.4), ((38.6, 42), 39.0, 1.8)])
-    p.append(front_lining(GREEN_DARK, top_w=3.4, hem_w=6.8))
+    p += robe(RED, 23.8, 39.6, sh=9.6, lobes=3, waist=(23.2, 37.8), swing=2.0,
+              folds=[((21, 44), 23.6, 1.6), ((38.6, 42), 39.6, 1.8), ((37, 52), 36.8, 1.4)])
+    p.append(front_lining(GREEN_DARK, top_w=3.4, hem_w=6.2))
     p += king_feet(30, 2.2)
     p += fitted_tunic(GREEN, GOLD, hem_w=5.2, band=GOLD, chest=5.8)
-    p += held_club(48.8, 27.0, 73.6, 7.8, sprig=1)
-    p += bent_arm([(38.4, 31.2), (45.4, 38.8), (47.8, 45.2)], GREEN, widths=[5.4, 4.6, 3.6], cuff=GOLD,
-                   hand=(48.8, 46.0))
-    p.append(grip(48.8, 46.0, 2.2, 0, side=-1))
-    p += bent_arm([(21.4, 31.4), (17.0, 39.6), (23.2, 44.8)], GREEN, widths=[5.4, 4.6, 3.6], cuff=GOLD,
-                   hand=(25.0, 45.0))
-    p.append(grip(25.0, 45.0, 1.9, 60, side=1))
+    p += held_club(50.2, 27.0, 75.0, 9.2, sprig=0, knobs=True)
+    p += bent_arm([(38.4, 31.2), (45.2, 40.4), (48.2, 48.4)], GREEN, widths=[5.4, 4.6, 3.6], cuff=GOLD,
+                   hand=(50.2, 49.8))
+    p.append(fist(50.2, 49.8, 2.3, 0, side=-1))
+    p += bent_arm([(21.4, 31.4), (14.6, 37.0), (20.8, 43.4)], GREEN, widths=[5.4, 4.6, 3.6], cuff=GOLD,
+                   hand=(22.4, 44.0))
+    p.append(fist(22.4, 44.0, 1.9, 80, side=1))
     p.append(court_neck(30, 24.6, 29))
     p.append(shoulders(RED, w=10))
     p += collar()
-    p += court_head(30, HEAD_Y, "moustache", HAIR_DARK, mouth="set")
-    p += suit_crown(30, 15.8, CROWN[BASTONI], 9.2, 5.6, 3)
+    p += court_head(30, HEAD_Y, "moustache", HAIR_DARK, turn=0.4, mouth="set", tache="droopy",
+                    brows="heavy", nose="long")
+    p += suit_crown(30.4, 15.8, CROWN[BASTONI], 10.8, 7.0, 3)
     return p
 
 
@@ -508,8 +543,8 @@ def re_spade(doc):
     chest, the sword held upright in his right fist and the left hand
     raised open; the green mantle lined yellow hangs from broad shoulders
     and flares to the ground in deep folds."""
-    p = [slab(SPADE, 14.4, 45.6)]
-    p += robe(GREEN, 14.8, 45.2, sh=10.4, lobes=5, waist=(22.4, 37.6), swing=3.0,
+    p = [slab(SPADE, 12.0, 46.2)]
+    p += robe(GREEN, 12.6, 45.6, sh=10.4, lobes=5, waist=(22.4, 37.6), swing=3.0,
               folds=[((22.4, 38), 17.8, 2.4), ((23.6, 46), 20.8, 2.0), ((24.6, 54), 23.6, 1.6),
                      ((37.6, 38), 42.2, 2.4), ((36.4, 46), 39.2, 2.0), ((35.4, 54), 36.4, 1.6)])
     p.append(front_lining(YELLOW, top_w=3.4, hem_w=8.8))
@@ -521,18 +556,18 @@ def re_spade(doc):
     p.append(rect(31, 34.6, 1.1, 1.3, fill=INK))
     p.append(path("M30,35.6 L30,37.2", stroke=shade(SKIN, 0.7), stroke_width=0.6))
     p.append(path("M28.8,38.3 Q30,38.9 31.2,38.3", fill="none", stroke=LIPS, stroke_width=0.9))
-    p += bent_arm([(39.8, 31.6), (50.4, 32.6), (52.8, 21.2)], RED, widths=[6.0, 5.0, 3.9], cuff=GOLD,
-                   hand=(53, 19.6), hand_r=1.3)
-    p.append(open_palm(53.1, 18.4, 0.82))
+    p += bent_arm([(39.8, 31.6), (48.2, 41.0), (52.2, 36.4)], RED, widths=[6.0, 5.0, 3.9], cuff=GOLD,
+                   hand=(52.6, 35.2), hand_r=1.3)
+    p.append(open_palm(52.7, 33.4, 1.15))
     p.append(court_neck(30, 24.6, 29))
     p.append(shoulders(GREEN, w=11.4))
     # the sword arm comes out from under the mantle at the shoulder
     p += bent_arm([(19.8, 32.4), (12.4, 36.4), (13.2, 40.2)], RED, widths=[5.6, 4.6, 3.6], cuff=GOLD,
                    hand=(13.4, 40.8))
-    p += steel_sword(13.4, 45.2, 14.75, 17.2, 3.2, 7.6, 3.8)
-    p.append(grip(13.5, 42, 2.1, 3, side=1))
+    p += steel_sword(13.4, 45.2, 14.8, 16.0, 3.2, 7.6, 3.8, blue=True)
+    p.append(fist(13.5, 42, 2.2, 3, side=1))
     p += collar()
-    p += court_head(30, HEAD_Y, "beard", HAIR_BROWN)
+    p += court_head(30, HEAD_Y, "beard", HAIR_DARK, cut="pointed", brows="arch", nose="long")
     p += suit_crown(30, 15.8, CROWN[SPADE], 9.8, 6, 5)
     return p
 
