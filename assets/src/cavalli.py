@@ -705,7 +705,7 @@ def seated_rider(doc, dress, skin=lambda parts: parts, rein_hand=REIN_HAND,
 
 # How much the rider is scaled when seated: his torso from the saddle to the
 # shoulder about as long as the horse's body is deep.
-RIDER_SCALE = 1.28
+RIDER_SCALE = 1.08
 
 
 def lean(parts, degrees=0.0, about=WAIST):
@@ -754,26 +754,26 @@ def finish(suit, figure, left, dx=0.0, slab=(0.0, 0.0), size=1.0):
 # Legs are ("ground", x of the toe) or ("lift", forearm/gaskin, cannon and
 # pastern directions in degrees, 0 pointing forward and 90 down).
 HORSES = {
-    DENARI: dict(coat="#a8774f", mane="#2c1e15", poll=(50.8, 38.6), head_angle=64, rise=2.8,
-                 length=0.86, depth=1.1, seat=-1.2,
+    DENARI: dict(coat="#a8774f", mane="#2c1e15", poll=(50.4, 37.0), head_angle=60, rise=2.8,
+                 length=0.86, depth=0.9, seat=-1.2, head_size=1.8,
                  legs={"nf": ("ground", 48.6), "ff": ("ground", 38.4),
                        "nh": ("lift", 104, 66, 100), "fh": ("ground", 21.4)},
                  tail=[(11.4, 56.2), (7.8, 57.6), (4.6, 61.6), (3.0, 67.4), (3.4, 74.6),
                        (5.6, 71.4), (7.6, 70.6), (9.0, 65.0), (12.6, 60.6)]),
-    COPPE: dict(coat="#b3845c", mane="#33241b", poll=(52.0, 36.4), head_angle=66,
-                length=0.9, depth=1.04, rise=2.9, marking="blaze", contours=False,
+    COPPE: dict(coat="#b3845c", mane="#33241b", poll=(53.6, 39.0), head_angle=70,
+                length=0.96, depth=0.88, head_size=1.8, rise=1.6, marking="blaze", contours=False,
                 legs={"nf": ("lift", -12, 96, 134), "ff": ("ground", 43.0),
                       "nh": ("ground", 21.6), "fh": ("ground", 15.8)},
                 tail=[(11.2, 56.0), (7.4, 57.4), (5.4, 62.0), (4.8, 68.0), (5.6, 75.4),
                       (7.6, 72.0), (9.4, 70.8), (10.2, 64.6), (11.8, 60.2)]),
-    BASTONI: dict(coat="#7f5b40", mane="#2e2118", poll=(48.2, 36.0), head_angle=52, rise=6.4,
-                  length=0.86, depth=1.1,
+    BASTONI: dict(coat="#7f5b40", mane="#2e2118", poll=(47.4, 33.4), head_angle=48, rise=6.4,
+                  length=0.86, depth=0.9, head_size=1.8,
                   legs={"nf": ("lift", 8, 100, 136), "ff": ("ground", 48.4),
                         "nh": ("ground", 22.6), "fh": ("ground", 17.0)},
                   tail=[(11.4, 56.2), (6.8, 57.4), (3.0, 62.4), (1.4, 69.0), (2.0, 76.4),
                         (3.4, 80.0), (5.6, 77.0), (7.6, 73.6), (9.0, 66.4), (12.4, 60.6)]),
-    SPADE: dict(coat="#bbad98", mane="#3e3530", poll=(49.4, 37.4), head_angle=72, rise=6.6,
-                length=0.84, depth=1.1, marking="star", head_size=1.82, far=0.5, outline=1.0,
+    SPADE: dict(coat="#bbad98", mane="#3e3530", poll=(49.4, 35.4), head_angle=70, rise=8.6,
+                length=0.8, depth=0.9, marking="star", head_size=1.95, far=0.5, outline=1.0,
                 legs={"nf": ("lift", 22, 92, 124), "ff": ("ground", 46.0),
                       "nh": ("ground", 15.4), "fh": ("ground", 21.4)},
                 tail=[(11.4, 56.2), (9.8, 51.6), (6.6, 49.8), (3.6, 52.4), (2.4, 58.6),
@@ -783,9 +783,9 @@ HORSES = {
 # How each rider sits (degrees leaning forward) and where the horseman stands
 # across the card.
 LEANS = {DENARI: 3.0, COPPE: -3.0, BASTONI: -9.0, SPADE: 8.0}
-PLACES = {DENARI: 0.2, COPPE: -1.2, BASTONI: -0.9, SPADE: 0.6}
+PLACES = {DENARI: -0.4, COPPE: -2.0, BASTONI: -1.6, SPADE: 0.6}
 # How much larger than drawn each horseman stands.
-SIZES = {DENARI: 0.88, COPPE: 0.93, BASTONI: 0.92, SPADE: 0.93}
+SIZES = {DENARI: 0.83, COPPE: 0.9, BASTONI: 0.86, SPADE: 0.92}
 # How far each slab reaches beyond the standard one, behind and before.
 SLABS = {DENARI: (1.0, 0.0), COPPE: (-1.5, -2.0), BASTONI: (0.0, 0.0), SPADE: (5.0, 1.0)}
 
