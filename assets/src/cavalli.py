@@ -11,7 +11,7 @@ import math
 
 from svg_kit import *  # noqa: F401,F403
 from figure_parts import *  # noqa: F401,F403
-from sign_shapes import SIGN_GREEN, SIGN_RED, longer
+from sign_shapes import CUT, SIGN_GREEN, SIGN_RED
 
 OUTLINE = 0.65          # the one dark line round every part
 LEG_OUTLINE = 0.85     # a little heavier on the legs, so that they hold at 1x
@@ -638,6 +638,44 @@ def scimitar(x, y, angle, length=22.0, bend=1):
     ]
 
 
+def rider_club(x, top, bottom, r, ow=0.7):
+    """A cudgel held by the rider, upright with its head at `top`: a round
+    head `r` in radius broken by knobs, swelling out of a much thinner
+    stick with two knots and a lopped branch, red on its left half and
+    green on its right, one dark outline round the whole, and a pale cut
+    end at `bottom`."""
+    hy = top + r
+    neck, end = hy + r * 0.9, bottom
+    w0, w1 = r * 0.44, r * 0.34
+    knobs = [(math.radians(a), k) for a, k in ((-72, 0.36), (-28, 0.42), (18, 0.4),
+                                                (62, 0.36))]
+    lumps = [(x + math.sin(a) * r * 0.84, hy - math.cos(a) * r * 0.84, r * k) for a, k in knobs]
+    knots = [(x - w0 * 0.9, top + (bottom - top) * 0.5, r * 0.3),
+             (x + w1 * 0.9, top + (bottom - top) * 0.74, r * 0.28)]
+    stub = [(x - w0 * 0.6, hy + r * 2.2), (x - w0 - r * 0.72, hy + r * 1.4),
+            (x - w0 - r * 0.4, hy + r * 1.05), (x - w0 * 0.6, hy + r * 1.5)]
+    stick = [(x - w0, neck - r * 0.8), (x + w0, neck - r * 0.8), (x + w1, end), (x - w1, end)]
+
+    def side(cx):
+        return SIGN_RED if cx < x else SIGN_GREEN
+
+    def parts(**kw):
+        out = [circle(x, hy, r, **kw), polygon(stick, **kw), polygon(stub, **kw)]
+        out += [circle(cx, cy, rr, **kw) for cx, cy, rr in lumps + knots]
+        return out
+    # the outline: every part drawn in ink a little larger, then the fills
+    out = parts(fill=INK, stroke=INK, stroke_width=2 * ow, stroke_linejoin="round")
+    out += [circle(x, hy, r, fill=SIGN_GREEN), polygon(stick, fill=SIGN_GREEN),
+            polygon(stub, fill=SIGN_RED),
+            path(f"M{num(x)},{num(hy - r)} A{num(r)},{num(r)} 0 0 0 {num(x)},{num(hy + r)} Z",
+                 fill=SIGN_RED),
+            polygon([stick[0], (x, stick[0][1]), (x, end), stick[3]], fill=SIGN_RED)]
+    out += [circle(cx, cy, rr, fill=side(cx)) for cx, cy, rr in lumps + knots]
+    out.append(ellipse(x, end, w1 + 0.1, 0.55, fill=CUT, stroke=INK, stroke_width=0.45))
+    out.append(ellipse(*stub[2], 0.45, 0.6, fill=CUT, stroke=INK, stroke_width=0.35))
+    return out
+
+
 # ---------------------------------------------------------------------------
 # The four cavalli
 # ---------------------------------------------------------------------------
@@ -782,7 +820,7 @@ HORSES = {
 }
 # How each rider sits (degrees leaning forward) and where the horseman stands
 # across the card.
-LEANS = {DENARI: 3.0, COPPE: -3.0, BASTONI: -9.0, SPADE: 8.0}
+LEANS = {DENARI: 3.0, COPPE: -3.0, BASTONI: -4.0, SPADE: 8.0}
 PLACES = {DENARI: -0.4, COPPE: -2.0, BASTONI: -1.6, SPADE: 0.6}
 # How much larger than drawn each horseman stands.
 SIZES = {DENARI: 0.83, COPPE: 0.9, BASTONI: 0.86, SPADE: 0.92}
@@ -848,13 +886,11 @@ def cavallo_coppe(doc):
     return finish(COPPE, p, False, PLACES[COPPE], SLABS[COPPE], SIZES[COPPE])
 
 
-# Where the Bastoni rider grips his club, its size, its slope, how much
-# longer than the suit sign its stick is drawn and how much of the stick
-# shows below his fist; where his other hand holds the reins.
-CLUB = ((37.6, 48.8), 0.48, -57, 1.4, 7.0)
+# Where the Bastoni rider grips his club, how far it reaches above and
+# below his fist, how wide its head is and how far it leans back from
+# upright (degrees).
+CLUB = ((37.0, 50.4), 24.0, 4.2, 8.6, -62.0)
 BASTONI_REINS = (38.8, 53.8)
-# The knots on that club, in the cudgel's own units: (x, y, radius).
-CLUB_KNOTS = ((-5.6, -15.0, 3.0), (5.8, -17.0, 3.0), (-5.0, -1.0, 2.6), (4.4, 9.0, 2.4))
 
 
 def cavallo_bastoni(doc):
@@ -865,23 +901,18 @@ def cavallo_bastoni(doc):
     reins low in his other hand."""
     h = Horse(**HORSES[BASTONI])
     p = h.draw(GOLD, RED, GREEN, doc)
-    hand, size, angle, k, butt = CLUB
-    a = math.radians(angle)
-    reach = (longer(20, k) - butt) * size
-    centre = (hand[0] + reach * math.sin(a), hand[1] - reach * math.cos(a))
+    hand, above, below, head, angle = CLUB
     r = seated_rider(doc, dict(hose=RED, boot=GREEN, rein_sleeve=BLUE, cuff=GOLD,
                                body=YELLOW, skirt=YELLOW, trim=GREEN, puff=BLUE),
-                     rein_hand=BASTONI_REINS)
-    # the club, its leaves turned to hang below it, lies across the chest
-    # and against the far shoulder, behind the head
-    # knots big enough to hold at 1x swell out of its edges under the outline
-    knots = [circle(x, longer(y, k), rad, fill=SIGN_RED if x < 0 else SIGN_GREEN, stroke=INK,
-                    stroke_width=1.6) for x, y, rad in CLUB_KNOTS]
-    r.append(group(knots + [baton(doc, k=k)], transform=tr(*centre, (-size * 0.8, size), angle)))
+                     rein_hand=BASTONI_REINS, narrow=0.88)
     r += rider_head(*HEAD, HAIR_RED)
     r += soft_cap(HEAD[0] - 0.2, HEAD[1] - 8.0, GREEN, shade(GREEN, 0.7))
+    # the knobbly club lies across his chest and against his far shoulder,
+    # its round head up behind him, clear of his cap
+    club = rider_club(hand[0], hand[1] - above, hand[1] + below, head / 2)
+    r.append(group(club, transform=f"rotate({num(angle)} {num(hand[0])} {num(hand[1])})"))
     # the elbow down at his side, the forearm rising to the fist
-    r += rider_arm([NEAR_SHOULDER, (35.0, 51.6), _add(hand, (-0.5, 1.2))], BLUE, GOLD, 2.3)
+    r += rider_arm([NEAR_SHOULDER, (35.4, 51.8), _add(hand, (-0.8, 0.9))], BLUE, GOLD, 2.3)
     r.append(grip(*hand, 1.5, angle))
     p += mounted(h, r, LEANS[BASTONI], BASTONI_REINS)
     return finish(BASTONI, p, True, PLACES[BASTONI], SLABS[BASTONI], SIZES[BASTONI])
