@@ -575,7 +575,7 @@ def turban(cx, top, colour, band, jewel=RED, tall=1.0, knob=None):
     for k in range(3):
         y0 = t + h * (0.78 - 0.22 * k)
         out.append(path(line_d([(cx - 4.8 + k * 0.8, y0), (cx - 0.4, y0 - 2.2),
-                                (cx + 3.6 - k * 0.6, y0 - 3.8)]), fill="none", stroke=edge,
+                                (cx + 3.6 - k * 0.6, y0 - 3.8 + k * 1.1)]), fill="none", stroke=edge,
                         stroke_width=0.5, stroke_linecap="round"))
     out.append(shape([(cx - 4.8, t + h - 1.2), (cx, t + h - 0.6), (cx + 4.9, t + h - 1.2),
                       (cx + 4.8, t + h + 0.6), (cx, t + h + 1.2), (cx - 4.7, t + h + 0.6)],
@@ -921,6 +921,7 @@ def cavallo_bastoni(doc):
 # Where the Moor holds the reins: forward of his belt, the forearm showing
 # in front of the jacket.
 MOOR_REINS = (38.2, 51.4)
+TURBAN_WHITE = "#f6f2e8"
 
 
 def cavallo_spade(doc):
@@ -939,8 +940,12 @@ def cavallo_spade(doc):
                                                            MOOR_REINS[1] - 0.3)], BLUE, GOLD,
                    2.5)
     r += moor([grip(*MOOR_REINS, 1.3, 80)])
-    r += moor(rider_head(*HEAD, HAIR_DARK, "beard"))
-    r += turban(HEAD[0] - 0.2, HEAD[1] - 9.4, BLUE, WHITE, RED, 1.15)
+    # the head drawn larger, about the chin, under a white turban wound over
+    # a blue band, so that it stands off the grey horse
+    head = moor(rider_head(*HEAD, HAIR_DARK, "beard"))
+    head += turban(HEAD[0] - 0.2, HEAD[1] - 9.4, TURBAN_WHITE, BLUE, RED, 1.15)
+    r.append(group(head, transform=tr(HEAD[0], HEAD[1] + 4.6, 1.14) +
+                   f" translate({num(-HEAD[0])},{num(-HEAD[1] - 4.6)})"))
     r += scimitar(40.8, 32.6, -72, 15.0, -1)
     r += rider_arm([NEAR_SHOULDER, (42.0, 39.6), (41.0, 33.8)], BLUE, GOLD)
     r += moor([grip(40.8, 32.6, 1.45, -20)])
