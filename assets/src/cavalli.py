@@ -226,8 +226,8 @@ class Horse:
         throat = ((nx + tl[0]) / 2 + 4.8, (58.4 + tl[1]) / 2 + 2.4)
         torso = [self.b(p) for p in (
             (36.4, 53.4), (31, 55.6), (24, 55.2), (18.6, 53.4), (13.6, 54.8),
-            (10.6, 58.2), (9.6, 62.8), (10.6, 67.4), (13.4, 70.2), (18, 70.6),
-            (24, 72.2), (31, 72.6), (37, 71.6), (40.8, 70), (44.8, 66.6), (46.6, 62),
+            (10.6, 58.2), (9.6, 62.8), (10.6, 67.2), (13.6, 69.2), (18.4, 69.8),
+            (24.4, 71.8), (31, 72.6), (37, 71.6), (40.8, 70), (44.8, 66.6), (46.6, 62),
             (46.8, 58.4))]
         return torso + [throat, tl, pl, crest_mid, self.b((wx, wy))]
 
@@ -435,6 +435,12 @@ class Horse:
         out.append(path(curve_d([self.s(p) for p in ((19, 70.2), (27, 71.5), (35, 71.4),
                                                       (30, 69.2), (23, 69.2))]),
                         fill=self.shade))
+        # a sheen along the top line from the withers over the back to the
+        # croup, which keeps the horse from reading as one mass at 1x
+        out.append(path(line_d([self.s(p) for p in ((37.4, 53.6), (31, 56.5), (24, 56.1),
+                                                     (18.6, 54.4), (13.8, 55.9), (11.6, 58.6))]),
+                        fill="none", stroke=shade(self.coat, 1.3), stroke_width=0.9,
+                        stroke_linecap="round"))
         for line in ((((40.4, 56.4), (42.6, 62), (41, 68)),
                       ((13.6, 57.2), (18.6, 61.6), (18.2, 68.8))) if self.contours else ()):
             out.append(path(line_d([self.s(p) for p in line]), fill="none", stroke=self.shade,
@@ -793,7 +799,7 @@ def finish(suit, figure, left, dx=0.0, slab=(0.0, 0.0), size=1.0):
 # pastern directions in degrees, 0 pointing forward and 90 down).
 HORSES = {
     DENARI: dict(coat="#a8774f", mane="#2c1e15", poll=(50.4, 37.0), head_angle=60, rise=2.8,
-                 length=0.86, depth=0.9, seat=-1.2, head_size=1.8,
+                 length=0.86, depth=0.9, seat=-1.2, head_size=1.92,
                  legs={"nf": ("ground", 48.6), "ff": ("ground", 38.4),
                        "nh": ("lift", 104, 66, 100), "fh": ("ground", 21.4)},
                  tail=[(11.4, 56.2), (7.8, 57.6), (4.6, 61.6), (3.0, 67.4), (3.4, 74.6),
