@@ -805,7 +805,7 @@ HORSES = {
                  tail=[(11.4, 56.2), (7.8, 57.6), (4.6, 61.6), (3.0, 67.4), (3.4, 74.6),
                        (5.6, 71.4), (7.6, 70.6), (9.0, 65.0), (12.6, 60.6)]),
     COPPE: dict(coat="#b3845c", mane="#33241b", poll=(53.6, 39.0), head_angle=70,
-                length=0.96, depth=0.88, head_size=1.8, rise=1.6, marking="blaze", contours=False,
+                length=0.9, depth=0.88, head_size=1.85, rise=1.6, marking="blaze", contours=False,
                 legs={"nf": ("lift", -12, 96, 134), "ff": ("ground", 43.0),
                       "nh": ("ground", 21.6), "fh": ("ground", 15.8)},
                 tail=[(11.2, 56.0), (7.4, 57.4), (5.4, 62.0), (4.8, 68.0), (5.6, 75.4),
@@ -856,9 +856,9 @@ def cavallo_denari(doc):
     r += rider_head(*HEAD, HAIR_BROWN)
     r += ruff(HEAD[0] - 0.4, HEAD[1] + 6.4, 4.4)
     r += turban(HEAD[0] - 0.2, HEAD[1] - 8.6, YELLOW, RED, GREEN, 0.9, RED)
-    r += rider_arm([NEAR_SHOULDER, (41.0, 41.0), (43.8, 33.8)], RED, GOLD)
-    r.append(suit_sign(doc, DENARI, 45.6, 27.4, 0.7))
-    r.append(grip(43.9, 33.0, 1.45, -20))
+    r += rider_arm([NEAR_SHOULDER, (41.2, 40.6), (43.8, 32.6)], RED, GOLD)
+    r.append(suit_sign(doc, DENARI, 45.6, 26.0, 0.7))
+    r.append(grip(43.9, 31.8, 1.45, -20))
     p += mounted(h, r, LEANS[DENARI], DENARI_REINS)
     return finish(DENARI, p, True, PLACES[DENARI], SLABS[DENARI], SIZES[DENARI])
 
