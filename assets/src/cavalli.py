@@ -807,7 +807,7 @@ HORSES = {
     COPPE: dict(coat="#b3845c", mane="#33241b", poll=(53.6, 39.0), head_angle=70,
                 length=0.9, depth=0.88, head_size=1.85, rise=1.6, marking="blaze", contours=False,
                 legs={"nf": ("lift", -12, 96, 134), "ff": ("ground", 43.0),
-                      "nh": ("ground", 21.6), "fh": ("ground", 15.8)},
+                      "nh": ("ground", 15.8), "fh": ("ground", 23.0)},
                 tail=[(11.2, 56.0), (7.4, 57.4), (5.4, 62.0), (4.8, 68.0), (5.6, 75.4),
                       (7.6, 72.0), (9.4, 70.8), (10.2, 64.6), (11.8, 60.2)]),
     BASTONI: dict(coat="#7f5b40", mane="#2e2118", poll=(47.4, 33.4), head_angle=48, rise=6.4,
