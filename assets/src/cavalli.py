@@ -939,9 +939,11 @@ def cavallo_spade(doc):
     p = h.draw(RED, GOLD, RED, doc)
     r = seated_rider(doc, dict(hose=GREEN, boot=YELLOW, rein_sleeve=BLUE, cuff=GOLD,
                                body=RED, skirt=RED, trim=GOLD, robe=True), moor, MOOR_REINS,
-                     knee=(8.4, 9.4), ankle=(4.4, 16.4))
-    r += bolero(BLUE, GOLD)
+                     knee=(8.4, 9.4), ankle=(4.4, 16.4), narrow=0.88)
     x, y = WAIST
+    # the jacket turned with the torso, part way towards the horse's head
+    r.append(group(bolero(BLUE, GOLD), transform=f"translate({num(x)},0) scale(0.88,1) "
+                                                  f"translate({num(-x)},0)"))
     r += rider_arm([(x + 1.4, y - 7.6), (x + 3.2, y - 5.0), (MOOR_REINS[0] - 1.0,
                                                            MOOR_REINS[1] - 0.3)], BLUE, GOLD,
                    2.5)
