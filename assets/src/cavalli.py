@@ -799,7 +799,7 @@ def finish(suit, figure, left, dx=0.0, slab=(0.0, 0.0), size=1.0):
 # pastern directions in degrees, 0 pointing forward and 90 down).
 HORSES = {
     DENARI: dict(coat="#a8774f", mane="#2c1e15", poll=(50.4, 37.0), head_angle=60, rise=2.8,
-                 length=0.86, depth=0.9, seat=-1.2, head_size=1.92,
+                 length=0.86, depth=0.9, seat=-2.4, head_size=1.92,
                  legs={"nf": ("ground", 48.6), "ff": ("ground", 38.4),
                        "nh": ("lift", 104, 66, 100), "fh": ("ground", 21.4)},
                  tail=[(11.4, 56.2), (7.8, 57.6), (4.6, 61.6), (3.0, 67.4), (3.4, 74.6),
