@@ -895,7 +895,7 @@ def cavallo_coppe(doc):
 # Where the Bastoni rider grips his club, how far it reaches above and
 # below his fist, how wide its head is and how far it leans back from
 # upright (degrees).
-CLUB = ((37.0, 50.4), 24.0, 4.2, 8.6, -62.0)
+CLUB = ((37.0, 50.4), 24.6, 4.2, 9.6, -62.0)
 BASTONI_REINS = (38.8, 53.8)
 
 
