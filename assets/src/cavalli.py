@@ -17,7 +17,7 @@ OUTLINE = 0.65          # the one dark line round every part
 LEG_OUTLINE = 0.85     # a little heavier on the legs, so that they hold at 1x
 HOOF = "#3a302a"
 HOOF_H = 2.6          # a hoof's height from the coronet to the ground
-BLADE, BLADE_RIDGE = "#bccde2", "#46699c"     # bright steel, clear of a blue turban
+BLADE, BLADE_RIDGE = "#bccde2", "#46699c"     # bright steel, clear of the blue sleeves
 GROUND_NEAR, GROUND_FAR = 88.6, 86.4    # where the near and far hooves stand
 SEAT_DX = -3.0      # saddle and rider moved back from the withers to mid-back
 
@@ -581,8 +581,8 @@ def turban(cx, top, colour, band, jewel=RED, tall=1.0, knob=None):
     for k in range(3):
         y0 = t + h * (0.78 - 0.22 * k)
         out.append(path(line_d([(cx - 4.8 + k * 0.8, y0), (cx - 0.4, y0 - 2.2),
-                                (cx + 3.6 - k * 0.6, y0 - 3.8 + k * 1.1)]), fill="none", stroke=edge,
-                        stroke_width=0.5, stroke_linecap="round"))
+                                (cx + 3.6 - k * 0.6, y0 - 3.8 + k * 1.1)]), fill="none",
+                        stroke=edge, stroke_width=0.5, stroke_linecap="round"))
     out.append(shape([(cx - 4.8, t + h - 1.2), (cx, t + h - 0.6), (cx + 4.9, t + h - 1.2),
                       (cx + 4.8, t + h + 0.6), (cx, t + h + 1.2), (cx - 4.7, t + h + 0.6)],
                      band, sharp=(0, 2, 3, 5), width=0.5))
@@ -748,7 +748,8 @@ def seated_rider(doc, dress, skin=lambda parts: parts, rein_hand=REIN_HAND,
 
 
 # How much the rider is scaled when seated: his torso from the saddle to the
-# shoulder about as long as the horse's body is deep.
+# shoulder a little shorter than the horse's body is deep, his head about half
+# as long as the horse's.
 RIDER_SCALE = 1.08
 
 
@@ -931,8 +932,8 @@ TURBAN_WHITE = "#f6f2e8"
 
 
 def cavallo_spade(doc):
-    """The Moor in a blue turban on a long-legged horse stepping out to the
-    viewer's right, foreleg up, neck arched and tail carried high; he leans
+    """The Moor in a white turban on a blue band, on a long-legged horse
+    stepping out to the viewer's right, foreleg up, neck arched and tail carried high; he leans
     into the charge and raises the scimitar before him, the reins gathered
     in his other fist before his belt."""
     h = Horse(**HORSES[SPADE])
