@@ -802,7 +802,7 @@ HORSES = {
     DENARI: dict(coat="#a8774f", mane="#2c1e15", poll=(50.4, 37.0), head_angle=60, rise=2.8,
                  length=0.86, depth=0.9, seat=-2.4, head_size=1.92,
                  legs={"nf": ("ground", 48.6), "ff": ("ground", 38.4),
-                       "nh": ("lift", 104, 66, 100), "fh": ("ground", 21.4)},
+                       "nh": ("lift", 104, 84, 120), "fh": ("ground", 21.4)},
                  tail=[(11.4, 56.2), (7.8, 57.6), (4.6, 61.6), (3.0, 67.4), (3.4, 74.6),
                        (5.6, 71.4), (7.6, 70.6), (9.0, 65.0), (12.6, 60.6)]),
     COPPE: dict(coat="#b3845c", mane="#33241b", poll=(53.6, 39.0), head_angle=70,
