@@ -218,7 +218,7 @@ class Horse:
         """Body and neck, clockwise from the withers (body frame); the last
         three points run down the crest from the poll."""
         px, py = self.poll
-        tl = self.head_local(1.8, 3.8)     # throatlatch
+        tl = self.head_local(2.4, 5.0)     # throatlatch, under the jowl
         pl = self.head_local(-0.4, 0.2)
         wx, wy = 38.2, 50.2
         crest_mid = ((self.b((wx, 0))[0] + px) / 2 - 2.0, (wy + py) / 2 - 2.8)
