@@ -857,9 +857,9 @@ def cavallo_denari(doc):
     r += rider_head(*HEAD, HAIR_BROWN)
     r += ruff(HEAD[0] - 0.4, HEAD[1] + 6.4, 4.4)
     r += turban(HEAD[0] - 0.2, HEAD[1] - 8.6, YELLOW, RED, GREEN, 0.9, RED)
-    r += rider_arm([NEAR_SHOULDER, (41.2, 40.6), (43.8, 32.6)], RED, GOLD)
-    r.append(suit_sign(doc, DENARI, 45.6, 26.0, 0.7))
-    r.append(grip(43.9, 31.8, 1.45, -20))
+    r += rider_arm([NEAR_SHOULDER, (41.6, 39.8), (44.4, 31.4)], RED, GOLD)
+    r.append(suit_sign(doc, DENARI, 46.6, 24.6, 0.72))
+    r.append(grip(44.6, 30.6, 1.45, -20))
     p += mounted(h, r, LEANS[DENARI], DENARI_REINS)
     return finish(DENARI, p, True, PLACES[DENARI], SLABS[DENARI], SIZES[DENARI])
 
