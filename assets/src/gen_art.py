@@ -25,13 +25,12 @@ fonts; building and running the game need neither.
 """
 
 
-import math
 import os
 import random
 import sys
 
 from svg_kit import *  # noqa: F401,F403
-from suit_signs import ACES, SYMBOLS, coin, cup, baton, sword, pips
+from suit_signs import ACES, coin, cup, baton, sword, pips
 from figures import court_figure
 from lettering import advance, outline_d
 

@@ -3,7 +3,7 @@ layouts: coins and cups in rows, clubs and swords apart from one another,
 with the ornaments that mark some of them."""
 
 from svg_kit import *  # noqa: F401,F403
-from sign_shapes import CUDGEL_KNOTS, SYMBOLS, cudgel, cudgel_y, pip_cup, pip_sword, sun_face, sword
+from sign_shapes import SYMBOLS, pip_cup, pip_sword, sun_face, sword
 from pip_club import Club, pip_club
 import pip_ornaments as ornaments
 

@@ -2,9 +2,8 @@
 Denari, the mask behind the crossed 3 of Bastoni, the ribbons of the 2 and 3
 of Spade, the flowers of the 4 and the small scene of the 5 of Spade."""
 
-import math
 from svg_kit import *  # noqa: F401,F403
-from sign_shapes import (YELLOW, OCHRE, SIGN_RED, SIGN_GREEN, SIGN_BLUE, CUDGEL_KNOTS, cudgel)
+from sign_shapes import YELLOW, OCHRE, SIGN_RED, SIGN_GREEN, SIGN_BLUE
 from pip_club import Club
 
 RIBBON_RED, RIBBON_DARK = "#d81e1e", "#7a0a0a"
