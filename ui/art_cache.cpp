@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "geometry.h"
+#include "run_picture.h"
 #include "zelora_assets.h"
 
 namespace zelora::ui {
@@ -48,13 +49,9 @@ bool opaque(const QImage& image) {
   return true;
 }
 
-// The picture at `path` drawn to fill `size` table pixels at `dpr`. Safe on
-// any thread: it paints on an image of its own. A picture without a
-// transparent pixel (the table, the splash, the spot) is kept at three bytes a
-// pixel, the same colours in three quarters of the memory (the table: 586
-// instead of 781 KiB at 1x); painting it costs a conversion of its lines, some
-// 0.1 ms for the whole table.
-QImage draw(const QString& path, const QString& sito, QSize size, qreal dpr) {
+// The picture at `path` drawn to fill `size` table pixels at `dpr`, as it
+// comes from its SVG. Safe on any thread: it paints on an image of its own.
+QImage drawFull(const QString& path, const QString& sito, QSize size, qreal dpr) {
   QImage image(devicePixels(size, dpr), QImage::Format_ARGB32_Premultiplied);
   image.setDevicePixelRatio(dpr);
   image.fill(Qt::transparent);
@@ -66,8 +63,21 @@ QImage draw(const QString& path, const QString& sito, QSize size, qreal dpr) {
   else
     drawStandIn(p, path, size);
   p.end();
+  return image;
+}
+
+// The same, as it is kept. A picture without a transparent pixel (the splash,
+// the spot) is kept at three bytes a pixel, the same colours in three quarters
+// of the memory; painting it costs a conversion of its lines.
+QImage draw(const QString& path, const QString& sito, QSize size, qreal dpr) {
+  QImage image = drawFull(path, sito, size, dpr);
   if (opaque(image)) return std::move(image).convertToFormat(QImage::Format_RGB888);
   return image;
+}
+
+// The table's background, kept as runs of one colour (see RunPicture).
+RunPicture drawTable(const QString& sito, qreal dpr) {
+  return RunPicture(drawFull(assets::kTable, sito, {kTableW, kTableH}, dpr));
 }
 
 // The same, drawn on a thread of Qt's global pool while this thread waits.
@@ -77,13 +87,15 @@ QImage draw(const QString& path, const QString& sito, QSize size, qreal dpr) {
 // threads end as soon as they are idle (see the constructor), every such fill
 // would start and end threads of its own. On a thread of the pool the fills
 // are painted in turn: the table draws in about 1 ms instead of 3 to 10.
-QImage drawInPool(const QString& path, const QString& sito, QSize size, qreal dpr) {
+template <typename Draw>
+auto drawInPool(Draw draw) -> decltype(draw()) {
+  using Picture = decltype(draw());
   QThreadPool* pool = QThreadPool::globalInstance();
-  if (pool->contains(QThread::currentThread())) return draw(path, sito, size, dpr);
-  auto task = std::make_shared<std::packaged_task<QImage()>>([&] { return draw(path, sito, size, dpr); });
-  std::future<QImage> image = task->get_future();
+  if (pool->contains(QThread::currentThread())) return draw();
+  auto task = std::make_shared<std::packaged_task<Picture()>>(std::move(draw));
+  std::future<Picture> picture = task->get_future();
   pool->start([task] { (*task)(); });
-  return image.get();
+  return picture.get();
 }
 
 // The window icon painted into `rect`. Sizes up to 32 pixels use the
@@ -141,6 +153,8 @@ void ArtCache::prerenderFirstPaint(QSize splashBox, qreal dpr) {
     std::promise<QImage> done;
   };
   struct Jobs {
+    bool table = false;
+    std::promise<RunPicture> tableDone;
     std::vector<Job> pictures;
     std::vector<std::pair<int, std::promise<QImage>>> icons;
     QString sito;
@@ -150,16 +164,18 @@ void ArtCache::prerenderFirstPaint(QSize splashBox, qreal dpr) {
   auto jobs = std::make_shared<Jobs>();
   jobs->sito = sito_;
   jobs->dpr = dpr;
-  for (const auto& [path, size] : {std::pair{assets::kTable, QSize(kTableW, kTableH)},
-                                   {assets::kSplash, splashBox},
-                                   {assets::kLogo, QSize(kLogoW, kLogoH)}}) {
+  if (table_.isNull() || table_.devicePixelRatio() != dpr) {
+    jobs->table = true;
+    tableAhead_ = jobs->tableDone.get_future();
+  }
+  for (const auto& [path, size] : {std::pair{assets::kSplash, splashBox}, {assets::kLogo, QSize(kLogoW, kLogoH)}}) {
     const QString key = keyOf(path, size, dpr);
     if (cache_.contains(key) || prerendered_.contains(key)) continue;
     Job job{path, size, {}};
     prerendered_.emplace(key, job.done.get_future());
     jobs->pictures.push_back(std::move(job));
   }
-  if (jobs->pictures.empty()) return;
+  if (!jobs->table && jobs->pictures.empty()) return;
   // The window icon at every size the window system will be handed when the
   // window is made (the sides offered, in device pixels).
   for (int side : kIconSides) {
@@ -175,17 +191,37 @@ void ArtCache::prerenderFirstPaint(QSize splashBox, qreal dpr) {
   // order they are asked for: the table, the icon (when the window is made),
   // then the rest of the first paint.
   QThreadPool::globalInstance()->start([jobs] {
-    const auto picture = [&](Job& job) { job.done.set_value(draw(job.path, jobs->sito, job.size, jobs->dpr)); };
-    picture(jobs->pictures.front());
+    if (jobs->table) jobs->tableDone.set_value(drawTable(jobs->sito, jobs->dpr));
     for (auto& [side, done] : jobs->icons) done.set_value(drawIcon(side));
-    std::for_each(jobs->pictures.begin() + 1, jobs->pictures.end(), picture);
+    for (Job& job : jobs->pictures) job.done.set_value(draw(job.path, jobs->sito, job.size, jobs->dpr));
     jobs->finished.set_value();
   });
 }
 
 void ArtCache::dropPrerenderedOtherThan(qreal dpr) {
-  if (prerendered_.empty() || prerenderedDpr_ == dpr) return;
+  if (prerenderedDpr_ == dpr) return;
   prerendered_.clear();
+  tableAhead_ = {};
+}
+
+void ArtCache::tookAhead() {
+  // What was parsed and drawn ahead is freed once the last of its pictures is
+  // taken, mostly in pieces amid the heap that glibc keeps; once the first
+  // paint is out they go back to the system.
+  if (prerendered_.empty() && !tableAhead_.valid()) trim_.start();
+}
+
+const RunPicture& ArtCache::table(qreal dpr) {
+  if (!table_.isNull() && table_.devicePixelRatio() == dpr) return table_;
+  if (tableAhead_.valid()) {
+    table_ = tableAhead_.get();
+    tableAhead_ = {};
+    tookAhead();
+  } else {
+    table_ = drawInPool([&] { return drawTable(sito_, dpr); });
+  }
+  ++rendered_;
+  return table_;
 }
 
 QPixmap ArtCache::picture(const QString& path, QSize size, qreal dpr) {
@@ -197,12 +233,9 @@ QPixmap ArtCache::picture(const QString& path, QSize size, qreal dpr) {
   if (auto ahead = prerendered_.find(key); ahead != prerendered_.end()) {
     image = ahead->second.get();
     prerendered_.erase(ahead);
-    // What was parsed and drawn ahead is freed once the last of its pictures
-    // is taken, mostly in pieces amid the heap that glibc keeps; once the
-    // first paint is out they go back to the system.
-    if (prerendered_.empty()) trim_.start();
+    tookAhead();
   } else {
-    image = drawInPool(path, sito_, size, dpr);
+    image = drawInPool([&] { return draw(path, sito_, size, dpr); });
   }
   // In the image's own format: Qt would widen a three-byte picture to four.
   QPixmap pixmap = QPixmap::fromImage(std::move(image), Qt::NoFormatConversion);

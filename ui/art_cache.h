@@ -18,6 +18,7 @@
 #include <memory>
 
 #include "geometry.h"
+#include "run_picture.h"
 #include "zelora_assets.h"
 
 namespace zelora::ui {
@@ -42,8 +43,10 @@ class ArtCache {
   // with `dpr` device pixels to a table pixel.
   QPixmap picture(const QString& path, QSize size, qreal dpr);
 
+  // The table's background, the one picture too large to keep pixel by pixel
+  // (see RunPicture); drawn again when the ratio changes.
+  const RunPicture& table(qreal dpr);
   // Named pictures of the table.
-  QPixmap table(qreal dpr) { return picture(assets::kTable, {kTableW, kTableH}, dpr); }
   QPixmap card(int id, qreal dpr);
   QPixmap back(qreal dpr) { return picture(assets::kBack, {kBackW, kBackH}, dpr); }
   QPixmap logo(qreal dpr) { return picture(assets::kLogo, {kLogoW, kLogoH}, dpr); }
@@ -54,9 +57,9 @@ class ArtCache {
   // Lets go of every rendering of the picture at `path`, drawn again from its
   // SVG the next time it is asked for.
   void forget(const QString& path);
-  // The splash shows for the first 3 seconds of a deal and then not until the
-  // next deal; drawing it again takes about 5 ms (at 1x), so it is not kept.
-  // (The spot, which takes about 10 ms, is kept.)
+  // The splash shows for the first 3 seconds of a deal, over a table that
+  // rarely needs painting again then; drawing it again takes about 5 ms (at
+  // 1x), so it is not kept. (The spot, which takes about 10 ms, is kept.)
   void forgetSplash() { forget(assets::kSplash); }
 
   // The 2-pixel sunken selection frame around a card, empty inside: two rings
@@ -89,9 +92,13 @@ class ArtCache {
 
  private:
   static QString keyOf(const QString& path, QSize size, qreal dpr);
+  // A picture drawn ahead has been taken: once none is left, the heap is trimmed.
+  void tookAhead();
   // Pictures drawn ahead on another thread, by key, until first asked for.
   std::map<QString, std::future<QImage>> prerendered_;
   qreal prerenderedDpr_ = 0;
+  std::future<RunPicture> tableAhead_;
+  RunPicture table_;
   // Ready once the pictures drawn ahead are all done.
   std::future<void> prerendering_;
   std::shared_ptr<IconsAhead> iconsAhead_ = std::make_shared<IconsAhead>();

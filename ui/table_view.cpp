@@ -98,15 +98,19 @@ void TableView::refresh() {
   if (underMouse()) updateCursor(toTable(mapFromGlobal(QCursor::pos())));
 }
 
-void TableView::paintEvent(QPaintEvent*) {
+void TableView::paintEvent(QPaintEvent* event) {
   const qreal dpr = ratio();
   art_.dropPrerenderedOtherThan(dpr);
-  // The splash is not kept once it has gone: let it go before the cards that
-  // replace it are drawn, so that the two are never held at once.
-  if (!table_.mask.shown) art_.forgetSplash();
   QPainter p(this);
+  // The background only where the window is painted anew: the device pixels
+  // of the window, below the menu bar, that the paint covers, counted from
+  // the table's corner.
+  const QTransform toDevice = p.deviceTransform();
+  const QPointF origin = toDevice.map(QPointF(0, 0));
+  const QPoint corner(qRound(origin.x()), qRound(origin.y()));
+  const QRect area = toDevice.mapRect(QRectF(event->rect())).toAlignedRect().translated(-corner);
   p.scale(percent_ / 100.0, percent_ / 100.0);  // from here on in table pixels
-  blit(p, {0, 0}, art_.table(dpr));
+  art_.table(dpr).draw(p, corner, area);
 
   // Printed text, straight onto the background: it stays while the game keeps
   // it, and no box is drawn behind it.
@@ -163,6 +167,10 @@ void TableView::paintEvent(QPaintEvent*) {
     }
   }
   p.end();
+  // The splash is drawn for this paint only: held through its 3 seconds it
+  // would still be there when the deal after it loads the sound, the program's
+  // highest point of memory.
+  art_.forgetSplash();
 }
 
 void TableView::mousePressEvent(QMouseEvent* event) {

@@ -64,7 +64,16 @@ struct Harness {
   void click(Qt::MouseButton button, QPoint at) { QTest::mouseClick(view(), button, {}, at); }
 
   // What the table shows, in device pixels, and the ratio to table pixels.
-  QImage grab() { return view()->grab().toImage().convertToFormat(QImage::Format_ARGB32); }
+  // Grabbed through the window, as the screen shows it: the table painted at
+  // its place under the menu bar, not at the corner of a device of its own.
+  QImage grab() {
+    const QImage window = form->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    const qreal ratio = window.devicePixelRatio();
+    const QRect place(view()->mapTo(form.get(), QPoint(0, 0)) * ratio, view()->size() * ratio);
+    QImage table = window.copy(place);
+    table.setDevicePixelRatio(ratio);
+    return table;
+  }
   qreal dpr() { return view()->devicePixelRatioF(); }
 };
 
