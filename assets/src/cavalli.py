@@ -11,13 +11,13 @@ import math
 
 from svg_kit import *  # noqa: F401,F403
 from figure_parts import *  # noqa: F401,F403
-from sign_shapes import CUT, SIGN_GREEN, SIGN_RED
+from sign_shapes import SIGN_GREEN, SIGN_RED, longer
 
 OUTLINE = 0.65          # the one dark line round every part
 LEG_OUTLINE = 0.85     # a little heavier on the legs, so that they hold at 1x
 HOOF = "#3a302a"
 HOOF_H = 2.6          # a hoof's height from the coronet to the ground
-BLADE, BLADE_RIDGE = "#bccde2", "#46699c"     # bright steel, clear of the blue sleeves
+BLADE, BLADE_RIDGE = "#bccde2", "#46699c"     # bright steel, clear of a blue turban
 GROUND_NEAR, GROUND_FAR = 88.6, 86.4    # where the near and far hooves stand
 SEAT_DX = -3.0      # saddle and rider moved back from the withers to mid-back
 
@@ -218,7 +218,7 @@ class Horse:
         """Body and neck, clockwise from the withers (body frame); the last
         three points run down the crest from the poll."""
         px, py = self.poll
-        tl = self.head_local(2.4, 5.0)     # throatlatch, under the jowl
+        tl = self.head_local(1.8, 3.8)     # throatlatch
         pl = self.head_local(-0.4, 0.2)
         wx, wy = 38.2, 50.2
         crest_mid = ((self.b((wx, 0))[0] + px) / 2 - 2.0, (wy + py) / 2 - 2.8)
@@ -226,8 +226,8 @@ class Horse:
         throat = ((nx + tl[0]) / 2 + 4.8, (58.4 + tl[1]) / 2 + 2.4)
         torso = [self.b(p) for p in (
             (36.4, 53.4), (31, 55.6), (24, 55.2), (18.6, 53.4), (13.6, 54.8),
-            (10.6, 58.2), (9.6, 62.8), (10.6, 67.2), (13.6, 69.2), (18.4, 69.8),
-            (24.4, 71.8), (31, 72.6), (37, 71.6), (40.8, 70), (44.8, 66.6), (46.6, 62),
+            (10.6, 58.2), (9.6, 62.8), (10.6, 67.4), (13.4, 70.2), (18, 70.6),
+            (24, 72.2), (31, 72.6), (37, 71.6), (40.8, 70), (44.8, 66.6), (46.6, 62),
             (46.8, 58.4))]
         return torso + [throat, tl, pl, crest_mid, self.b((wx, wy))]
 
@@ -435,12 +435,6 @@ class Horse:
         out.append(path(curve_d([self.s(p) for p in ((19, 70.2), (27, 71.5), (35, 71.4),
                                                       (30, 69.2), (23, 69.2))]),
                         fill=self.shade))
-        # a sheen along the top line from the withers over the back to the
-        # croup, which keeps the horse from reading as one mass at 1x
-        out.append(path(line_d([self.s(p) for p in ((37.4, 53.6), (31, 56.5), (24, 56.1),
-                                                     (18.6, 54.4), (13.8, 55.9), (11.6, 58.6))]),
-                        fill="none", stroke=shade(self.coat, 1.3), stroke_width=0.9,
-                        stroke_linecap="round"))
         for line in ((((40.4, 56.4), (42.6, 62), (41, 68)),
                       ((13.6, 57.2), (18.6, 61.6), (18.2, 68.8))) if self.contours else ()):
             out.append(path(line_d([self.s(p) for p in line]), fill="none", stroke=self.shade,
@@ -581,8 +575,8 @@ def turban(cx, top, colour, band, jewel=RED, tall=1.0, knob=None):
     for k in range(3):
         y0 = t + h * (0.78 - 0.22 * k)
         out.append(path(line_d([(cx - 4.8 + k * 0.8, y0), (cx - 0.4, y0 - 2.2),
-                                (cx + 3.6 - k * 0.6, y0 - 3.8 + k * 1.1)]), fill="none",
-                        stroke=edge, stroke_width=0.5, stroke_linecap="round"))
+                                (cx + 3.6 - k * 0.6, y0 - 3.8)]), fill="none", stroke=edge,
+                        stroke_width=0.5, stroke_linecap="round"))
     out.append(shape([(cx - 4.8, t + h - 1.2), (cx, t + h - 0.6), (cx + 4.9, t + h - 1.2),
                       (cx + 4.8, t + h + 0.6), (cx, t + h + 1.2), (cx - 4.7, t + h + 0.6)],
                      band, sharp=(0, 2, 3, 5), width=0.5))
@@ -642,44 +636,6 @@ def scimitar(x, y, angle, length=22.0, bend=1):
         limb([_add(g, (gx, gy), -2.8), _add(g, (gx, gy), 2.8)], 1.1, YELLOW, ow=0.45),
         circle(*at(-0.1), 1.1, fill=YELLOW, stroke=INK, stroke_width=0.45),
     ]
-
-
-def rider_club(x, top, bottom, r, ow=0.7):
-    """A cudgel held by the rider, upright with its head at `top`: a round
-    head `r` in radius broken by knobs, swelling out of a much thinner
-    stick with two knots and a lopped branch, red on its left half and
-    green on its right, one dark outline round the whole, and a pale cut
-    end at `bottom`."""
-    hy = top + r
-    neck, end = hy + r * 0.9, bottom
-    w0, w1 = r * 0.44, r * 0.34
-    knobs = [(math.radians(a), k) for a, k in ((-72, 0.36), (-28, 0.42), (18, 0.4),
-                                                (62, 0.36))]
-    lumps = [(x + math.sin(a) * r * 0.84, hy - math.cos(a) * r * 0.84, r * k) for a, k in knobs]
-    knots = [(x - w0 * 0.9, top + (bottom - top) * 0.5, r * 0.3),
-             (x + w1 * 0.9, top + (bottom - top) * 0.74, r * 0.28)]
-    stub = [(x - w0 * 0.6, hy + r * 2.2), (x - w0 - r * 0.72, hy + r * 1.4),
-            (x - w0 - r * 0.4, hy + r * 1.05), (x - w0 * 0.6, hy + r * 1.5)]
-    stick = [(x - w0, neck - r * 0.8), (x + w0, neck - r * 0.8), (x + w1, end), (x - w1, end)]
-
-    def side(cx):
-        return SIGN_RED if cx < x else SIGN_GREEN
-
-    def parts(**kw):
-        out = [circle(x, hy, r, **kw), polygon(stick, **kw), polygon(stub, **kw)]
-        out += [circle(cx, cy, rr, **kw) for cx, cy, rr in lumps + knots]
-        return out
-    # the outline: every part drawn in ink a little larger, then the fills
-    out = parts(fill=INK, stroke=INK, stroke_width=2 * ow, stroke_linejoin="round")
-    out += [circle(x, hy, r, fill=SIGN_GREEN), polygon(stick, fill=SIGN_GREEN),
-            polygon(stub, fill=SIGN_RED),
-            path(f"M{num(x)},{num(hy - r)} A{num(r)},{num(r)} 0 0 0 {num(x)},{num(hy + r)} Z",
-                 fill=SIGN_RED),
-            polygon([stick[0], (x, stick[0][1]), (x, end), stick[3]], fill=SIGN_RED)]
-    out += [circle(cx, cy, rr, fill=side(cx)) for cx, cy, rr in lumps + knots]
-    out.append(ellipse(x, end, w1 + 0.1, 0.55, fill=CUT, stroke=INK, stroke_width=0.45))
-    out.append(ellipse(*stub[2], 0.45, 0.6, fill=CUT, stroke=INK, stroke_width=0.35))
-    return out
 
 
 # ---------------------------------------------------------------------------
@@ -748,9 +704,8 @@ def seated_rider(doc, dress, skin=lambda parts: parts, rein_hand=REIN_HAND,
 
 
 # How much the rider is scaled when seated: his torso from the saddle to the
-# shoulder a little shorter than the horse's body is deep, his head about half
-# as long as the horse's.
-RIDER_SCALE = 1.08
+# shoulder about as long as the horse's body is deep.
+RIDER_SCALE = 1.28
 
 
 def lean(parts, degrees=0.0, about=WAIST):
@@ -799,26 +754,26 @@ def finish(suit, figure, left, dx=0.0, slab=(0.0, 0.0), size=1.0):
 # Legs are ("ground", x of the toe) or ("lift", forearm/gaskin, cannon and
 # pastern directions in degrees, 0 pointing forward and 90 down).
 HORSES = {
-    DENARI: dict(coat="#a8774f", mane="#2c1e15", poll=(50.4, 37.0), head_angle=60, rise=2.8,
-                 length=0.86, depth=0.9, seat=-2.4, head_size=1.92,
+    DENARI: dict(coat="#a8774f", mane="#2c1e15", poll=(50.8, 38.6), head_angle=64, rise=2.8,
+                 length=0.86, depth=1.1, seat=-1.2,
                  legs={"nf": ("ground", 48.6), "ff": ("ground", 38.4),
-                       "nh": ("lift", 104, 84, 120), "fh": ("ground", 21.4)},
+                       "nh": ("lift", 104, 66, 100), "fh": ("ground", 21.4)},
                  tail=[(11.4, 56.2), (7.8, 57.6), (4.6, 61.6), (3.0, 67.4), (3.4, 74.6),
                        (5.6, 71.4), (7.6, 70.6), (9.0, 65.0), (12.6, 60.6)]),
-    COPPE: dict(coat="#b3845c", mane="#33241b", poll=(53.6, 39.0), head_angle=70,
-                length=0.9, depth=0.88, head_size=1.85, rise=1.6, marking="blaze", contours=False,
+    COPPE: dict(coat="#b3845c", mane="#33241b", poll=(52.0, 36.4), head_angle=66,
+                length=0.9, depth=1.04, rise=2.9, marking="blaze", contours=False,
                 legs={"nf": ("lift", -12, 96, 134), "ff": ("ground", 43.0),
-                      "nh": ("ground", 15.8), "fh": ("ground", 23.0)},
+                      "nh": ("ground", 21.6), "fh": ("ground", 15.8)},
                 tail=[(11.2, 56.0), (7.4, 57.4), (5.4, 62.0), (4.8, 68.0), (5.6, 75.4),
                       (7.6, 72.0), (9.4, 70.8), (10.2, 64.6), (11.8, 60.2)]),
-    BASTONI: dict(coat="#7f5b40", mane="#2e2118", poll=(47.4, 33.4), head_angle=48, rise=6.4,
-                  length=0.86, depth=0.9, head_size=1.8,
+    BASTONI: dict(coat="#7f5b40", mane="#2e2118", poll=(48.2, 36.0), head_angle=52, rise=6.4,
+                  length=0.86, depth=1.1,
                   legs={"nf": ("lift", 8, 100, 136), "ff": ("ground", 48.4),
                         "nh": ("ground", 22.6), "fh": ("ground", 17.0)},
                   tail=[(11.4, 56.2), (6.8, 57.4), (3.0, 62.4), (1.4, 69.0), (2.0, 76.4),
                         (3.4, 80.0), (5.6, 77.0), (7.6, 73.6), (9.0, 66.4), (12.4, 60.6)]),
-    SPADE: dict(coat="#bbad98", mane="#3e3530", poll=(49.4, 35.4), head_angle=70, rise=8.6,
-                length=0.8, depth=0.9, marking="star", head_size=1.95, far=0.5, outline=1.0,
+    SPADE: dict(coat="#bbad98", mane="#3e3530", poll=(49.4, 37.4), head_angle=72, rise=6.6,
+                length=0.84, depth=1.1, marking="star", head_size=1.82, far=0.5, outline=1.0,
                 legs={"nf": ("lift", 22, 92, 124), "ff": ("ground", 46.0),
                       "nh": ("ground", 15.4), "fh": ("ground", 21.4)},
                 tail=[(11.4, 56.2), (9.8, 51.6), (6.6, 49.8), (3.6, 52.4), (2.4, 58.6),
@@ -827,10 +782,10 @@ HORSES = {
 }
 # How each rider sits (degrees leaning forward) and where the horseman stands
 # across the card.
-LEANS = {DENARI: 3.0, COPPE: -3.0, BASTONI: -4.0, SPADE: 8.0}
-PLACES = {DENARI: -0.4, COPPE: -2.0, BASTONI: -1.6, SPADE: 0.6}
+LEANS = {DENARI: 3.0, COPPE: -3.0, BASTONI: -9.0, SPADE: 8.0}
+PLACES = {DENARI: 0.2, COPPE: -1.2, BASTONI: -0.9, SPADE: 0.6}
 # How much larger than drawn each horseman stands.
-SIZES = {DENARI: 0.83, COPPE: 0.9, BASTONI: 0.86, SPADE: 0.92}
+SIZES = {DENARI: 0.88, COPPE: 0.93, BASTONI: 0.92, SPADE: 0.93}
 # How far each slab reaches beyond the standard one, behind and before.
 SLABS = {DENARI: (1.0, 0.0), COPPE: (-1.5, -2.0), BASTONI: (0.0, 0.0), SPADE: (5.0, 1.0)}
 
@@ -857,9 +812,9 @@ def cavallo_denari(doc):
     r += rider_head(*HEAD, HAIR_BROWN)
     r += ruff(HEAD[0] - 0.4, HEAD[1] + 6.4, 4.4)
     r += turban(HEAD[0] - 0.2, HEAD[1] - 8.6, YELLOW, RED, GREEN, 0.9, RED)
-    r += rider_arm([NEAR_SHOULDER, (41.6, 39.8), (44.4, 31.4)], RED, GOLD)
-    r.append(suit_sign(doc, DENARI, 46.6, 24.6, 0.72))
-    r.append(grip(44.6, 30.6, 1.45, -20))
+    r += rider_arm([NEAR_SHOULDER, (41.0, 41.0), (43.8, 33.8)], RED, GOLD)
+    r.append(suit_sign(doc, DENARI, 45.6, 27.4, 0.7))
+    r.append(grip(43.9, 33.0, 1.45, -20))
     p += mounted(h, r, LEANS[DENARI], DENARI_REINS)
     return finish(DENARI, p, True, PLACES[DENARI], SLABS[DENARI], SIZES[DENARI])
 
@@ -893,11 +848,13 @@ def cavallo_coppe(doc):
     return finish(COPPE, p, False, PLACES[COPPE], SLABS[COPPE], SIZES[COPPE])
 
 
-# Where the Bastoni rider grips his club, how far it reaches above and
-# below his fist, how wide its head is and how far it leans back from
-# upright (degrees).
-CLUB = ((37.0, 50.4), 24.6, 4.2, 9.6, -62.0)
+# Where the Bastoni rider grips his club, its size, its slope, how much
+# longer than the suit sign its stick is drawn and how much of the stick
+# shows below his fist; where his other hand holds the reins.
+CLUB = ((37.6, 48.8), 0.48, -57, 1.4, 7.0)
 BASTONI_REINS = (38.8, 53.8)
+# The knots on that club, in the cudgel's own units: (x, y, radius).
+CLUB_KNOTS = ((-5.6, -15.0, 3.0), (5.8, -17.0, 3.0), (-5.0, -1.0, 2.6), (4.4, 9.0, 2.4))
 
 
 def cavallo_bastoni(doc):
@@ -908,18 +865,23 @@ def cavallo_bastoni(doc):
     reins low in his other hand."""
     h = Horse(**HORSES[BASTONI])
     p = h.draw(GOLD, RED, GREEN, doc)
-    hand, above, below, head, angle = CLUB
+    hand, size, angle, k, butt = CLUB
+    a = math.radians(angle)
+    reach = (longer(20, k) - butt) * size
+    centre = (hand[0] + reach * math.sin(a), hand[1] - reach * math.cos(a))
     r = seated_rider(doc, dict(hose=RED, boot=GREEN, rein_sleeve=BLUE, cuff=GOLD,
                                body=YELLOW, skirt=YELLOW, trim=GREEN, puff=BLUE),
-                     rein_hand=BASTONI_REINS, narrow=0.88)
+                     rein_hand=BASTONI_REINS)
+    # the club, its leaves turned to hang below it, lies across the chest
+    # and against the far shoulder, behind the head
+    # knots big enough to hold at 1x swell out of its edges under the outline
+    knots = [circle(x, longer(y, k), rad, fill=SIGN_RED if x < 0 else SIGN_GREEN, stroke=INK,
+                    stroke_width=1.6) for x, y, rad in CLUB_KNOTS]
+    r.append(group(knots + [baton(doc, k=k)], transform=tr(*centre, (-size * 0.8, size), angle)))
     r += rider_head(*HEAD, HAIR_RED)
     r += soft_cap(HEAD[0] - 0.2, HEAD[1] - 8.0, GREEN, shade(GREEN, 0.7))
-    # the knobbly club lies across his chest and against his far shoulder,
-    # its round head up behind him, clear of his cap
-    club = rider_club(hand[0], hand[1] - above, hand[1] + below, head / 2)
-    r.append(group(club, transform=f"rotate({num(angle)} {num(hand[0])} {num(hand[1])})"))
     # the elbow down at his side, the forearm rising to the fist
-    r += rider_arm([NEAR_SHOULDER, (35.4, 51.8), _add(hand, (-0.8, 0.9))], BLUE, GOLD, 2.3)
+    r += rider_arm([NEAR_SHOULDER, (35.0, 51.6), _add(hand, (-0.5, 1.2))], BLUE, GOLD, 2.3)
     r.append(grip(*hand, 1.5, angle))
     p += mounted(h, r, LEANS[BASTONI], BASTONI_REINS)
     return finish(BASTONI, p, True, PLACES[BASTONI], SLABS[BASTONI], SIZES[BASTONI])
@@ -928,33 +890,26 @@ def cavallo_bastoni(doc):
 # Where the Moor holds the reins: forward of his belt, the forearm showing
 # in front of the jacket.
 MOOR_REINS = (38.2, 51.4)
-TURBAN_WHITE = "#f6f2e8"
 
 
 def cavallo_spade(doc):
-    """The Moor in a white turban on a blue band, on a long-legged horse
-    stepping out to the viewer's right, foreleg up, neck arched and tail carried high; he leans
+    """The Moor in a blue turban on a long-legged horse stepping out to the
+    viewer's right, foreleg up, neck arched and tail carried high; he leans
     into the charge and raises the scimitar before him, the reins gathered
     in his other fist before his belt."""
     h = Horse(**HORSES[SPADE])
     p = h.draw(RED, GOLD, RED, doc)
     r = seated_rider(doc, dict(hose=GREEN, boot=YELLOW, rein_sleeve=BLUE, cuff=GOLD,
                                body=RED, skirt=RED, trim=GOLD, robe=True), moor, MOOR_REINS,
-                     knee=(8.4, 9.4), ankle=(4.4, 16.4), narrow=0.88)
+                     knee=(8.4, 9.4), ankle=(4.4, 16.4))
+    r += bolero(BLUE, GOLD)
     x, y = WAIST
-    # the jacket turned with the torso, part way towards the horse's head
-    r.append(group(bolero(BLUE, GOLD), transform=f"translate({num(x)},0) scale(0.88,1) "
-                                                  f"translate({num(-x)},0)"))
     r += rider_arm([(x + 1.4, y - 7.6), (x + 3.2, y - 5.0), (MOOR_REINS[0] - 1.0,
                                                            MOOR_REINS[1] - 0.3)], BLUE, GOLD,
                    2.5)
     r += moor([grip(*MOOR_REINS, 1.3, 80)])
-    # the head drawn larger, about the chin, under a white turban wound over
-    # a blue band, so that it stands off the grey horse
-    head = moor(rider_head(*HEAD, HAIR_DARK, "beard"))
-    head += turban(HEAD[0] - 0.2, HEAD[1] - 9.4, TURBAN_WHITE, BLUE, RED, 1.15)
-    r.append(group(head, transform=tr(HEAD[0], HEAD[1] + 4.6, 1.14) +
-                   f" translate({num(-HEAD[0])},{num(-HEAD[1] - 4.6)})"))
+    r += moor(rider_head(*HEAD, HAIR_DARK, "beard"))
+    r += turban(HEAD[0] - 0.2, HEAD[1] - 9.4, BLUE, WHITE, RED, 1.15)
     r += scimitar(40.8, 32.6, -72, 15.0, -1)
     r += rider_arm([NEAR_SHOULDER, (42.0, 39.6), (41.0, 33.8)], BLUE, GOLD)
     r += moor([grip(40.8, 32.6, 1.45, -20)])
