@@ -188,11 +188,11 @@ void ArtCache::prerenderFirstPaint(QSize splashBox, qreal dpr) {
   prerenderedDpr_ = dpr;
   prerendering_ = jobs->finished.get_future();
   // On a thread of the pool, as every picture (see drawInPool()), and in the
-  // order they are asked for: the table, the icon (when the window is made),
-  // then the rest of the first paint.
+  // order they are asked for: the icon (when the window is made, before it
+  // maps), the table, then the rest of the first paint.
   QThreadPool::globalInstance()->start([jobs] {
-    if (jobs->table) jobs->tableDone.set_value(drawTable(jobs->sito, jobs->dpr));
     for (auto& [side, done] : jobs->icons) done.set_value(drawIcon(side));
+    if (jobs->table) jobs->tableDone.set_value(drawTable(jobs->sito, jobs->dpr));
     for (Job& job : jobs->pictures) job.done.set_value(draw(job.path, jobs->sito, job.size, jobs->dpr));
     jobs->finished.set_value();
   });
