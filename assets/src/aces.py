@@ -158,8 +158,8 @@ def ace_denari(doc):
         x = cx + side * 9.2
         fx, fy = cx + side * 5.2, ry - rr - 0.2
         shank = f"M{num(x)},60 L{num(fx)},{num(fy)}"
-        out.append(path(shank, fill="none", stroke=INK, stroke_width=3.6, stroke_linecap="round"))
-        out.append(path(shank, fill="none", stroke=YELLOW, stroke_width=2.1, stroke_linecap="round"))
+        out.append(path(shank, fill="none", stroke=INK, stroke_width=4.4, stroke_linecap="round"))
+        out.append(path(shank, fill="none", stroke=YELLOW, stroke_width=2.8, stroke_linecap="round"))
         scale = ""
         for t in (0.35, 0.6, 0.85):
             sx, sy = x + (fx - x) * t, 60 + (fy - 60) * t
@@ -175,7 +175,7 @@ def ace_denari(doc):
                       f"{num(px + ox * 0.6 - side * 0.9)},{num(py + oy * 0.6 + 1.2)} ")
         out.append(path(toes, fill="none", stroke=INK, stroke_width=2.4, stroke_linecap="round"))
         out.append(path(toes, fill="none", stroke=YELLOW, stroke_width=1.1, stroke_linecap="round"))
-        out.append(path(claws, fill="none", stroke=INK, stroke_width=1.1, stroke_linecap="round"))
+        out.append(path(claws, fill="none", stroke=INK, stroke_width=1.3, stroke_linecap="round"))
         # the thigh: a rounded feathered trouser ending in a fringe of points
         fringe = ""
         for k in range(4, 0, -1):
