@@ -55,154 +55,200 @@ def quad_pt(p0, c, p1, t):
             u * u * p0[1] + 2 * u * t * c[1] + t * t * p1[1])
 
 
+def wing_layer(arm, tips, reach, count, colour, seams=True):
+    """One layer of a raised wing: feathers hanging from the wing's arm
+    (a quadratic curve from the wrist to the shoulder) to rounded tips on
+    the curve `tips` (wrist end first), `reach` of the way from the arm to
+    those tips, drawn as one scalloped shape."""
+    def root(t):
+        return quad_pt(*arm, t)
+
+    def tip(t):
+        r, p = root(t), quad_pt(*tips, t)
+        return (r[0] + (p[0] - r[0]) * reach, r[1] + (p[1] - r[1]) * reach)
+
+    def notch(t):
+        r, p = root(t), tip(t)
+        return (r[0] + (p[0] - r[0]) * 0.8, r[1] + (p[1] - r[1]) * 0.8)
+    ts = [k / count for k in range(count + 1)]
+    top = [root(t) for t in (0, 0.25, 0.5, 0.75, 1)]
+    d = f"M{num(top[0][0])},{num(top[0][1])} " + " ".join(
+        f"L{num(x)},{num(y)}" for x, y in top[1:])
+    # back along the tips, from the shoulder to the wrist
+    n = [notch(t) for t in reversed(ts)]
+    d += f" L{num(n[0][0])},{num(n[0][1])}"
+    for k in range(count):
+        t = 1 - (k + 0.5) / count
+        (x0, y0), (x1, y1), (tx, ty) = n[k], n[k + 1], tip(t)
+        d += f" Q{num(2 * tx - (x0 + x1) / 2)},{num(2 * ty - (y0 + y1) / 2)} {num(x1)},{num(y1)}"
+    out = [path(d + " Z", fill=colour, stroke=INK, stroke_width=OW, stroke_linejoin="round")]
+    if seams:
+        seam = ""
+        for t in ts[1:-1]:
+            (x0, y0), r = notch(t), root(t)
+            seam += (f"M{num(x0)},{num(y0)} L{num(x0 + (r[0] - x0) * 0.45)},"
+                     f"{num(y0 + (r[1] - y0) * 0.45)} ")
+        out.append(path(seam, fill="none", stroke=INK, stroke_width=0.8, stroke_linecap="round"))
+    return out
+
+
 def eagle_head(side):
-    """An eagle's head in profile about (0, 0), facing `side`: a flat
-    crown rounding down to the nape, a small eye under a heavy
-    dark brow, and a big deep ochre bill, open, its upper mandible hooked
-    far down over the lower and a red tongue between them."""
+    """An eagle's head in profile about (0, 0), facing `side`: an oval
+    crown smoothed into a short tuft at the nape, a compact deep ochre bill
+    whose upper mandible hooks down over the lower to a sharp point, a small
+    eye under a dark brow."""
     def d(pts):
         return " ".join(f"{c}{num(side * x)},{num(y)}" if c else f"{num(side * x)},{num(y)}"
                         for c, x, y in pts)
-    skull = path(d((("M", -2.4, 3.6), ("Q", -4.6, 2.6), ("", -4.2, 0.2),
-                    ("L", -3.8, -1.0), ("C", -3.4, -3.6), ("", 0.2, -4.2),
-                    ("", 2.4, -3.2), ("Q", 3.8, -2.2), ("", 3.6, 0.4), ("L", 3.2, 2.8),
-                    ("Q", 1.2, 4.2), ("", -2.4, 3.6))) + " Z",
+    skull = path(d((("M", -2.6, 3.4), ("Q", -5.6, 3.0), ("", -4.6, 0.4),
+                    ("C", -4.4, -3.4), ("", 0.2, -4.4), ("", 2.6, -3.0),
+                    ("Q", 4.2, -1.6), ("", 3.8, 1.6), ("Q", 2.8, 4.2), ("", -0.4, 4.0),
+                    ("Q", -1.6, 3.9), ("", -2.6, 3.4))) + " Z",
                  fill=YELLOW, stroke=INK, stroke_width=OW, stroke_linejoin="round")
-    tongue = path(d((("M", 3.0, 1.0), ("Q", 5.2, 1.0), ("", 6.4, 2.6), ("L", 5.6, 3.0),
-                     ("Q", 4.6, 2.0), ("", 3.0, 2.2))) + " Z", fill=SIGN_RED)
-    lower = path(d((("M", 3.0, 2.0), ("L", 5.2, 2.8), ("Q", 4.6, 4.0), ("", 3.0, 3.8))) + " Z",
+    lower = path(d((("M", 3.0, 1.0), ("L", 4.9, 1.3), ("Q", 4.4, 2.7), ("", 3.0, 2.8))) + " Z",
                  fill=OCHRE, stroke=INK, stroke_width=0.6, stroke_linejoin="round")
-    upper = path(d((("M", 2.2, -3.2), ("Q", 5.8, -3.8), ("", 7.2, -0.8), ("Q", 7.8, 1.6),
-                    ("", 6.4, 3.6), ("Q", 6.2, 1.4), ("", 5.0, 0.8), ("L", 3.0, 0.8))) + " Z",
+    upper = path(d((("M", 2.6, -2.7), ("Q", 5.2, -3.1), ("", 6.2, -0.8), ("Q", 6.7, 1.2),
+                    ("", 5.4, 3.0), ("Q", 5.2, 1.4), ("", 4.0, 0.9), ("L", 2.8, 0.7))) + " Z",
                  fill=OCHRE, stroke=INK, stroke_width=0.7, stroke_linejoin="round")
-    brow = path(d((("M", -0.6, -2.2), ("Q", 1.0, -2.9), ("", 2.8, -1.8))), fill="none",
-                stroke=INK, stroke_width=0.9, stroke_linecap="round")
-    eye = circle(side * 1.2, -0.8, 0.65, fill=INK)
-    return [skull, tongue, lower, upper, brow, eye]
-
-
-def feather_wing(px, py, side, feathers, colour):
-    """A wing's layer of separate feathers fanned out from the shoulder
-    (px, py): each (angle from straight up turning outward to `side`,
-    length, width) a long strip with a rounded tip, drawn from the lowest
-    up so that each overlaps the one below and the tips step down the
-    wing's edge."""
-    out = []
-    for a, length, width in reversed(feathers):
-        t = math.radians(a)
-        ux, uy = side * math.sin(t), -math.cos(t)
-        nx, ny = -uy, ux
-        w0, w1 = width * 0.45, width / 2
-        bx, by = px + ux * length * 0.2, py + uy * length * 0.2
-        ex, ey = px + ux * (length - w1), py + uy * (length - w1)
-        # the tip cut on the slant, longer on its outer (lower) side
-        tx, ty = px + ux * (length + w1 * 0.6), py + uy * (length + w1 * 0.6)
-        fx, fy = px + ux * (length - w1 * 0.4), py + uy * (length - w1 * 0.4)
-        d = (f"M{num(bx - nx * w0)},{num(by - ny * w0)} L{num(ex - nx * w1)},{num(ey - ny * w1)} "
-             f"Q{num(tx - nx * w1)},{num(ty - ny * w1)} {num(tx - nx * w1 * 0.2)},{num(ty - ny * w1 * 0.2)} "
-             f"L{num(fx + nx * w1)},{num(fy + ny * w1)} "
-             f"L{num(bx + nx * w0)},{num(by + ny * w0)} Z")
-        out.append(path(d, fill=colour, stroke=INK, stroke_width=OW, stroke_linejoin="round"))
-    return out
+    brow = path(d((("M", -0.2, -2.0), ("Q", 1.2, -2.5), ("", 2.6, -1.5))), fill="none",
+                stroke=INK, stroke_width=0.8, stroke_linecap="round")
+    eye = circle(side * 1.3, -0.7, 0.65, fill=INK)
+    return [skull, lower, upper, brow, eye]
 
 
 def ace_denari(doc):
     """A double-headed eagle displayed, uncrowned: two heads in profile
-    turned outward on slim necks, hooked beaks open; wings spread outward
-    and up from the shoulders, long green feathers stepping down their
-    edge under red ones and yellow coverts; a yellow body broad at the
-    breast, which bears a large blank white disc, and narrowing to a
-    fanned tail; feathered thighs over sturdy shanks whose black talons
-    grip a ring from which three red tassels hang."""
+    turned outward on short strong necks, hooked beaks open; broad wings
+    spread from the shoulders, green and red feathers under yellow coverts;
+    a yellow body bearing a large blank white disc, feathered trousers over
+    short yellow shanks, a fanned tail, and talons gripping a round ring
+    from which three red tassels hang."""
     cx = 31
     out = []
-    # the ring held in the talons, and the tassels hanging from it on
-    # short thick cords
-    ry, rr = 73.5, 4.0
-    for x, top in ((cx - 4.2, ry + 2.2), (cx, ry + rr), (cx + 4.2, ry + 2.2)):
-        low = 82.5 if x == cx else 81.5
-        out.append(line(x, top, x, low - 1, stroke=INK, stroke_width=2.0))
-        out.append(line(x, top, x, low - 1, stroke=OCHRE, stroke_width=0.8))
-        out.append(path(f"M{num(x - 1)},{num(low)} L{num(x - 2)},{num(low + 4.6)} "
-                        f"Q{num(x)},{num(low + 5.6)} {num(x + 2)},{num(low + 4.6)} "
-                        f"L{num(x + 1)},{num(low)} Z",
+    # the ring held in the talons, and the tassels hanging from it
+    # hang on cords long enough to show white between ring and tassels
+    ry, rr = 78.0, 4.4
+    drop = ry - 75.2     # the tassels hang lower with the ring
+    for x in (cx - 4, cx, cx + 4):
+        top = ry + rr * (1 if x == cx else 0.8)
+        out.append(line(x, top, x, 85.4 + drop, stroke=INK, stroke_width=1.1))
+        out.append(path(f"M{num(x - 0.9)},{num(84.8 + drop)} L{num(x - 2)},{num(89.6 + drop)} "
+                        f"Q{num(x)},{num(90.6 + drop)} {num(x + 2)},{num(89.6 + drop)} "
+                        f"L{num(x + 0.9)},{num(84.8 + drop)} Z",
                         fill=SIGN_RED, stroke=INK, stroke_width=0.7, stroke_linejoin="round"))
-        out.append(rect(x - 1.3, low - 1.2, 2.6, 1.6, fill=YELLOW, stroke=INK, stroke_width=0.6))
+        out.append(rect(x - 1.2, 84 + drop, 2.4, 1.4, fill=YELLOW, stroke=INK, stroke_width=0.5))
     out.append(circle(cx, ry, rr, fill="none", stroke=INK, stroke_width=3.4))
     out.append(circle(cx, ry, rr, fill="none", stroke=YELLOW, stroke_width=1.8))
-    # the tail: a fan of green feathers between the legs, red ones over it
-    out += feather_wing(cx, 52, 1, [(180 + a, 14.5, 4.2) for a in (-30, -15, 0, 15, 30)],
-                        SIGN_GREEN)
-    out += feather_wing(cx, 52, 1, [(180 + a, 10, 3.8) for a in (-22, 0, 22)], SIGN_RED)
-    coverts = []
-    # the wings: spread outward and up from the shoulders, the longest
-    # feathers at the top, their tips stepping down and in toward the body
+    # the tail: a fan of five green feathers below the body, between the
+    # legs and clear of the ring
+    out += fan(cx, 57, 1, [180 + 19 * k for k in range(-2, 3)], lambda a: 12.4, notch=0.74,
+               colour=SIGN_GREEN)
+    # wings spread from the shoulders: the arm rises outward to the wrist,
+    # and the feathers hang from it, long green ones under shorter red
+    # ones, under yellow coverts
     for side in (-1, 1):
-        px, py = cx + side * 8.5, 37
-        green = [(29, 22, 5.2), (44, 23, 5.4), (59, 23, 5.4), (74, 21.5, 5.4), (89, 19.5, 5.4),
-                 (104, 17, 5.2), (119, 14, 4.8), (134, 11, 4.4)]
-        squeeze = (f"translate({num(px)},{num(py)}) scale({num(0.76)},1) "
-                   f"translate({num(-px)},{num(-py)})")
-        out.append(group(feather_wing(px, py, side, green, SIGN_GREEN), transform=squeeze))
-        red = [(a, length * 0.66, w) for a, length, w in green[:-1]]
-        out.append(group(feather_wing(px, py, side, red, SIGN_RED), transform=squeeze))
-        # the yellow coverts along the wing's arm, three broad lobes
-        coverts += fan(px, py, side, [40, 72, 104], lambda a: 9.6, notch=0.93, sx=0.8,
-                       seams=True)
-    # legs: feathered thighs, sturdy yellow shanks slanting in to the ring,
-    # black talons hooked over it
+        arm = ((cx + side * 19, 24), (cx + side * 13, 27), (cx + side * 8.5, 37))
+        tips = ((cx + side * 24.5, 16.5), (cx + side * 28.5, 44), (cx + side * 13, 56))
+        out += wing_layer(arm, tips, 1.0, 7, SIGN_GREEN)
+        out += wing_layer(arm, tips, 0.66, 6, SIGN_RED)
+        out += wing_layer(arm, tips, 0.3, 4, YELLOW, seams=False)
+    # legs: shaggy feathered thighs, scaly yellow shanks slanting in to
+    # the feet, whose three toes end in black claws hooked over the ring
     for side in (-1, 1):
-        x = cx + side * 7.6
-        fx, fy = cx + side * 3.4, ry - rr + 0.3
-        shank = f"M{num(x)},58 L{num(fx)},{num(fy)}"
+        x = cx + side * 9.2
+        fx, fy = cx + side * 5.2, ry - rr - 0.2
+        shank = f"M{num(x)},60 L{num(fx)},{num(fy)}"
         out.append(path(shank, fill="none", stroke=INK, stroke_width=4.4, stroke_linecap="round"))
         out.append(path(shank, fill="none", stroke=YELLOW, stroke_width=2.8, stroke_linecap="round"))
-        claws = ""
-        for dx in (-2.2, 0, 2.2):
-            sx = fx + side * dx
-            claws += (f"M{num(sx)},{num(fy - 0.8)} Q{num(sx + side * 0.6)},{num(fy + 1.2)} "
-                      f"{num(sx - side * 0.2)},{num(fy + 2.4)} ")
+        scale = ""
+        for t in (0.35, 0.6, 0.85):
+            sx, sy = x + (fx - x) * t, 60 + (fy - 60) * t
+            scale += f"M{num(sx - 0.9)},{num(sy - 0.3)} L{num(sx + 0.9)},{num(sy + 0.3)} "
+        out.append(path(scale, fill="none", stroke=FEATHER, stroke_width=0.6))
+        toes, claws = "", ""
+        for a in (-60, 0, 60):
+            t = math.radians(a)
+            ox, oy = side * math.sin(t), math.cos(t)
+            px, py = fx + ox * 2.4, fy + oy * 2.0
+            toes += f"M{num(fx)},{num(fy)} L{num(px)},{num(py)} "
+            claws += (f"M{num(px)},{num(py)} Q{num(px + ox * 1.4)},{num(py + oy * 1.4)} "
+                      f"{num(px + ox * 0.6 - side * 0.9)},{num(py + oy * 0.6 + 1.2)} ")
+        out.append(path(toes, fill="none", stroke=INK, stroke_width=2.4, stroke_linecap="round"))
+        out.append(path(toes, fill="none", stroke=YELLOW, stroke_width=1.1, stroke_linecap="round"))
         out.append(path(claws, fill="none", stroke=INK, stroke_width=1.3, stroke_linecap="round"))
         # the thigh: a rounded feathered trouser ending in a fringe of points
         fringe = ""
-        for k in range(3, 0, -1):
-            x0 = x - side * 3.4 + side * 2.27 * k
-            fringe += f" L{num(x0 - side * 1.13)},{num(61.2)} L{num(x0 - side * 2.27)},59"
-        out.append(path(f"M{num(x - side * 3.4)},59 Q{num(x - side * 4.2)},50.5 {num(x)},49.2 "
-                        f"Q{num(x + side * 4.2)},50 {num(x + side * 3.4)},59" + fringe + " Z",
+        for k in range(4, 0, -1):
+            x0 = x - side * 4.6 + side * 2.3 * k
+            low = 64 if k in (2, 3) else 63
+            fringe += f" L{num(x0 - side * 1.15)},{num(low)} L{num(x0 - side * 2.3)},61"
+        out.append(path(f"M{num(x - side * 4.6)},61 Q{num(x - side * 5.4)},53 {num(x)},51.4 "
+                        f"Q{num(x + side * 5.4)},52.4 {num(x + side * 4.6)},61" + fringe + " Z",
                         fill=YELLOW, stroke=INK, stroke_width=OW, stroke_linejoin="round"))
-    # the body: broad at the shoulders and breast, narrowing to a hem of
-    # pointed feathers over the tail
+        out.append(path(f"M{num(x - side * 2.6)},55.6 L{num(x - side * 1.4)},58 M{num(x + side * 0.4)},55 "
+                        f"L{num(x + side * 1.4)},57.6", fill="none", stroke=FEATHER,
+                        stroke_width=0.7, stroke_linecap="round"))
+    # the body: broad at the shoulders, full in the breast, drawing in to
+    # a hem of pointed feathers over the tail; rows of scale feathers on
+    # the breast below the disc
     hem = ""
-    for k in range(3):
-        x0 = cx - 4.2 + 2.8 * k
-        hem += f" L{num(x0 + 1.4)},{num(58.6 if k == 1 else 57.8)} L{num(x0 + 2.8)},56"
-    out.append(path(f"M{num(cx - 4)},31 Q{num(cx - 10.6)},32.5 {num(cx - 10.4)},40 "
-                    f"Q{num(cx - 10)},49 {num(cx - 4.2)},56" + hem +
-                    f" Q{num(cx + 10)},49 {num(cx + 10.4)},40 Q{num(cx + 10.6)},32.5 {num(cx + 4)},31 Z",
+    for k in range(5):
+        x0 = cx - 7 + 3.5 * k
+        tip, notch = 63.6 if k == 2 else 62.2, 59.4 + (0.8 if k in (1, 2) else 0)
+        hem += f" L{num(x0 + 1.75)},{num(tip)} L{num(x0 + 3.5)},{num(notch)}"
+    out.append(path(f"M{num(cx - 9.4)},31 Q{num(cx - 12.6)},37 {num(cx - 11.4)},47 "
+                    f"Q{num(cx - 10)},55 {num(cx - 7)},59.4" + hem +
+                    f" Q{num(cx + 10)},55 {num(cx + 11.4)},47 Q{num(cx + 12.6)},37 {num(cx + 9.4)},31 Z",
                     fill=YELLOW, stroke=INK, stroke_width=OW, stroke_linejoin="round"))
     scales = ""
-    for x, y in ((cx - 1.7, 52.4), (cx + 1.7, 52.4), (cx, 54.8)):
-        scales += f"M{num(x - 1.6)},{num(y - 1)} Q{num(x)},{num(y + 1.5)} {num(x + 1.6)},{num(y - 1)} "
-    out.append(path(scales, fill="none", stroke=FEATHER, stroke_width=0.8, stroke_linecap="round"))
-    # two slim necks rising from the shoulders and parting into the heads
+    for x, y in ((cx - 5, 56.4), (cx - 1.7, 56.4), (cx + 1.7, 56.4), (cx + 5, 56.4),
+                 (cx - 3.4, 59.2), (cx, 59.2), (cx + 3.4, 59.2)):
+        scales += f"M{num(x - 1.7)},{num(y - 1)} Q{num(x)},{num(y + 1.6)} {num(x + 1.7)},{num(y - 1)} "
+    # and feathers down the flanks beside the disc
     for side in (-1, 1):
-        hx, hy = cx + side * 6.4, 17.4
-        out.append(path(f"M{num(cx + side * 0.2)},32.6 "
-                        f"Q{num(cx + side * 1.2)},27 {num(hx - side * 3.2)},{num(hy + 2.2)} "
-                        f"L{num(hx + side * 1.6)},{num(hy + 3.6)} "
-                        f"Q{num(cx + side * 5.4)},28 {num(cx + side * 6.4)},33 Z",
+        for y in (39.5, 44.5, 49.5):
+            x = cx + side * 9.2
+            scales += (f"M{num(x - side * 1.4)},{num(y - 1.2)} Q{num(x + side * 0.2)},{num(y + 1)} "
+                       f"{num(x + side * 1.4)},{num(y - 0.4)} ")
+    out.append(path(scales, fill="none", stroke=FEATHER, stroke_width=0.8, stroke_linecap="round"))
+    # the wings join the shoulders in front: a yellow covert rising from
+    # the neck's base up and out along the wing's arm
+    for side in (-1, 1):
+        out.append(path(f"M{num(cx + side * 6.4)},37 Q{num(cx + side * 11)},29 "
+                        f"{num(cx + side * 18.6)},24.6 Q{num(cx + side * 17.4)},31 "
+                        f"{num(cx + side * 12.4)},38.6 L{num(cx + side * 11.4)},43 "
+                        f"Q{num(cx + side * 8.6)},40 {num(cx + side * 6.4)},37 Z",
                         fill=YELLOW, stroke=INK, stroke_width=OW, stroke_linejoin="round"))
-        out.append(path(f"M{num(cx + side * 3.4)},26.4 L{num(cx + side * 4.3)},27.6 "
-                        f"L{num(cx + side * 5.0)},26.4", fill="none", stroke=FEATHER,
-                        stroke_width=0.7, stroke_linejoin="round", stroke_linecap="round"))
-        out.append(group(eagle_head(side), transform=tr(hx, hy, 1.0)))
+        out.append(path(f"M{num(cx + side * 15.8)},28.4 Q{num(cx + side * 14.6)},31.6 "
+                        f"{num(cx + side * 13.2)},31 M{num(cx + side * 13.4)},33.4 "
+                        f"Q{num(cx + side * 12.4)},36.4 {num(cx + side * 11)},35.6",
+                        fill="none", stroke=FEATHER, stroke_width=0.7, stroke_linecap="round"))
+    # two necks rising from the shoulders in an S: broad at the base,
+    # leaning in as they rise, then tapering and turning outward into the
+    # heads
+    for side in (-1, 1):
+        hx, hy = cx + side * 10.2, 19.6
+        out.append(path(f"M{num(cx - side * 0.6)},36.4 "
+                        f"C{num(cx + side * 0.4)},30 {num(cx + side * 1.6)},26.6 "
+                        f"{num(cx + side * 3.0)},{num(hy + 4.2)} "
+                        f"Q{num(cx + side * 4.2)},{num(hy + 1.2)} {num(hx - side * 3.4)},{num(hy + 0.6)} "
+                        f"L{num(hx + side * 1.6)},{num(hy + 4.4)} "
+                        f"Q{num(cx + side * 6.2)},{num(hy + 6.4)} {num(cx + side * 6.6)},29.6 "
+                        f"Q{num(cx + side * 7.0)},33 {num(cx + side * 9.8)},35.4 Z",
+                        fill=YELLOW, stroke=INK, stroke_width=OW, stroke_linejoin="round"))
+        # the neck's feathers: small points down its length
+        ticks = ""
+        for x, y in ((cx + side * 4.2, 28.2), (cx + side * 3.4, 32.4),
+                     (cx + side * 6.8, 33.2)):
+            ticks += (f"M{num(x - 1.1)},{num(y - 0.6)} L{num(x)},{num(y + 0.8)} "
+                      f"L{num(x + 1.1)},{num(y - 0.6)} ")
+        out.append(path(ticks, fill="none", stroke=FEATHER, stroke_width=0.7,
+                        stroke_linejoin="round", stroke_linecap="round"))
+        out.append(group(eagle_head(side), transform=tr(hx, hy, 1.2)))
     # the necks run into the breast without a seam
-    out.append(ellipse(cx, 33, 6.2, 1.8, fill=YELLOW))
-    # the wings' coverts over the shoulders
-    out += coverts
+    out.append(ellipse(cx, 37, 7.6, 2.6, fill=YELLOW))
     # the blank white disc on the breast
-    out.append(circle(cx, 42, 6.6, fill=WHITE, stroke=INK, stroke_width=1.0))
+    out.append(circle(cx, 46.6, 6.6, fill=WHITE, stroke=INK, stroke_width=1.0))
     return out
 
 

@@ -28,7 +28,7 @@ CUP_GRID = {
     4: ([(16.5, 16), (45.5, 16), (16.5, 61), (45.5, 61)], 23, 15),
     5: ([(18, 15), (44, 15), (31, 41), (18, 67), (44, 67)], 18, 14),
     6: ([(18, 15), (44, 15), (18, 41), (44, 41), (18, 67), (44, 67)], 18, 14),
-    7: ([(18, 14), (44, 14), (31, 33), (18, 52), (44, 52), (18, 71), (44, 71)], 14, 12),
+    7: ([(19, 14), (43, 14), (31, 33), (19, 52), (43, 52), (19, 71), (43, 71)], 16, 12),
 }
 
 # Swords: (x, y, length, girth, angle, mirrored); the sign's point is
@@ -89,18 +89,19 @@ SWORD_PIPS = {
         (48, 50, 64, 1.04, 0, False)],
     4: [(19, 30, 31, 1.05, 147, False), (43, 30, 31, 1.05, -147, False),
         (19, 70, 31, 1.05, 33, False), (43, 70, 31, 1.05, -33, False)],
+    5: [(15.5, 26.5, 25, 0.833, 0, False), (46.5, 26.5, 25, 0.833, 0, False),
+        (30, 50.5, 34, 0.833, 90, False),
+        (15.5, 73.5, 25, 0.833, 180, False), (46.5, 73.5, 25, 0.833, 180, False)],
 }
-# The swords of the 5 to 7, drawn straight on the pixels (see pip_sword):
+# The swords of the 6 and 7, drawn straight on the pixels (see pip_sword):
 # (column, point's top, length, angle), the columns on pixel middles.
 PIXEL_SWORDS = {
-    5: [(15.5, 13, 27, 0), (46.5, 13, 27, 0), (30.5, 33, 34, 90),
-        (15.5, 60, 27, 180), (46.5, 60, 27, 180)],
     6: [(x, 15, 30, 180) for x in (15.5, 30.5, 45.5)] + [(x, 55, 30, 0) for x in (15.5, 30.5, 45.5)],
     7: ([(x, 15, 26, 0) for x in (15.5, 30.5, 45.5)] + [(30.5, 37, 26, -90)]
         + [(x, 59, 26, 180) for x in (15.5, 30.5, 45.5)]),
 }
 # The blades' width and their ridge's, in pixels at 1x.
-SWORD_BLADE = {2: (8, 1), 3: (7, 2), 4: (5.4, 1.4)}
+SWORD_BLADE = {2: (8, 1), 3: (7, 2), 4: (5.4, 1.4), 5: (6, 1)}
 
 
 # The guards of the 3 of Spade have shorter arms before their trefoils,
@@ -125,17 +126,14 @@ def pips(doc, suit, rank):
         centres, s = COIN_PIPS[rank]
         if rank == 4:
             out += ornaments.denari_emblem(doc, 31, 50)
-        rows = sorted({y for _, y in centres})
         for x, y in centres:
-            # the small suns turned by half a ray on alternate coins, in a
-            # checkerboard, so that neighbours are not copies
-            turn = 22.5 if rank >= 4 and (rows.index(y) + (x > 31)) % 2 else None
-            # the large coins of the 2 and the 3 show the sun's face, a
-            # little larger on the larger coins
+            # the large coins of the 2 and the 3 show the sun's face: on
+            # the 2 a full one, on the smaller coins of the 3 only eyes and
+            # mouth, which stay clean at 1x
             out.append(group([SYMBOLS[DENARI](doc, ornate=rank <= 3, small=rank >= 4)],
-                             transform=tr(x, y, s, turn)))
+                             transform=tr(x, y, s)))
             if rank <= 3:
-                out += sun_face(x, y, 1.5 if rank == 2 else 1.05, bold=True)
+                out += sun_face(x, y, 1.5 if rank == 2 else 1.05, bold=True, plain=rank == 3)
         if rank == 5:
             (x, y), s = COIN_CENTRE_5
             out.append(group([SYMBOLS[DENARI](doc, ornate=True, rays=8)], transform=tr(x, y, s)))
@@ -154,17 +152,20 @@ def pips(doc, suit, rank):
         return [pip_club(small_club(rank, angle == 90), x, y, angle, mirrored)
                 for x, y, angle, mirrored in SMALL_CLUB_PIPS[rank]]
     else:
-        if rank in (2, 3):
+        if rank == 2:
             # the ribbon's band behind the blades it does not wind over
             out += ornaments.sword_ribbon(doc, rank, front=False)
         for x, top, length, angle in PIXEL_SWORDS.get(rank, ()):
             out += pip_sword(x, top, length, angle)
         for where in SWORD_PIPS.get(rank, ()):
             x, y, length, girth, angle, mirrored = where
-            # one-pixel outlines on the upright swords
+            # one-pixel outlines on the upright and lying swords
             ow = 1 / girth if angle % 90 == 0 else 0.8
             width, ridge = SWORD_BLADE[rank]
-            out.append(place(sword(doc, ornate=True, guard=SWORD_GUARD.get(rank, 1.0), ow=ow,
+            # the 5's lying sword's guard a little shorter, clear of the
+            # upright swords' pommels
+            guard = SWORD_GUARD.get(rank, 1.0) * (0.75 if rank == 5 and angle % 180 == 90 else 1.0)
+            out.append(place(sword(doc, ornate=True, guard=guard, ow=ow,
                                    trefoil=True, keen=True, blade=width / 2 / girth,
                                    ridge=ridge / girth, point=SWORD_POINT.get(rank, 9.0)),
                              *where))
@@ -175,6 +176,6 @@ def pips(doc, suit, rank):
         elif rank == 5:
             # a digger at work between the top swords, and the same man
             # upside down between the bottom ones, white all round him
-            out += (ornaments.digger(doc, 30, 21, scale=0.95)
-                    + ornaments.digger(doc, 32, 79, turn=180, scale=0.95))
+            out += (ornaments.digger(doc, 30, 20, scale=0.8)
+                    + ornaments.digger(doc, 32, 80, turn=180, scale=0.8))
     return out

@@ -11,26 +11,42 @@ RIBBON_RED, RIBBON_DARK = "#d81e1e", "#7a0a0a"
 
 def denari_emblem(doc, cx, cy):
     """The maker's emblem, drawn large and plain to hold at 1x: the arms of
-    Savoy (a red shield with a white cross) under a golden crown, and two
-    tricolour flags on golden staffs crossed behind it; cx is a whole
-    unit, and the shield's and the flags' edges fall on whole pixels."""
+    Savoy (a red shield with a white cross) under a golden crown, two
+    tricolour flags crossed behind it and a plain yellow scroll with red
+    ends below; cx is a whole unit, edges fall on whole pixels."""
     out = []
-    top, bottom, half = cy - 7.5, cy + 10, 7.5
-    # two tricolour flags on staffs crossing behind the shield, flying
-    # outward, green at the hoist
+    top, bottom, half = cy - 8, cy + 10, 8
+    # two tricolour flags on golden staffs crossing behind the shield,
+    # flying outward, green at the hoist; each flag's hoist runs along its
+    # staff, so that the flag leans with it
     for side in (-1, 1):
-        px, py = cx + side * 13.5, cy - 12
-        out.append(line(cx - side * 5, cy + 7, px, py - 0.5, stroke=INK, stroke_width=2.4,
+        px, py = cx + side * 13.5, cy - 10.5
+        bx, by = cx - side * 2, cy + 9.5
+        lean = (bx - px) / (by - py)
+
+        def at(dx, dy, px=px, py=py, lean=lean, side=side):
+            return (px + lean * dy + side * dx, py + dy)
+        flag = [at(0, 0), at(9, 0), at(9, 7), at(0, 7)]
+        out.append(polygon(flag, fill=SIGN_RED, stroke=INK, stroke_width=1.2,
+                           stroke_linejoin="round"))
+        for k, col in enumerate((SIGN_GREEN, WHITE)):
+            out.append(polygon([at(3 * k, 0), at(3 * k + 3, 0), at(3 * k + 3, 7), at(3 * k, 7)],
+                               fill=col))
+        out.append(line(bx, by, px, py - 1, stroke=INK, stroke_width=2.4, stroke_linecap="round"))
+        out.append(line(bx, by, px, py - 1, stroke=OCHRE, stroke_width=1.0,
                         stroke_linecap="round"))
-        out.append(line(cx - side * 5, cy + 7, px, py - 0.5, stroke=OCHRE, stroke_width=1.0,
-                        stroke_linecap="round"))
-        x0 = px + side * 0.5
-        fx0, fx1 = sorted((x0, x0 + side * 9))
-        out.append(rect(fx0 - 1, py - 1, fx1 - fx0 + 2, 8, fill=INK))
-        for k, col in enumerate((SIGN_GREEN, WHITE, SIGN_RED)):
-            a = x0 + side * 3 * k
-            out.append(rect(min(a, a + side * 3), py, 3, 6, fill=col))
         out.append(circle(px, py - 1.8, 1.4, fill=YELLOW, stroke=INK, stroke_width=0.8))
+    # the scroll behind the shield's point, its red ends folded back
+    sy = bottom - 1
+    for side in (-1, 1):
+        out.append(path(f"M{num(cx + side * 11)},{num(sy - 1.5)} l{num(side * 3.5)},{num(-0.5)} "
+                        f"l{num(-side * 1.2)},{num(2.5)} l{num(side * 1.2)},{num(2.5)} "
+                        f"l{num(-side * 3.5)},{num(-0.5)} Z", fill=SIGN_RED, stroke=INK,
+                        stroke_width=0.9, stroke_linejoin="round"))
+    out.append(path(f"M{num(cx - 12)},{num(sy - 2)} Q{num(cx)},{num(sy - 0.5)} "
+                    f"{num(cx + 12)},{num(sy - 2)} L{num(cx + 12)},{num(sy + 2)} "
+                    f"Q{num(cx)},{num(sy + 3.5)} {num(cx - 12)},{num(sy + 2)} Z",
+                    fill=YELLOW, stroke=INK, stroke_width=1.0, stroke_linejoin="round"))
     # the shield: red, a broad white cross, straight sides on whole pixels
     # and a rounded point
     d = (f"M{num(cx - half)},{num(top)} L{num(cx + half)},{num(top)} "
@@ -39,7 +55,7 @@ def denari_emblem(doc, cx, cy):
          f"{num(cx - half)},{num(top + 9)} Z")
     out.append(path(d, fill=SIGN_RED))
     out.append(rect(cx - 2, top, 4, bottom - top - 2, fill=WHITE))
-    out.append(rect(cx - half, top + 5.5, 2 * half, 4, fill=WHITE))
+    out.append(rect(cx - half, top + 5, 2 * half, 4, fill=WHITE))
     out.append(path(d, fill="none", stroke=INK, stroke_width=1.0, stroke_linejoin="round"))
     # a golden crown of three points on the shield's top
     ct = top - 0.5
@@ -129,19 +145,20 @@ def three_of_clubs(doc):
     return out
 
 
-# Where the ribbon's band passes in front of a blade, by rank: the x span
-# of each blade it winds over; it passes behind the others.
-RIBBON_FRONT = {2: ((16, 25),), 3: ((27, 35),)}
+# Where the 2's ribbon band passes in front of a blade: the x span of
+# each blade it winds over; it passes behind the others. The 3's band
+# curves across in front of all three blades, binding them.
+RIBBON_FRONT = {2: ((16, 25),)}
 
 
 def sword_ribbon(doc, rank, front=True):
     """A red ribbon wound across the swords at mid-height and tied in a
     bow: `front` False gives the band, drawn behind the blades, True the
     pieces of it that pass in front of a blade, and the bow; the 3's a
-    little lower, clear of the middle sword's hilt, and its bow a little
-    smaller."""
+    little lower, clear of the middle sword's hilt, its whole band in
+    front and its bow a little smaller."""
     y = 50 if rank == 2 else 53
-    k = 1.15 if rank == 2 else 0.95
+    k = 1.15 if rank == 2 else 0.8
     left, right = (13, 49) if rank == 2 else (9, 53)
     out = []
 
@@ -155,8 +172,8 @@ def sword_ribbon(doc, rank, front=True):
         return polygon(pts, fill=RIBBON_RED, stroke=RIBBON_DARK, stroke_width=0.6,
                        stroke_linejoin="round")
     if not front:
-        return [band(left, right)]
-    out += [band(x0, x1) for x0, x1 in RIBBON_FRONT[rank]]
+        return [band(left, right)] if rank in RIBBON_FRONT else []
+    out += [band(x0, x1) for x0, x1 in RIBBON_FRONT.get(rank, ())]
 
     def at(dx, dy):
         return f"{num(31 + dx * k)},{num(y + dy * k)}"
@@ -166,6 +183,11 @@ def sword_ribbon(doc, rank, front=True):
                         f"L{at(side * 5.4, 9.4)} Q{at(side * 5.6, 4.6)} {at(side * 2.2, 0)} Z",
                         fill=RIBBON_RED, stroke=RIBBON_DARK, stroke_width=0.6,
                         stroke_linejoin="round"))
+    if rank not in RIBBON_FRONT:
+        # the band across, sagging between the swords
+        out.append(path(f"M{num(left)},{num(y - 4.2)} Q31,{num(y + 2.6)} {num(right)},{num(y - 4.2)} "
+                        f"L{num(right)},{num(y - 1.6)} Q31,{num(y + 5.2)} {num(left)},{num(y - 1.6)} Z",
+                        fill=RIBBON_RED, stroke=RIBBON_DARK, stroke_width=0.6))
     # the bow's loops: two solid wings of ribbon, a bow-tie that stays a
     # clear shape at 1x, and the knot
     for side in (-1, 1):
@@ -215,44 +237,44 @@ def flowers(doc):
 
 
 def digger(doc, cx, cy, facing=1, turn=0, scale=1.0):
-    """A little peasant hoeing, about 14 wide and 19 high about (cx, cy):
-    a dark figure with a few colour accents, stooping forward with his
-    legs apart, a yellow straw hat on his head, a red sash at his waist,
-    swinging a hoe over his shoulder, its pale iron blade raised high
-    behind him, on a short green line of ground. He faces right, or left
-    with `facing` -1, and `turn` 180 stands him on his head like the other
-    half of a two-ended card; `scale` shrinks him."""
-    def limb(d, width, colour=INK):
-        return path(d, fill="none", stroke=colour, stroke_width=width, stroke_linecap="round",
-                    stroke_linejoin="round")
+    """A little peasant hoeing, about 17 wide and 18 high about (cx, cy), in
+    colour with one dark outline: stooping forward in profile with his legs
+    apart in blue breeches, a red jacket, a round face under a wide-brimmed
+    low hat, both arms down the long handle of a hoe whose dark iron bites
+    a strip of green ground before him. He faces right, or left with
+    `facing` -1, and `turn` 180 stands him on his head like the other half
+    of a two-ended card; `scale` shrinks him."""
+    def limb(d, width, colour):
+        return [path(d, fill="none", stroke=INK, stroke_width=width + 1.2, stroke_linecap="round",
+                     stroke_linejoin="round"),
+                path(d, fill="none", stroke=colour, stroke_width=width, stroke_linecap="round",
+                     stroke_linejoin="round")]
     body = [
         # the ground under his feet
-        rect(-6.5, 6.6, 13, 1.6, fill=GREEN, stroke=INK, stroke_width=0.7),
-        # the hoe's handle, from his hands before his chest up over his
-        # shoulder and back
-        limb("M5.2,-1.6 L-3.4,-10.6", 2.1),
-        limb("M5.2,-1.6 L-3.4,-10.6", 0.9, OCHRE),
-        # legs apart, the front knee bent
-        limb("M-1.6,-0.4 L-4.6,6.2", 2.4),
-        limb("M-0.8,-0.4 L2.4,2.6 L2.2,6.2", 2.4),
-        # the feet
-        path("M-6.2,5.6 L-3.4,5.6 L-3.4,6.6 L-6.4,6.6 Z", fill=INK),
-        path("M1.2,5.6 L4.2,5.6 L4.4,6.6 L1.2,6.6 Z", fill=INK),
-        # the back bent forward over the work
-        limb("M-1.2,-0.6 L2.6,-4.8", 4.0),
-        # the red sash at his waist
-        limb("M-2.2,-0.6 L-0.2,0.6", 1.4, RED),
-        # the arm reaching down to the hands on the handle
-        limb("M2.4,-4.6 L4.6,-1.4", 1.6),
-        # the head
-        circle(4.4, -6.4, 1.8, fill=INK),
-        # the straw hat: a wide brim tipped forward and a low round crown
-        path("M3.0,-8.2 Q3.2,-10.4 4.9,-10.3 Q6.6,-10.1 6.5,-7.9 Z", fill=YELLOW, stroke=INK,
-             stroke_width=0.6, stroke_linejoin="round"),
-        path("M1.0,-8.6 L8.4,-7.6 L8.3,-6.6 L0.9,-7.6 Z", fill=YELLOW, stroke=INK,
-             stroke_width=0.6, stroke_linejoin="round"),
-        # the iron blade, raised high behind him, its edge turned down
-        path("M-3.9,-11.4 L-1.2,-11.8 L-0.4,-8.6 L-2.4,-9.4 Z", fill="#c9d3de", stroke=INK,
-             stroke_width=0.7, stroke_linejoin="round"),
+        rect(-7.5, 6.5, 17, 2, fill=GREEN, stroke=INK, stroke_width=0.8),
+        # the hoe's handle, behind his arms, from over his shoulder down
+        # to the iron
+        *limb("M2.2,-6.2 L8.4,4.6", 0.9, BROWN),
     ]
+    # legs apart in breeches, dark shoes on the ground
+    body += limb("M-2.6,-0.2 L-5,5.6", 2.0, BLUE)
+    body += limb("M-1.2,-0.2 L1.6,2.6 L1.2,5.6", 2.0, BLUE)
+    body += [path("M-6.6,5.4 L-3.8,5.4 L-3.8,6.5 L-6.8,6.5 Z", fill=INK),
+             path("M0.2,5.4 L3,5.4 L3.2,6.5 L0.2,6.5 Z", fill=INK)]
+    # the back bent forward over the work, in a red jacket
+    body += limb("M-1.8,-0.6 L2.2,-4.4", 3.8, RED)
+    # the hoe's iron, a dark blade biting the ground
+    body.append(path("M7.2,4.2 L10,3.4 L10.2,6.8 L7.6,6.8 Z", fill=INK, stroke=INK,
+                     stroke_width=0.5, stroke_linejoin="round"))
+    # the head, and the hat: a wide brim tipped forward, a low round crown
+    body.append(circle(4.6, -5.8, 1.9, fill=SKIN, stroke=INK, stroke_width=0.7))
+    body.append(path("M3.2,-7.6 Q3.4,-9.6 5.2,-9.5 Q6.8,-9.3 6.6,-7.3 Z", fill=BROWN, stroke=INK,
+                     stroke_width=0.6, stroke_linejoin="round"))
+    body.append(path("M1.4,-7.9 L8.4,-7.0 L8.3,-6.2 L1.3,-7.1 Z", fill=BROWN, stroke=INK,
+                     stroke_width=0.6, stroke_linejoin="round"))
+    # both arms, sleeves rolled up, reaching down the handle, the hands on it
+    body += limb("M2.2,-4.2 L4.6,-1.6", 1.4, SKIN)
+    body += limb("M2.6,-4.6 L6.4,0.2", 1.4, SKIN)
+    body.append(circle(4.8, -1.4, 0.9, fill=SKIN, stroke=INK, stroke_width=0.5))
+    body.append(circle(6.6, 0.5, 0.9, fill=SKIN, stroke=INK, stroke_width=0.5))
     return [group(body, transform=tr(cx, cy, (facing * scale, scale), turn))]

@@ -40,18 +40,17 @@ def coin(doc, ornate=False, small=False, rays=12):
         parts.append(circle(0, 0, 1.5, fill=SIGN_RED))
         return group(parts)
     if small:
-        # the small pips' sun, few bold parts to stay clean at 12-18
-        # pixels: a black ring round a clear yellow field, eight broad red
-        # rays stopping short of the ring, and a red ring round a yellow
-        # heart
+        # the small pips' sun, bolder to stay clean at 12-18 pixels: a
+        # black ring round a clear yellow field and a red eight-pointed sun
+        # of broad triangular rays about a yellow heart
         parts = [circle(0, 0, 10, fill=INK), circle(0, 0, 8.5, fill=YELLOW)]
         star = []
         for i in range(16):
-            a = math.radians(360 * i / 16)
-            r = 7.6 if i % 2 == 0 else 3.4
+            a = math.radians(360 * (i + 1) / 16)
+            r = 8.1 if i % 2 else 4.6
             star.append((math.sin(a) * r, -math.cos(a) * r))
         parts.append(polygon(star, fill=SIGN_RED))
-        parts.append(circle(0, 0, 2.2, fill=YELLOW))
+        parts.append(circle(0, 0, 2.9, fill=YELLOW))
         return group(parts)
     # the large pips' sunburst: a yellow disc in a black ring, twelve
     # pointed rays from a red ring, long red ones between shorter ochre
@@ -81,12 +80,17 @@ def sun_face(cx, cy, u=1.0, cheeks=True, plain=False, bold=False):
     with `cheeks`, rosy cheeks, few and heavy enough to stay sharp at 1x;
     `plain` keeps only the eyes and the mouth, for the smaller suns.
     `bold` draws the pips' face in whole pixels for a centre on whole
-    units: two round dark eyes and a short straight mouth."""
+    units: round dark eyes under arched brows, rosy cheeks, a nose and a
+    smiling mouth, or with `plain` only two eye dots and a straight mouth,
+    which stay clean on the smaller suns."""
     def p(dx, dy):
         return f"{num(cx + dx * u)},{num(cy + dy * u)}"
     if bold:
         ex, half = round(2 * u), max(1, round(1.4 * u))
         er = 1.1 if u >= 1.2 else 0.95
+        if plain:
+            return [circle(cx - ex, cy - 1, er, fill=INK), circle(cx + ex, cy - 1, er, fill=INK),
+                    rect(cx - half, cy + 2, 2 * half, 1, fill=INK)]
         out = []
         for side in (-1, 1):
             x = cx + side * ex
@@ -255,10 +259,6 @@ def pip_cup(x, top, h, w):
     for make, colour in shapes:
         out.append(make(fill=colour))
     if big:
-        # the bowl's shaded side: an ochre crescent down its right
-        right = [(2 * x - px, py) for px, py in side if py >= t + mouth]
-        shade = right + [(x + (px - x) * 0.5, py) for px, py in reversed(right)]
-        out.append(polygon(shade, fill=OCHRE))
         out.append(polygon(band, fill=SIGN_RED))
         # gadroons: ochre lobes round the bowl's lower half, under the band
         ya, yz = y1 + 1, yb - 0.6
