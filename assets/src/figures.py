@@ -421,9 +421,9 @@ def collar(cx=30, fur=True):
 def re_denari(doc):
     """Frontal, moustached and goateed under a gold crown, the coin floating
     at the top right; a thin sword held slanting down in his right fist,
-    away from his side, the left fist on the hip. A knee-length blue tunic
-    with an embroidered hem over legs in yellow hose; blue mantle lined red
-    hanging from the shoulders and spreading to the ground."""
+    away from his side, the left fist on the hip. A belted blue tunic to
+    the ground with an embroidered hem; blue mantle lined red hanging from
+    the shoulders and spreading to the ground."""
     p = [slab(DENARI, 12.2, 45)]
     dark = shade(BLUE, 0.62)
     p += robe(dark, 12.8, 46.4, sh=10.6, lobes=5, waist=(16.4, 45.0), swing=2.4,
@@ -432,17 +432,14 @@ def re_denari(doc):
     p.append(path(f"M20.6,38 C19.6,52 17.6,68 17.2,{num(FOOT - 2.4)} M39.6,38 C40.8,52 42.2,68 42.4,{num(FOOT - 2.4)}",
                   fill="none", stroke=shade(dark, 1.45), stroke_width=0.8, stroke_linecap="round"))
     p.append(front_lining(RED, top_w=4.0, hem_w=13.6))
-    # the legs in hose below the knee-length tunic
-    for x, side in ((27.4, -1), (32.6, 1)):
-        p += leg((x, 62), (x, 69.6), (x + side * 0.3, FOOT - 2.2), YELLOW, thigh=3.8, calf=4.6, side=side)
-    p += [court_shoe(27.1, FOOT, -1, 5.6), court_shoe(32.9, FOOT, 1, 5.6)]
+    p += king_feet()
     tunic = shade(BLUE, 1.36)
-    p += fitted_tunic(tunic, GOLD, hem_w=7.4, chest=6, belt=44.4, hem=71.0, border=GOLD)
+    p += fitted_tunic(tunic, GOLD, hem_w=6.4, chest=6, belt=43.4, border=GOLD)
     p += bent_arm([(38.6, 31.4), (46.2, 40.6), (39.4, 46.6)], tunic, widths=[5.4, 4.6, 3.6], cuff=GOLD,
                    hand=(38.8, 47.2))
     p.append(fist(38.8, 47.2, 1.9, 60, side=-1))
     p += bent_arm([(21.4, 31.4), (16.4, 37.6), (15.6, 43.2)], tunic, cuff=GOLD, hand=(15.4, 44.4))
-    p += steel_sword(16.6, 41.2, 8.4, 70.4, 2.2, 5.6, 3.0)
+    p += steel_sword(16.6, 41.2, 8.4, 70.4, 2.6, 5.6, 3.0, blue=True)
     p.append(fist(15.4, 44.4, 2.0, 21, side=1))
     p.append(court_neck(30, 24.6, 29))
     p.append(shoulders(dark, w=10.4))
