@@ -390,9 +390,9 @@ def court_head(cx, cy, kind="young", hair=HAIR_BROWN, turn=0.0, long_hair=False,
         # cropped above the ears, the fringe swept from a parting on the left
         side = cy - 0.4
         out.append(path(f"M{num(cx - 4.5)},{num(side)} C{q(-5, -7.8)} {q(5, -7.8)} "
-                        f"{num(cx + 4.5)},{num(side)} L{q(3.9, -1.4)} "
-                        f"Q{q(2.6, -1.9)} {q(0.6, -2.8)} Q{q(-1.6, -3.4)} {q(-2.4, -3.9)} "
-                        f"Q{q(-3.2, -2.4)} {q(-3.9, -1.4)} Z",
+                        f"{num(cx + 4.5)},{num(side)} L{q(4.0, -2.0)} "
+                        f"Q{q(2.6, -2.9)} {q(0.6, -3.7)} Q{q(-1.6, -4.2)} {q(-2.4, -4.6)} "
+                        f"Q{q(-3.2, -3.3)} {q(-4.0, -2.0)} Z",
                         fill=hair, stroke=INK, stroke_width=0.5, stroke_linejoin="round"))
         out.append(path(f"M{q(-1.8, -5.2)} Q{q(1.2, -4.8)} {q(3.2, -2.6)}", fill="none",
                         stroke=shade(hair, 0.6), stroke_width=0.45))

@@ -156,7 +156,8 @@ def fante_denari(doc):
 
 def fante_coppe(doc):
     """Frontal, the cup standing on his raised open left palm, the right
-    hand on the hilt of the short sword sheathed at his hip, his weight on the
+    hand resting on the pommel of the short sword hanging point-down at
+    his hip, his weight on the
     right leg and the left stepping out. Green beret with a red plume, red
     doublet, yellow breeches, blue hose."""
     p = [slab(COPPE, 9.0, 46.6)]
@@ -164,19 +165,19 @@ def fante_coppe(doc):
     p += legs(L, R, BLUE, shoe=8.6)
     p += breeches(YELLOW, L, R, w=9.2, band=RED)
     p += doublet(RED, GOLD)
-    p += sheathed_sword(22.2, 40.6, 12.8, 56.6, sheath=BROWN)
     p.append(court_neck(30, 24.6, 29.2))
     p.append(band_collar(WHITE))
-    p += bent_arm([(22.6, 31.2), (18.2, 36.8), (20.2, 41.6)], RED, widths=[5.0, 4.2, 3.2], cuff=GOLD,
-                   hand=(21.2, 42.4))
-    p.append(fist(21.2, 42.4, 1.85, 30, side=1))
-    p += bent_arm([(37.4, 31.2), (45.8, 32.4), (49.6, 20.6)], RED, widths=[5.0, 4.2, 3.2], cuff=GOLD,
-                   hand=(49.8, 19.4))
-    p.append(palm_up(49.4, 18.8, 1, 1.35))
-    p.append(suit_sign(doc, COPPE, 50.6, 17.6 - 11.8 * 0.52, 0.52))
+    p += steel_sword(15.4, 44.2, 8.0, 58.6, 2.4, 5.2, 2.8, blue=True)
+    p += bent_arm([(22.6, 31.2), (16.2, 35.8), (16.0, 40.0)], RED, widths=[5.0, 4.2, 3.2], cuff=GOLD,
+                   hand=(16.0, 40.8))
+    p.append(fist(16.0, 41.6, 1.85, 20, side=1))
+    p += bent_arm([(37.4, 31.2), (45.8, 35.0), (49.6, 24.0)], RED, widths=[5.0, 4.2, 3.2], cuff=GOLD,
+                   hand=(49.8, 22.8))
+    p.append(palm_up(49.4, 22.2, 1, 1.35))
+    p.append(suit_sign(doc, COPPE, 50.6, 21.0 - 11.8 * 0.52, 0.52))
     p += puffs(RED, GOLD, tilt=-0.5)
-    p += court_head(30, HEAD_Y, "young", HAIR_DARK, turn=0.3, long_hair="short", scale=1.02,
-                     brows="arch", nose="long")
+    p += court_head(30, HEAD_Y, "young", HAIR_BROWN, turn=0.3, long_hair="short", scale=1.02,
+                     eyes="open", brows="arch")
     p += flat_cap(29.6, 12.4, GREEN, GREEN_DARK, RED, side=-1)
     return p
 
