@@ -229,13 +229,13 @@ def fante_bastoni(doc):
     p.append(path("M25.8,43.6 L36.8,43.6", stroke=INK, stroke_width=2.0))
     p.append(path("M25.9,43.6 L36.7,43.6", stroke=GREEN, stroke_width=1.3))
     p += held_club(46.2, 17.4, 56.4, 8.4)
-    p += bent_arm([(37.8, 31.6), (41.2, 40.4), (44.8, 45.6)], GREEN, cuff=YELLOW, hand=(46.2, 46.2))
-    p.append(fist(46.2, 46.2, 2.5, 0, side=-1))
+    p += bent_arm([(37.8, 31.6), (41.4, 39.4), (44.8, 43.4)], GREEN, cuff=YELLOW, hand=(46.2, 44.0))
+    p.append(fist(46.2, 44.0, 2.5, 0, side=-1))
     p.append(ellipse(37.8, 31.6, 2.8, 2.4, fill=GREEN, stroke=INK, stroke_width=0.55))
     p.append(path("M37,29.6 Q36.7,31.6 37.1,33.6 M38.6,29.6 Q38.9,31.6 38.5,33.6", fill="none",
                   stroke=YELLOW, stroke_width=0.7))
     p += ruff(31.0, 29.4, 6.2, 2.2)
-    p.append(group(profile_head(29.6, HEAD_Y, HAIR_FAIR, open_eye=True),
+    p.append(group(profile_head(29.6, HEAD_Y, HAIR_BROWN, open_eye=True),
                    transform=f"translate(29.6,{HEAD_Y}) scale(1.1) translate(-29.6,{-HEAD_Y})"))
     p.append(group(back_beret(30, 11.8, GREEN, YELLOW, RED),
                    transform=f"translate(29.4,{HEAD_Y}) scale(1.1) translate(-29.4,{-HEAD_Y})"))
