@@ -514,21 +514,25 @@ def re_bastoni(doc):
     height in a fist held close, the elbow bent, its knobbly head level
     with his shoulder. The mantle, lined green, is swept back behind his
     right side."""
-    p = [slab(BASTONI, 17.6, 42.4)]
-    p += robe(RED, 23.8, 39.6, sh=9.6, lobes=3, waist=(23.2, 37.8), swing=2.0,
-              folds=[((21, 44), 23.6, 1.6), ((38.6, 42), 39.6, 1.8), ((37, 52), 36.8, 1.4)])
-    p.append(front_lining(GREEN_DARK, top_w=3.4, hem_w=6.2))
+    p = [slab(BASTONI, 17.0, 43.0)]
+    p += robe(RED, 21.0, 39.6, sh=8.8, lobes=3, waist=(21.6, 38.6), swing=1.6,
+              folds=[((21.8, 40), 22.0, 1.6), ((23.6, 50), 24.4, 1.2), ((38.2, 40), 38.6, 1.6),
+                     ((36.6, 50), 36.2, 1.2)])
+    # lit ridges between the folds, falling to the hem
+    p.append(path(f"M23.0,38 C22.8,52 22.8,68 22.8,{num(FOOT - 2.6)} M37.4,38 C37.6,52 37.8,68 37.8,{num(FOOT - 2.6)}",
+                  fill="none", stroke=shade(RED, 1.3), stroke_width=0.8, stroke_linecap="round"))
+    p.append(front_lining(GREEN_DARK, top_w=2.8, hem_w=4.6))
     p += king_feet(30, 2.2)
-    p += fitted_tunic(GREEN, GOLD, hem_w=5.2, band=GOLD, chest=5.8)
-    p += held_club(50.2, 27.0, 75.0, 9.2, sprig=0, knobs=True)
-    p += bent_arm([(38.4, 31.2), (45.2, 40.4), (48.2, 48.4)], GREEN, widths=[5.4, 4.6, 3.6], cuff=GOLD,
-                   hand=(50.2, 49.8))
-    p.append(fist(50.2, 49.8, 2.3, 0, side=-1))
-    p += bent_arm([(21.4, 31.4), (14.6, 37.0), (20.8, 43.4)], GREEN, widths=[5.4, 4.6, 3.6], cuff=GOLD,
-                   hand=(22.4, 44.0))
-    p.append(fist(22.4, 44.0, 1.9, 80, side=1))
+    p += fitted_tunic(GREEN, GOLD, hem_w=3.9, band=GOLD, chest=5.4)
+    p += held_club(50.2, 27.0, 74.0, 8.6, sprig=0, knobs=True)
+    p += bent_arm([(37.6, 31.2), (44.6, 40.0), (48.2, 47.4)], GREEN, widths=[5.0, 4.3, 3.4], cuff=GOLD,
+                   hand=(50.2, 48.6))
+    p.append(fist(50.2, 48.6, 2.7, 0, side=-1))
+    p += bent_arm([(22.4, 31.4), (15.4, 37.2), (21.6, 43.4)], GREEN, widths=[5.0, 4.3, 3.4], cuff=GOLD,
+                   hand=(23.0, 44.0))
+    p.append(fist(23.0, 44.0, 1.9, 80, side=1))
     p.append(court_neck(30, 24.6, 29))
-    p.append(shoulders(RED, w=10))
+    p.append(shoulders(RED, w=9.0))
     p += collar()
     p += court_head(30, HEAD_Y, "moustache", HAIR_DARK, turn=0.4, mouth="set", tache="droopy",
                     brows="heavy", nose="long")
