@@ -494,7 +494,8 @@ def re_coppe(doc):
     p.append(path("M22.6,33.4 Q23,28.2 30.4,28.2 L35.4,28.2 Q39.4,28.6 39.6,32.6 Q33,31 22.6,33.4 Z",
                   fill=RED, stroke=INK, stroke_width=0.55))
     p += collar(33, fur=False)
-    p.append(group(court_head(33, HEAD_Y, "beard", HAIR_GREY, turn=-1, beard="#c4bdb0", beard_edge=0.75),
+    p.append(group(court_head(33, HEAD_Y, "beard", "#b4aca0", turn=-1, beard="#e4e0d8", beard_edge=0.8,
+                                      beard_top=2.0, hair_edge=0.8, eyes="open"),
                    transform="translate(66,0) scale(-1,1)"))
     p += suit_crown(33, 15.8, CROWN[COPPE], 9.4, 6, 3)
     p += bent_arm([(24.8, 31.8), (21.6, 40.6), (27.2, 38.6)], BLUE, widths=[5.2, 4.4, 3.4], cuff=GOLD,
