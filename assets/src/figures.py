@@ -427,7 +427,7 @@ def re_denari(doc):
     the shoulders and spreading to the ground."""
     p = [slab(DENARI, 12.2, 45)]
     dark = shade(BLUE, 0.62)
-    p += robe(dark, 12.8, 46.4, sh=10.6, lobes=5, waist=(16.4, 45.0), swing=2.4,
+    p += robe(dark, 12.4, 44.6, sh=10.6, lobes=5, waist=(16.4, 45.0), swing=2.4,
               folds=[((19.6, 42), 15.2, 2.8), ((22.8, 52), 20.4, 2.0), ((40, 46), 43.0, 2.4), ((37.4, 56), 39.2, 1.8)])
     # lit ridges between the folds, curving out as the cloth spreads
     p.append(path(f"M20.6,38 C19.6,52 17.6,68 17.2,{num(FOOT - 2.4)} M39.6,38 C40.8,52 42.2,68 42.4,{num(FOOT - 2.4)}",
@@ -448,7 +448,7 @@ def re_denari(doc):
     p += court_head(30, HEAD_Y, "goatee", HAIR_BROWN, turn=0.4, scale=1.22, tache="curled", brows="heavy",
                      eyes="almond")
     p += suit_crown(30, 15.2, CROWN[DENARI], 10.4, 6, 5)
-    p.append(suit_sign(doc, DENARI, 47.6, 13.4, 0.84))
+    p.append(suit_sign(doc, DENARI, 46.8, 14.8, 0.84))
     return p
 
 
