@@ -503,7 +503,7 @@ def re_coppe(doc):
     p += sceptre(30.6, 42.4, 24.0, 27.0, width=2.2)
     p.append(fist(28.9, 37.6, 2.1, 23, side=1))
     p.append(suit_sign(doc, COPPE, 13.2, 24.8, 0.74))
-    return [slab(COPPE, 7.4, 45.6), group(p, transform="translate(2.6,0)")]
+    return [slab(COPPE, 7.4, 45.6), group(p, transform="translate(3,0)")]
 
 
 def re_bastoni(doc):
