@@ -87,11 +87,14 @@ def slab(suit, x0=13, x1=46, top=SLAB_TOP, bottom=SLAB_BOTTOM):
     """The flat band in the suit's colour that a court stands on: a lit top
     face and the front face, with a dark edge."""
     fill, edge = SLAB[suit]
+    # the edge a whole pixel wide on whole pixels, so that it stays crisp at 1x
+    x0, x1 = round(x0) + 0.5, round(x1) - 0.5
+    top, bottom = math.floor(top) + 0.5, math.floor(bottom) + 0.5
     return group([
-        rect(x0, top, x1 - x0, bottom - top, fill=fill, stroke=edge, stroke_width=0.7),
-        rect(x0 + 0.35, top + 0.35, x1 - x0 - 0.7, 1.3, fill=shade(fill, 1.28)),
-        path(f"M{num(x0 + 0.4)},{num(top + 1.7)} L{num(x1 - 0.4)},{num(top + 1.7)}",
-             stroke=edge, stroke_width=0.45),
+        rect(x0, top, x1 - x0, bottom - top, fill=fill, stroke=edge, stroke_width=1.0),
+        rect(x0 + 0.5, top + 0.5, x1 - x0 - 1.0, 1.0, fill=shade(fill, 1.28)),
+        path(f"M{num(x0 + 0.5)},{num(top + 2.0)} L{num(x1 - 0.5)},{num(top + 2.0)}",
+             stroke=shade(edge, 1.25), stroke_width=1.0),
     ])
 
 
