@@ -68,7 +68,7 @@ def breeches(colour, left, right, top=43.6, w=8.2, band=GOLD, stripes=None, t=0.
          f"Q{num(lx + g + 1.2)},{num(crotch + 2)} {num(lx + g)},{num(ly)} "
          f"Q{num(lx)},{num(ly + 1.2)} {num(lx - g)},{num(ly)} "
          f"C{num(lx - g - 4.4)},{num(ly - 5)} {num(x0 - 2.0)},{num(top + 6)} {num(x0 + 0.8)},{num(top)} Z")
-    out = [path(d, fill=colour, stroke=INK, stroke_width=0.6, stroke_linejoin="round")]
+    out = [path(d, fill=colour, stroke=INK, stroke_width=0.8, stroke_linejoin="round")]
     dark = stripes or shade(colour, 0.6)
     for kx, ky, s in ((lx, ly, -1), (rx, ry, 1)):
         # panes running from the waist into the gathered band
@@ -93,7 +93,7 @@ def doublet(colour, trim, cx=30, top=28.8, waist=43.6, hem=48.4, w=8.0, buttons=
          f"{num(cx + w - 1.8)},{num(waist)} "
          f"L{num(cx + w + 0.8)},{num(hem)} L{num(cx - w - 0.8)},{num(hem)} L{num(cx - w + 1.8)},{num(waist)} "
          f"Q{num(cx - w + 1.4)},{num(waist - 4)} {num(cx - w + 0.2)},{num(top + 4.6)} Z")
-    out = [path(d, fill=colour, stroke=INK, stroke_width=0.6, stroke_linejoin="round"),
+    out = [path(d, fill=colour, stroke=INK, stroke_width=0.8, stroke_linejoin="round"),
            # the side away from the light in shadow
            path(f"M{num(cx + w - 1.1)},{num(top + 2)} L{num(cx + w - 0.6)},{num(top + 4.6)} "
                 f"Q{num(cx + w - 1.8)},{num(waist - 4)} {num(cx + w - 2.2)},{num(waist)} "
@@ -321,7 +321,7 @@ def robe(colour, hem_l, hem_r, cx=30, sh=9.0, folds=(), lobes=4, waist=None, swi
          f"C{num(hem_r - 1.6)},{num(ye - 7)} {num(wr + 0.4)},68 {num(wr)},58 "
          f"C{num(wr - 0.4)},50 {num(cx + sh + 1.4)},42 {num(cx + sh + 0.6)},33.4 "
          f"Q{num(cx + sh + 0.8)},28.4 {num(cx + sh - 3)},28.2 Z")
-    out = [path(d, fill=colour, stroke=INK, stroke_width=0.65, stroke_linejoin="round")]
+    out = [path(d, fill=colour, stroke=INK, stroke_width=0.8, stroke_linejoin="round")]
     dark = shade(colour, 0.68)
     out.append(path(f"M{num(cx - sh + 0.6)},33 C{num(cx - sh - 0.2)},42 {num(wl + 1.6)},50 {num(wl + 1.2)},58 "
                     f"C{num(wl + 0.8)},68 {num(hem_l + 2.8)},{num(ye - 7)} "
@@ -330,7 +330,7 @@ def robe(colour, hem_l, hem_r, cx=30, sh=9.0, folds=(), lobes=4, waist=None, swi
     for top, hx, w in folds:
         out.append(path(drape(top, hx, w, hem_at(hx) + 0.2), fill=dark))
     # the outline once more over the lights and folds, so no edge fades out
-    out.append(path(d, fill="none", stroke=INK, stroke_width=0.75, stroke_linejoin="round"))
+    out.append(path(d, fill="none", stroke=INK, stroke_width=0.9, stroke_linejoin="round"))
     out.append(path(f"M{num(hem_l + 0.6)},{num(hem_at(hem_l + 0.6) - 0.6)}"
                     f"{scallops(hem_l + 0.6, hem_r - 0.6, y - 0.6, lobes, 0.7, swing * 0.92)}",
                     fill="none", stroke=GOLD, stroke_width=1.1))
@@ -362,7 +362,7 @@ def fitted_tunic(colour, trim, cx=30, hem_w=5.4, belt=43.6, band=None, chest=4.6
          f"Q{num(cx + 4.4)},{num(62)} {num(cx + hem_w)},{num(y)} Q{num(cx)},{num(y + 1)} {num(cx - hem_w)},{num(y)} "
          f"Q{num(cx - 4.4)},{num(62)} {num(cx - 3.8)},{num(belt)} "
          f"Q{num(cx - chest - 0.8)},{num(37)} {num(cx - chest)},{num(29.4)} Z")
-    out = [path(d, fill=colour, stroke=INK, stroke_width=0.6, stroke_linejoin="round"),
+    out = [path(d, fill=colour, stroke=INK, stroke_width=0.8, stroke_linejoin="round"),
            path(f"M{num(cx - hem_w + 0.5)},{num(y - 1.1)} Q{num(cx)},{num(y - 0.1)} "
                 f"{num(cx + hem_w - 0.5)},{num(y - 1.1)}",
                 fill="none", stroke=trim, stroke_width=1.3)]
@@ -525,7 +525,7 @@ def re_bastoni(doc):
     p.append(front_lining(GREEN_DARK, top_w=2.8, hem_w=4.6))
     p += king_feet(30, 2.2)
     p += fitted_tunic(GREEN, GOLD, hem_w=3.9, band=GOLD, chest=5.4)
-    p += held_club(50.2, 27.0, 74.0, 8.6, sprig=0, knobs=True)
+    p += held_club(50.2, 26.0, 76.0, 8.6, sprig=0, knobs=True)
     p += bent_arm([(37.6, 31.2), (44.6, 40.0), (48.2, 47.4)], GREEN, widths=[5.0, 4.3, 3.4], cuff=GOLD,
                    hand=(50.2, 48.6))
     p.append(fist(50.2, 48.6, 2.7, 0, side=-1))
