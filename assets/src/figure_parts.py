@@ -87,11 +87,14 @@ def slab(suit, x0=13, x1=46, top=SLAB_TOP, bottom=SLAB_BOTTOM):
     """The flat band in the suit's colour that a court stands on: a lit top
     face and the front face, with a dark edge."""
     fill, edge = SLAB[suit]
+    # the edge a whole pixel wide on whole pixels, so that it stays crisp at 1x
+    x0, x1 = round(x0) + 0.5, round(x1) - 0.5
+    top, bottom = math.floor(top) + 0.5, math.floor(bottom) + 0.5
     return group([
-        rect(x0, top, x1 - x0, bottom - top, fill=fill, stroke=edge, stroke_width=0.7),
-        rect(x0 + 0.35, top + 0.35, x1 - x0 - 0.7, 1.3, fill=shade(fill, 1.28)),
-        path(f"M{num(x0 + 0.4)},{num(top + 1.7)} L{num(x1 - 0.4)},{num(top + 1.7)}",
-             stroke=edge, stroke_width=0.45),
+        rect(x0, top, x1 - x0, bottom - top, fill=fill, stroke=edge, stroke_width=1.0),
+        rect(x0 + 0.5, top + 0.5, x1 - x0 - 1.0, 1.0, fill=shade(fill, 1.28)),
+        path(f"M{num(x0 + 0.5)},{num(top + 2.0)} L{num(x1 - 0.5)},{num(top + 2.0)}",
+             stroke=shade(edge, 1.25), stroke_width=1.0),
     ])
 
 
@@ -295,7 +298,7 @@ NOSE = "#c8845a"
 
 def court_head(cx, cy, kind="young", hair=HAIR_BROWN, turn=0.0, long_hair=False, beard=None, scale=1.1,
                mouth="smile", beard_edge=0.5, eyes="dot", brows="slant", nose="line", cut="round",
-               tache="plain"):
+               tache="plain", beard_top=0.4, hair_edge=0.5):
     """A head about 8.4 units wide and 10.6 high (crown y cy-5.6, chin
     cy+5), drawn to read at 1x: dark almond eyes under dark brows, a nose
     line and a red mouth. `turn` -1 turns it three-quarters to the viewer's
@@ -311,7 +314,9 @@ def court_head(cx, cy, kind="young", hair=HAIR_BROWN, turn=0.0, long_hair=False,
     `brows` "slant", "arch" or "heavy" (thick, drawn down to the nose);
     `nose` "line", "long" or "button"; the beard's `cut` "round",
     "pointed" or "forked"; the moustache (`tache`) "plain", "curled" up
-    at the tips or "droopy". The head is
+    at the tips or "droopy"; `beard_top` is how far below the eyes' line
+    the round beard starts on the cheeks, `hair_edge` the width of the
+    hair's outline on a head turned left (wider for pale hair). The head is
     drawn `scale` times that size about its centre; the eyes, brows and
     mouth are set on whole pixels of the card so that they stay crisp at 1x
     (the card must not be shifted by fractions of a unit)."""
@@ -385,14 +390,14 @@ def court_head(cx, cy, kind="young", hair=HAIR_BROWN, turn=0.0, long_hair=False,
                         f"{q(4.7, (2.6 if kind == 'young' else 0.6))} "
                         f"L{q(3.4, 1.4)} Q{q(2.2, -2.6)} {q(0.6, -2.6)} "
                         f"Q{q(-2, -3.4)} {q(-4.3, -1.2)} Z",
-                        fill=hair, stroke=INK, stroke_width=0.5, stroke_linejoin="round"))
+                        fill=hair, stroke=INK, stroke_width=hair_edge, stroke_linejoin="round"))
     elif long_hair == "short":
         # cropped above the ears, the fringe swept from a parting on the left
         side = cy - 0.4
         out.append(path(f"M{num(cx - 4.5)},{num(side)} C{q(-5, -7.8)} {q(5, -7.8)} "
-                        f"{num(cx + 4.5)},{num(side)} L{q(3.9, -1.4)} "
-                        f"Q{q(2.6, -1.9)} {q(0.6, -2.8)} Q{q(-1.6, -3.4)} {q(-2.4, -3.9)} "
-                        f"Q{q(-3.2, -2.4)} {q(-3.9, -1.4)} Z",
+                        f"{num(cx + 4.5)},{num(side)} L{q(4.0, -2.0)} "
+                        f"Q{q(2.6, -2.9)} {q(0.6, -3.7)} Q{q(-1.6, -4.2)} {q(-2.4, -4.6)} "
+                        f"Q{q(-3.2, -3.3)} {q(-4.0, -2.0)} Z",
                         fill=hair, stroke=INK, stroke_width=0.5, stroke_linejoin="round"))
         out.append(path(f"M{q(-1.8, -5.2)} Q{q(1.2, -4.8)} {q(3.2, -2.6)}", fill="none",
                         stroke=shade(hair, 0.6), stroke_width=0.45))
@@ -470,10 +475,11 @@ def court_head(cx, cy, kind="young", hair=HAIR_BROWN, turn=0.0, long_hair=False,
         out.append(path(f"M{num(mx - 0.85)},{num(my)} L{num(mx + 0.85)},{num(my)}",
                         stroke=LIPS, stroke_width=0.9 / sc, stroke_linecap="round"))
     elif kind == "beard":
-        out.append(path(f"M{q(-4.2, 0.4)} Q{q(-4.2, 6.6)} {at(mx, 8.4)} "
-                        f"Q{q(4.2, 6.6)} {q(4.2, 0.4)} "
+        bt = beard_top
+        out.append(path(f"M{q(-4.2, bt)} Q{q(-4.2, 6.6)} {at(mx, 8.4)} "
+                        f"Q{q(4.2, 6.6)} {q(4.2, bt)} "
                         f"Q{q(3.2, 3.6)} {at(mx, 3.4)} "
-                        f"Q{q(-3.2, 3.6)} {q(-4.2, 0.4)} Z",
+                        f"Q{q(-3.2, 3.6)} {q(-4.2, bt)} Z",
                         fill=beard, stroke=INK, stroke_width=beard_edge, stroke_linejoin="round"))
         my = ey + 4 / sc
         out.append(path(f"M{num(mx - 0.85)},{num(my)} L{num(mx + 0.85)},{num(my)}",

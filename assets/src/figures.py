@@ -68,7 +68,7 @@ def breeches(colour, left, right, top=43.6, w=8.2, band=GOLD, stripes=None, t=0.
          f"Q{num(lx + g + 1.2)},{num(crotch + 2)} {num(lx + g)},{num(ly)} "
          f"Q{num(lx)},{num(ly + 1.2)} {num(lx - g)},{num(ly)} "
          f"C{num(lx - g - 4.4)},{num(ly - 5)} {num(x0 - 2.0)},{num(top + 6)} {num(x0 + 0.8)},{num(top)} Z")
-    out = [path(d, fill=colour, stroke=INK, stroke_width=0.6, stroke_linejoin="round")]
+    out = [path(d, fill=colour, stroke=INK, stroke_width=0.8, stroke_linejoin="round")]
     dark = stripes or shade(colour, 0.6)
     for kx, ky, s in ((lx, ly, -1), (rx, ry, 1)):
         # panes running from the waist into the gathered band
@@ -93,7 +93,7 @@ def doublet(colour, trim, cx=30, top=28.8, waist=43.6, hem=48.4, w=8.0, buttons=
          f"{num(cx + w - 1.8)},{num(waist)} "
          f"L{num(cx + w + 0.8)},{num(hem)} L{num(cx - w - 0.8)},{num(hem)} L{num(cx - w + 1.8)},{num(waist)} "
          f"Q{num(cx - w + 1.4)},{num(waist - 4)} {num(cx - w + 0.2)},{num(top + 4.6)} Z")
-    out = [path(d, fill=colour, stroke=INK, stroke_width=0.6, stroke_linejoin="round"),
+    out = [path(d, fill=colour, stroke=INK, stroke_width=0.8, stroke_linejoin="round"),
            # the side away from the light in shadow
            path(f"M{num(cx + w - 1.1)},{num(top + 2)} L{num(cx + w - 0.6)},{num(top + 4.6)} "
                 f"Q{num(cx + w - 1.8)},{num(waist - 4)} {num(cx + w - 2.2)},{num(waist)} "
@@ -156,7 +156,8 @@ def fante_denari(doc):
 
 def fante_coppe(doc):
     """Frontal, the cup standing on his raised open left palm, the right
-    hand on the hilt of the short sword sheathed at his hip, his weight on the
+    hand resting on the pommel of the short sword hanging point-down at
+    his hip, his weight on the
     right leg and the left stepping out. Green beret with a red plume, red
     doublet, yellow breeches, blue hose."""
     p = [slab(COPPE, 9.0, 46.6)]
@@ -164,19 +165,19 @@ def fante_coppe(doc):
     p += legs(L, R, BLUE, shoe=8.6)
     p += breeches(YELLOW, L, R, w=9.2, band=RED)
     p += doublet(RED, GOLD)
-    p += sheathed_sword(22.2, 40.6, 12.8, 56.6, sheath=BROWN)
     p.append(court_neck(30, 24.6, 29.2))
     p.append(band_collar(WHITE))
-    p += bent_arm([(22.6, 31.2), (18.2, 36.8), (20.2, 41.6)], RED, widths=[5.0, 4.2, 3.2], cuff=GOLD,
-                   hand=(21.2, 42.4))
-    p.append(fist(21.2, 42.4, 1.85, 30, side=1))
-    p += bent_arm([(37.4, 31.2), (45.8, 32.4), (49.6, 20.6)], RED, widths=[5.0, 4.2, 3.2], cuff=GOLD,
-                   hand=(49.8, 19.4))
-    p.append(palm_up(49.4, 18.8, 1, 1.35))
-    p.append(suit_sign(doc, COPPE, 50.6, 17.6 - 11.8 * 0.52, 0.52))
+    p += steel_sword(15.4, 44.2, 8.0, 58.6, 2.4, 5.2, 2.8, blue=True)
+    p += bent_arm([(22.6, 31.2), (16.2, 35.8), (16.0, 40.0)], RED, widths=[5.0, 4.2, 3.2], cuff=GOLD,
+                   hand=(16.0, 40.8))
+    p.append(fist(16.0, 41.6, 1.85, 20, side=1))
+    p += bent_arm([(37.4, 31.2), (45.8, 35.0), (49.6, 24.0)], RED, widths=[5.0, 4.2, 3.2], cuff=GOLD,
+                   hand=(49.8, 22.8))
+    p.append(palm_up(49.4, 22.2, 1, 1.35))
+    p.append(suit_sign(doc, COPPE, 50.6, 21.0 - 11.8 * 0.52, 0.52))
     p += puffs(RED, GOLD, tilt=-0.5)
-    p += court_head(30, HEAD_Y, "young", HAIR_DARK, turn=0.3, long_hair="short", scale=1.02,
-                     brows="arch", nose="long")
+    p += court_head(30, HEAD_Y, "young", HAIR_BROWN, turn=0.3, long_hair="short", scale=1.02,
+                     eyes="open", brows="arch")
     p += flat_cap(29.6, 12.4, GREEN, GREEN_DARK, RED, side=-1)
     return p
 
@@ -228,13 +229,13 @@ def fante_bastoni(doc):
     p.append(path("M25.8,43.6 L36.8,43.6", stroke=INK, stroke_width=2.0))
     p.append(path("M25.9,43.6 L36.7,43.6", stroke=GREEN, stroke_width=1.3))
     p += held_club(46.2, 17.4, 56.4, 8.4)
-    p += bent_arm([(37.8, 31.6), (41.2, 40.4), (44.8, 45.6)], GREEN, cuff=YELLOW, hand=(46.2, 46.2))
-    p.append(fist(46.2, 46.2, 2.5, 0, side=-1))
+    p += bent_arm([(37.8, 31.6), (41.4, 39.4), (44.8, 43.4)], GREEN, cuff=YELLOW, hand=(46.2, 44.0))
+    p.append(fist(46.2, 44.0, 2.5, 0, side=-1))
     p.append(ellipse(37.8, 31.6, 2.8, 2.4, fill=GREEN, stroke=INK, stroke_width=0.55))
     p.append(path("M37,29.6 Q36.7,31.6 37.1,33.6 M38.6,29.6 Q38.9,31.6 38.5,33.6", fill="none",
                   stroke=YELLOW, stroke_width=0.7))
     p += ruff(31.0, 29.4, 6.2, 2.2)
-    p.append(group(profile_head(29.6, HEAD_Y, HAIR_FAIR, open_eye=True),
+    p.append(group(profile_head(29.6, HEAD_Y, HAIR_BROWN, open_eye=True),
                    transform=f"translate(29.6,{HEAD_Y}) scale(1.1) translate(-29.6,{-HEAD_Y})"))
     p.append(group(back_beret(30, 11.8, GREEN, YELLOW, RED),
                    transform=f"translate(29.4,{HEAD_Y}) scale(1.1) translate(-29.4,{-HEAD_Y})"))
@@ -320,7 +321,7 @@ def robe(colour, hem_l, hem_r, cx=30, sh=9.0, folds=(), lobes=4, waist=None, swi
          f"C{num(hem_r - 1.6)},{num(ye - 7)} {num(wr + 0.4)},68 {num(wr)},58 "
          f"C{num(wr - 0.4)},50 {num(cx + sh + 1.4)},42 {num(cx + sh + 0.6)},33.4 "
          f"Q{num(cx + sh + 0.8)},28.4 {num(cx + sh - 3)},28.2 Z")
-    out = [path(d, fill=colour, stroke=INK, stroke_width=0.65, stroke_linejoin="round")]
+    out = [path(d, fill=colour, stroke=INK, stroke_width=0.8, stroke_linejoin="round")]
     dark = shade(colour, 0.68)
     out.append(path(f"M{num(cx - sh + 0.6)},33 C{num(cx - sh - 0.2)},42 {num(wl + 1.6)},50 {num(wl + 1.2)},58 "
                     f"C{num(wl + 0.8)},68 {num(hem_l + 2.8)},{num(ye - 7)} "
@@ -329,7 +330,7 @@ def robe(colour, hem_l, hem_r, cx=30, sh=9.0, folds=(), lobes=4, waist=None, swi
     for top, hx, w in folds:
         out.append(path(drape(top, hx, w, hem_at(hx) + 0.2), fill=dark))
     # the outline once more over the lights and folds, so no edge fades out
-    out.append(path(d, fill="none", stroke=INK, stroke_width=0.75, stroke_linejoin="round"))
+    out.append(path(d, fill="none", stroke=INK, stroke_width=0.9, stroke_linejoin="round"))
     out.append(path(f"M{num(hem_l + 0.6)},{num(hem_at(hem_l + 0.6) - 0.6)}"
                     f"{scallops(hem_l + 0.6, hem_r - 0.6, y - 0.6, lobes, 0.7, swing * 0.92)}",
                     fill="none", stroke=GOLD, stroke_width=1.1))
@@ -361,7 +362,7 @@ def fitted_tunic(colour, trim, cx=30, hem_w=5.4, belt=43.6, band=None, chest=4.6
          f"Q{num(cx + 4.4)},{num(62)} {num(cx + hem_w)},{num(y)} Q{num(cx)},{num(y + 1)} {num(cx - hem_w)},{num(y)} "
          f"Q{num(cx - 4.4)},{num(62)} {num(cx - 3.8)},{num(belt)} "
          f"Q{num(cx - chest - 0.8)},{num(37)} {num(cx - chest)},{num(29.4)} Z")
-    out = [path(d, fill=colour, stroke=INK, stroke_width=0.6, stroke_linejoin="round"),
+    out = [path(d, fill=colour, stroke=INK, stroke_width=0.8, stroke_linejoin="round"),
            path(f"M{num(cx - hem_w + 0.5)},{num(y - 1.1)} Q{num(cx)},{num(y - 0.1)} "
                 f"{num(cx + hem_w - 0.5)},{num(y - 1.1)}",
                 fill="none", stroke=trim, stroke_width=1.3)]
@@ -421,28 +422,25 @@ def collar(cx=30, fur=True):
 def re_denari(doc):
     """Frontal, moustached and goateed under a gold crown, the coin floating
     at the top right; a thin sword held slanting down in his right fist,
-    away from his side, the left fist on the hip. A knee-length blue tunic
-    with an embroidered hem over legs in yellow hose; blue mantle lined red
-    hanging from the shoulders and spreading to the ground."""
+    away from his side, the left fist on the hip. A belted blue tunic to
+    the ground with an embroidered hem; blue mantle lined red hanging from
+    the shoulders and spreading to the ground."""
     p = [slab(DENARI, 12.2, 45)]
     dark = shade(BLUE, 0.62)
-    p += robe(dark, 12.8, 46.4, sh=10.6, lobes=5, waist=(16.4, 45.0), swing=2.4,
+    p += robe(dark, 12.4, 44.6, sh=10.6, lobes=5, waist=(16.4, 45.0), swing=2.4,
               folds=[((19.6, 42), 15.2, 2.8), ((22.8, 52), 20.4, 2.0), ((40, 46), 43.0, 2.4), ((37.4, 56), 39.2, 1.8)])
     # lit ridges between the folds, curving out as the cloth spreads
     p.append(path(f"M20.6,38 C19.6,52 17.6,68 17.2,{num(FOOT - 2.4)} M39.6,38 C40.8,52 42.2,68 42.4,{num(FOOT - 2.4)}",
                   fill="none", stroke=shade(dark, 1.45), stroke_width=0.8, stroke_linecap="round"))
     p.append(front_lining(RED, top_w=4.0, hem_w=13.6))
-    # the legs in hose below the knee-length tunic
-    for x, side in ((27.4, -1), (32.6, 1)):
-        p += leg((x, 62), (x, 69.6), (x + side * 0.3, FOOT - 2.2), YELLOW, thigh=3.8, calf=4.6, side=side)
-    p += [court_shoe(27.1, FOOT, -1, 5.6), court_shoe(32.9, FOOT, 1, 5.6)]
+    p += king_feet()
     tunic = shade(BLUE, 1.36)
-    p += fitted_tunic(tunic, GOLD, hem_w=7.4, chest=6, belt=44.4, hem=71.0, border=GOLD)
+    p += fitted_tunic(tunic, GOLD, hem_w=6.4, chest=6, belt=43.4, border=GOLD)
     p += bent_arm([(38.6, 31.4), (46.2, 40.6), (39.4, 46.6)], tunic, widths=[5.4, 4.6, 3.6], cuff=GOLD,
                    hand=(38.8, 47.2))
     p.append(fist(38.8, 47.2, 1.9, 60, side=-1))
     p += bent_arm([(21.4, 31.4), (16.4, 37.6), (15.6, 43.2)], tunic, cuff=GOLD, hand=(15.4, 44.4))
-    p += steel_sword(16.6, 41.2, 8.4, 70.4, 2.2, 5.6, 3.0)
+    p += steel_sword(16.6, 41.2, 8.4, 70.4, 2.6, 5.6, 3.0, blue=True)
     p.append(fist(15.4, 44.4, 2.0, 21, side=1))
     p.append(court_neck(30, 24.6, 29))
     p.append(shoulders(dark, w=10.4))
@@ -450,7 +448,7 @@ def re_denari(doc):
     p += court_head(30, HEAD_Y, "goatee", HAIR_BROWN, turn=0.4, scale=1.22, tache="curled", brows="heavy",
                      eyes="almond")
     p += suit_crown(30, 15.2, CROWN[DENARI], 10.4, 6, 5)
-    p.append(suit_sign(doc, DENARI, 47.6, 13.4, 0.84))
+    p.append(suit_sign(doc, DENARI, 46.8, 14.8, 0.84))
     return p
 
 
@@ -496,7 +494,8 @@ def re_coppe(doc):
     p.append(path("M22.6,33.4 Q23,28.2 30.4,28.2 L35.4,28.2 Q39.4,28.6 39.6,32.6 Q33,31 22.6,33.4 Z",
                   fill=RED, stroke=INK, stroke_width=0.55))
     p += collar(33, fur=False)
-    p.append(group(court_head(33, HEAD_Y, "beard", HAIR_GREY, turn=-1, beard="#c4bdb0", beard_edge=0.75),
+    p.append(group(court_head(33, HEAD_Y, "beard", "#b4aca0", turn=-1, beard="#e4e0d8", beard_edge=0.8,
+                                      beard_top=2.0, hair_edge=0.8, eyes="open"),
                    transform="translate(66,0) scale(-1,1)"))
     p += suit_crown(33, 15.8, CROWN[COPPE], 9.4, 6, 3)
     p += bent_arm([(24.8, 31.8), (21.6, 40.6), (27.2, 38.6)], BLUE, widths=[5.2, 4.4, 3.4], cuff=GOLD,
@@ -504,7 +503,7 @@ def re_coppe(doc):
     p += sceptre(30.6, 42.4, 24.0, 27.0, width=2.2)
     p.append(fist(28.9, 37.6, 2.1, 23, side=1))
     p.append(suit_sign(doc, COPPE, 13.2, 24.8, 0.74))
-    return [slab(COPPE, 7.4, 45.6), group(p, transform="translate(2.6,0)")]
+    return [slab(COPPE, 7.4, 45.6), group(p, transform="translate(3,0)")]
 
 
 def re_bastoni(doc):
@@ -516,21 +515,25 @@ def re_bastoni(doc):
     height in a fist held close, the elbow bent, its knobbly head level
     with his shoulder. The mantle, lined green, is swept back behind his
     right side."""
-    p = [slab(BASTONI, 17.6, 42.4)]
-    p += robe(RED, 23.8, 39.6, sh=9.6, lobes=3, waist=(23.2, 37.8), swing=2.0,
-              folds=[((21, 44), 23.6, 1.6), ((38.6, 42), 39.6, 1.8), ((37, 52), 36.8, 1.4)])
-    p.append(front_lining(GREEN_DARK, top_w=3.4, hem_w=6.2))
+    p = [slab(BASTONI, 17.0, 43.0)]
+    p += robe(RED, 21.0, 39.6, sh=8.8, lobes=3, waist=(21.6, 38.6), swing=1.6,
+              folds=[((21.8, 40), 22.0, 1.6), ((23.6, 50), 24.4, 1.2), ((38.2, 40), 38.6, 1.6),
+                     ((36.6, 50), 36.2, 1.2)])
+    # lit ridges between the folds, falling to the hem
+    p.append(path(f"M23.0,38 C22.8,52 22.8,68 22.8,{num(FOOT - 2.6)} M37.4,38 C37.6,52 37.8,68 37.8,{num(FOOT - 2.6)}",
+                  fill="none", stroke=shade(RED, 1.3), stroke_width=0.8, stroke_linecap="round"))
+    p.append(front_lining(GREEN_DARK, top_w=2.8, hem_w=4.6))
     p += king_feet(30, 2.2)
-    p += fitted_tunic(GREEN, GOLD, hem_w=5.2, band=GOLD, chest=5.8)
-    p += held_club(50.2, 27.0, 75.0, 9.2, sprig=0, knobs=True)
-    p += bent_arm([(38.4, 31.2), (45.2, 40.4), (48.2, 48.4)], GREEN, widths=[5.4, 4.6, 3.6], cuff=GOLD,
-                   hand=(50.2, 49.8))
-    p.append(fist(50.2, 49.8, 2.3, 0, side=-1))
-    p += bent_arm([(21.4, 31.4), (14.6, 37.0), (20.8, 43.4)], GREEN, widths=[5.4, 4.6, 3.6], cuff=GOLD,
-                   hand=(22.4, 44.0))
-    p.append(fist(22.4, 44.0, 1.9, 80, side=1))
+    p += fitted_tunic(GREEN, GOLD, hem_w=3.9, band=GOLD, chest=5.4)
+    p += held_club(50.2, 26.0, 76.0, 8.6, sprig=0, knobs=True)
+    p += bent_arm([(37.6, 31.2), (44.6, 40.0), (48.2, 47.4)], GREEN, widths=[5.0, 4.3, 3.4], cuff=GOLD,
+                   hand=(50.2, 48.6))
+    p.append(fist(50.2, 48.6, 2.7, 0, side=-1))
+    p += bent_arm([(22.4, 31.4), (15.4, 37.2), (21.6, 43.4)], GREEN, widths=[5.0, 4.3, 3.4], cuff=GOLD,
+                   hand=(23.0, 44.0))
+    p.append(fist(23.0, 44.0, 1.9, 80, side=1))
     p.append(court_neck(30, 24.6, 29))
-    p.append(shoulders(RED, w=10))
+    p.append(shoulders(RED, w=9.0))
     p += collar()
     p += court_head(30, HEAD_Y, "moustache", HAIR_DARK, turn=0.4, mouth="set", tache="droopy",
                     brows="heavy", nose="long")
