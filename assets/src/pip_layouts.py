@@ -35,22 +35,25 @@ CUP_GRID = {
 # "up" at angle 0, angles turn it clockwise.
 
 # The small clubs of the 4 to 7, drawn on the pixels: (x, y, angle,
-# mirrored), their axes on whole pixels; the branch (side 1) points
-# outward, the left clubs mirrored.
+# mirrored), their axes on whole pixels; the leafy branch (side 1) points
+# outward, the left clubs mirrored. They fill the card's height, a few
+# pixels of white between any two of them.
 SMALL_CLUB_PIPS = {
-    4: [(20, 31, 0, True), (42, 31, 0, False), (20, 69, 180, False), (42, 69, 180, True)],
-    # the corner clubs of the 5 head inward, one more lies across
-    5: [(19, 26, 180, False), (43, 26, 180, True), (31, 50, 90, False),
-        (19, 74, 0, True), (43, 74, 0, False)],
-    6: [(16, 32, 0, True), (31, 32, 0, False), (46, 32, 0, False),
-        (16, 68, 180, False), (31, 68, 180, True), (46, 68, 180, True)],
-    7: [(16, 28, 0, True), (31, 28, 0, False), (46, 28, 0, False),
-        (31, 50, 90, False),
-        (16, 72, 180, False), (31, 72, 180, True), (46, 72, 180, True)],
+    4: [(17, 31, 0, True), (45, 31, 0, False), (17, 69, 180, False), (45, 69, 180, True)],
+    # the corner clubs of the 5 head inward, one more lies across, its
+    # leaves rising into the room between the upper heads
+    5: [(17, 28, 180, False), (45, 28, 180, True), (31, 50, 90, True),
+        (17, 72, 0, True), (45, 72, 0, False)],
+    6: [(14, 31, 0, True), (31, 31, 0, False), (48, 31, 0, False),
+        (14, 69, 180, False), (31, 69, 180, True), (48, 69, 180, True)],
+    7: [(14, 27, 0, True), (31, 27, 0, False), (48, 27, 0, False),
+        (31, 50, 90, True),
+        (14, 73, 180, False), (31, 73, 180, True), (48, 73, 180, True)],
 }
-# Their shape by rank: length, head, neck and grip half-widths, in pixels.
-SMALL_CLUB_SIZE = {4: (30, 6, 3.2, 2.3), 5: (26, 5.5, 3, 2.2), 6: (28, 5, 2.4, 1.8),
-                   7: (23, 5, 2.4, 1.8)}
+# Their shape by rank: length, head's and grip's half-widths in pixels,
+# and the leaves' size.
+SMALL_CLUB_SIZE = {4: (32, 5.5, 1.8, 1.3), 5: (27, 5.0, 1.7, 1.15), 6: (32, 4.5, 1.6, 1.0),
+                   7: (24, 4.5, 1.6, 0.95)}
 
 
 # The long clubs of the 2, mirrored about the card's middle: a big lumpy
@@ -65,18 +68,20 @@ LONG_CLUB_PIPS = ((20, 50, 0, True), (42, 50, 0, False))
 
 
 def small_club(rank, lying=False):
-    """A small club of the `rank`: knots two to a side, a knob on either
-    side of the head, the branch on the outer side near the head, or
-    half-way down the stick on the lying clubs, between the clubs above
-    and below them."""
-    length, head, neck, grip = SMALL_CLUB_SIZE[rank]
-    u = length / 28
-    below = round(head * 2.2)
-    knots = ((below + round(3 * u), -1, 1.5), (below + round(11 * u), -1, 1.4),
-             (below + round(13 * u), 1, 1.4))
-    knobs = ((-58, head * 0.42), (50, head * 0.38))
-    branch = (length * 0.55 if lying else below + 5 * u, 1, 2.6, 2 if rank <= 5 else 0)
-    return Club(length, head, neck, grip, knots, knobs, [branch], rise=1.15)
+    """A small club of the `rank`: a round head with a knob either side,
+    narrowing steadily to the sawn end, knots bulging out of both edges,
+    a leafy branch on the outer side and a bare stub on the inner one."""
+    length, head, grip, leaf = SMALL_CLUB_SIZE[rank]
+    if lying:
+        length += 1
+    knots = ((round(length * 0.4), -1, 1.4), (round(length * 0.7), -1, 1.3),
+             (round(length * 0.56), 1, 1.4), (round(length * 0.84), 1, 1.2))
+    knobs = ((-38, head * 0.38), (62, head * 0.36))
+    # the lying clubs' leaves rise into a gap between the clubs above
+    at = (0.5 if rank == 5 else 0.9) if lying else 0.42
+    branches = ((round(length * at), 1, 2.4, 2), (round(length * 0.57), -1, 1.4, 0))
+    return Club(length, head, head * 0.6, grip, knots, knobs, branches, leaf=leaf, rise=1.3,
+                steady=2.1)
 
 
 # Upright and lying swords are placed so that the long edges of their blades
