@@ -25,7 +25,7 @@ class Club:
     `leaf` times the usual size."""
 
     def __init__(self, length, head, neck, grip, knots, knobs, branches, leaf=1.0, taper=0.0,
-                 rise=1.05, steady=0.0):
+                 rise=1.05, steady=0.0, fan=40):
         self.length, self.head, self.neck, self.grip = length, head, neck, grip
         self.knots, self.knobs, self.branches, self.leaf = knots, knobs, branches, leaf
         self.rise = head * rise         # the head's half-height
@@ -36,6 +36,9 @@ class Club:
         # widest to the sawn end, faster under the head (the power), so
         # that it never swells again towards the grip
         self.steady = steady
+        # how far the outer leaf of a steady club's spray leans out, the
+        # inner one 54 degrees less
+        self.fan = fan
 
     def half(self, y):
         """Half-width of the stick at height y below the head's top."""
@@ -141,7 +144,7 @@ class Club:
         sprays = ((8, 1.0), (58, 0.9), (-40, 0.85))
         if self.steady:
             leaf = "M0,3.4 Q3.4,0 0,-3.4 Q-3.4,0 0,3.4 Z"
-            sprays = ((-14, 1.0), (40, 0.95), (-55, 0.85))
+            sprays = ((self.fan - 54, 1.0), (self.fan, 0.95), (-55, 0.85))
         for rot, size in sprays[:count]:
             a = math.radians(side * rot)
             size *= self.leaf

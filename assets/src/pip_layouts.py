@@ -39,21 +39,21 @@ CUP_GRID = {
 # outward, the left clubs mirrored. They fill the card's height, a few
 # pixels of white between any two of them.
 SMALL_CLUB_PIPS = {
-    4: [(17, 31, 0, True), (45, 31, 0, False), (17, 69, 180, False), (45, 69, 180, True)],
+    4: [(17, 30.5, 0, True), (45, 30.5, 0, False), (17, 69.5, 180, False), (45, 69.5, 180, True)],
     # the corner clubs of the 5 head inward, one more lies across, its
     # leaves rising into the room between the upper heads
-    5: [(17, 28, 180, False), (45, 28, 180, True), (31, 50, 90, True),
-        (17, 72, 0, True), (45, 72, 0, False)],
-    6: [(14, 31, 0, True), (31, 31, 0, False), (48, 31, 0, False),
-        (14, 69, 180, False), (31, 69, 180, True), (48, 69, 180, True)],
-    7: [(14, 27, 0, True), (31, 27, 0, False), (48, 27, 0, False),
+    5: [(17, 26.5, 180, False), (45, 26.5, 180, True), (31, 50, 90, True),
+        (17, 73.5, 0, True), (45, 73.5, 0, False)],
+    6: [(13, 30.5, 0, True), (31, 30.5, 0, False), (49, 30.5, 0, False),
+        (13, 69.5, 180, False), (31, 69.5, 180, True), (49, 69.5, 180, True)],
+    7: [(13, 26.5, 0, True), (31, 26.5, 0, False), (49, 26.5, 0, False),
         (31, 50, 90, True),
-        (14, 73, 180, False), (31, 73, 180, True), (48, 73, 180, True)],
+        (13, 73.5, 180, False), (31, 73.5, 180, True), (49, 73.5, 180, True)],
 }
 # Their shape by rank: length, head's and grip's half-widths in pixels,
 # and the leaves' size.
-SMALL_CLUB_SIZE = {4: (32, 5.5, 1.8, 1.3), 5: (27, 5.0, 1.7, 1.15), 6: (32, 4.5, 1.6, 1.0),
-                   7: (24, 4.5, 1.6, 0.95)}
+SMALL_CLUB_SIZE = {4: (31, 6.0, 1.9, 1.45), 5: (25, 5.0, 1.7, 1.15), 6: (31, 4.5, 1.6, 0.85),
+                   7: (23, 4.5, 1.6, 0.8)}
 
 
 # The long clubs of the 2, mirrored about the card's middle: a big lumpy
@@ -73,15 +73,22 @@ def small_club(rank, lying=False):
     a leafy branch on the outer side and a bare stub on the inner one."""
     length, head, grip, leaf = SMALL_CLUB_SIZE[rank]
     if lying:
-        length += 1
-    knots = ((round(length * 0.4), -1, 1.4), (round(length * 0.7), -1, 1.3),
-             (round(length * 0.56), 1, 1.4), (round(length * 0.84), 1, 1.2))
-    knobs = ((-38, head * 0.38), (62, head * 0.36))
+        length += 2
+    # the clubs three abreast carry their branch lower down the thinner
+    # stick, shorter and with a narrower spray, clear of the head
+    abreast = rank >= 6 and not lying
+    at = 0.62 if abreast else 0.42
     # the lying clubs' leaves rise into a gap between the clubs above
-    at = (0.5 if rank == 5 else 0.9) if lying else 0.42
-    branches = ((round(length * at), 1, 2.4, 2), (round(length * 0.57), -1, 1.4, 0))
+    if lying:
+        at = 0.5 if rank == 5 else 0.9
+    reach, fan = (2.0, 62) if abreast else (2.4, 40)
+    knots = ((round(length * 0.36), -1, 1.4), (round(length * (0.5 if abreast else 0.62)), -1, 1.3),
+             (round(length * (0.32 if abreast else 0.6)), 1, 1.4),
+             (round(length * 0.86), 1, 1.2))
+    knobs = ((-72, head * 0.36), (-12, head * 0.26), (76, head * 0.32))
+    branches = ((round(length * at), 1, reach, 2), (round(length * 0.8), -1, 2.0, 0))
     return Club(length, head, head * 0.6, grip, knots, knobs, branches, leaf=leaf, rise=1.3,
-                steady=2.1)
+                steady=2.1, fan=fan)
 
 
 # Upright and lying swords are placed so that the long edges of their blades
