@@ -57,14 +57,14 @@ SMALL_CLUB_SIZE = {4: (31, 6.0, 1.9, 1.45), 5: (25, 5.0, 1.7, 1.15), 6: (31, 4.5
 
 
 # The long clubs of the 2, mirrored about the card's middle: a big lumpy
-# head, knots down both sides, a leafy branch out under the head and two
-# bare stumps.
-LONG_CLUB = Club(64, 8.5, 4.4, 3.0,
-                 knots=((27, -1, 2.0), (47, -1, 1.8), (38, 1, 1.9), (54, 1, 1.7)),
-                 knobs=((-28, 3.0), (66, 3.2)),
-                 branches=((28, 1, 3.2, 3), (40, -1, 2.8, 0), (60, 1, 2.4, 0)), leaf=1.45,
-                 taper=8, rise=1.2)
-LONG_CLUB_PIPS = ((20, 50, 0, True), (42, 50, 0, False))
+# head narrowing steadily to the sawn end, knots and bare stumps down both
+# sides, a leafy branch standing out under the head.
+LONG_CLUB = Club(66, 7.5, 4.5, 2.6,
+                 knots=((24, -1, 1.9), (44, -1, 1.7), (36, 1, 1.8), (50, 1, 1.6)),
+                 knobs=((-72, 2.6), (-30, 1.8), (68, 2.4)),
+                 branches=((25, 1, 3.0, 3), (35, -1, 2.4, 0), (58, 1, 2.2, 0),
+                           (56, -1, 1.8, 0)), leaf=1.6, rise=1.35, steady=1.8, fan=24)
+LONG_CLUB_PIPS = ((18, 50, 0, True), (44, 50, 0, False))
 
 
 def small_club(rank, lying=False):
