@@ -42,8 +42,8 @@ SMALL_CLUB_PIPS = {
     4: [(17, 30.5, 0, True), (45, 30.5, 0, False), (17, 69.5, 180, False), (45, 69.5, 180, True)],
     # the corner clubs of the 5 head inward, one more lies across, its
     # leaves rising into the room between the upper heads
-    5: [(17, 26.5, 180, False), (45, 26.5, 180, True), (31, 50, 90, True),
-        (17, 73.5, 0, True), (45, 73.5, 0, False)],
+    5: [(17, 26, 180, False), (45, 26, 180, True), (31, 50, 90, True),
+        (17, 74, 0, True), (45, 74, 0, False)],
     6: [(13, 30.5, 0, True), (31, 30.5, 0, False), (49, 30.5, 0, False),
         (13, 69.5, 180, False), (31, 69.5, 180, True), (49, 69.5, 180, True)],
     7: [(13, 26.5, 0, True), (31, 26.5, 0, False), (49, 26.5, 0, False),
@@ -52,7 +52,7 @@ SMALL_CLUB_PIPS = {
 }
 # Their shape by rank: length, head's and grip's half-widths in pixels,
 # and the leaves' size.
-SMALL_CLUB_SIZE = {4: (31, 6.0, 1.9, 1.45), 5: (25, 5.0, 1.7, 1.15), 6: (31, 4.5, 1.6, 0.85),
+SMALL_CLUB_SIZE = {4: (31, 6.0, 1.9, 1.45), 5: (24, 5.0, 1.7, 1.15), 6: (31, 4.5, 1.6, 0.85),
                    7: (23, 4.5, 1.6, 0.8)}
 
 
@@ -63,7 +63,7 @@ LONG_CLUB = Club(66, 7.5, 4.5, 2.6,
                  knots=((24, -1, 1.9), (44, -1, 1.7), (36, 1, 1.8), (50, 1, 1.6)),
                  knobs=((-72, 2.6), (-30, 1.8), (68, 2.4)),
                  branches=((25, 1, 3.0, 3), (35, -1, 2.4, 0), (58, 1, 2.2, 0),
-                           (56, -1, 1.8, 0)), leaf=1.6, rise=1.35, steady=1.8, fan=24)
+                           (56, -1, 1.8, 0)), leaf=1.6, rise=1.25, steady=1.8, fan=24)
 LONG_CLUB_PIPS = ((18, 50, 0, True), (44, 50, 0, False))
 
 
@@ -82,12 +82,14 @@ def small_club(rank, lying=False):
     if lying:
         at = 0.5 if rank == 5 else 0.9
     reach, fan = (2.0, 62) if abreast else (2.4, 40)
-    knots = ((round(length * 0.36), -1, 1.4), (round(length * (0.5 if abreast else 0.62)), -1, 1.3),
+    knots = ((round(length * (0.28 if abreast else 0.36)), -1, 1.4),
+             (round(length * (0.7 if abreast else 0.62)), -1, 1.3),
              (round(length * (0.32 if abreast else 0.6)), 1, 1.4),
              (round(length * 0.86), 1, 1.2))
-    knobs = ((-72, head * 0.36), (-12, head * 0.26), (76, head * 0.32))
-    branches = ((round(length * at), 1, reach, 2), (round(length * 0.8), -1, 2.0, 0))
-    return Club(length, head, head * 0.6, grip, knots, knobs, branches, leaf=leaf, rise=1.3,
+    knobs = ((-66, head * 0.34), (-8, head * 0.24), (64, head * 0.3))
+    branches = ((round(length * at), 1, reach, 2),
+                (round(length * (0.88 if abreast else 0.8)), -1, 2.0, 0))
+    return Club(length, head, head * 0.6, grip, knots, knobs, branches, leaf=leaf, rise=1.15,
                 steady=2.1, fan=fan)
 
 
