@@ -25,7 +25,7 @@ class Club:
     `leaf` times the usual size."""
 
     def __init__(self, length, head, neck, grip, knots, knobs, branches, leaf=1.0, taper=0.0,
-                 rise=1.05, steady=0.0, fan=40):
+                 rise=1.05, steady=0.0, fan=40, sway=0.0):
         self.length, self.head, self.neck, self.grip = length, head, neck, grip
         self.knots, self.knobs, self.branches, self.leaf = knots, knobs, branches, leaf
         self.rise = head * rise         # the head's half-height
@@ -39,6 +39,8 @@ class Club:
         # how far the outer leaf of a steady club's spray leans out, the
         # inner one 54 degrees less
         self.fan = fan
+        # how far the line between the halves sways to either side
+        self.sway = sway
 
     def half(self, y):
         """Half-width of the stick at height y below the head's top."""
@@ -65,8 +67,11 @@ class Club:
             # one outline per half, the head's dome running into the stick
             ys = [r * (1 - math.cos(math.radians(a))) for a in range(0, 90, 10)]
             ys += [r + (self.length - r) * i / 14 for i in range(15)]
+            # the halves parted along a gentle S rather than a ruler line
+            split = [(self.sway * math.sin(2 * math.pi * y / self.length), y)
+                     for y in reversed(ys)]
             for side, colour in ((-1, SIGN_RED), (1, SIGN_GREEN)):
-                pts_ = [(side * self.half(y), y) for y in ys] + [(0, self.length), (0, 0)]
+                pts_ = [(side * self.half(y), y) for y in ys] + split
                 out.append((lambda kw, p=pts_: polygon(p, **kw), colour))
         # the stick: from inside the head down to the sawn end
         elif self.taper:
