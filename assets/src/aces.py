@@ -370,9 +370,10 @@ def ace_bastoni(doc):
     end = cudgel_y(20, k)
     top = -23.5
     mid, span = (top + end) / 2, end - top
-    # the spine: a parabola turning 64 degrees from head to cut end, its
-    # middle bowed out to one side
-    c = math.tan(math.radians(26)) / span
+    # the spine: a parabola turning 52 degrees from head to cut end, its
+    # middle bowed out to the lower right, so that the head stands up
+    # round above the stick and the cut end swings out to the left
+    c = -math.tan(math.radians(26)) / span
 
     def along(u):
         # the height on the stick a fraction u of the way from the head's
@@ -400,7 +401,7 @@ def ace_bastoni(doc):
     # lopped branches (y on the long club, side, size, leaves on it)
     # four along the stick on alternate sides, the two nearest the head
     # each growing a spray of leaves
-    branches = ((along(0.1), 1, 1.15, 4), (along(0.4), -1, 1.1, 3), (along(0.63), 1, 0.9, 0),
+    branches = ((along(0.16), 1, 1.15, 4), (along(0.4), -1, 1.1, 3), (along(0.63), 1, 0.9, 0),
                 (along(0.86), -1, 0.85, 0))
     stubs = tuple((unstretched(y), side, size) for y, side, size, _ in branches)
     # and knots swelling out of the stick on alternate sides between the
