@@ -401,13 +401,13 @@ def ace_bastoni(doc):
     # lopped branches (y on the long club, side, size, leaves on it)
     # four along the stick on alternate sides, the two nearest the head
     # each growing a spray of leaves
-    branches = ((along(0.16), 1, 1.15, 4), (along(0.4), -1, 1.1, 3), (along(0.63), 1, 0.9, 0),
+    branches = ((along(0.16), 1, 1.15, 4), (along(0.3), -1, 1.1, 3), (along(0.63), 1, 0.9, 0),
                 (along(0.86), -1, 0.85, 0))
     stubs = tuple((unstretched(y), side, size) for y, side, size, _ in branches)
     # and knots swelling out of the stick on alternate sides between the
     # branches and the ribbon's turns, like those of every club of the suit
     knots = tuple((unstretched(along(u)), side, size) for u, side, size in
-                  ((0.33, -1, 2.3), (0.58, -1, 2.1), (0.3, 1, 2.0), (0.47, 1, 2.1),
+                  ((0.18, -1, 2.3), (0.58, -1, 2.1), (0.3, 1, 2.0), (0.47, 1, 2.1),
                    (0.97, -1, 1.5)))
     body = cudgel(doc, k=k, ow=ow, leaves=0, bend=bend, dome=12.5, stubs=stubs, knob=knob,
                   knots=knots, knot_len=2.6, lumps=0.8, clefts=((-38, 1.2), (30, 1.3)),
