@@ -407,17 +407,19 @@ def ace_bastoni(doc):
     its underside; behind the club only its folds past the edges show, and
     its forked ends flutter loose."""
     k = 1.8
-    knob = 2.4
-    # the head swelling out of the stick within its own height
-    fade = 12.0
+    knob = 4.6
+    # the head swelling out of the stick within its own height, a round
+    # bulb rather than a paddle
+    fade = 7.0
     # the cut end about two thirds as wide as the head
     butt = 1.6
     end = cudgel_y(20, k)
     top = -23.5
     mid, span = (top + end) / 2, end - top
-    # the spine: a parabola turning 64 degrees from head to cut end, its
-    # middle bowed out to one side
-    c = math.tan(math.radians(32)) / span
+    # the spine: a parabola turning 52 degrees from head to cut end, its
+    # middle bowed out to the lower right, so that the head stands up
+    # round above the stick and the cut end swings out to the left
+    c = -math.tan(math.radians(26)) / span
 
     def along(u):
         # the height on the stick a fraction u of the way from the head's
@@ -445,16 +447,16 @@ def ace_bastoni(doc):
     # lopped branches (y on the long club, side, size, leaves on it)
     # four along the stick on alternate sides, the two nearest the head
     # each growing a spray of leaves
-    branches = ((along(0.1), 1, 1.15, 4), (along(0.4), -1, 1.1, 3), (along(0.63), 1, 0.9, 0),
+    branches = ((along(0.16), 1, 1.15, 4), (along(0.3), -1, 1.1, 3), (along(0.63), 1, 0.9, 0),
                 (along(0.86), -1, 0.85, 0))
     stubs = tuple((unstretched(y), side, size) for y, side, size, _ in branches)
     # and knots swelling out of the stick on alternate sides between the
     # branches and the ribbon's turns, like those of every club of the suit
     knots = tuple((unstretched(along(u)), side, size) for u, side, size in
-                  ((0.25, -1, 2.3), (0.58, -1, 2.1), (0.26, 1, 2.0), (0.47, 1, 2.1),
+                  ((0.18, -1, 2.3), (0.58, -1, 2.1), (0.3, 1, 2.0), (0.47, 1, 2.1),
                    (0.97, -1, 1.5)))
-    body = cudgel(doc, k=k, ow=ow, leaves=0, bend=bend, dome=9.5, stubs=stubs, knob=knob,
-                  knots=knots, knot_len=2.6, lumps=0.45, clefts=((34, 1.8),),
+    body = cudgel(doc, k=k, ow=ow, leaves=0, bend=bend, dome=12.5, stubs=stubs, knob=knob,
+                  knots=knots, knot_len=2.6, lumps=0.8, clefts=((-38, 1.2), (30, 1.3)),
                   butt=butt, rings=2, cut=2.6, fade=fade)
     sprays = []
     for y, side, size, leaves in branches:
@@ -466,7 +468,11 @@ def ace_bastoni(doc):
         tip = bend((x0 + side * 0.74 * length, y - 0.67 * length))
         root = bend((x0 + side * 0.74 * length * 0.6, y - 0.67 * length * 0.6))
         angle = math.degrees(math.atan2(tip[0] - root[0], root[1] - tip[1]))
-        sprays += leaf_twig(tip[0], tip[1], angle - side * 8, leaves, 1.05, ow)
+        # the twig grows out of the stub's end, large enough that its
+        # leaves stay leaves at 1x
+        # (the right one, nearer the card's edge, turned further up)
+        sprays += leaf_twig(tip[0], tip[1], angle - side * (8 if side < 0 else 26), leaves,
+                            1.4 if side < 0 else 1.2, ow)
 
     def edge(y, side, out=0.0):
         return bend((side * (half(y) + out), y))
@@ -490,7 +496,7 @@ def ace_bastoni(doc):
         band = f"M{pt(l0)} Q{pt(m0)} {pt(r0)} L{pt(r1)} Q{pt(m1)} {pt(l1)} Z"
         # a gold band edged inside the outline, so that the red ribbon
         # stands apart from the club's red half
-        g = 0.75
+        g = 1.1
         i0, i1 = edge(a + g, -1, 0.5), edge(a + we - g, -1, 0.5)
         j0, j1 = edge(b + g, 1, 0.5), edge(b + we - g, 1, 0.5)
         n0 = bend((0, (a + b) / 2 + sag - 0.6 + g))
@@ -550,7 +556,7 @@ def ace_bastoni(doc):
     club = group(back + [body] + sprays + tails + front,
                  transform=f"translate({num(-c * (span / 2) ** 2 / 2)},{num(-mid)})")
     # laid on the diagonal, head up to the right, clear of the corners
-    return [group([club], transform=tr(29.5, 50, (0.9, 1.08), 22))]
+    return [group([club], transform=tr(28.5, 50, (0.9, 1.08), 22))]
 
 
 def bezier_points(segments, steps=12):

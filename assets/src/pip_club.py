@@ -25,16 +25,31 @@ class Club:
     `leaf` times the usual size."""
 
     def __init__(self, length, head, neck, grip, knots, knobs, branches, leaf=1.0, taper=0.0,
-                 rise=1.05):
+                 rise=1.05, steady=0.0, fan=40, sway=0.0):
         self.length, self.head, self.neck, self.grip = length, head, neck, grip
         self.knots, self.knobs, self.branches, self.leaf = knots, knobs, branches, leaf
         self.rise = head * rise         # the head's half-height
         # the head narrows into the stick over `taper` units below its
         # middle, pear-like, rather than sitting on it like a ball
         self.taper = taper
+        # with `steady` set, the club narrows all the way from the head's
+        # widest to the sawn end, faster under the head (the power), so
+        # that it never swells again towards the grip
+        self.steady = steady
+        # how far the outer leaf of a steady club's spray leans out, the
+        # inner one 54 degrees less
+        self.fan = fan
+        # how far the line between the halves sways to either side
+        self.sway = sway
 
     def half(self, y):
         """Half-width of the stick at height y below the head's top."""
+        if self.steady:
+            r = self.rise
+            if y < r:
+                return self.head * math.sqrt(max(0.0, 1 - ((r - y) / r) ** 2))
+            u = min(1.0, (y - r) / (self.length - r))
+            return self.grip + (self.head - self.grip) * (1 - u) ** self.steady
         y0, y1 = self.rise * 2 + self.taper * 0.5, self.length
         if y < y0 and self.taper:
             y_top = self.rise * 1.5
@@ -48,8 +63,18 @@ class Club:
         the keyword arguments of fill and stroke."""
         h, r = self.head, self.rise
         out = []
+        if self.steady:
+            # one outline per half, the head's dome running into the stick
+            ys = [r * (1 - math.cos(math.radians(a))) for a in range(0, 90, 10)]
+            ys += [r + (self.length - r) * i / 14 for i in range(15)]
+            # the halves parted along a gentle S rather than a ruler line
+            split = [(self.sway * math.sin(2 * math.pi * y / self.length), y)
+                     for y in reversed(ys)]
+            for side, colour in ((-1, SIGN_RED), (1, SIGN_GREEN)):
+                pts_ = [(side * self.half(y), y) for y in ys] + split
+                out.append((lambda kw, p=pts_: polygon(p, **kw), colour))
         # the stick: from inside the head down to the sawn end
-        if self.taper:
+        elif self.taper:
             ys = (r * 1.5, r * 2 + self.taper * 0.5)
         else:
             ys = (r, 2 * r - 0.5)
@@ -59,7 +84,7 @@ class Club:
             pts_ += [(side * self.half(self.length), self.length), (0, self.length)]
             out.append((lambda kw, p=pts_: polygon(p, **kw), colour))
         # the head: a round bulb, its halves in the two colours
-        for side, colour in ((-1, SIGN_RED), (1, SIGN_GREEN)):
+        for side, colour in ((-1, SIGN_RED), (1, SIGN_GREEN)) if not self.steady else ():
             sweep = 0 if side < 0 else 1
             d = (f"M0,0 A{num(h)},{num(r)} 0 0 {sweep} 0,{num(2 * r)} Z")
             out.append((lambda kw, d=d: path(d, **kw), colour))
@@ -67,7 +92,10 @@ class Club:
             t = math.radians(angle)
             dx, dy = math.sin(t), -math.cos(t)
             rim = 1 / math.hypot(dx / h, dy / r)
-            cx, cy = dx * (rim - kr * 0.6), r + dy * (rim - kr * 0.6)
+            # on the steadily narrowing clubs they stand further out, so
+            # that the head reads lumpy at 1x
+            inset = kr * (0.45 if self.steady else 0.6)
+            cx, cy = dx * (rim - inset), r + dy * (rim - inset)
             colour = SIGN_RED if cx < 0 else SIGN_GREEN
             out.append((lambda kw, c=(cx, cy, kr): circle(*c, **kw), colour))
         for y, side, kr in self.knots:
@@ -115,11 +143,18 @@ class Club:
         """Small bold leaves springing from a branch's cut end: one up,
         one out, one back over the stick."""
         out = []
-        for rot, size in ((8, 1.0), (58, 0.9), (-40, 0.85))[:count]:
+        # on the steadily narrowing clubs, broader leaves in a V rising
+        # along the stick, bold enough to stay leaves at 1x
+        leaf = "M0,3.4 Q2.6,0.2 0,-3.4 Q-2.6,0.2 0,3.4 Z"
+        sprays = ((8, 1.0), (58, 0.9), (-40, 0.85))
+        if self.steady:
+            leaf = "M0,3.4 Q3.4,0 0,-3.4 Q-3.4,0 0,3.4 Z"
+            sprays = ((self.fan - 54, 1.0), (self.fan, 0.95), (-55, 0.85))
+        for rot, size in sprays[:count]:
             a = math.radians(side * rot)
             size *= self.leaf
             lx, ly = tip[0] + math.sin(a) * 3.2 * size, tip[1] - math.cos(a) * 3.2 * size
-            out.append(path("M0,3.4 Q2.6,0.2 0,-3.4 Q-2.6,0.2 0,3.4 Z", fill=YELLOW, stroke=INK,
+            out.append(path(leaf, fill=YELLOW, stroke=INK,
                             stroke_width=ow * 0.7, stroke_linejoin="round",
                             transform=tr(lx, ly, size, side * rot)))
         return out

@@ -35,48 +35,63 @@ CUP_GRID = {
 # "up" at angle 0, angles turn it clockwise.
 
 # The small clubs of the 4 to 7, drawn on the pixels: (x, y, angle,
-# mirrored), their axes on whole pixels; the branch (side 1) points
-# outward, the left clubs mirrored.
+# mirrored), their axes on whole pixels; the leafy branch (side 1) points
+# outward, the left clubs mirrored. They fill the card's height, a few
+# pixels of white between any two of them.
 SMALL_CLUB_PIPS = {
-    4: [(20, 31, 0, True), (42, 31, 0, False), (20, 69, 180, False), (42, 69, 180, True)],
-    # the corner clubs of the 5 head inward, one more lies across
-    5: [(19, 26, 180, False), (43, 26, 180, True), (31, 50, 90, False),
-        (19, 74, 0, True), (43, 74, 0, False)],
-    6: [(16, 32, 0, True), (31, 32, 0, False), (46, 32, 0, False),
-        (16, 68, 180, False), (31, 68, 180, True), (46, 68, 180, True)],
-    7: [(16, 28, 0, True), (31, 28, 0, False), (46, 28, 0, False),
-        (31, 50, 90, False),
-        (16, 72, 180, False), (31, 72, 180, True), (46, 72, 180, True)],
+    4: [(17, 30.5, 0, True), (45, 30.5, 0, False), (17, 69.5, 180, False), (45, 69.5, 180, True)],
+    # the corner clubs of the 5 head inward, one more lies across, its
+    # leaves rising into the room between the upper heads
+    5: [(17, 26, 180, False), (45, 26, 180, True), (31, 50, 90, True),
+        (17, 74, 0, True), (45, 74, 0, False)],
+    6: [(13, 30.5, 0, True), (31, 30.5, 0, False), (49, 30.5, 0, False),
+        (13, 69.5, 180, False), (31, 69.5, 180, True), (49, 69.5, 180, True)],
+    7: [(13, 26.5, 0, True), (31, 26.5, 0, False), (49, 26.5, 0, False),
+        (31, 50, 90, True),
+        (13, 73.5, 180, False), (31, 73.5, 180, True), (49, 73.5, 180, True)],
 }
-# Their shape by rank: length, head, neck and grip half-widths, in pixels.
-SMALL_CLUB_SIZE = {4: (30, 6, 3.2, 2.3), 5: (26, 5.5, 3, 2.2), 6: (28, 5, 2.4, 1.8),
-                   7: (23, 5, 2.4, 1.8)}
+# Their shape by rank: length, head's and grip's half-widths in pixels,
+# and the leaves' size.
+SMALL_CLUB_SIZE = {4: (31, 6.0, 1.9, 1.45), 5: (24, 5.0, 1.7, 1.15), 6: (31, 4.5, 1.6, 0.85),
+                   7: (23, 4.5, 1.6, 0.8)}
 
 
 # The long clubs of the 2, mirrored about the card's middle: a big lumpy
-# head, knots down both sides, a leafy branch out under the head and two
-# bare stumps.
-LONG_CLUB = Club(64, 8.5, 4.4, 3.0,
-                 knots=((27, -1, 2.0), (47, -1, 1.8), (38, 1, 1.9), (54, 1, 1.7)),
-                 knobs=((-28, 3.0), (66, 3.2)),
-                 branches=((28, 1, 3.2, 3), (40, -1, 2.8, 0), (60, 1, 2.4, 0)), leaf=1.45,
-                 taper=8, rise=1.2)
-LONG_CLUB_PIPS = ((20, 50, 0, True), (42, 50, 0, False))
+# head narrowing steadily to the sawn end, knots and bare stumps down both
+# sides, a leafy branch standing out under the head.
+LONG_CLUB = Club(66, 7.5, 4.5, 2.6,
+                 knots=((24, -1, 1.9), (44, -1, 1.7), (36, 1, 1.8), (50, 1, 1.6)),
+                 knobs=((-72, 2.6), (-30, 1.8), (68, 2.4)),
+                 branches=((25, 1, 3.0, 3), (35, -1, 2.4, 0), (58, 1, 2.2, 0),
+                           (56, -1, 1.8, 0)), leaf=1.6, rise=1.25, steady=1.8, fan=24,
+                 sway=1.2)
+LONG_CLUB_PIPS = ((18, 50, 0, True), (44, 50, 0, False))
 
 
 def small_club(rank, lying=False):
-    """A small club of the `rank`: knots two to a side, a knob on either
-    side of the head, the branch on the outer side near the head, or
-    half-way down the stick on the lying clubs, between the clubs above
-    and below them."""
-    length, head, neck, grip = SMALL_CLUB_SIZE[rank]
-    u = length / 28
-    below = round(head * 2.2)
-    knots = ((below + round(3 * u), -1, 1.5), (below + round(11 * u), -1, 1.4),
-             (below + round(13 * u), 1, 1.4))
-    knobs = ((-58, head * 0.42), (50, head * 0.38))
-    branch = (length * 0.55 if lying else below + 5 * u, 1, 2.6, 2 if rank <= 5 else 0)
-    return Club(length, head, neck, grip, knots, knobs, [branch], rise=1.15)
+    """A small club of the `rank`: a round head with a knob either side,
+    narrowing steadily to the sawn end, knots bulging out of both edges,
+    a leafy branch on the outer side and a bare stub on the inner one."""
+    length, head, grip, leaf = SMALL_CLUB_SIZE[rank]
+    if lying:
+        length += 2
+    # the clubs three abreast carry their branch lower down the thinner
+    # stick, shorter and with a narrower spray, clear of the head
+    abreast = rank >= 6 and not lying
+    at = 0.62 if abreast else 0.42
+    # the lying clubs' leaves rise into a gap between the clubs above
+    if lying:
+        at = 0.5 if rank == 5 else 0.9
+    reach, fan = (2.0, 62) if abreast else (2.4, 40)
+    knots = ((round(length * (0.28 if abreast else 0.36)), -1, 1.4),
+             (round(length * (0.7 if abreast else 0.62)), -1, 1.3),
+             (round(length * (0.32 if abreast else 0.6)), 1, 1.4),
+             (round(length * 0.86), 1, 1.2))
+    knobs = ((-66, head * 0.34), (-8, head * 0.24), (64, head * 0.3))
+    branches = ((round(length * at), 1, reach, 2),
+                (round(length * (0.88 if abreast else 0.8)), -1, 2.0, 0))
+    return Club(length, head, head * 0.6, grip, knots, knobs, branches, leaf=leaf, rise=1.15,
+                steady=2.1, fan=fan)
 
 
 # Upright and lying swords are placed so that the long edges of their blades
