@@ -15,7 +15,7 @@ COIN_PIPS = {
     4: ([(17, 24), (45, 24), (17, 76), (45, 76)], 0.9),
     5: ([(18, 24), (44, 24), (18, 76), (44, 76)], 0.9),
     6: ([(18, 24), (44, 24), (18, 50), (44, 50), (18, 76), (44, 76)], 0.9),
-    7: ([(22, 16), (40, 16), (31, 37), (22, 58), (40, 58), (22, 78), (40, 78)], 0.7),
+    7: ([(21, 19), (41, 19), (31, 38), (21, 57), (41, 57), (21, 79), (41, 79)], 0.7),
 }
 # The 5's middle coin is the large one.
 COIN_CENTRE_5 = ((31, 50), 1.4)
@@ -144,8 +144,10 @@ def pips(doc, suit, rank):
         for x, y in centres:
             # the large coins of the 2 and the 3 show the sun's face: on
             # the 2 a full one, on the smaller coins of the 3 only eyes and
-            # mouth, which stay clean at 1x
-            out.append(group([SYMBOLS[DENARI](doc, ornate=rank <= 3, small=rank >= 4)],
+            # mouth, which stay clean at 1x, in a full sunburst of even
+            # red rays
+            out.append(group([SYMBOLS[DENARI](doc, ornate=rank <= 3, small=rank >= 4,
+                                              even=rank == 3)],
                              transform=tr(x, y, s)))
             if rank <= 3:
                 out += sun_face(x, y, 1.5 if rank == 2 else 1.05, bold=True, plain=rank == 3)

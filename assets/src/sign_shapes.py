@@ -18,14 +18,15 @@ OCHRE_DARK = "#7a3c06"
 CHEEK = "#f49a6a"
 
 
-def coin(doc, ornate=False, small=False, rays=12):
+def coin(doc, ornate=False, small=False, rays=12, even=False):
     """A coin 20 units across (radius 10): a yellow sunburst of red and
     ochre rays in a black ring. The pip cards draw it as a golden sun:
     eight separate red rays about a red-ringed yellow eye when `small`
     (14-18 pixels), or twelve long red pointed rays round a red ring,
     about a broad yellow heart left for the sun's face, when
     `ornate` (the face drawn by the layout, see sun_face); an ornate sun
-    of 8 `rays` has every ray long and red, like the small suns."""
+    of 8 `rays`, or any ornate sun with `even`, has every ray long and
+    red."""
     if not (ornate or small):
         parts = [circle(0, 0, 10, fill=INK), circle(0, 0, 8.4, fill=YELLOW)]
         for i in range(12):
@@ -57,13 +58,13 @@ def coin(doc, ornate=False, small=False, rays=12):
     # ones, and a yellow heart left for the sun's face
     ring, heart, count = 8.8, 4.9, rays
     # with eight rays, every ray a long red one, like the small suns'
-    alternate = rays != 8
+    alternate = rays != 8 and not even
     parts = [circle(0, 0, 10, fill=INK), circle(0, 0, ring, fill=YELLOW)]
     for i in range(count):
         a = math.radians(360 * i / count)
         short = alternate and i % 2 == 1
         reach = ring - 2.0 if short else ring - 0.7
-        w = math.pi / count * (0.8 if short else 0.95)
+        w = math.pi / count * (0.8 if short else 0.9 if even else 0.95)
         base = heart + 0.4
         tip = (math.sin(a) * reach, -math.cos(a) * reach)
         left = (math.sin(a - w) * base, -math.cos(a - w) * base)
