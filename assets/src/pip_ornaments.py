@@ -16,22 +16,20 @@ def denari_emblem(doc, cx, cy):
     ends below; cx is a whole unit, edges fall on whole pixels."""
     out = []
     top, bottom, half = cy - 8, cy + 10, 8
-    # two tricolour flags on golden staffs crossing behind the shield,
-    # flying outward, green at the hoist; each flag's hoist runs along its
-    # staff, so that the flag leans with it
+    # two flat tricolour flags flying outward, green at the hoist, on
+    # steep golden staffs that cross behind the shield; each flag's hoist
+    # edge lies on its staff, the staff drawn over it
     for side in (-1, 1):
-        px, py = cx + side * 13.5, cy - 10.5
-        bx, by = cx - side * 2, cy + 9.5
+        px, py = cx + side * 12, cy - 10.5
+        bx, by = cx - side * 1, cy + 8
         lean = (bx - px) / (by - py)
-
-        def at(dx, dy, px=px, py=py, lean=lean, side=side):
-            return (px + lean * dy + side * dx, py + dy)
-        flag = [at(0, 0), at(9, 0), at(9, 7), at(0, 7)]
-        out.append(polygon(flag, fill=SIGN_RED, stroke=INK, stroke_width=1.2,
-                           stroke_linejoin="round"))
-        for k, col in enumerate((SIGN_GREEN, WHITE)):
-            out.append(polygon([at(3 * k, 0), at(3 * k + 3, 0), at(3 * k + 3, 7), at(3 * k, 7)],
-                               fill=col))
+        # the hoist on the staff at the flag's middle height
+        x0 = round(px + lean * 3 * side * side)
+        for k, col in enumerate((SIGN_GREEN, WHITE, SIGN_RED)):
+            a = x0 + side * 3 * k
+            out.append(rect(min(a, a + side * 3), py, 3, 6, fill=col))
+        fx0, fx1 = sorted((x0, x0 + side * 9))
+        out.append(rect(fx0, py, fx1 - fx0, 6, fill="none", stroke=INK, stroke_width=1.0))
         out.append(line(bx, by, px, py - 1, stroke=INK, stroke_width=2.4, stroke_linecap="round"))
         out.append(line(bx, by, px, py - 1, stroke=OCHRE, stroke_width=1.0,
                         stroke_linecap="round"))
