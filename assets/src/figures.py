@@ -176,8 +176,8 @@ def fante_coppe(doc):
     p.append(palm_up(49.4, 22.2, 1, 1.35))
     p.append(suit_sign(doc, COPPE, 50.6, 21.0 - 11.8 * 0.52, 0.52))
     p += puffs(RED, GOLD, tilt=-0.5)
-    p += court_head(30, HEAD_Y, "young", HAIR_BROWN, turn=0.3, long_hair="short", scale=1.02,
-                     eyes="open", brows="arch")
+    p += court_head(30, HEAD_Y, "young", HAIR_BROWN, turn=0.3, long_hair="bob", scale=1.02,
+                     brows="arch", nose="long")
     p += flat_cap(29.6, 12.4, GREEN, GREEN_DARK, RED, side=-1)
     return p
 
