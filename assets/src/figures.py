@@ -176,8 +176,8 @@ def fante_coppe(doc):
     p.append(palm_up(49.4, 22.2, 1, 1.35))
     p.append(suit_sign(doc, COPPE, 50.6, 21.0 - 11.8 * 0.52, 0.52))
     p += puffs(RED, GOLD, tilt=-0.5)
-    p += court_head(30, HEAD_Y, "young", HAIR_BROWN, turn=0.3, long_hair="short", scale=1.02,
-                     eyes="open", brows="arch")
+    p += court_head(30, HEAD_Y, "young", HAIR_BROWN, turn=0.3, long_hair="bob", scale=1.02,
+                     brows="arch", nose="long")
     p += flat_cap(29.6, 12.4, GREEN, GREEN_DARK, RED, side=-1)
     return p
 
@@ -463,8 +463,8 @@ def re_coppe(doc):
     along the train's edge, a narrow strip of it down the far side."""
     y = FOOT - 0.6
     p = []
-    mantle = (f"M33,27.8 Q22.8,27.8 21.2,32.8 C18.6,38 16.4,45 16.2,53 "
-              f"C16,61 9.6,71 5,{num(y)}{scallops(5, 36, y, 5)} L43.6,{num(y)} "
+    mantle = (f"M33,27.8 Q22.8,27.8 21.2,32.8 C19.4,40 13.2,62 5,{num(y)}"
+              f"{scallops(5, 36, y, 5)} L43.6,{num(y)} "
               f"C44,70 41.6,50 39.8,33 Q39,28.2 33,27.8 Z")
     p.append(path(mantle, fill=RED, stroke=INK, stroke_width=0.65, stroke_linejoin="round"))
     # long folds fanning out from the shoulder into the train, lit ridges between
@@ -479,8 +479,8 @@ def re_coppe(doc):
     # the green lining: turned back along the front edge beside the tunic,
     # along the train's outer edge, and down the far side
     p.append(lining(GREEN, f"M27.4,44 Q25.8,64 21.2,{num(y)} L26.6,{num(y)} Q27.2,62 27.4,44 Z"))
-    p.append(lining(GREEN, f"M14.2,63.4 C11.4,69 8,75 5,{num(y)} Q7,{num(y + 1)} 8.8,{num(y)} "
-                           f"C10.8,75 13.4,69 14.2,63.4 Z"))
+    p.append(lining(GREEN, f"M12.6,63 C10.6,69 8.6,75 5,{num(y)} Q7,{num(y + 1)} 8.8,{num(y)} "
+                           f"C10.6,76 12.4,69 12.6,63 Z"))
     p.append(lining(GREEN, f"M41,40 C42.2,52 44,70 43.6,{num(y)} L42,{num(y)} C42.4,70 41.4,52 41,40 Z"))
     p += king_feet(33, 2.6)
     tunic = fitted_tunic(BLUE, GOLD, cx=33, hem_w=6.6, chest=6.8, front=1.8)
