@@ -699,7 +699,7 @@ def seated_rider(doc, dress, skin=lambda parts: parts, rein_hand=REIN_HAND,
     # the near thigh comes out from under the skirt along the horse's side,
     # the knee forward, the boot hanging in the stirrup
     out += boot_leg(hip, knee, ankle, d["hose"], d["boot"])
-    out += skin([grip(*rein_hand, 1.3, 80)])
+    out += skin([fist(*rein_hand, 1.5, 80)])
     return out
 
 
@@ -814,7 +814,7 @@ def cavallo_denari(doc):
     r += turban(HEAD[0] - 0.2, HEAD[1] - 8.6, YELLOW, RED, GREEN, 0.9, RED)
     r += rider_arm([NEAR_SHOULDER, (41.0, 41.0), (43.8, 33.8)], RED, GOLD)
     r.append(suit_sign(doc, DENARI, 45.6, 27.4, 0.7))
-    r.append(grip(43.9, 33.0, 1.45, -20))
+    r.append(fist(43.9, 33.0, 1.7, -20))
     p += mounted(h, r, LEANS[DENARI], DENARI_REINS)
     return finish(DENARI, p, True, PLACES[DENARI], SLABS[DENARI], SIZES[DENARI])
 
@@ -843,7 +843,7 @@ def cavallo_coppe(doc):
     # the arm raised and bent at the elbow, which stands out before him
     r.append(suit_sign(doc, COPPE, 39.4, 23.6, 0.66))
     r += rider_arm([NEAR_SHOULDER, (41.0, 40.2), (38.6, 32.6)], GREEN, RED)
-    r.append(grip(38.5, 31.6, 1.45))
+    r.append(fist(38.5, 31.6, 1.7))
     p += mounted(h, r, LEANS[COPPE], COPPE_REINS)
     return finish(COPPE, p, False, PLACES[COPPE], SLABS[COPPE], SIZES[COPPE])
 
@@ -882,7 +882,7 @@ def cavallo_bastoni(doc):
     r += soft_cap(HEAD[0] - 0.2, HEAD[1] - 8.0, GREEN, shade(GREEN, 0.7))
     # the elbow down at his side, the forearm rising to the fist
     r += rider_arm([NEAR_SHOULDER, (35.0, 51.6), _add(hand, (-0.5, 1.2))], BLUE, GOLD, 2.3)
-    r.append(grip(*hand, 1.5, angle))
+    r.append(fist(*hand, 1.75, angle))
     p += mounted(h, r, LEANS[BASTONI], BASTONI_REINS)
     return finish(BASTONI, p, True, PLACES[BASTONI], SLABS[BASTONI], SIZES[BASTONI])
 
@@ -907,11 +907,11 @@ def cavallo_spade(doc):
     r += rider_arm([(x + 1.4, y - 7.6), (x + 3.2, y - 5.0), (MOOR_REINS[0] - 1.0,
                                                            MOOR_REINS[1] - 0.3)], BLUE, GOLD,
                    2.5)
-    r += moor([grip(*MOOR_REINS, 1.3, 80)])
+    r += moor([fist(*MOOR_REINS, 1.5, 80)])
     r += moor(rider_head(*HEAD, HAIR_DARK, "beard"))
     r += turban(HEAD[0] - 0.2, HEAD[1] - 9.4, BLUE, WHITE, RED, 1.15)
     r += scimitar(40.8, 32.6, -72, 15.0, -1)
     r += rider_arm([NEAR_SHOULDER, (42.0, 39.6), (41.0, 33.8)], BLUE, GOLD)
-    r += moor([grip(40.8, 32.6, 1.45, -20)])
+    r += moor([fist(40.8, 32.6, 1.75, -20)])
     p += mounted(h, r, LEANS[SPADE], MOOR_REINS)
     return finish(SPADE, p, False, PLACES[SPADE], SLABS[SPADE], SIZES[SPADE])
