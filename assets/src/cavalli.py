@@ -204,9 +204,9 @@ class Horse:
         # the face drawn longer than it was laid out and tapering to the
         # muzzle, so that the head is a long wedge rather than a box
         if u > 4.0:
-            taper = 1.0 - 0.16 * min(1.0, (u - 4.0) / 8.0)
+            taper = 1.0 - 0.24 * min(1.0, (u - 4.0) / 8.0)
             v = 1.0 + (v - 1.0) * taper
-            u = 4.0 + (u - 4.0) * 1.18
+            u = 4.0 + (u - 4.0) * 1.3
         a = math.radians(self.head_angle)
         dx, dy = math.cos(a) * self.head_size, math.sin(a) * self.head_size
         return (self.poll[0] + dx * u - dy * v, self.poll[1] + dy * u + dx * v)
@@ -783,7 +783,7 @@ HORSES = {
 # How each rider sits (degrees leaning forward) and where the horseman stands
 # across the card.
 LEANS = {DENARI: 3.0, COPPE: -3.0, BASTONI: -9.0, SPADE: 8.0}
-PLACES = {DENARI: 0.2, COPPE: -1.2, BASTONI: -0.9, SPADE: 0.6}
+PLACES = {DENARI: 0.2, COPPE: -1.2, BASTONI: -1.6, SPADE: 0.6}
 # How much larger than drawn each horseman stands.
 SIZES = {DENARI: 0.88, COPPE: 0.93, BASTONI: 0.92, SPADE: 0.93}
 # How far each slab reaches beyond the standard one, behind and before.
