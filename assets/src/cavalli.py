@@ -755,7 +755,7 @@ def finish(suit, figure, left, dx=0.0, slab=(0.0, 0.0), size=1.0):
 # pastern directions in degrees, 0 pointing forward and 90 down).
 HORSES = {
     DENARI: dict(coat="#a8774f", mane="#2c1e15", poll=(50.8, 38.6), head_angle=64, rise=2.8,
-                 length=0.86, depth=1.1, seat=-1.2,
+                 length=0.86, depth=1.1, seat=-1.2, outline=1.0,
                  legs={"nf": ("ground", 48.6), "ff": ("ground", 38.4),
                        "nh": ("lift", 104, 66, 100), "fh": ("ground", 21.4)},
                  tail=[(11.4, 56.2), (7.8, 57.6), (4.6, 61.6), (3.0, 67.4), (3.4, 74.6),
@@ -812,7 +812,7 @@ def cavallo_denari(doc):
     r += rider_head(*HEAD, HAIR_BROWN)
     r += ruff(HEAD[0] - 0.4, HEAD[1] + 6.4, 4.4)
     r += turban(HEAD[0] - 0.2, HEAD[1] - 8.6, YELLOW, RED, GREEN, 0.9, RED)
-    r += rider_arm([NEAR_SHOULDER, (41.0, 41.0), (43.8, 33.8)], RED, GOLD)
+    r += rider_arm([NEAR_SHOULDER, (42.2, 42.2), (43.8, 33.8)], RED, GOLD)
     r.append(suit_sign(doc, DENARI, 45.6, 27.4, 0.7))
     r.append(fist(43.9, 33.0, 1.7, -20))
     p += mounted(h, r, LEANS[DENARI], DENARI_REINS)
