@@ -871,7 +871,7 @@ def cavallo_bastoni(doc):
     centre = (hand[0] + reach * math.sin(a), hand[1] - reach * math.cos(a))
     r = seated_rider(doc, dict(hose=RED, boot=GREEN, rein_sleeve=BLUE, cuff=GOLD,
                                body=YELLOW, skirt=YELLOW, trim=GREEN, puff=BLUE),
-                     rein_hand=BASTONI_REINS)
+                     rein_hand=BASTONI_REINS, narrow=0.86)
     # the club, its leaves turned to hang below it, lies across the chest
     # and against the far shoulder, behind the head
     # knots big enough to hold at 1x swell out of its edges under the outline
