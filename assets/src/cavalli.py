@@ -769,7 +769,7 @@ HORSES = {
     BASTONI: dict(coat="#7f5b40", mane="#2e2118", poll=(48.2, 36.0), head_angle=52, rise=6.4,
                   length=0.86, depth=1.1,
                   legs={"nf": ("lift", 8, 100, 136), "ff": ("ground", 48.4),
-                        "nh": ("ground", 22.6), "fh": ("ground", 17.0)},
+                        "nh": ("ground", 23.2), "fh": ("ground", 15.6)},
                   tail=[(11.4, 56.2), (6.8, 57.4), (3.0, 62.4), (1.4, 69.0), (2.0, 76.4),
                         (3.4, 80.0), (5.6, 77.0), (7.6, 73.6), (9.0, 66.4), (12.4, 60.6)]),
     SPADE: dict(coat="#bbad98", mane="#3e3530", poll=(49.4, 37.4), head_angle=72, rise=6.6,
