@@ -536,24 +536,35 @@ def doublet(doc, waist, colour, skirt, trim, sleeve_colour=None, robe=False):
 
 
 def rider_arm(points, sleeve_colour, cuff, width=2.8):
-    """A sleeved arm through shoulder, elbow and wrist: the upper arm and the
-    forearm straight, the forearm a little slimmer, joined at a rounded
-    elbow that shows as a clear bend; a cuff at the wrist."""
+    """A sleeved arm through shoulder, elbow and wrist: a full sleeve over
+    the upper arm narrowing to a rounded elbow, the forearm swelling a
+    little below it and slimming to the wrist, a fold in the crook of the
+    elbow and a cuff at the wrist."""
     if len(points) != 3:
         return sleeve(points, sleeve_colour, width, cuff)
     shoulder, elbow, wrist = points
-    bones = ((shoulder, elbow, width), (elbow, wrist, width * 0.86))
-    out = [path(poly_d([p, q], closed=False), fill="none", stroke=INK, stroke_width=w + 1.0,
-                stroke_linecap="round") for p, q, w in bones]
-    out += [path(poly_d([p, q], closed=False), fill="none", stroke=sleeve_colour, stroke_width=w,
-                 stroke_linecap="round") for p, q, w in bones]
+    w = width / 2
+    spine = [(shoulder, w * 1.08), (_add(shoulder, _unit(shoulder, elbow),
+                                          _dist(shoulder, elbow) * 0.5), w * 1.05),
+             (elbow, w * 0.95), (_add(elbow, _unit(elbow, wrist), _dist(elbow, wrist) * 0.35),
+                                 w * 0.92), (wrist, w * 0.72)]
+    right, left = ribbon(spine)
+    n = len(right)
+    out = [shape(right + left[::-1], sleeve_colour, sharp=(n - 1, n), width=0.55)]
+    # the fold in the crook of the elbow, on the inside of the bend
+    a, b = _unit(elbow, shoulder), _unit(elbow, wrist)
+    inner = (a[0] + b[0], a[1] + b[1])
+    if math.hypot(*inner) > 0.2:
+        i = _unit((0, 0), inner)
+        c0 = _add(elbow, i, w * 0.9)
+        out.append(path(line_d([c0, _add(c0, i, -w * 0.8)]), fill="none",
+                        stroke=shade(sleeve_colour, 0.6), stroke_width=0.5, stroke_linecap="round"))
     # the cuff: a band across the wrist
     u = _unit(elbow, wrist)
-    a, b = _add(wrist, u, -1.3), _add(wrist, u, -0.2)
-    w = width * 0.86
-    out.append(path(poly_d([a, b], closed=False), stroke=INK, stroke_width=w + 1.0,
+    c, d = _add(wrist, u, -1.3), _add(wrist, u, -0.2)
+    out.append(path(poly_d([c, d], closed=False), stroke=INK, stroke_width=w * 1.5 + 1.0,
                     stroke_linecap="butt"))
-    out.append(path(poly_d([a, b], closed=False), stroke=cuff, stroke_width=w + 0.1,
+    out.append(path(poly_d([c, d], closed=False), stroke=cuff, stroke_width=w * 1.5 + 0.1,
                     stroke_linecap="butt"))
     return out
 
