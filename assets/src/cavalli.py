@@ -469,8 +469,10 @@ def boot_leg(hip, knee, ankle, hose, boot, toe=3.4):
     """The rider's near leg down the horse's side: thigh in hose, a boot from
     below the knee, the foot in a stirrup."""
     out = []
-    spine = [(hip, 2.3), (_add(hip, _unit(hip, knee), _dist(hip, knee) * 0.5), 2.0), (knee, 1.6),
-             (_add(knee, _unit(knee, ankle), 2.5), 1.5), (ankle, 1.05)]
+    # the thigh full at the hip and slimming to a rounded knee, the calf
+    # swelling a little below it
+    spine = [(hip, 2.2), (_add(hip, _unit(hip, knee), _dist(hip, knee) * 0.5), 1.85), (knee, 1.45),
+             (_add(knee, _unit(knee, ankle), 2.5), 1.5), (ankle, 1.0)]
     right, left = ribbon(spine)
     out.append(shape(right + left[::-1], hose, sharp=(0, len(right) * 2 - 1)))
     # boot: from just below the knee down round the foot
@@ -491,6 +493,11 @@ def boot_leg(hip, knee, ankle, hose, boot, toe=3.4):
     sx = ax + toe * 0.45
     out.append(path(f"M{num(sx - 1.5)},{num(sole + 0.45)} L{num(sx + 1.5)},{num(sole + 0.45)}",
                     stroke=INK, stroke_width=0.9, stroke_linecap="round"))
+    # and the iron rising from it in an arch over the instep
+    out.append(path(f"M{num(sx - 1.4)},{num(sole + 0.3)} L{num(sx - 0.9)},{num(sole - 1.6)} "
+                    f"Q{num(sx)},{num(sole - 2.7)} {num(sx + 0.9)},{num(sole - 1.6)} "
+                    f"L{num(sx + 1.4)},{num(sole + 0.3)}",
+                    fill="none", stroke=GOLD_DARK, stroke_width=0.55, stroke_linejoin="round"))
     return out
 
 
