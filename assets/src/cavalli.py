@@ -334,7 +334,7 @@ class Horse:
         out.append(path(curve_d([h(9.8, -1.25), h(11.2, -0.8), h(12.2, 0.4), h(12.3, 1.8),
                                  h(11.7, 2.6), h(11.9, 3.1), h(10.9, 3.8), h(9.5, 3.4),
                                  h(9.3, 1.0)]),
-                        fill=self.far))
+                        fill=shade(self.coat, 0.72)))
         if self.marking == "blaze":
             out.append(path(curve_d([h(2.0, -1.75), h(4.6, -2.05), h(7.6, -1.6), h(10.4, -0.95),
                                      h(10.2, -0.1), h(7.4, -0.5), h(4.6, -0.9), h(2.6, -0.7)]),
@@ -351,10 +351,14 @@ class Horse:
         out.append(ellipse(e[0], e[1], 0.9, 0.62, fill=INK,
                            transform=f"rotate({num(self.head_angle + self.tilt - 25)} "
                                      f"{num(e[0])} {num(e[1])})"))
-        out.append(path(line_d([h(10.4, -0.2), h(11.2, 0.7), h(10.6, 1.3)]), fill="none",
-                        stroke=INK, stroke_width=0.5, stroke_linecap="round"))
-        out.append(path(line_d([h(1.6, 1.4), h(2.6, 4.6), h(5.0, 4.4)]), fill="none",
-                        stroke=self.shade, stroke_width=0.6, stroke_linecap="round"))
+        out.append(circle(*_add(e, (0.25, -0.25)), 0.22, fill=WHITE))
+        # the nostril a dark comma opening towards the lip
+        out.append(path(line_d([h(10.2, -0.3), h(11.1, 0.5), h(10.9, 1.4), h(10.3, 1.5)]),
+                        fill="none", stroke=INK, stroke_width=0.75, stroke_linecap="round"))
+        # the round cheek and the line of the jaw running to the chin
+        out.append(path(line_d([h(1.6, 1.4), h(2.4, 4.4), h(4.6, 4.5), h(8.2, 3.1)]),
+                        fill="none", stroke=shade(self.coat, 0.62), stroke_width=0.55,
+                        stroke_linecap="round"))
         # bridle: headpiece behind the ear, noseband, cheek strap and bit ring
         out.append(path(line_d([h(1.0, -1.9), h(1.6, 1.4), h(2.0, 5.6)]) + " " +
                         line_d([h(7.8, -1.6), h(7.9, 1.0), h(7.8, 3.4)]) + " " +
