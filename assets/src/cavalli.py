@@ -436,6 +436,10 @@ class Horse:
         out.append(path(curve_d([self.s(p) for p in ((12.0, 57.6), (15.4, 55.6), (20.0, 55.2),
                                                       (25.0, 56.6), (20.6, 57.6), (15.6, 58.4))]),
                         fill=self.light))
+        # and on the point of the shoulder, where the chest turns forward
+        out.append(path(curve_d([self.s(p) for p in ((41.6, 57.0), (44.6, 58.6), (45.6, 62.2),
+                                                      (44.0, 64.4), (42.2, 61.6))]),
+                        fill=self.light))
         out.append(path(curve_d([self.s(p) for p in ((19, 70.2), (27, 71.5), (35, 71.4),
                                                       (30, 69.2), (23, 69.2))]),
                         fill=self.shade))
