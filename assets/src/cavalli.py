@@ -715,7 +715,10 @@ def seated_rider(doc, dress, skin=lambda parts: parts, rein_hand=REIN_HAND,
     hip = (wx + 1.2, wy + 3.6)
     knee, ankle = _add(WAIST, knee), _add(WAIST, ankle)
     out = [stirrup_leather((wx + 0.6, wy + 2.4), (ankle[0] + 1.4, ankle[1] + 1.2))]
-    out += rider_arm([FAR_SHOULDER, (27.4, 49.6), (rein_hand[0] - 1.2, rein_hand[1] - 0.2)],
+    # the far arm tucked in behind a narrowed torso, only its forearm
+    # showing as it reaches forward to the reins
+    far = (wx + (FAR_SHOULDER[0] - wx) * narrow + 0.6, FAR_SHOULDER[1])
+    out += rider_arm([far, (wx - 1.2 * narrow, 50.2), (rein_hand[0] - 1.2, rein_hand[1] - 0.2)],
                      d["rein_sleeve"], d["cuff"])
     body = doublet(doc, WAIST, d["body"], d["skirt"], d["trim"], d.get("puff"), d.get("robe"))
     if narrow != 1.0:
