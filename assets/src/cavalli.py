@@ -204,9 +204,9 @@ class Horse:
         # the face drawn longer than it was laid out and tapering to the
         # muzzle, so that the head is a long wedge rather than a box
         if u > 4.0:
-            taper = 1.0 - 0.16 * min(1.0, (u - 4.0) / 8.0)
+            taper = 1.0 - 0.24 * min(1.0, (u - 4.0) / 8.0)
             v = 1.0 + (v - 1.0) * taper
-            u = 4.0 + (u - 4.0) * 1.18
+            u = 4.0 + (u - 4.0) * 1.3
         a = math.radians(self.head_angle)
         dx, dy = math.cos(a) * self.head_size, math.sin(a) * self.head_size
         return (self.poll[0] + dx * u - dy * v, self.poll[1] + dy * u + dx * v)
@@ -223,12 +223,12 @@ class Horse:
         wx, wy = 38.2, 50.2
         crest_mid = ((self.b((wx, 0))[0] + px) / 2 - 2.0, (wy + py) / 2 - 2.8)
         nx = self.b((46.8, 0))[0]
-        throat = ((nx + tl[0]) / 2 + 4.8, (58.4 + tl[1]) / 2 + 2.4)
+        throat = ((nx + tl[0]) / 2 + 5.4, (58.4 + tl[1]) / 2 + 2.8)
         torso = [self.b(p) for p in (
             (36.4, 53.4), (31, 55.6), (24, 55.2), (18.6, 53.4), (13.6, 54.8),
-            (10.6, 58.2), (9.6, 62.8), (10.6, 67.4), (13.4, 70.2), (18, 70.6),
-            (24, 72.2), (31, 72.6), (37, 71.6), (40.8, 70), (44.8, 66.6), (46.6, 62),
-            (46.8, 58.4))]
+            (10.6, 58.2), (9.6, 62.8), (10.6, 67.4), (13.4, 70.0), (18.4, 69.0),
+            (24.4, 71.4), (31, 72.6), (37, 72.0), (41.0, 70.6), (44.8, 66.8), (46.8, 62),
+            (47.2, 58.0))]
         return torso + [throat, tl, pl, crest_mid, self.b((wx, wy))]
 
     # --- parts ---------------------------------------------------------------
@@ -334,7 +334,7 @@ class Horse:
         out.append(path(curve_d([h(9.8, -1.25), h(11.2, -0.8), h(12.2, 0.4), h(12.3, 1.8),
                                  h(11.7, 2.6), h(11.9, 3.1), h(10.9, 3.8), h(9.5, 3.4),
                                  h(9.3, 1.0)]),
-                        fill=self.far))
+                        fill=shade(self.coat, 0.72)))
         if self.marking == "blaze":
             out.append(path(curve_d([h(2.0, -1.75), h(4.6, -2.05), h(7.6, -1.6), h(10.4, -0.95),
                                      h(10.2, -0.1), h(7.4, -0.5), h(4.6, -0.9), h(2.6, -0.7)]),
@@ -351,10 +351,14 @@ class Horse:
         out.append(ellipse(e[0], e[1], 0.9, 0.62, fill=INK,
                            transform=f"rotate({num(self.head_angle + self.tilt - 25)} "
                                      f"{num(e[0])} {num(e[1])})"))
-        out.append(path(line_d([h(10.4, -0.2), h(11.2, 0.7), h(10.6, 1.3)]), fill="none",
-                        stroke=INK, stroke_width=0.5, stroke_linecap="round"))
-        out.append(path(line_d([h(1.6, 1.4), h(2.6, 4.6), h(5.0, 4.4)]), fill="none",
-                        stroke=self.shade, stroke_width=0.6, stroke_linecap="round"))
+        out.append(circle(*_add(e, (0.25, -0.25)), 0.22, fill=WHITE))
+        # the nostril a dark comma opening towards the lip
+        out.append(path(line_d([h(10.2, -0.3), h(11.1, 0.5), h(10.9, 1.4), h(10.3, 1.5)]),
+                        fill="none", stroke=INK, stroke_width=0.75, stroke_linecap="round"))
+        # the round cheek and the line of the jaw running to the chin
+        out.append(path(line_d([h(1.6, 1.4), h(2.4, 4.4), h(4.6, 4.5), h(8.2, 3.1)]),
+                        fill="none", stroke=shade(self.coat, 0.62), stroke_width=0.55,
+                        stroke_linecap="round"))
         # bridle: headpiece behind the ear, noseband, cheek strap and bit ring
         out.append(path(line_d([h(1.0, -1.9), h(1.6, 1.4), h(2.0, 5.6)]) + " " +
                         line_d([h(7.8, -1.6), h(7.9, 1.0), h(7.8, 3.4)]) + " " +
@@ -432,6 +436,10 @@ class Horse:
         out.append(path(curve_d([self.s(p) for p in ((12.0, 57.6), (15.4, 55.6), (20.0, 55.2),
                                                       (25.0, 56.6), (20.6, 57.6), (15.6, 58.4))]),
                         fill=self.light))
+        # and on the point of the shoulder, where the chest turns forward
+        out.append(path(curve_d([self.s(p) for p in ((41.6, 57.0), (44.6, 58.6), (45.6, 62.2),
+                                                      (44.0, 64.4), (42.2, 61.6))]),
+                        fill=self.light))
         out.append(path(curve_d([self.s(p) for p in ((19, 70.2), (27, 71.5), (35, 71.4),
                                                       (30, 69.2), (23, 69.2))]),
                         fill=self.shade))
@@ -469,8 +477,10 @@ def boot_leg(hip, knee, ankle, hose, boot, toe=3.4):
     """The rider's near leg down the horse's side: thigh in hose, a boot from
     below the knee, the foot in a stirrup."""
     out = []
-    spine = [(hip, 2.3), (_add(hip, _unit(hip, knee), _dist(hip, knee) * 0.5), 2.0), (knee, 1.6),
-             (_add(knee, _unit(knee, ankle), 2.5), 1.5), (ankle, 1.05)]
+    # the thigh full at the hip and slimming to a rounded knee, the calf
+    # swelling a little below it
+    spine = [(hip, 2.2), (_add(hip, _unit(hip, knee), _dist(hip, knee) * 0.5), 1.85), (knee, 1.45),
+             (_add(knee, _unit(knee, ankle), 2.5), 1.5), (ankle, 1.0)]
     right, left = ribbon(spine)
     out.append(shape(right + left[::-1], hose, sharp=(0, len(right) * 2 - 1)))
     # boot: from just below the knee down round the foot
@@ -491,6 +501,11 @@ def boot_leg(hip, knee, ankle, hose, boot, toe=3.4):
     sx = ax + toe * 0.45
     out.append(path(f"M{num(sx - 1.5)},{num(sole + 0.45)} L{num(sx + 1.5)},{num(sole + 0.45)}",
                     stroke=INK, stroke_width=0.9, stroke_linecap="round"))
+    # and the iron rising from it in an arch over the instep
+    out.append(path(f"M{num(sx - 1.4)},{num(sole + 0.3)} L{num(sx - 0.9)},{num(sole - 1.6)} "
+                    f"Q{num(sx)},{num(sole - 2.7)} {num(sx + 0.9)},{num(sole - 1.6)} "
+                    f"L{num(sx + 1.4)},{num(sole + 0.3)}",
+                    fill="none", stroke=GOLD_DARK, stroke_width=0.55, stroke_linejoin="round"))
     return out
 
 
@@ -536,24 +551,35 @@ def doublet(doc, waist, colour, skirt, trim, sleeve_colour=None, robe=False):
 
 
 def rider_arm(points, sleeve_colour, cuff, width=2.8):
-    """A sleeved arm through shoulder, elbow and wrist: the upper arm and the
-    forearm straight, the forearm a little slimmer, joined at a rounded
-    elbow that shows as a clear bend; a cuff at the wrist."""
+    """A sleeved arm through shoulder, elbow and wrist: a full sleeve over
+    the upper arm narrowing to a rounded elbow, the forearm swelling a
+    little below it and slimming to the wrist, a fold in the crook of the
+    elbow and a cuff at the wrist."""
     if len(points) != 3:
         return sleeve(points, sleeve_colour, width, cuff)
     shoulder, elbow, wrist = points
-    bones = ((shoulder, elbow, width), (elbow, wrist, width * 0.86))
-    out = [path(poly_d([p, q], closed=False), fill="none", stroke=INK, stroke_width=w + 1.0,
-                stroke_linecap="round") for p, q, w in bones]
-    out += [path(poly_d([p, q], closed=False), fill="none", stroke=sleeve_colour, stroke_width=w,
-                 stroke_linecap="round") for p, q, w in bones]
+    w = width / 2
+    spine = [(shoulder, w * 1.08), (_add(shoulder, _unit(shoulder, elbow),
+                                          _dist(shoulder, elbow) * 0.5), w * 1.05),
+             (elbow, w * 0.95), (_add(elbow, _unit(elbow, wrist), _dist(elbow, wrist) * 0.35),
+                                 w * 0.92), (wrist, w * 0.72)]
+    right, left = ribbon(spine)
+    n = len(right)
+    out = [shape(right + left[::-1], sleeve_colour, sharp=(n - 1, n), width=0.55)]
+    # the fold in the crook of the elbow, on the inside of the bend
+    a, b = _unit(elbow, shoulder), _unit(elbow, wrist)
+    inner = (a[0] + b[0], a[1] + b[1])
+    if math.hypot(*inner) > 0.2:
+        i = _unit((0, 0), inner)
+        c0 = _add(elbow, i, w * 0.9)
+        out.append(path(line_d([c0, _add(c0, i, -w * 0.8)]), fill="none",
+                        stroke=shade(sleeve_colour, 0.6), stroke_width=0.5, stroke_linecap="round"))
     # the cuff: a band across the wrist
     u = _unit(elbow, wrist)
-    a, b = _add(wrist, u, -1.3), _add(wrist, u, -0.2)
-    w = width * 0.86
-    out.append(path(poly_d([a, b], closed=False), stroke=INK, stroke_width=w + 1.0,
+    c, d = _add(wrist, u, -1.3), _add(wrist, u, -0.2)
+    out.append(path(poly_d([c, d], closed=False), stroke=INK, stroke_width=w * 1.5 + 1.0,
                     stroke_linecap="butt"))
-    out.append(path(poly_d([a, b], closed=False), stroke=cuff, stroke_width=w + 0.1,
+    out.append(path(poly_d([c, d], closed=False), stroke=cuff, stroke_width=w * 1.5 + 0.1,
                     stroke_linecap="butt"))
     return out
 
@@ -689,7 +715,10 @@ def seated_rider(doc, dress, skin=lambda parts: parts, rein_hand=REIN_HAND,
     hip = (wx + 1.2, wy + 3.6)
     knee, ankle = _add(WAIST, knee), _add(WAIST, ankle)
     out = [stirrup_leather((wx + 0.6, wy + 2.4), (ankle[0] + 1.4, ankle[1] + 1.2))]
-    out += rider_arm([FAR_SHOULDER, (27.4, 49.6), (rein_hand[0] - 1.2, rein_hand[1] - 0.2)],
+    # the far arm tucked in behind a narrowed torso, only its forearm
+    # showing as it reaches forward to the reins
+    far = (wx + (FAR_SHOULDER[0] - wx) * narrow + 0.6, FAR_SHOULDER[1])
+    out += rider_arm([far, (wx - 1.2 * narrow, 50.2), (rein_hand[0] - 1.2, rein_hand[1] - 0.2)],
                      d["rein_sleeve"], d["cuff"])
     body = doublet(doc, WAIST, d["body"], d["skirt"], d["trim"], d.get("puff"), d.get("robe"))
     if narrow != 1.0:
@@ -699,7 +728,7 @@ def seated_rider(doc, dress, skin=lambda parts: parts, rein_hand=REIN_HAND,
     # the near thigh comes out from under the skirt along the horse's side,
     # the knee forward, the boot hanging in the stirrup
     out += boot_leg(hip, knee, ankle, d["hose"], d["boot"])
-    out += skin([grip(*rein_hand, 1.3, 80)])
+    out += skin([fist(*rein_hand, 1.5, 80)])
     return out
 
 
@@ -755,21 +784,21 @@ def finish(suit, figure, left, dx=0.0, slab=(0.0, 0.0), size=1.0):
 # pastern directions in degrees, 0 pointing forward and 90 down).
 HORSES = {
     DENARI: dict(coat="#a8774f", mane="#2c1e15", poll=(50.8, 38.6), head_angle=64, rise=2.8,
-                 length=0.86, depth=1.1, seat=-1.2,
+                 length=0.86, depth=1.1, seat=-1.2, outline=1.0,
                  legs={"nf": ("ground", 48.6), "ff": ("ground", 38.4),
                        "nh": ("lift", 104, 66, 100), "fh": ("ground", 21.4)},
                  tail=[(11.4, 56.2), (7.8, 57.6), (4.6, 61.6), (3.0, 67.4), (3.4, 74.6),
                        (5.6, 71.4), (7.6, 70.6), (9.0, 65.0), (12.6, 60.6)]),
     COPPE: dict(coat="#b3845c", mane="#33241b", poll=(52.0, 36.4), head_angle=66,
                 length=0.9, depth=1.04, rise=2.9, marking="blaze", contours=False,
-                legs={"nf": ("lift", -12, 96, 134), "ff": ("ground", 43.0),
-                      "nh": ("ground", 21.6), "fh": ("ground", 15.8)},
+                legs={"nf": ("lift", -3, 96, 134), "ff": ("ground", 43.0),
+                      "nh": ("ground", 23.4), "fh": ("ground", 15.2)},
                 tail=[(11.2, 56.0), (7.4, 57.4), (5.4, 62.0), (4.8, 68.0), (5.6, 75.4),
                       (7.6, 72.0), (9.4, 70.8), (10.2, 64.6), (11.8, 60.2)]),
     BASTONI: dict(coat="#7f5b40", mane="#2e2118", poll=(48.2, 36.0), head_angle=52, rise=6.4,
                   length=0.86, depth=1.1,
                   legs={"nf": ("lift", 8, 100, 136), "ff": ("ground", 48.4),
-                        "nh": ("ground", 22.6), "fh": ("ground", 17.0)},
+                        "nh": ("ground", 23.2), "fh": ("ground", 15.6)},
                   tail=[(11.4, 56.2), (6.8, 57.4), (3.0, 62.4), (1.4, 69.0), (2.0, 76.4),
                         (3.4, 80.0), (5.6, 77.0), (7.6, 73.6), (9.0, 66.4), (12.4, 60.6)]),
     SPADE: dict(coat="#bbad98", mane="#3e3530", poll=(49.4, 37.4), head_angle=72, rise=6.6,
@@ -783,7 +812,7 @@ HORSES = {
 # How each rider sits (degrees leaning forward) and where the horseman stands
 # across the card.
 LEANS = {DENARI: 3.0, COPPE: -3.0, BASTONI: -9.0, SPADE: 8.0}
-PLACES = {DENARI: 0.2, COPPE: -1.2, BASTONI: -0.9, SPADE: 0.6}
+PLACES = {DENARI: 0.2, COPPE: -1.2, BASTONI: -1.6, SPADE: 0.6}
 # How much larger than drawn each horseman stands.
 SIZES = {DENARI: 0.88, COPPE: 0.93, BASTONI: 0.92, SPADE: 0.93}
 # How far each slab reaches beyond the standard one, behind and before.
@@ -812,9 +841,9 @@ def cavallo_denari(doc):
     r += rider_head(*HEAD, HAIR_BROWN)
     r += ruff(HEAD[0] - 0.4, HEAD[1] + 6.4, 4.4)
     r += turban(HEAD[0] - 0.2, HEAD[1] - 8.6, YELLOW, RED, GREEN, 0.9, RED)
-    r += rider_arm([NEAR_SHOULDER, (41.0, 41.0), (43.8, 33.8)], RED, GOLD)
+    r += rider_arm([NEAR_SHOULDER, (42.2, 42.2), (43.8, 33.8)], RED, GOLD)
     r.append(suit_sign(doc, DENARI, 45.6, 27.4, 0.7))
-    r.append(grip(43.9, 33.0, 1.45, -20))
+    r.append(fist(43.9, 33.0, 1.7, -20))
     p += mounted(h, r, LEANS[DENARI], DENARI_REINS)
     return finish(DENARI, p, True, PLACES[DENARI], SLABS[DENARI], SIZES[DENARI])
 
@@ -843,7 +872,7 @@ def cavallo_coppe(doc):
     # the arm raised and bent at the elbow, which stands out before him
     r.append(suit_sign(doc, COPPE, 39.4, 23.6, 0.66))
     r += rider_arm([NEAR_SHOULDER, (41.0, 40.2), (38.6, 32.6)], GREEN, RED)
-    r.append(grip(38.5, 31.6, 1.45))
+    r.append(fist(38.5, 31.6, 1.7))
     p += mounted(h, r, LEANS[COPPE], COPPE_REINS)
     return finish(COPPE, p, False, PLACES[COPPE], SLABS[COPPE], SIZES[COPPE])
 
@@ -871,7 +900,7 @@ def cavallo_bastoni(doc):
     centre = (hand[0] + reach * math.sin(a), hand[1] - reach * math.cos(a))
     r = seated_rider(doc, dict(hose=RED, boot=GREEN, rein_sleeve=BLUE, cuff=GOLD,
                                body=YELLOW, skirt=YELLOW, trim=GREEN, puff=BLUE),
-                     rein_hand=BASTONI_REINS)
+                     rein_hand=BASTONI_REINS, narrow=0.86)
     # the club, its leaves turned to hang below it, lies across the chest
     # and against the far shoulder, behind the head
     # knots big enough to hold at 1x swell out of its edges under the outline
@@ -882,7 +911,7 @@ def cavallo_bastoni(doc):
     r += soft_cap(HEAD[0] - 0.2, HEAD[1] - 8.0, GREEN, shade(GREEN, 0.7))
     # the elbow down at his side, the forearm rising to the fist
     r += rider_arm([NEAR_SHOULDER, (35.0, 51.6), _add(hand, (-0.5, 1.2))], BLUE, GOLD, 2.3)
-    r.append(grip(*hand, 1.5, angle))
+    r.append(fist(*hand, 1.75, angle))
     p += mounted(h, r, LEANS[BASTONI], BASTONI_REINS)
     return finish(BASTONI, p, True, PLACES[BASTONI], SLABS[BASTONI], SIZES[BASTONI])
 
@@ -907,11 +936,11 @@ def cavallo_spade(doc):
     r += rider_arm([(x + 1.4, y - 7.6), (x + 3.2, y - 5.0), (MOOR_REINS[0] - 1.0,
                                                            MOOR_REINS[1] - 0.3)], BLUE, GOLD,
                    2.5)
-    r += moor([grip(*MOOR_REINS, 1.3, 80)])
+    r += moor([fist(*MOOR_REINS, 1.5, 80)])
     r += moor(rider_head(*HEAD, HAIR_DARK, "beard"))
     r += turban(HEAD[0] - 0.2, HEAD[1] - 9.4, BLUE, WHITE, RED, 1.15)
     r += scimitar(40.8, 32.6, -72, 15.0, -1)
     r += rider_arm([NEAR_SHOULDER, (42.0, 39.6), (41.0, 33.8)], BLUE, GOLD)
-    r += moor([grip(40.8, 32.6, 1.45, -20)])
+    r += moor([fist(40.8, 32.6, 1.75, -20)])
     p += mounted(h, r, LEANS[SPADE], MOOR_REINS)
     return finish(SPADE, p, False, PLACES[SPADE], SLABS[SPADE], SIZES[SPADE])
