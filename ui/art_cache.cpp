@@ -188,12 +188,12 @@ void ArtCache::prerenderFirstPaint(QSize splashBox, qreal dpr) {
   prerenderedDpr_ = dpr;
   prerendering_ = jobs->finished.get_future();
   // On a thread of the pool, as every picture (see drawInPool()), and in the
-  // order they are asked for: the icon (when the window is made, before it
-  // maps), the table, then the rest of the first paint.
+  // order they are asked for: the table, the rest of the first paint, then
+  // the window icon (handed over once the table is on the screen).
   QThreadPool::globalInstance()->start([jobs] {
-    for (auto& [side, done] : jobs->icons) done.set_value(drawIcon(side));
     if (jobs->table) jobs->tableDone.set_value(drawTable(jobs->sito, jobs->dpr));
     for (Job& job : jobs->pictures) job.done.set_value(draw(job.path, jobs->sito, job.size, jobs->dpr));
+    for (auto& [side, done] : jobs->icons) done.set_value(drawIcon(side));
     jobs->finished.set_value();
   });
 }

@@ -31,11 +31,15 @@ Form1::Form1(Clock& clock, Random& random, Host& host, QWidget* parent)
   art_.prerenderFirstPaint({splash.width, splash.height}, devicePixelRatioF());
 
   setWindowTitle(QStringLiteral("Brivandi - Zelora"));
-  setWindowIcon(art_.icon());
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
 
   table_ = new TableView(game_.table(), art_, this);
+  // The window icon is handed to the window system once the table is on the
+  // screen: nothing shows it sooner, and drawing and sending it before would
+  // hold back the first paint.
+  connect(
+      table_, &TableView::painted, this, [this] { setWindowIcon(art_.icon()); }, Qt::SingleShotConnection);
   setCentralWidget(table_);
   buildMenus();
   // The window is the menu bar over the 500 x 400 table, and nothing can resize it.

@@ -171,6 +171,7 @@ void TableView::paintEvent(QPaintEvent* event) {
   // would still be there when the deal after it loads the sound, the program's
   // highest point of memory.
   art_.forgetSplash();
+  emit painted();
 }
 
 void TableView::mousePressEvent(QMouseEvent* event) {

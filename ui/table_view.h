@@ -42,6 +42,8 @@ class TableView : public QWidget {
  signals:
   void pressed(int button, double x, double y);
   void released(int button, double x, double y);
+  // A paint is out.
+  void painted();
 
  protected:
   void paintEvent(QPaintEvent* event) override;

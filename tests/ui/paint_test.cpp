@@ -313,9 +313,13 @@ class PaintTest : public QObject {
   }
 
   void windowIconIsOfferedUpTo48Pixels() {
-    // The window system is handed a picture for every size offered, drawn
-    // before the window maps; none larger than a title bar or a task bar shows.
+    // The window system is handed a picture for every size offered, once the
+    // table is first on the screen; none larger than a title bar or a task bar
+    // shows.
     Harness h;
+    QVERIFY(h.form->windowIcon().isNull());
+    QVERIFY(h.show());
+    QTRY_VERIFY(!h.form->windowIcon().isNull());
     const QIcon icon = h.form->windowIcon();
     const QList<QSize> sizes = icon.availableSizes();
     QCOMPARE(sizes.size(), qsizetype(std::size(ArtCache::kIconSides)));
