@@ -52,7 +52,7 @@ SMALL_CLUB_PIPS = {
 }
 # Their shape by rank: length, head's and grip's half-widths in pixels,
 # and the leaves' size: slim clubs, about three and a half heads long.
-SMALL_CLUB_SIZE = {4: (31, 5.0, 2.1, 1.3), 5: (27, 4.4, 1.9, 1.15), 6: (31, 4.5, 1.9, 1.05),
+SMALL_CLUB_SIZE = {4: (31, 5.4, 2.3, 1.3), 5: (27, 4.6, 2.0, 1.15), 6: (31, 4.5, 1.9, 1.05),
                    7: (23, 3.8, 1.7, 0.95)}
 
 
@@ -81,8 +81,9 @@ def small_club(rank, lying=False):
     # three knots down the inner edge of the longer clubs, two on the
     # shorter ones, and two down the outer edge below the branch
     inner = (0.38, 0.6, 0.82) if length >= 29 else (0.42, 0.72)
-    knots = tuple((round(length * u), -1, 1.45) for u in inner)
-    knots += tuple((round(length * u), 1, 1.45) for u in (0.66, 0.88))
+    knot = 0.29 * head
+    knots = tuple((round(length * u), -1, knot) for u in inner)
+    knots += tuple((round(length * u), 1, knot) for u in (0.66, 0.88))
     knobs = ((-4, head * 0.26),)
     branches = ((round(length * at), 1, 2.2, 2),)
     return Club(length, head, head * 0.6, grip, knots, knobs, branches, leaf=leaf, rise=1.1,
