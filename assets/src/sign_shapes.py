@@ -420,8 +420,8 @@ def cudgel_girth(y, knob=0.0, butt=0.0, fade=33.5, ball=0.0):
     u = min(1.0, max(0.0, (y - CUDGEL_HEAD) / 33.5))
     stick = cudgel_half(y) + butt * u
     if ball:
-        # the stick a quarter slimmer under the ball than under a swelling
-        stick -= 0.25 * cudgel_half(y)
+        # the stick a little slimmer under the ball than under a swelling
+        stick -= 0.18 * cudgel_half(y)
         d = max(0.0, y - CUDGEL_HEAD) / ball
         return max(stick, (CUDGEL_PROFILE[0][1] + knob) * math.sqrt(max(0.0, 1 - d * d)))
     return stick + knob * max(0.0, 1 - (y - CUDGEL_HEAD) / fade)
