@@ -456,10 +456,10 @@ def ace_bastoni(doc):
     # and knots swelling out of the stick on alternate sides between the
     # branches and the ribbon's turns, like those of every club of the suit
     knots = tuple((unstretched(along(u)), side, size) for u, side, size in
-                  ((0.22, -1, 1.6), (0.58, -1, 2.0), (0.4, 1, 1.8), (0.72, 1, 1.9),
-                   (0.97, -1, 1.6)))
+                  ((0.22, -1, 2.0), (0.58, -1, 2.4), (0.4, 1, 2.3), (0.72, 1, 2.3),
+                   (0.97, -1, 1.8)))
     body = cudgel(doc, k=k, ow=ow, leaves=0, bend=bend, dome=9.6, stubs=stubs, knob=knob,
-                  knots=knots, knot_len=2.6, lumps=0.0, clefts=((-38, 1.2), (30, 1.3)),
+                  knots=knots, knot_len=2.2, lumps=0.0, clefts=((-38, 1.2), (30, 1.3)),
                   butt=butt, rings=2, cut=2.6, fade=fade, ball=ball)
     sprays = []
     for y, side, size, leaves in branches:
