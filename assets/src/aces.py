@@ -10,8 +10,8 @@ from sign_shapes import (YELLOW, OCHRE, SIGN_RED, SIGN_GREEN, SIGN_BLUE, cudgel,
 
 OW = 0.8          # outline width of the aces
 # the Bastoni ace's crimson ribbon, darker than the club's red, and its lining
-RIBBON, RIBBON_DARK = "#c4142c", "#5e0712"
-RIBBON_SHADE = "#8a0b1f"     # the shaded underside of its front turns
+RIBBON, RIBBON_DARK = "#d81e1e", "#6e0a0a"
+RIBBON_SHADE = "#a3121a"     # the shaded underside of its front turns
 FEATHER = "#b06d08"     # seams of the eagle's body feathers
 MASK_GOLD = "#ffe38a"   # the pale gold of the Coppe ace's mask
 BELT_EDGE = "#8cc46a"   # the sword belt's stitched edges
@@ -407,12 +407,15 @@ def ace_bastoni(doc):
     its underside; behind the club only its folds past the edges show, and
     its forked ends flutter loose."""
     k = 1.8
-    knob = 4.6
+    knob = 4.4
+    # the head's underside rounded, so that it stands on the stick as a
+    # round knob (its depth on the unstretched stick)
+    ball = 4.2
     # the head swelling out of the stick within its own height, a round
     # bulb rather than a paddle
-    fade = 7.0
+    fade = 8.0
     # the cut end about two thirds as wide as the head
-    butt = 1.6
+    butt = 2.4
     end = cudgel_y(20, k)
     top = -23.5
     mid, span = (top + end) / 2, end - top
@@ -441,29 +444,29 @@ def ace_bastoni(doc):
         return -13.5 + (y + 13.5) / k
 
     def half(y):
-        return cudgel_girth(unstretched(y) if y > -13.5 else y, knob, butt, fade)
+        return cudgel_girth(unstretched(y) if y > -13.5 else y, knob, butt, fade, ball)
 
     ow = 0.8
     # lopped branches (y on the long club, side, size, leaves on it)
     # four along the stick on alternate sides, the two nearest the head
     # each growing a spray of leaves
-    branches = ((along(0.16), 1, 1.15, 4), (along(0.3), -1, 1.1, 3), (along(0.63), 1, 0.9, 0),
-                (along(0.86), -1, 0.85, 0))
+    branches = ((along(0.27), 1, 1.35, 4), (along(0.36), -1, 1.3, 3), (along(0.55), 1, 1.0, 0),
+                (along(0.76), -1, 0.95, 0), (along(0.97), 1, 0.85, 0))
     stubs = tuple((unstretched(y), side, size) for y, side, size, _ in branches)
     # and knots swelling out of the stick on alternate sides between the
     # branches and the ribbon's turns, like those of every club of the suit
     knots = tuple((unstretched(along(u)), side, size) for u, side, size in
-                  ((0.18, -1, 2.3), (0.58, -1, 2.1), (0.3, 1, 2.0), (0.47, 1, 2.1),
-                   (0.97, -1, 1.5)))
-    body = cudgel(doc, k=k, ow=ow, leaves=0, bend=bend, dome=12.5, stubs=stubs, knob=knob,
-                  knots=knots, knot_len=2.6, lumps=0.8, clefts=((-38, 1.2), (30, 1.3)),
-                  butt=butt, rings=2, cut=2.6, fade=fade)
+                  ((0.22, -1, 2.0), (0.58, -1, 2.4), (0.4, 1, 2.3), (0.72, 1, 2.3),
+                   (0.97, -1, 1.8)))
+    body = cudgel(doc, k=k, ow=ow, leaves=0, bend=bend, dome=9.6, stubs=stubs, knob=knob,
+                  knots=knots, knot_len=2.2, lumps=0.0, clefts=((-38, 1.2), (30, 1.3)),
+                  butt=butt, rings=2, cut=2.6, fade=fade, ball=ball)
     sprays = []
     for y, side, size, leaves in branches:
         if not leaves:
             continue
         # the branch's cut tip, as cudgel() places it
-        x0 = side * (cudgel_girth(unstretched(y), knob, butt, fade) - 0.8)
+        x0 = side * (cudgel_girth(unstretched(y), knob, butt, fade, ball) - 0.8)
         length = 5.0 * size
         tip = bend((x0 + side * 0.74 * length, y - 0.67 * length))
         root = bend((x0 + side * 0.74 * length * 0.6, y - 0.67 * length * 0.6))

@@ -410,13 +410,21 @@ def cudgel_half(y):
     return h1 + (h0 - h1) * u
 
 
-def cudgel_girth(y, knob=0.0, butt=0.0, fade=33.5):
+def cudgel_girth(y, knob=0.0, butt=0.0, fade=33.5, ball=0.0):
     """Half-width of the pip cudgel's stick at height y when its head
     swells `knob` wider, the extra width fading steadily down to the cut
     end (or within `fade` units below the head), and its cut end `butt`
-    wider, fading up to the head."""
+    wider, fading up to the head. With `ball` set, the head closes
+    instead in a round underside `ball` units deep, a ball on a slimmer
+    stick with a crease where the two meet."""
     u = min(1.0, max(0.0, (y - CUDGEL_HEAD) / 33.5))
-    return cudgel_half(y) + knob * max(0.0, 1 - (y - CUDGEL_HEAD) / fade) + butt * u
+    stick = cudgel_half(y) + butt * u
+    if ball:
+        # the stick a little slimmer under the ball than under a swelling
+        stick -= 0.18 * cudgel_half(y)
+        d = max(0.0, y - CUDGEL_HEAD) / ball
+        return max(stick, (CUDGEL_PROFILE[0][1] + knob) * math.sqrt(max(0.0, 1 - d * d)))
+    return stick + knob * max(0.0, 1 - (y - CUDGEL_HEAD) / fade)
 
 
 def cudgel_y(y, k):
@@ -443,7 +451,7 @@ def head_rim(a, width, dome, lumps, clefts=CUDGEL_CLEFTS):
 
 
 def cudgel_outline(k=1.0, dome=8.5, knots=CUDGEL_KNOTS, lumps=1.5, knob=0.0,
-                   clefts=CUDGEL_CLEFTS, butt=0.0, fade=33.5, knot_len=None):
+                   clefts=CUDGEL_CLEFTS, butt=0.0, fade=33.5, knot_len=None, ball=0.0):
     """Points round the pip cudgel, clockwise from the cut end's right
     corner: a stick tapering up into a round head cleft into knobs, knots
     swelling out of its edges in short bumps; `dome` is the height of the
@@ -455,7 +463,7 @@ def cudgel_outline(k=1.0, dome=8.5, knots=CUDGEL_KNOTS, lumps=1.5, knob=0.0,
     def edge(y, side):
         swell = sum(1.5 * s * math.exp(-((y - ky) / (knot_len / k if knot_len else 1.7 * s)) ** 2)
                     for ky, ks, s in knots if ks == side)
-        return side * (cudgel_girth(y, knob, butt, fade) + swell)
+        return side * (cudgel_girth(y, knob, butt, fade, ball) + swell)
     step = min(0.5, knot_len / k / 3) if knot_len else 0.5
     ys = [20 - step * i for i in range(int(round(33.5 / step)) + 1)]      # 20 .. -13.5
     right = [(edge(y, 1), cudgel_y(y, k)) for y in ys]
@@ -484,7 +492,7 @@ def stub_leaves(x, y, side, ow=1.0, count=2, bend=lambda p: p, scale=1.0, line=0
 def cudgel(doc, k=1.0, ow=1.0, leaves=2, bend=lambda p: p, dome=8.5, knots=CUDGEL_KNOTS,
            lumps=1.5, stubs=CUDGEL_STUBS, sprouting=1, leaf_scale=1.0, knob=0.0, cut=1.9,
            clefts=CUDGEL_CLEFTS, stub_shape=(5.0, 1.4), leaf_line=0.8, butt=0.0, rings=0,
-           fade=33.5, split_wave=0.0, knot_len=None):
+           fade=33.5, split_wave=0.0, knot_len=None, ball=0.0):
     """The cudgel of the pip cards, about 40 units long (its head's top
     near y -20, its cut end at y 20, the stick k times longer): a round
     knobbly head twice as wide as the cut end and a stick tapering steadily
@@ -501,8 +509,9 @@ def cudgel(doc, k=1.0, ow=1.0, leaves=2, bend=lambda p: p, dome=8.5, knots=CUDGE
     which shows `rings` growth rings; the head's swelling fades within
     `fade` units below it; `split_wave` sways the line between the red and
     green halves in a gentle S that many units to either side;
-    `knot_len` fixes the knots' length along the stick."""
-    pts = cudgel_outline(k, dome, knots, lumps, knob, clefts, butt, fade, knot_len)
+    `knot_len` fixes the knots' length along the stick; `ball` rounds
+    the head's underside into a ball that deep (see cudgel_girth)."""
+    pts = cudgel_outline(k, dome, knots, lumps, knob, clefts, butt, fade, knot_len, ball)
     end = cudgel_y(20, k)
     bent = [bend(p) for p in pts]
     d = smooth_d(bent + [bent[0]]) + " Z"
@@ -513,7 +522,7 @@ def cudgel(doc, k=1.0, ow=1.0, leaves=2, bend=lambda p: p, dome=8.5, knots=CUDGE
     parts, sprays = [], []
     for n, (sy, side, size) in enumerate(stubs):
         y = cudgel_y(sy, k)
-        x0 = side * (cudgel_girth(sy, knob, butt, fade) - 0.8)
+        x0 = side * (cudgel_girth(sy, knob, butt, fade, ball) - 0.8)
         ux, uy = side * 0.74, -0.67
         length, half = stub_shape[0] * size, stub_shape[1] * size
         quad, (tx, ty), (nx, ny) = stub_quad(x0, y, ux, uy, length, half, 1.35)
