@@ -142,18 +142,22 @@ def pips(doc, suit, rank):
         if rank == 4:
             out += ornaments.denari_emblem(doc, 31, 50)
         for x, y in centres:
-            # the large coins of the 2 and the 3 show the sun's face: on
-            # the 2 a full one, on the smaller coins of the 3 only eyes and
-            # mouth, which stay clean at 1x, in a full sunburst of even
-            # red rays
-            out.append(group([SYMBOLS[DENARI](doc, ornate=rank <= 3, small=rank >= 4,
-                                              even=rank == 3)],
-                             transform=tr(x, y, s)))
+            # the large suns of the 2 show a full face in a sunburst of
+            # twelve long rays, the smaller ones of the 3 a red dot in eight;
+            # the small coins a plain ring of rays; every black ring one
+            # pixel wide
             if rank <= 3:
-                out += sun_face(x, y, 1.5 if rank == 2 else 1.05, bold=True, plain=rank == 3)
+                sign = SYMBOLS[DENARI](doc, ornate=True, rays=12 if rank == 2 else 8,
+                                       even=rank == 3, line=1.6 / s)
+            else:
+                sign = SYMBOLS[DENARI](doc, small=True, line=1 / s)
+            out.append(group([sign], transform=tr(x, y, s)))
+            if rank == 2:
+                out += sun_face(x, y, 1.5, bold=True)
         if rank == 5:
             (x, y), s = COIN_CENTRE_5
-            out.append(group([SYMBOLS[DENARI](doc, ornate=True, rays=8)], transform=tr(x, y, s)))
+            out.append(group([SYMBOLS[DENARI](doc, ornate=True, rays=8, line=1.4 / s)],
+                             transform=tr(x, y, s)))
             out += sun_face(x, y, 1.3, bold=True)
     elif suit == COPPE:
         if rank == 4:

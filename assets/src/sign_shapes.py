@@ -18,15 +18,14 @@ OCHRE_DARK = "#7a3c06"
 CHEEK = "#f49a6a"
 
 
-def coin(doc, ornate=False, small=False, rays=12, even=False):
+def coin(doc, ornate=False, small=False, rays=12, even=False, line=None):
     """A coin 20 units across (radius 10): a yellow sunburst of red and
-    ochre rays in a black ring. The pip cards draw it as a golden sun:
-    eight separate red rays about a red-ringed yellow eye when `small`
-    (14-18 pixels), or twelve long red pointed rays round a red ring,
-    about a broad yellow heart left for the sun's face, when
-    `ornate` (the face drawn by the layout, see sun_face); an ornate sun
-    of 8 `rays`, or any ornate sun with `even`, has every ray long and
-    red."""
+    ochre rays in a black ring. The pip cards draw it as a golden sun in
+    a black ring `line` units wide: a red ring and dot with eight short
+    red rays when `small` (14-18 pixels), or when `ornate` a sunburst of
+    `rays` long fine red rays between as many short ones about a broad
+    yellow heart, left for the sun's face (drawn by the layout, see
+    sun_face) or with `even` holding a red dot."""
     if not (ornate or small):
         parts = [circle(0, 0, 10, fill=INK), circle(0, 0, 8.4, fill=YELLOW)]
         for i in range(12):
@@ -41,37 +40,43 @@ def coin(doc, ornate=False, small=False, rays=12, even=False):
         parts.append(circle(0, 0, 1.5, fill=SIGN_RED))
         return group(parts)
     if small:
-        # the small pips' sun, bolder to stay clean at 12-18 pixels: a
-        # black ring round a clear yellow field and a red eight-pointed sun
-        # of broad triangular rays about a yellow heart
-        parts = [circle(0, 0, 10, fill=INK), circle(0, 0, 8.5, fill=YELLOW)]
-        star = []
-        for i in range(16):
-            a = math.radians(360 * (i + 1) / 16)
-            r = 8.1 if i % 2 else 4.6
-            star.append((math.sin(a) * r, -math.cos(a) * r))
-        parts.append(polygon(star, fill=SIGN_RED))
-        parts.append(circle(0, 0, 2.9, fill=YELLOW))
+        # the small pips' sun, plain enough to stay clean at 12-18 pixels:
+        # a black ring `line` units wide (one pixel at the pip's scale)
+        # round a clear yellow field, a red ring with a red dot in it and
+        # eight short red rays standing out of the ring
+        edge = 10 - (line or 1.5)
+        parts = [circle(0, 0, 10, fill=INK), circle(0, 0, edge, fill=YELLOW)]
+        for i in range(8):
+            a = math.radians(45 * i + 22.5)
+            w = math.radians(17)
+            tip = (math.sin(a) * (edge - 1.1), -math.cos(a) * (edge - 1.1))
+            left = (math.sin(a - w) * 4.6, -math.cos(a - w) * 4.6)
+            right = (math.sin(a + w) * 4.6, -math.cos(a + w) * 4.6)
+            parts.append(polygon([left, tip, right], fill=SIGN_RED))
+        parts.append(circle(0, 0, 4.1, fill="none", stroke=SIGN_RED, stroke_width=1.5))
+        parts.append(circle(0, 0, 1.4, fill=SIGN_RED))
         return group(parts)
-    # the large pips' sunburst: a yellow disc in a black ring, twelve
-    # pointed rays from a red ring, long red ones between shorter ochre
-    # ones, and a yellow heart left for the sun's face
-    ring, heart, count = 8.8, 4.9, rays
-    # with eight rays, every ray a long red one, like the small suns'
-    alternate = rays != 8 and not even
-    parts = [circle(0, 0, 10, fill=INK), circle(0, 0, ring, fill=YELLOW)]
+    # the large pips' sunburst: a yellow disc in a black ring, `rays` long
+    # fine red rays with as many short ones between them, all red, from a
+    # red ring about a broad yellow heart left for the sun's face
+    ring, heart, count = 8.8, 4.9, 2 * rays
+    edge = 10 - (line or 1.2)
+    parts = [circle(0, 0, 10, fill=INK), circle(0, 0, edge, fill=YELLOW)]
     for i in range(count):
         a = math.radians(360 * i / count)
-        short = alternate and i % 2 == 1
-        reach = ring - 2.0 if short else ring - 0.7
-        w = math.pi / count * (0.8 if short else 0.9 if even else 0.95)
+        short = i % 2 == 1
+        reach = ring - 2.1 if short else ring - 0.5
+        w = math.pi / count * (0.6 if short else 0.75)
         base = heart + 0.4
         tip = (math.sin(a) * reach, -math.cos(a) * reach)
         left = (math.sin(a - w) * base, -math.cos(a - w) * base)
         right = (math.sin(a + w) * base, -math.cos(a + w) * base)
-        parts.append(polygon([left, tip, right], fill=OCHRE if short else SIGN_RED))
+        parts.append(polygon([left, tip, right], fill=SIGN_RED))
     parts.append(circle(0, 0, heart + 0.2, fill=SIGN_RED))
     parts.append(circle(0, 0, heart - 0.7, fill=YELLOW))
+    if even:
+        # a sun without a face: a red dot in the heart
+        parts.append(circle(0, 0, 1.4, fill=SIGN_RED))
     return group(parts)
 
 
@@ -81,8 +86,8 @@ def sun_face(cx, cy, u=1.0, cheeks=True, plain=False, bold=False):
     with `cheeks`, rosy cheeks, few and heavy enough to stay sharp at 1x;
     `plain` keeps only the eyes and the mouth, for the smaller suns.
     `bold` draws the pips' face in whole pixels for a centre on whole
-    units: round dark eyes under arched brows, rosy cheeks, a nose and a
-    smiling mouth, or with `plain` only two eye dots and a straight mouth,
+    units: round dark eyes under arched brown brows, a nose and a smiling
+    mouth in brown, or with `plain` only two eye dots and a straight mouth,
     which stay clean on the smaller suns."""
     def p(dx, dy):
         return f"{num(cx + dx * u)},{num(cy + dy * u)}"
@@ -93,21 +98,21 @@ def sun_face(cx, cy, u=1.0, cheeks=True, plain=False, bold=False):
             return [circle(cx - ex, cy - 1, er, fill=INK), circle(cx + ex, cy - 1, er, fill=INK),
                     rect(cx - half, cy + 2, 2 * half, 1, fill=INK)]
         out = []
+        line = 0.9 if u < 1.4 else 1.0
         for side in (-1, 1):
             x = cx + side * ex
-            # rosy cheek, brow arched over the eye, the round dark eye
-            out.append(circle(cx + side * (ex + 1.1 * u), cy + 1.6 * u, 0.9 * u, fill=CHEEK))
-            out.append(path(f"M{num(x - 1.3 * u)},{num(cy - 1.9 * u - 0.3)} "
-                            f"Q{num(x)},{num(cy - 3.2 * u - 0.3)} {num(x + 1.3 * u)},{num(cy - 1.9 * u - 0.3)}",
-                            fill="none", stroke=OCHRE_DARK, stroke_width=0.9,
+            # a brown brow arched over the round dark eye
+            out.append(path(f"M{num(x - 1.3 * u)},{num(cy - 1.7 * u - 0.4)} "
+                            f"Q{num(x)},{num(cy - 3.0 * u - 0.4)} {num(x + 1.3 * u)},{num(cy - 1.7 * u - 0.4)}",
+                            fill="none", stroke=OCHRE_DARK, stroke_width=line,
                             stroke_linecap="round"))
             out.append(circle(x, cy - 1, er, fill=INK))
-        # a short nose, and the mouth a little smile
+        # a straight nose and a broad smiling mouth, in brown
         out.append(path(f"M{num(cx)},{num(cy - 0.8)} L{num(cx)},{num(cy + 0.9 * u)}", fill="none",
-                        stroke=OCHRE_DARK, stroke_width=0.9, stroke_linecap="round"))
-        out.append(path(f"M{num(cx - half)},{num(cy + 2)} Q{num(cx)},{num(cy + 2 + 1.6 * u)} "
-                        f"{num(cx + half)},{num(cy + 2)}", fill="none", stroke=SIGN_RED,
-                        stroke_width=1.1, stroke_linecap="round"))
+                        stroke=OCHRE_DARK, stroke_width=line, stroke_linecap="round"))
+        out.append(path(f"M{num(cx - half - 0.3)},{num(cy + 1.9)} Q{num(cx)},{num(cy + 2 + 1.8 * u)} "
+                        f"{num(cx + half + 0.3)},{num(cy + 1.9)}", fill="none", stroke=OCHRE_DARK,
+                        stroke_width=line + 0.1, stroke_linecap="round"))
         return out
     out = []
     for side in (-1, 1):
