@@ -197,6 +197,6 @@ def pips(doc, suit, rank):
         elif rank == 5:
             # a digger at work between the top swords, and the same man
             # upside down between the bottom ones, white all round him
-            out += (ornaments.digger(doc, 30, 20, scale=0.8)
-                    + ornaments.digger(doc, 32, 80, turn=180, scale=0.8))
+            out += (ornaments.digger(doc, 29, 21, scale=0.95)
+                    + ornaments.digger(doc, 33, 79, turn=180, scale=0.95))
     return out
