@@ -61,11 +61,13 @@ def coin(doc, ornate=False, small=False, rays=12, even=False, line=None):
     # red ring about a broad yellow heart left for the sun's face
     ring, heart, count = 8.8, 4.9, 2 * rays
     edge = 10 - (line or 1.2)
-    parts = [circle(0, 0, 10, fill=INK), circle(0, 0, edge, fill=YELLOW)]
+    # an ochre rim inside the black ring, turning the flat disc to gold
+    parts = [circle(0, 0, 10, fill=INK), circle(0, 0, edge, fill=OCHRE),
+             circle(0, 0, edge - 0.75, fill=YELLOW)]
     for i in range(count):
         a = math.radians(360 * i / count)
         short = i % 2 == 1
-        reach = ring - 2.1 if short else ring - 0.5
+        reach = ring - 2.3 if short else ring - 0.9
         w = math.pi / count * (0.6 if short else 0.75)
         base = heart + 0.4
         tip = (math.sin(a) * reach, -math.cos(a) * reach)
