@@ -154,8 +154,8 @@ def ace_denari(doc):
     for side in (-1, 1):
         arm = ((cx + side * 19, 24), (cx + side * 13, 27), (cx + side * 8.5, 37))
         tips = ((cx + side * 24.5, 16.5), (cx + side * 28.5, 44), (cx + side * 13, 56))
-        out += wing_layer(arm, tips, 1.0, 7, SIGN_GREEN)
-        out += wing_layer(arm, tips, 0.66, 6, SIGN_RED)
+        out += wing_layer(arm, tips, 1.0, 6, SIGN_GREEN)
+        out += wing_layer(arm, tips, 0.66, 5, SIGN_RED)
         out += wing_layer(arm, tips, 0.3, 4, YELLOW, seams=False)
     # legs: shaggy feathered thighs, scaly yellow shanks slanting in to
     # the feet, whose three toes end in black claws hooked over the ring
