@@ -660,13 +660,13 @@ def pip_sword(cx, top, length, angle=0):
     # the guard: a golden bar and a knob at each end, taller than the bar
     out.append(rect(cx - half, gy, 2 * half, guard, fill=INK))
     # each quillon ends in a trefoil: three round golden lobes, up, down
-    # and out, each within its own dark ring, the outer one over the others
+    # and out, within one dark outline round the whole guard
     m = gy + guard / 2
-    out.append(rect(cx - 3.5, gy + 1, 7, 1, fill=YELLOW))
-    for side in (-1, 1):
-        ex = cx + side * 3.5
-        for lx, ly in ((ex, m - 1.7), (ex, m + 1.7), (ex + side * 1.6, m)):
-            out += [circle(lx, ly, 1.85, fill=INK), circle(lx, ly, 1.1, fill=YELLOW)]
+    lobes = [(cx + side * 4, m + dy) for side in (-1, 1) for dy in (-1.5, 1.5)]
+    lobes += [(cx + side * 5.5, m) for side in (-1, 1)]
+    out += [circle(lx, ly, 1.8, fill=INK) for lx, ly in lobes]
+    out.append(rect(cx - 4, gy + 1, 8, 1, fill=YELLOW))
+    out += [circle(lx, ly, 1.05, fill=YELLOW) for lx, ly in lobes]
     if angle % 360:
         mid = top + length // 2 + 0.5
         return [group(out, transform=f"rotate({num(angle)} {num(cx)} {num(mid)})")]
