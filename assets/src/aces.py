@@ -105,10 +105,10 @@ def eagle_head(side):
                     ("Q", 4.2, -1.6), ("", 3.8, 1.6), ("Q", 2.8, 4.2), ("", -0.4, 4.0),
                     ("Q", -1.6, 3.9), ("", -2.6, 3.4))) + " Z",
                  fill=YELLOW, stroke=INK, stroke_width=OW, stroke_linejoin="round")
-    lower = path(d((("M", 3.0, 1.0), ("L", 4.9, 1.3), ("Q", 4.4, 2.7), ("", 3.0, 2.8))) + " Z",
+    lower = path(d((("M", 3.0, 0.8), ("L", 5.0, 0.9), ("Q", 4.4, 2.2), ("", 3.0, 2.3))) + " Z",
                  fill=OCHRE, stroke=INK, stroke_width=0.6, stroke_linejoin="round")
-    upper = path(d((("M", 2.6, -2.7), ("Q", 5.2, -3.1), ("", 6.2, -0.8), ("Q", 6.7, 1.2),
-                    ("", 5.4, 3.0), ("Q", 5.2, 1.4), ("", 4.0, 0.9), ("L", 2.8, 0.7))) + " Z",
+    upper = path(d((("M", 2.6, -2.7), ("Q", 5.6, -2.6), ("", 6.8, -0.6), ("Q", 7.1, 0.9),
+                    ("", 6.2, 1.9), ("Q", 5.9, 0.8), ("", 4.8, 0.5), ("L", 2.8, 0.5))) + " Z",
                  fill=OCHRE, stroke=INK, stroke_width=0.7, stroke_linejoin="round")
     brow = path(d((("M", -0.2, -2.0), ("Q", 1.2, -2.5), ("", 2.6, -1.5))), fill="none",
                 stroke=INK, stroke_width=0.8, stroke_linecap="round")
@@ -131,11 +131,16 @@ def ace_denari(doc):
     drop = ry - 75.2     # the tassels hang lower with the ring
     for x in (cx - 4, cx, cx + 4):
         top = ry + rr * (1 if x == cx else 0.8)
-        out.append(line(x, top, x, 85.4 + drop, stroke=INK, stroke_width=1.1))
-        out.append(path(f"M{num(x - 0.9)},{num(84.8 + drop)} L{num(x - 2)},{num(89.6 + drop)} "
-                        f"Q{num(x)},{num(90.6 + drop)} {num(x + 2)},{num(89.6 + drop)} "
-                        f"L{num(x + 0.9)},{num(84.8 + drop)} Z",
+        out.append(line(x, top, x, 85.4 + drop, stroke=FEATHER, stroke_width=1.0))
+        # a tassel flaring like a bell from its knob, fringed at the hem
+        out.append(path(f"M{num(x - 0.9)},{num(84.8 + drop)} Q{num(x - 1.4)},{num(87.6 + drop)} "
+                        f"{num(x - 2.5)},{num(89.4 + drop)} Q{num(x)},{num(90.8 + drop)} "
+                        f"{num(x + 2.5)},{num(89.4 + drop)} Q{num(x + 1.4)},{num(87.6 + drop)} "
+                        f"{num(x + 0.9)},{num(84.8 + drop)} Z",
                         fill=SIGN_RED, stroke=INK, stroke_width=0.7, stroke_linejoin="round"))
+        out.append(path(f"M{num(x - 0.9)},{num(87.4 + drop)} L{num(x - 1.2)},{num(89.6 + drop)} "
+                        f"M{num(x + 0.9)},{num(87.4 + drop)} L{num(x + 1.2)},{num(89.6 + drop)}",
+                        fill="none", stroke=RIBBON_DARK, stroke_width=0.5, stroke_linecap="round"))
         out.append(rect(x - 1.2, 84 + drop, 2.4, 1.4, fill=YELLOW, stroke=INK, stroke_width=0.5))
     out.append(circle(cx, ry, rr, fill="none", stroke=INK, stroke_width=3.4))
     out.append(circle(cx, ry, rr, fill="none", stroke=YELLOW, stroke_width=1.8))
@@ -149,8 +154,8 @@ def ace_denari(doc):
     for side in (-1, 1):
         arm = ((cx + side * 19, 24), (cx + side * 13, 27), (cx + side * 8.5, 37))
         tips = ((cx + side * 24.5, 16.5), (cx + side * 28.5, 44), (cx + side * 13, 56))
-        out += wing_layer(arm, tips, 1.0, 7, SIGN_GREEN)
-        out += wing_layer(arm, tips, 0.66, 6, SIGN_RED)
+        out += wing_layer(arm, tips, 1.0, 6, SIGN_GREEN)
+        out += wing_layer(arm, tips, 0.66, 5, SIGN_RED)
         out += wing_layer(arm, tips, 0.3, 4, YELLOW, seams=False)
     # legs: shaggy feathered thighs, scaly yellow shanks slanting in to
     # the feet, whose three toes end in black claws hooked over the ring
@@ -180,14 +185,15 @@ def ace_denari(doc):
         fringe = ""
         for k in range(4, 0, -1):
             x0 = x - side * 4.6 + side * 2.3 * k
-            low = 64 if k in (2, 3) else 63
-            fringe += f" L{num(x0 - side * 1.15)},{num(low)} L{num(x0 - side * 2.3)},61"
-        out.append(path(f"M{num(x - side * 4.6)},61 Q{num(x - side * 5.4)},53 {num(x)},51.4 "
-                        f"Q{num(x + side * 5.4)},52.4 {num(x + side * 4.6)},61" + fringe + " Z",
+            low = 67.4 if k in (2, 3) else 66.4
+            fringe += f" L{num(x0 - side * 1.15)},{num(low)} L{num(x0 - side * 2.3)},64.4"
+        out.append(path(f"M{num(x - side * 4.6)},64.4 Q{num(x - side * 5.6)},53 {num(x)},51.4 "
+                        f"Q{num(x + side * 5.6)},52.4 {num(x + side * 4.6)},64.4" + fringe + " Z",
                         fill=YELLOW, stroke=INK, stroke_width=OW, stroke_linejoin="round"))
         out.append(path(f"M{num(x - side * 2.6)},55.6 L{num(x - side * 1.4)},58 M{num(x + side * 0.4)},55 "
-                        f"L{num(x + side * 1.4)},57.6", fill="none", stroke=FEATHER,
-                        stroke_width=0.7, stroke_linecap="round"))
+                        f"L{num(x + side * 1.4)},57.6 M{num(x - side * 1.2)},59.8 L{num(x)},62.2 "
+                        f"M{num(x + side * 1.8)},59.6 L{num(x + side * 2.6)},61.8", fill="none",
+                        stroke=FEATHER, stroke_width=0.7, stroke_linecap="round"))
     # the body: broad at the shoulders, full in the breast, drawing in to
     # a hem of pointed feathers over the tail; rows of scale feathers on
     # the breast below the disc
@@ -227,7 +233,7 @@ def ace_denari(doc):
     # leaning in as they rise, then tapering and turning outward into the
     # heads
     for side in (-1, 1):
-        hx, hy = cx + side * 10.2, 19.6
+        hx, hy = cx + side * 10.2, 20.6
         out.append(path(f"M{num(cx - side * 0.6)},36.4 "
                         f"C{num(cx + side * 0.4)},30 {num(cx + side * 1.6)},26.6 "
                         f"{num(cx + side * 3.0)},{num(hy + 4.2)} "
@@ -248,7 +254,7 @@ def ace_denari(doc):
     # the necks run into the breast without a seam
     out.append(ellipse(cx, 37, 7.6, 2.6, fill=YELLOW))
     # the blank white disc on the breast
-    out.append(circle(cx, 46.6, 6.6, fill=WHITE, stroke=INK, stroke_width=1.0))
+    out.append(circle(cx, 46, 8.4, fill=WHITE, stroke=INK, stroke_width=1.0))
     return out
 
 

@@ -28,7 +28,7 @@ CUP_GRID = {
     4: ([(16.5, 16), (45.5, 16), (16.5, 61), (45.5, 61)], 23, 15),
     5: ([(18, 15), (44, 15), (31, 41), (18, 67), (44, 67)], 18, 14),
     6: ([(18, 15), (44, 15), (18, 41), (44, 41), (18, 67), (44, 67)], 18, 14),
-    7: ([(19, 14), (43, 14), (31, 33), (19, 52), (43, 52), (19, 71), (43, 71)], 16, 12),
+    7: ([(19, 14), (43, 14), (31, 33), (19, 52), (43, 52), (19, 71), (43, 71)], 15, 12),
 }
 
 # Swords: (x, y, length, girth, angle, mirrored); the sign's point is
@@ -107,9 +107,9 @@ SWORD_PIPS = {
 # The swords of the 6 and 7, drawn straight on the pixels (see pip_sword):
 # (column, point's top, length, angle), the columns on pixel middles.
 PIXEL_SWORDS = {
-    6: [(x, 15, 30, 180) for x in (15.5, 30.5, 45.5)] + [(x, 55, 30, 0) for x in (15.5, 30.5, 45.5)],
-    7: ([(x, 15, 26, 0) for x in (15.5, 30.5, 45.5)] + [(30.5, 37, 26, -90)]
-        + [(x, 59, 26, 180) for x in (15.5, 30.5, 45.5)]),
+    6: [(x, 15, 32, 180) for x in (14.5, 30.5, 46.5)] + [(x, 53, 32, 0) for x in (14.5, 30.5, 46.5)],
+    7: ([(x, 15, 29, 0) for x in (14.5, 30.5, 46.5)] + [(28.5, 30, 40, -90)]
+        + [(x, 56, 29, 180) for x in (14.5, 30.5, 46.5)]),
 }
 # The blades' width and their ridge's, in pixels at 1x.
 SWORD_BLADE = {2: (8, 1), 3: (7, 2), 4: (5.4, 1.4), 5: (6, 1)}
@@ -138,18 +138,22 @@ def pips(doc, suit, rank):
         if rank == 4:
             out += ornaments.denari_emblem(doc, 31, 50)
         for x, y in centres:
-            # the large coins of the 2 and the 3 show the sun's face: on
-            # the 2 a full one, on the smaller coins of the 3 only eyes and
-            # mouth, which stay clean at 1x, in a full sunburst of even
-            # red rays
-            out.append(group([SYMBOLS[DENARI](doc, ornate=rank <= 3, small=rank >= 4,
-                                              even=rank == 3)],
-                             transform=tr(x, y, s)))
+            # the large suns of the 2 show a full face in a sunburst of
+            # twelve long rays, the smaller ones of the 3 a red dot in eight;
+            # the small coins a plain ring of rays; every black ring one
+            # pixel wide
             if rank <= 3:
-                out += sun_face(x, y, 1.5 if rank == 2 else 1.05, bold=True, plain=rank == 3)
+                sign = SYMBOLS[DENARI](doc, ornate=True, rays=12 if rank == 2 else 8,
+                                       even=rank == 3, line=1.6 / s)
+            else:
+                sign = SYMBOLS[DENARI](doc, small=True, line=1 / s)
+            out.append(group([sign], transform=tr(x, y, s)))
+            if rank == 2:
+                out += sun_face(x, y, 1.5, bold=True)
         if rank == 5:
             (x, y), s = COIN_CENTRE_5
-            out.append(group([SYMBOLS[DENARI](doc, ornate=True, rays=8)], transform=tr(x, y, s)))
+            out.append(group([SYMBOLS[DENARI](doc, ornate=True, rays=8, line=1.4 / s)],
+                             transform=tr(x, y, s)))
             out += sun_face(x, y, 1.3, bold=True)
     elif suit == COPPE:
         if rank == 4:
@@ -189,6 +193,6 @@ def pips(doc, suit, rank):
         elif rank == 5:
             # a digger at work between the top swords, and the same man
             # upside down between the bottom ones, white all round him
-            out += (ornaments.digger(doc, 30, 20, scale=0.8)
-                    + ornaments.digger(doc, 32, 80, turn=180, scale=0.8))
+            out += (ornaments.digger(doc, 29, 21, scale=0.95)
+                    + ornaments.digger(doc, 33, 79, turn=180, scale=0.95))
     return out

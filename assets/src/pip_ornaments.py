@@ -234,45 +234,47 @@ def flowers(doc):
     return out
 
 
+HOE_IRON = "#9aa3ab"     # the hoe's grey iron
+
+
 def digger(doc, cx, cy, facing=1, turn=0, scale=1.0):
-    """A little peasant hoeing, about 17 wide and 18 high about (cx, cy), in
-    colour with one dark outline: stooping forward in profile with his legs
-    apart in blue breeches, a red jacket, a round face under a wide-brimmed
-    low hat, both arms down the long handle of a hoe whose dark iron bites
-    a strip of green ground before him. He faces right, or left with
-    `facing` -1, and `turn` 180 stands him on his head like the other half
-    of a two-ended card; `scale` shrinks him."""
+    """A little peasant with his hoe raised, about 18 wide and 20 high
+    about (cx, cy), in colour with one dark outline: leaning into the
+    stroke in profile with his legs apart in blue breeches, a red jacket,
+    a round face under a wide-brimmed low hat, both arms up along the
+    dark handle of a hoe lifted before him, its grey iron blade turned
+    down to strike, a thin line of green ground under his feet. He faces
+    right, or left with `facing` -1, and `turn` 180 stands him on his head
+    like the other half of a two-ended card; `scale` shrinks him."""
     def limb(d, width, colour):
         return [path(d, fill="none", stroke=INK, stroke_width=width + 1.2, stroke_linecap="round",
                      stroke_linejoin="round"),
                 path(d, fill="none", stroke=colour, stroke_width=width, stroke_linecap="round",
                      stroke_linejoin="round")]
-    body = [
-        # the ground under his feet
-        rect(-7.5, 6.5, 17, 2, fill=GREEN, stroke=INK, stroke_width=0.8),
-        # the hoe's handle, behind his arms, from over his shoulder down
-        # to the iron
-        *limb("M2.2,-6.2 L8.4,4.6", 0.9, BROWN),
-    ]
-    # legs apart in breeches, dark shoes on the ground
-    body += limb("M-2.6,-0.2 L-5,5.6", 2.0, BLUE)
-    body += limb("M-1.2,-0.2 L1.6,2.6 L1.2,5.6", 2.0, BLUE)
-    body += [path("M-6.6,5.4 L-3.8,5.4 L-3.8,6.5 L-6.8,6.5 Z", fill=INK),
-             path("M0.2,5.4 L3,5.4 L3.2,6.5 L0.2,6.5 Z", fill=INK)]
-    # the back bent forward over the work, in a red jacket
-    body += limb("M-1.8,-0.6 L2.2,-4.4", 3.8, RED)
-    # the hoe's iron, a dark blade biting the ground
-    body.append(path("M7.2,4.2 L10,3.4 L10.2,6.8 L7.6,6.8 Z", fill=INK, stroke=INK,
-                     stroke_width=0.5, stroke_linejoin="round"))
+    # the ground under his feet, a thin green line
+    body = [rect(-7.5, 6.5, 15, 1.1, fill=GREEN)]
+    # legs apart in breeches, the back one straight, the front one bent,
+    # dark shoes on the ground
+    body += limb("M-2.2,-0.2 L-5,5.6", 2.1, BLUE)
+    body += limb("M-0.6,-0.2 L2.2,2.6 L1.8,5.6", 2.1, BLUE)
+    body += [path("M-6.6,5.3 L-3.8,5.3 L-3.8,6.5 L-6.8,6.5 Z", fill=INK),
+             path("M0.8,5.3 L3.6,5.3 L3.8,6.5 L0.8,6.5 Z", fill=INK)]
+    # the back leaning forward, in a red jacket
+    body += limb("M-1.4,-0.6 L1.2,-5", 4.0, RED)
+    # the hoe: the dark handle held up before him, the grey iron at its
+    # top end turned down to strike
+    body += limb("M3.4,-0.2 L9.8,-10.8", 1.1, BROWN)
+    body.append(path("M8.6,-11.6 L11.8,-10 L12.4,-5.6 L10,-6.4 Z", fill=HOE_IRON, stroke=INK,
+                     stroke_width=0.7, stroke_linejoin="round"))
     # the head, and the hat: a wide brim tipped forward, a low round crown
-    body.append(circle(4.6, -5.8, 1.9, fill=SKIN, stroke=INK, stroke_width=0.7))
-    body.append(path("M3.2,-7.6 Q3.4,-9.6 5.2,-9.5 Q6.8,-9.3 6.6,-7.3 Z", fill=BROWN, stroke=INK,
+    body.append(circle(2.6, -7.6, 2.0, fill=SKIN, stroke=INK, stroke_width=0.7))
+    body.append(path("M1.2,-9.4 Q1.4,-11.5 3.2,-11.4 Q4.8,-11.2 4.6,-9.1 Z", fill=BROWN, stroke=INK,
                      stroke_width=0.6, stroke_linejoin="round"))
-    body.append(path("M1.4,-7.9 L8.4,-7.0 L8.3,-6.2 L1.3,-7.1 Z", fill=BROWN, stroke=INK,
+    body.append(path("M-0.6,-9.7 L6.4,-8.8 L6.3,-8.0 L-0.7,-8.9 Z", fill=BROWN, stroke=INK,
                      stroke_width=0.6, stroke_linejoin="round"))
-    # both arms, sleeves rolled up, reaching down the handle, the hands on it
-    body += limb("M2.2,-4.2 L4.6,-1.6", 1.4, SKIN)
-    body += limb("M2.6,-4.6 L6.4,0.2", 1.4, SKIN)
-    body.append(circle(4.8, -1.4, 0.9, fill=SKIN, stroke=INK, stroke_width=0.5))
-    body.append(circle(6.6, 0.5, 0.9, fill=SKIN, stroke=INK, stroke_width=0.5))
+    # both arms, sleeves rolled up, reaching up the handle, the hands on it
+    body += limb("M1,-4.2 L4.6,-1.8", 1.4, SKIN)
+    body += limb("M1.4,-4.6 L6.4,-4.4", 1.4, SKIN)
+    body.append(circle(4.9, -1.5, 0.95, fill=SKIN, stroke=INK, stroke_width=0.5))
+    body.append(circle(6.9, -4.5, 0.95, fill=SKIN, stroke=INK, stroke_width=0.5))
     return [group(body, transform=tr(cx, cy, (facing * scale, scale), turn))]

@@ -18,15 +18,14 @@ OCHRE_DARK = "#7a3c06"
 CHEEK = "#f49a6a"
 
 
-def coin(doc, ornate=False, small=False, rays=12, even=False):
+def coin(doc, ornate=False, small=False, rays=12, even=False, line=None):
     """A coin 20 units across (radius 10): a yellow sunburst of red and
-    ochre rays in a black ring. The pip cards draw it as a golden sun:
-    eight separate red rays about a red-ringed yellow eye when `small`
-    (14-18 pixels), or twelve long red pointed rays round a red ring,
-    about a broad yellow heart left for the sun's face, when
-    `ornate` (the face drawn by the layout, see sun_face); an ornate sun
-    of 8 `rays`, or any ornate sun with `even`, has every ray long and
-    red."""
+    ochre rays in a black ring. The pip cards draw it as a golden sun in
+    a black ring `line` units wide: a red ring and dot with eight short
+    red rays when `small` (14-18 pixels), or when `ornate` a sunburst of
+    `rays` long fine red rays between as many short ones about a broad
+    yellow heart, left for the sun's face (drawn by the layout, see
+    sun_face) or with `even` holding a red dot."""
     if not (ornate or small):
         parts = [circle(0, 0, 10, fill=INK), circle(0, 0, 8.4, fill=YELLOW)]
         for i in range(12):
@@ -41,37 +40,45 @@ def coin(doc, ornate=False, small=False, rays=12, even=False):
         parts.append(circle(0, 0, 1.5, fill=SIGN_RED))
         return group(parts)
     if small:
-        # the small pips' sun, bolder to stay clean at 12-18 pixels: a
-        # black ring round a clear yellow field and a red eight-pointed sun
-        # of broad triangular rays about a yellow heart
-        parts = [circle(0, 0, 10, fill=INK), circle(0, 0, 8.5, fill=YELLOW)]
-        star = []
-        for i in range(16):
-            a = math.radians(360 * (i + 1) / 16)
-            r = 8.1 if i % 2 else 4.6
-            star.append((math.sin(a) * r, -math.cos(a) * r))
-        parts.append(polygon(star, fill=SIGN_RED))
-        parts.append(circle(0, 0, 2.9, fill=YELLOW))
+        # the small pips' sun, plain enough to stay clean at 12-18 pixels:
+        # a black ring `line` units wide (one pixel at the pip's scale)
+        # round a clear yellow field, a red ring with a red dot in it and
+        # eight short red rays standing out of the ring
+        edge = 10 - (line or 1.5)
+        parts = [circle(0, 0, 10, fill=INK), circle(0, 0, edge, fill=YELLOW)]
+        for i in range(8):
+            a = math.radians(45 * i + 22.5)
+            w = math.radians(17)
+            tip = (math.sin(a) * (edge - 1.1), -math.cos(a) * (edge - 1.1))
+            left = (math.sin(a - w) * 4.6, -math.cos(a - w) * 4.6)
+            right = (math.sin(a + w) * 4.6, -math.cos(a + w) * 4.6)
+            parts.append(polygon([left, tip, right], fill=SIGN_RED))
+        parts.append(circle(0, 0, 4.1, fill="none", stroke=SIGN_RED, stroke_width=1.5))
+        parts.append(circle(0, 0, 1.4, fill=SIGN_RED))
         return group(parts)
-    # the large pips' sunburst: a yellow disc in a black ring, twelve
-    # pointed rays from a red ring, long red ones between shorter ochre
-    # ones, and a yellow heart left for the sun's face
-    ring, heart, count = 8.8, 4.9, rays
-    # with eight rays, every ray a long red one, like the small suns'
-    alternate = rays != 8 and not even
-    parts = [circle(0, 0, 10, fill=INK), circle(0, 0, ring, fill=YELLOW)]
+    # the large pips' sunburst: a yellow disc in a black ring, `rays` long
+    # fine red rays with as many short ones between them, all red, from a
+    # red ring about a broad yellow heart left for the sun's face
+    ring, heart, count = 8.8, 4.9, 2 * rays
+    edge = 10 - (line or 1.2)
+    # an ochre rim inside the black ring, turning the flat disc to gold
+    parts = [circle(0, 0, 10, fill=INK), circle(0, 0, edge, fill=OCHRE),
+             circle(0, 0, edge - 0.75, fill=YELLOW)]
     for i in range(count):
         a = math.radians(360 * i / count)
-        short = alternate and i % 2 == 1
-        reach = ring - 2.0 if short else ring - 0.7
-        w = math.pi / count * (0.8 if short else 0.9 if even else 0.95)
+        short = i % 2 == 1
+        reach = ring - 2.3 if short else ring - 0.9
+        w = math.pi / count * (0.6 if short else 0.75)
         base = heart + 0.4
         tip = (math.sin(a) * reach, -math.cos(a) * reach)
         left = (math.sin(a - w) * base, -math.cos(a - w) * base)
         right = (math.sin(a + w) * base, -math.cos(a + w) * base)
-        parts.append(polygon([left, tip, right], fill=OCHRE if short else SIGN_RED))
+        parts.append(polygon([left, tip, right], fill=SIGN_RED))
     parts.append(circle(0, 0, heart + 0.2, fill=SIGN_RED))
     parts.append(circle(0, 0, heart - 0.7, fill=YELLOW))
+    if even:
+        # a sun without a face: a red dot in the heart
+        parts.append(circle(0, 0, 1.4, fill=SIGN_RED))
     return group(parts)
 
 
@@ -81,8 +88,8 @@ def sun_face(cx, cy, u=1.0, cheeks=True, plain=False, bold=False):
     with `cheeks`, rosy cheeks, few and heavy enough to stay sharp at 1x;
     `plain` keeps only the eyes and the mouth, for the smaller suns.
     `bold` draws the pips' face in whole pixels for a centre on whole
-    units: round dark eyes under arched brows, rosy cheeks, a nose and a
-    smiling mouth, or with `plain` only two eye dots and a straight mouth,
+    units: round dark eyes under arched brown brows, a nose and a smiling
+    mouth in brown, or with `plain` only two eye dots and a straight mouth,
     which stay clean on the smaller suns."""
     def p(dx, dy):
         return f"{num(cx + dx * u)},{num(cy + dy * u)}"
@@ -93,21 +100,21 @@ def sun_face(cx, cy, u=1.0, cheeks=True, plain=False, bold=False):
             return [circle(cx - ex, cy - 1, er, fill=INK), circle(cx + ex, cy - 1, er, fill=INK),
                     rect(cx - half, cy + 2, 2 * half, 1, fill=INK)]
         out = []
+        line = 0.9 if u < 1.4 else 1.0
         for side in (-1, 1):
             x = cx + side * ex
-            # rosy cheek, brow arched over the eye, the round dark eye
-            out.append(circle(cx + side * (ex + 1.1 * u), cy + 1.6 * u, 0.9 * u, fill=CHEEK))
-            out.append(path(f"M{num(x - 1.3 * u)},{num(cy - 1.9 * u - 0.3)} "
-                            f"Q{num(x)},{num(cy - 3.2 * u - 0.3)} {num(x + 1.3 * u)},{num(cy - 1.9 * u - 0.3)}",
-                            fill="none", stroke=OCHRE_DARK, stroke_width=0.9,
+            # a brown brow arched over the round dark eye
+            out.append(path(f"M{num(x - 1.3 * u)},{num(cy - 1.7 * u - 0.4)} "
+                            f"Q{num(x)},{num(cy - 3.0 * u - 0.4)} {num(x + 1.3 * u)},{num(cy - 1.7 * u - 0.4)}",
+                            fill="none", stroke=OCHRE_DARK, stroke_width=line,
                             stroke_linecap="round"))
             out.append(circle(x, cy - 1, er, fill=INK))
-        # a short nose, and the mouth a little smile
+        # a straight nose and a broad smiling mouth, in brown
         out.append(path(f"M{num(cx)},{num(cy - 0.8)} L{num(cx)},{num(cy + 0.9 * u)}", fill="none",
-                        stroke=OCHRE_DARK, stroke_width=0.9, stroke_linecap="round"))
-        out.append(path(f"M{num(cx - half)},{num(cy + 2)} Q{num(cx)},{num(cy + 2 + 1.6 * u)} "
-                        f"{num(cx + half)},{num(cy + 2)}", fill="none", stroke=SIGN_RED,
-                        stroke_width=1.1, stroke_linecap="round"))
+                        stroke=OCHRE_DARK, stroke_width=line, stroke_linecap="round"))
+        out.append(path(f"M{num(cx - half - 0.3)},{num(cy + 1.9)} Q{num(cx)},{num(cy + 2 + 1.8 * u)} "
+                        f"{num(cx + half + 0.3)},{num(cy + 1.9)}", fill="none", stroke=OCHRE_DARK,
+                        stroke_width=line + 0.1, stroke_linecap="round"))
         return out
     out = []
     for side in (-1, 1):
@@ -184,6 +191,23 @@ def cubic_points(p0, p1, p2, p3, steps=10):
 FLUTE_LIGHT = "#5fa043"   # the light flutes down the big cups' green base
 
 
+def small_handles(x, hw, y, n):
+    """The small cups' handles on the card's pixels: open C-scrolls of
+    one yellow pixel's width, dark on their outer side, standing off the
+    bowl's edge x +- hw from the row y down through `n` rows, white left
+    between them and the bowl."""
+    yellow = [(1, 0), (2, 0)] + [(2, k) for k in range(1, n - 1)] + [(1, n - 1), (0, n - 1)]
+    ink = ([(1, -1), (2, -1), (3, 0)] + [(3, k) for k in range(1, n - 1)]
+           + [(2, n - 1), (3, n - 2), (0, n), (1, n), (2, n)])
+    out = []
+    for s in (-1, 1):
+        for cells, colour in ((ink, INK), (yellow, YELLOW)):
+            for cx, cy in cells:
+                left = x + hw + cx if s > 0 else x - hw - cx - 1
+                out.append(rect(left, y + cy, 1, 1, fill=colour))
+    return out
+
+
 def pip_cup(x, top, h, w):
     """A goblet for the pip cards drawn straight on the card's pixels, `h`
     high from `top` (whole units) with a bowl `w` wide about the column x
@@ -194,10 +218,10 @@ def pip_cup(x, top, h, w):
     stays crisp at 14-25 pixels."""
     big = h >= 22
     # the small cups are the same goblet with fewer pixels to each part
-    mouth, knop, foot = (4 + (w >= 24), 2, 3) if big else (3, 1, 2)
+    mouth, knop, foot = (4 + (w >= 24), 2, 3) if big else (3, 1, 2 if h >= 16 else 1)
     t = top + 1                          # inside the outline
     bottom = top + h - 1
-    bowl_h = round((h - 2 - mouth) * (0.42 if big else 0.4))
+    bowl_h = round((h - 2 - mouth) * 0.42) if big else 4
     yb = t + mouth + bowl_h              # the bowl's bottom
     yk = yb + knop                       # the knop's bottom, the base's top
     yf = bottom - foot                   # the foot's top
@@ -238,21 +262,24 @@ def pip_cup(x, top, h, w):
         (lambda **kw: rect(x - fw, yf, 2 * fw, foot, **kw), SIGN_RED),
     ]
     eyes = []
-    # handles: solid yellow scrolls, thick strokes within a dark outline,
-    # springing out from under the mouth and curling down and back toward
-    # the bowl without closing, so that the white inside the curl keeps
-    # them apart from it at 1x
+    # handles: on the big cups solid yellow scrolls, thick strokes within
+    # a dark outline, springing out from under the mouth and curling down
+    # and back toward the bowl without closing, so that the white inside
+    # the curl keeps them apart from it at 1x; on the small ones thin open
+    # C-scrolls on whole pixels
     out = []
-    reach = (4 if w >= 24 else 3.5) if big else 2.8
-    width = 1.9 if big else 1.3
-    for s in (-1, 1):
-        ya = t + mouth + 0.3
-        xa, xo = x + s * (hw - 1), x + s * (hw + reach)
-        drop = (bowl_h * 0.55) if big else max(2.6, bowl_h * 0.6)
-        d = (f"M{num(xa)},{num(ya)} C{num(xo)},{num(ya - 1.2)} {num(xo + s * 0.3)},{num(ya + drop)} "
-             f"{num(xo - s * 1.6)},{num(ya + drop)}")
-        out += [path(d, fill="none", stroke=INK, stroke_width=width + 2, stroke_linecap="round"),
-                path(d, fill="none", stroke=YELLOW, stroke_width=width, stroke_linecap="round")]
+    if big:
+        reach = 4 if w >= 24 else 3.5
+        for s in (-1, 1):
+            ya = t + mouth + 0.3
+            xa, xo = x + s * (hw - 1), x + s * (hw + reach)
+            drop = bowl_h * 0.55
+            d = (f"M{num(xa)},{num(ya)} C{num(xo)},{num(ya - 1.2)} {num(xo + s * 0.3)},{num(ya + drop)} "
+                 f"{num(xo - s * 1.6)},{num(ya + drop)}")
+            out += [path(d, fill="none", stroke=INK, stroke_width=3.9, stroke_linecap="round"),
+                    path(d, fill="none", stroke=YELLOW, stroke_width=1.9, stroke_linecap="round")]
+    else:
+        out += small_handles(x, hw, t + mouth, bowl_h)
     # the silhouette: every part grown by one pixel in ink, then the flat
     # colours over it
     for make, _ in shapes:
@@ -608,13 +635,13 @@ def sword(doc, ornate=False, guard=1.0, ow=0.8, trefoil=False, keen=False, blade
     return group(parts)
 
 
-def pip_sword(cx, top, length, angle=0, knobs=3):
+def pip_sword(cx, top, length, angle=0):
     """A small sword for the pip cards drawn straight on the card's
     pixels, `length` long from its point at `top` (a whole unit) about the
     column cx (the middle of a pixel), then turned `angle` degrees (a
     multiple of 90) about the middle of the pixel at its middle: a blue
     blade five pixels wide within its dark edges, a dark ridge, a short
-    stepped point, a golden guard ending in knobs `knobs` pixels wide, a
+    stepped point, a golden guard ending in round three-lobed trefoils, a
     red-and-gold twisted grip and a round pommel, every edge on a whole
     pixel so that the small swords stay crisp at 1x."""
     point, guard, pommel = 4, 3, 4
@@ -623,7 +650,7 @@ def pip_sword(cx, top, length, angle=0, knobs=3):
     gy = top + point + blade             # the guard's top
     ry = gy + guard                      # the grip's top
     py = ry + grip                       # the pommel's top
-    half = 4.5 + knobs - 1               # half the guard's width, knobs and all
+    half = 4.5                           # half the guard bar's width
     out = [
         # the blade and its point: a dark silhouette, blue within it
         polygon([(cx - 0.5, top), (cx + 0.5, top), (cx + 2.5, top + point),
@@ -640,12 +667,15 @@ def pip_sword(cx, top, length, angle=0, knobs=3):
     for k in range(ry + 1, py, 2):
         out.append(rect(cx - 1.5, k, 3, 1, fill=SIGN_RED))
     # the guard: a golden bar and a knob at each end, taller than the bar
-    out += [rect(cx - half, gy, 2 * half, guard, fill=INK),
-            rect(cx - half + 1, gy + 1, 2 * half - 2, 1, fill=YELLOW)]
-    for side in (-1, 1):
-        x0 = cx - half if side < 0 else cx + half - knobs
-        out += [rect(x0, gy - 1, knobs, guard + 2, rx=1.3, fill=INK),
-                rect(x0 + 1, gy, knobs - 2, guard, fill=YELLOW)]
+    out.append(rect(cx - half, gy, 2 * half, guard, fill=INK))
+    # each quillon ends in a trefoil: three round golden lobes, up, down
+    # and out, within one dark outline round the whole guard
+    m = gy + guard / 2
+    lobes = [(cx + side * 4, m + dy) for side in (-1, 1) for dy in (-1.5, 1.5)]
+    lobes += [(cx + side * 5.5, m) for side in (-1, 1)]
+    out += [circle(lx, ly, 1.8, fill=INK) for lx, ly in lobes]
+    out.append(rect(cx - 4, gy + 1, 8, 1, fill=YELLOW))
+    out += [circle(lx, ly, 1.05, fill=YELLOW) for lx, ly in lobes]
     if angle % 360:
         mid = top + length // 2 + 0.5
         return [group(out, transform=f"rotate({num(angle)} {num(cx)} {num(mid)})")]
