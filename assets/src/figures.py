@@ -448,7 +448,7 @@ def re_denari(doc):
     p += court_head(30, HEAD_Y, "goatee", HAIR_BROWN, turn=0.4, scale=1.22, tache="curled", brows="heavy",
                      eyes="almond")
     p += suit_crown(30, 15.2, CROWN[DENARI], 10.4, 6, 5)
-    p.append(suit_sign(doc, DENARI, 46.8, 14.8, 0.84))
+    p.append(suit_sign(doc, DENARI, 47.6, 14.6, 0.74))
     return p
 
 
@@ -516,24 +516,24 @@ def re_bastoni(doc):
     with his shoulder. The mantle, lined green, is swept back behind his
     right side."""
     p = [slab(BASTONI, 17.0, 43.0)]
-    p += robe(RED, 21.0, 39.6, sh=8.8, lobes=3, waist=(21.6, 38.6), swing=1.6,
-              folds=[((21.8, 40), 22.0, 1.6), ((23.6, 50), 24.4, 1.2), ((38.2, 40), 38.6, 1.6),
-                     ((36.6, 50), 36.2, 1.2)])
+    p += robe(RED, 21.0, 39.6, sh=9.2, lobes=3, waist=(21.6, 38.6), swing=1.6,
+              folds=[((21.0, 40), 20.6, 2.0), ((23.2, 50), 23.8, 1.4), ((39.0, 40), 39.8, 2.0),
+                     ((37.0, 50), 36.6, 1.4)])
     # lit ridges between the folds, falling to the hem
-    p.append(path(f"M23.0,38 C22.8,52 22.8,68 22.8,{num(FOOT - 2.6)} M37.4,38 C37.6,52 37.8,68 37.8,{num(FOOT - 2.6)}",
+    p.append(path(f"M22.2,38 C21.8,52 21.8,68 21.8,{num(FOOT - 2.6)} M38.0,38 C38.4,52 38.8,68 38.8,{num(FOOT - 2.6)}",
                   fill="none", stroke=shade(RED, 1.3), stroke_width=0.8, stroke_linecap="round"))
     p.append(front_lining(GREEN_DARK, top_w=2.8, hem_w=4.6))
     p += king_feet(30, 2.2)
     p += fitted_tunic(GREEN, GOLD, hem_w=3.9, band=GOLD, chest=5.4)
-    p += held_club(50.2, 26.0, 76.0, 8.6, sprig=0, knobs=True)
-    p += bent_arm([(37.6, 31.2), (44.6, 40.0), (48.2, 47.4)], GREEN, widths=[5.0, 4.3, 3.4], cuff=GOLD,
-                   hand=(50.2, 48.6))
-    p.append(fist(50.2, 48.6, 2.7, 0, side=-1))
+    p += held_club(50.0, 33.0, 72.0, 9.4, sprig=0, knobs=True)
+    p += bent_arm([(38.2, 31.4), (44.4, 40.4), (48.6, 49.0)], GREEN, widths=[5.4, 4.6, 3.6], cuff=GOLD,
+                   hand=(50.0, 50.0))
+    p.append(fist(50.0, 50.0, 2.6, 0, side=-1))
     p += bent_arm([(22.4, 31.4), (15.4, 37.2), (21.6, 43.4)], GREEN, widths=[5.0, 4.3, 3.4], cuff=GOLD,
                    hand=(23.0, 44.0))
     p.append(fist(23.0, 44.0, 1.9, 80, side=1))
     p.append(court_neck(30, 24.6, 29))
-    p.append(shoulders(RED, w=9.0))
+    p.append(shoulders(RED, w=9.6))
     p += collar()
     p += court_head(30, HEAD_Y, "moustache", HAIR_DARK, turn=0.4, mouth="set", tache="droopy",
                     brows="heavy", nose="long")
@@ -547,7 +547,7 @@ def re_spade(doc):
     raised open; the green mantle lined yellow hangs from broad shoulders
     and flares to the ground in deep folds."""
     p = [slab(SPADE, 12.0, 46.2)]
-    p += robe(GREEN, 12.6, 45.6, sh=10.4, lobes=5, waist=(22.4, 37.6), swing=3.0,
+    p += robe(GREEN, 12.6, 45.6, sh=11.6, lobes=5, waist=(21.6, 38.4), swing=3.0,
               folds=[((22.4, 38), 17.8, 2.4), ((23.6, 46), 20.8, 2.0), ((24.6, 54), 23.6, 1.6),
                      ((37.6, 38), 42.2, 2.4), ((36.4, 46), 39.2, 2.0), ((35.4, 54), 36.4, 1.6)])
     p.append(front_lining(YELLOW, top_w=3.4, hem_w=8.8))
@@ -559,15 +559,15 @@ def re_spade(doc):
     p.append(rect(31, 34.6, 1.1, 1.3, fill=INK))
     p.append(path("M30,35.6 L30,37.2", stroke=shade(SKIN, 0.7), stroke_width=0.6))
     p.append(path("M28.8,38.3 Q30,38.9 31.2,38.3", fill="none", stroke=LIPS, stroke_width=0.9))
-    p += bent_arm([(39.8, 31.6), (48.2, 41.0), (52.2, 36.4)], RED, widths=[6.0, 5.0, 3.9], cuff=GOLD,
-                   hand=(52.6, 35.2), hand_r=1.3)
-    p.append(open_palm(52.7, 33.4, 1.15))
+    p += bent_arm([(39.8, 31.6), (48.6, 38.4), (51.8, 29.2)], RED, widths=[6.0, 5.0, 3.9], cuff=GOLD,
+                   hand=(52.0, 28.0), hand_r=1.3)
+    p.append(open_palm(52.1, 26.2, 1.15))
     p.append(court_neck(30, 24.6, 29))
-    p.append(shoulders(GREEN, w=11.4))
+    p.append(shoulders(GREEN, w=12.6))
     # the sword arm comes out from under the mantle at the shoulder
     p += bent_arm([(19.8, 32.4), (12.4, 36.4), (13.2, 40.2)], RED, widths=[5.6, 4.6, 3.6], cuff=GOLD,
                    hand=(13.4, 40.8))
-    p += steel_sword(13.4, 45.2, 14.8, 16.0, 3.2, 7.6, 3.8, blue=True)
+    p += steel_sword(13.4, 45.2, 14.8, 13.0, 3.2, 7.6, 3.8, blue=True)
     p.append(fist(13.5, 42, 2.2, 3, side=1))
     p += collar()
     p += court_head(30, HEAD_Y, "beard", HAIR_DARK, cut="pointed", brows="arch", nose="long")
