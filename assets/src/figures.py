@@ -48,11 +48,13 @@ def legs(left, right, hose, toes=(-1, 1), garter=None, thigh=6.6, calf=6.8, shoe
     return out
 
 
-def breeches(colour, left, right, top=43.6, w=8.2, band=GOLD, stripes=None, t=0.82, gather=2.6):
+def breeches(colour, left, right, top=43.6, w=8.2, band=GOLD, stripes=None, t=0.82, gather=2.6, puff=4.4,
+             hip=2.0):
     """Full breeches from the waist, puffing out at the hips and gathered
     in a band just above each knee (`t` of the way from hip to knee down
     the legs `left` and `right`), parted between the legs, with darker
-    panes."""
+    panes; `puff` and `hip` set how far they swell out over the band and
+    over the hips."""
     def at(limb_):
         (hx, hy), (kx, ky), _ = limb_
         return hx + (kx - hx) * t, hy + (ky - hy) * t
@@ -62,12 +64,12 @@ def breeches(colour, left, right, top=43.6, w=8.2, band=GOLD, stripes=None, t=0.
     crotch = min(ly, ry) - 5.2
     g = gather
     d = (f"M{num(x0 + 0.8)},{num(top)} L{num(x1 - 0.8)},{num(top)} "
-         f"C{num(x1 + 2.0)},{num(top + 6)} {num(rx + g + 4.4)},{num(ry - 5)} {num(rx + g)},{num(ry)} "
+         f"C{num(x1 + hip)},{num(top + 6)} {num(rx + g + puff)},{num(ry - 5)} {num(rx + g)},{num(ry)} "
          f"Q{num(rx)},{num(ry + 1.2)} {num(rx - g)},{num(ry)} "
          f"Q{num(rx - g - 1.2)},{num(crotch + 2)} {num(cx)},{num(crotch)} "
          f"Q{num(lx + g + 1.2)},{num(crotch + 2)} {num(lx + g)},{num(ly)} "
          f"Q{num(lx)},{num(ly + 1.2)} {num(lx - g)},{num(ly)} "
-         f"C{num(lx - g - 4.4)},{num(ly - 5)} {num(x0 - 2.0)},{num(top + 6)} {num(x0 + 0.8)},{num(top)} Z")
+         f"C{num(lx - g - puff)},{num(ly - 5)} {num(x0 - hip)},{num(top + 6)} {num(x0 + 0.8)},{num(top)} Z")
     out = [path(d, fill=colour, stroke=INK, stroke_width=0.8, stroke_linejoin="round")]
     dark = stripes or shade(colour, 0.6)
     for kx, ky, s in ((lx, ly, -1), (rx, ry, 1)):
@@ -86,22 +88,23 @@ def breeches(colour, left, right, top=43.6, w=8.2, band=GOLD, stripes=None, t=0.
     return out
 
 
-def doublet(colour, trim, cx=30, top=28.8, waist=43.6, hem=48.4, w=8.0, buttons=True):
-    """A fitted doublet from broad shoulders to a short flared skirt."""
+def doublet(colour, trim, cx=30, top=28.8, waist=43.6, hem=48.4, w=8.0, buttons=True, nip=1.8, flare=0.8):
+    """A fitted doublet from broad shoulders, drawn in by `nip` at the waist,
+    to a short skirt flaring `flare` past the shoulders."""
     d = (f"M{num(cx - w)},{num(top + 1.2)} Q{num(cx)},{num(top - 1)} {num(cx + w)},{num(top + 1.2)} "
          f"L{num(cx + w - 0.2)},{num(top + 4.6)} Q{num(cx + w - 1.4)},{num(waist - 4)} "
-         f"{num(cx + w - 1.8)},{num(waist)} "
-         f"L{num(cx + w + 0.8)},{num(hem)} L{num(cx - w - 0.8)},{num(hem)} L{num(cx - w + 1.8)},{num(waist)} "
+         f"{num(cx + w - nip)},{num(waist)} "
+         f"L{num(cx + w + flare)},{num(hem)} L{num(cx - w - flare)},{num(hem)} L{num(cx - w + nip)},{num(waist)} "
          f"Q{num(cx - w + 1.4)},{num(waist - 4)} {num(cx - w + 0.2)},{num(top + 4.6)} Z")
     out = [path(d, fill=colour, stroke=INK, stroke_width=0.8, stroke_linejoin="round"),
            # the side away from the light in shadow
            path(f"M{num(cx + w - 1.1)},{num(top + 2)} L{num(cx + w - 0.6)},{num(top + 4.6)} "
-                f"Q{num(cx + w - 1.8)},{num(waist - 4)} {num(cx + w - 2.2)},{num(waist)} "
+                f"Q{num(cx + w - nip)},{num(waist - 4)} {num(cx + w - nip - 0.4)},{num(waist)} "
                 f"L{num(cx + w - 4.4)},{num(waist)} Q{num(cx + w - 3.8)},{num(waist - 6)} "
                 f"{num(cx + w - 2.4)},{num(top + 2)} Z", fill=shade(colour, 0.84)),
-           path(f"M{num(cx - w + 1.8)},{num(waist)} L{num(cx + w - 1.8)},{num(waist)}", stroke=INK,
+           path(f"M{num(cx - w + nip)},{num(waist)} L{num(cx + w - nip)},{num(waist)}", stroke=INK,
                 stroke_width=2.0),
-           path(f"M{num(cx - w + 1.9)},{num(waist)} L{num(cx + w - 1.9)},{num(waist)}", stroke=trim,
+           path(f"M{num(cx - w + nip + 0.1)},{num(waist)} L{num(cx + w - nip - 0.1)},{num(waist)}", stroke=trim,
                 stroke_width=1.3)]
     if buttons:
         out.append(path(f"M{num(cx)},{num(top + 1)} L{num(cx)},{num(waist - 1)}", stroke=shade(colour, 0.55),
@@ -112,6 +115,20 @@ def doublet(colour, trim, cx=30, top=28.8, waist=43.6, hem=48.4, w=8.0, buttons=
         out.append(path(f"M{num(x)},{num(waist + 0.9)} L{num(x + (x - cx) * 0.25)},{num(hem - 0.2)}",
                         stroke=shade(colour, 0.55), stroke_width=0.55))
     return out
+
+
+def hand_on_pommel(x, y, size=1.0):
+    """An open hand laid on a sword's pommel at (x, y), seen from the
+    front: the back of the hand across its top, the fingers bending down
+    over the pommel's far side, the thumb along the near side."""
+    d = ("M-2.6,-2.8 Q-0.4,-3.4 1.5,-2.5 Q2.7,-1.8 2.6,0.3 Q2.5,1.5 1.5,1.4 L0.3,1.3 "
+         "Q-0.3,0.3 -0.6,-0.9 Q-1.8,-0.6 -2.8,-0.9 Z")
+    return group([path(d, fill=SKIN, stroke=INK, stroke_width=0.45, stroke_linejoin="round"),
+                  path("M0.6,-1.5 L0.9,1.1 M1.6,-1.7 L1.8,1.1", fill="none", stroke=NOSE, stroke_width=0.35,
+                       stroke_linecap="round"),
+                  path("M-0.6,-0.9 Q-0.1,0.4 -0.9,1.0", fill="none", stroke=INK, stroke_width=0.4,
+                       stroke_linecap="round")],
+                 transform=f"translate({num(x)},{num(y)}) scale({num(size)})")
 
 
 def band_collar(colour, cx=30, y=28.6):
@@ -133,22 +150,22 @@ def fante_denari(doc):
     stepping out. Auburn curls under a red cap striped yellow, blue
     doublet, green breeches, red hose."""
     p = []
-    L, R = ((27.0, 56), (24.8, 68.6), (23.8, 81.8)), ((33.2, 56), (34.2, 68.8), (34.0, 81.6))
-    p += legs(L, R, RED, thigh=6.6, calf=6.8, shoe=8.4)
-    p += breeches(GREEN, L, R, top=42.6, w=8.0, band=GOLD, t=0.72)
-    p += bent_arm([(37.4, 31.4), (42.8, 38.8), (42.8, 47.2)], BLUE, widths=[5.0, 4.2, 3.3], cuff=GOLD,
-                   hand=(42.8, 47.6))
-    p.append(group(purse(42.8, 48.8, RED), transform="translate(42.8,48.8) scale(1.35) translate(-42.8,-48.8)"))
-    p.append(fist(42.8, 48.2, 1.85, 0, side=-1))
-    p += doublet(BLUE, GOLD, waist=42.6, hem=47.4, w=7.8)
+    L, R = ((27.2, 56), (26.8, 68.6), (27.2, 81.8)), ((33.0, 56), (35.2, 68.4), (37.4, 81.6))
+    p += legs(L, R, RED, thigh=6.2, calf=8.0, shoe=8.8, garter=GOLD)
+    p += breeches(GREEN, L, R, top=42.6, w=7.4, band=GOLD, t=0.62, puff=3.0, hip=1.4, gather=2.5)
+    p += bent_arm([(37.4, 31.4), (39.4, 39.6), (40.2, 47.6)], BLUE, widths=[5.0, 4.2, 3.4], cuff=GOLD,
+                   hand=(40.2, 48.0))
+    p.append(group(purse(40.2, 49.2, RED), transform="translate(40.2,49.2) scale(1.6) translate(-40.2,-49.2)"))
+    p.append(fist(40.2, 48.6, 1.95, 0, side=-1))
+    p += doublet(BLUE, GOLD, waist=42.6, hem=47.8, w=7.8, nip=2.9, flare=0.6)
     p.append(court_neck(30.4, 24.0, 29.2, w=3.0))
     p.append(band_collar(GOLD))
-    p += bent_arm([(23.2, 30.6), (16.8, 27.4), (17.6, 21.8)], BLUE, widths=[5.0, 4.2, 3.3], cuff=GOLD,
-                   hand=(17.7, 20.6))
-    p.append(suit_sign(doc, DENARI, 17.6, 14.4, 0.68))
-    p.append(fist(17.7, 20.6, 2.1, -8, side=1))
+    p += bent_arm([(23.2, 30.6), (15.8, 25.6), (17.2, 17.4)], BLUE, widths=[5.0, 4.2, 3.3], cuff=GOLD,
+                   hand=(17.4, 16.2))
+    p.append(suit_sign(doc, DENARI, 17.6, 10.0, 0.56))
+    p.append(fist(17.4, 15.6, 2.0, -4, side=1))
     p += puffs(BLUE, GOLD, dx=7.4, tilt=0.6)
-    p += court_head(31.0, HEAD_Y - 0.6, "young", HAIR_RED, turn=-1, long_hair="curls", scale=1.2,
+    p += court_head(31.0, HEAD_Y - 0.6, "young", HAIR_RED, turn=-0.6, long_hair="curls", scale=1.2,
                     mouth="small")
     p += flat_cap(30.8, 11.4, RED, GOLD, None, stripes=GOLD, side=1)
     return [slab(DENARI, 18.4, 45.4), group(p, transform="translate(4,0)")]
@@ -161,20 +178,20 @@ def fante_coppe(doc):
     right leg and the left stepping out. Green beret with a red plume, red
     doublet, yellow breeches, blue hose."""
     p = [slab(COPPE, 9.0, 46.6)]
-    L, R = ((26.6, 56), (24.6, 68.6), (22.8, 81.8)), ((33.4, 56), (33.8, 69.0), (34.4, 81.8))
-    p += legs(L, R, BLUE, shoe=8.6)
-    p += breeches(YELLOW, L, R, w=9.2, band=RED)
-    p += doublet(RED, GOLD)
+    L, R = ((26.8, 56), (25.2, 68.6), (24.2, 81.8)), ((33.2, 56), (34.8, 68.6), (35.8, 81.8))
+    p += legs(L, R, BLUE, thigh=6.2, calf=8.0, shoe=8.8, garter=RED)
+    p += breeches(YELLOW, L, R, w=8.2, band=RED, t=0.62, puff=3.2, hip=1.6, gather=2.5)
+    p += doublet(RED, GOLD, nip=2.6)
     p.append(court_neck(30, 24.6, 29.2))
     p.append(band_collar(WHITE))
-    p += steel_sword(15.4, 44.2, 8.0, 58.6, 2.4, 5.2, 2.8, blue=True)
-    p += bent_arm([(22.6, 31.2), (16.2, 35.8), (16.0, 40.0)], RED, widths=[5.0, 4.2, 3.2], cuff=GOLD,
-                   hand=(16.0, 40.8))
-    p.append(fist(16.0, 41.6, 1.85, 20, side=1))
-    p += bent_arm([(37.4, 31.2), (45.8, 35.0), (49.6, 24.0)], RED, widths=[5.0, 4.2, 3.2], cuff=GOLD,
-                   hand=(49.8, 22.8))
-    p.append(palm_up(49.4, 22.2, 1, 1.35))
-    p.append(suit_sign(doc, COPPE, 50.6, 21.0 - 11.8 * 0.52, 0.52))
+    p += steel_sword(17.4, 43.6, 16.6, 58.6, 2.4, 5.2, 2.8, blue=True)
+    p += bent_arm([(22.6, 31.2), (16.4, 36.4), (16.0, 40.6)], RED, widths=[5.0, 4.2, 3.2], cuff=GOLD,
+                   hand=(16.2, 41.4))
+    p.append(hand_on_pommel(17.4, 43.6, 1.1))
+    p += bent_arm([(37.4, 31.2), (46.8, 30.6), (49.6, 19.0)], RED, widths=[5.4, 4.6, 3.6], cuff=GOLD,
+                   hand=(49.8, 18.2))
+    p.append(palm_up(49.4, 17.6, 1, 1.35))
+    p.append(suit_sign(doc, COPPE, 50.6, 16.4 - 11.8 * 0.52, 0.52))
     p += puffs(RED, GOLD, tilt=-0.5)
     p += court_head(30, HEAD_Y, "young", HAIR_BROWN, turn=0.3, long_hair="bob", scale=1.02,
                      brows="arch", nose="long")
@@ -253,18 +270,18 @@ def fante_spade(doc):
     in yellow hose."""
     p = [slab(SPADE, 17, 46.4)]
     p += court_head(30.2, HEAD_Y, "young", HAIR_BROWN, turn=-0.5, long_hair=True, **SPADE_FACE)[:1]
-    L, R = ((27.2, 56), (26.6, 69.0), (27.0, 81.8)), ((32.8, 56), (35.2, 68.8), (34.8, 81.6))
-    p += legs(L, R, YELLOW, thigh=6.0, calf=6.2, shoe=8.4)
-    p += breeches(GREEN, L, R, w=7.4, band=RED, t=0.66, gather=2.3)
+    L, R = ((27.2, 56), (26.4, 69.0), (26.6, 81.8)), ((32.8, 56), (37.0, 67.4), (35.4, 81.6))
+    p += legs(L, R, YELLOW, thigh=6.0, calf=7.6, shoe=8.8, garter=RED)
+    p += breeches(GREEN, L, R, w=7.2, band=RED, t=0.6, gather=2.3, puff=2.8, hip=1.2)
     p += steel_sword(48.1, 39.4, 46.8, FOOT, 2.5, 6.8, 3.8, blue=True)
-    p += doublet(RED, GOLD, hem=49.6)
+    p += doublet(RED, GOLD, hem=49.6, nip=2.6)
     p.append(court_neck(30, 24.6, 29.2))
     p.append(band_collar(WHITE))
     p += bent_arm([(37.4, 31.2), (45.4, 36.2), (48.2, 41.6)], RED, cuff=GOLD, hand=(48.3, 42))
     p.append(fist(48.3, 42, 1.95, 2, side=-1))
     p += leafy_branch(14.6, 33.8, 8.6, 23.0, 4, 1.5, broad=1.35)
     p += bent_arm([(22.6, 31.2), (15.6, 37.2), (14.6, 34.6)], RED, cuff=GOLD, hand=(14.4, 34))
-    p.append(fist(14.4, 34, 1.95, -20, side=1))
+    p.append(fist(14.4, 34, 2.3, -20, side=1))
     p += puffs(RED, GOLD)
     p += court_head(30.2, HEAD_Y, "young", HAIR_BROWN, turn=-0.5, long_hair=True, **SPADE_FACE)[1:]
     p += wide_hat(30.2, 10.2, YELLOW, RED, BLUE)
