@@ -485,7 +485,8 @@ def re_coppe(doc):
               f"C44,70 41.6,50 39.8,33 Q39,28.2 33,27.8 Z")
     p.append(path(mantle, fill=RED, stroke=INK, stroke_width=0.65, stroke_linejoin="round"))
     # long folds fanning out from the shoulder into the train, lit ridges between
-    for top, hx, w in (((21.8, 37), 10.2, 3.0), ((23.6, 41), 16.8, 2.6), ((25.4, 45), 21.4, 2.0)):
+    for top, hx, w in (((21.4, 36), 7.6, 2.2), ((21.8, 37), 11.8, 3.0), ((23.0, 40), 15.6, 2.0),
+                       ((23.6, 41), 18.6, 2.6), ((25.4, 45), 22.8, 2.0)):
         p.append(path(drape(top, hx, w, y - 0.2), fill=RED_DARK))
     p.append(path(f"M20.6,36 C18.4,44 17.6,54 17.4,60 C17,68 15,76 13.8,{num(y - 1.6)} "
                   f"M23.2,40.6 C21.8,52 20,64 19.2,{num(y - 1.6)}",
@@ -512,9 +513,9 @@ def re_coppe(doc):
                   fill=RED, stroke=INK, stroke_width=0.55))
     p += collar(33, fur=False)
     p.append(group(court_head(33, HEAD_Y, "beard", "#b4aca0", turn=-1, beard="#e4e0d8", beard_edge=0.8,
-                                      beard_top=2.0, hair_edge=0.8, eyes="open"),
+                                      beard_top=2.0, hair_edge=0.8, eyes="open", scale=1.2),
                    transform="translate(66,0) scale(-1,1)"))
-    p += suit_crown(33, 15.8, CROWN[COPPE], 9.4, 6, 3)
+    p += suit_crown(33, 15.4, CROWN[COPPE], 8.8, 5.4, 3)
     p += bent_arm([(24.8, 31.8), (21.6, 40.6), (27.2, 38.6)], BLUE, widths=[5.2, 4.4, 3.4], cuff=GOLD,
                    hand=(28.8, 38))
     p += sceptre(30.6, 42.4, 24.0, 27.0, width=2.2)
