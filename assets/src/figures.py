@@ -534,7 +534,7 @@ def re_bastoni(doc):
     with his shoulder. The mantle, lined green, is swept back behind his
     right side."""
     p = [slab(BASTONI, 17.0, 43.0)]
-    p += robe(RED, 21.0, 39.6, sh=9.2, lobes=3, waist=(21.6, 38.6), swing=1.6,
+    p += robe(RED, 19.6, 41.0, sh=9.2, lobes=3, waist=(21.2, 38.8), swing=1.8,
               folds=[((21.0, 40), 20.6, 2.0), ((23.2, 50), 23.8, 1.4), ((39.0, 40), 39.8, 2.0),
                      ((37.0, 50), 36.6, 1.4)])
     # lit ridges between the folds, falling to the hem
