@@ -273,7 +273,7 @@ def fante_spade(doc):
     L, R = ((27.2, 56), (26.4, 69.0), (26.6, 81.8)), ((32.8, 56), (37.0, 67.4), (35.4, 81.6))
     p += legs(L, R, YELLOW, thigh=6.0, calf=7.6, shoe=8.8, garter=RED)
     p += breeches(GREEN, L, R, w=7.2, band=RED, t=0.6, gather=2.3, puff=2.8, hip=1.2)
-    p += steel_sword(48.1, 39.4, 46.8, FOOT, 2.5, 6.8, 3.8, blue=True)
+    p += steel_sword(48.1, 39.4, 46.8, FOOT, 2.5, 6.8, 3.8, blue=True, curved=True)
     p += doublet(RED, GOLD, hem=49.6, nip=2.6)
     p.append(court_neck(30, 24.6, 29.2))
     p.append(band_collar(WHITE))
