@@ -570,7 +570,7 @@ def re_spade(doc):
                      ((37.6, 38), 42.2, 2.4), ((36.4, 46), 39.2, 2.0), ((35.4, 54), 36.4, 1.6)])
     p.append(front_lining(YELLOW, top_w=3.4, hem_w=8.8))
     p += king_feet()
-    p += fitted_tunic(RED, GOLD, hem_w=6.6, chest=6.4)
+    p += fitted_tunic(RED, GOLD, hem_w=6.6, chest=6.4, belt=46.0)
     p.append(circle(30, 36.5, 4.8, fill=GOLD, stroke=INK, stroke_width=0.55))
     p.append(circle(30, 36.5, 3.5, fill=SKIN, stroke=GOLD_DARK, stroke_width=0.45))
     p.append(rect(28, 34.6, 1.1, 1.3, fill=INK))
