@@ -512,7 +512,7 @@ def re_coppe(doc):
     p.append(path("M22.6,33.4 Q23,28.2 30.4,28.2 L35.4,28.2 Q39.4,28.6 39.6,32.6 Q33,31 22.6,33.4 Z",
                   fill=RED, stroke=INK, stroke_width=0.55))
     p += collar(33, fur=False)
-    p.append(group(court_head(33, HEAD_Y, "beard", "#b4aca0", turn=-1, beard="#e4e0d8", beard_edge=0.8,
+    p.append(group(court_head(33, HEAD_Y, "beard", "#c6beb2", turn=-1, beard="#e4e0d8", beard_edge=0.8, cut="forked",
                                       beard_top=2.0, hair_edge=0.8, eyes="open", scale=1.2),
                    transform="translate(66,0) scale(-1,1)"))
     p += suit_crown(33, 15.4, CROWN[COPPE], 8.8, 5.4, 3)
