@@ -228,7 +228,7 @@ def fante_bastoni(doc):
     p = [slab(BASTONI, 14.6, 44.6)]
     L, R = ((27.8, 56), (24.6, 68.2), (20.0, 81.8)), ((33.8, 56), (36.0, 69.4), (39.6, 81.2))
     p += legs(L, R, RED, toes=(-1, -1))
-    p += breeches(BLUE, L, R, w=7.6, band=YELLOW, gather=2.3)
+    p += breeches(BLUE, L, R, w=7.4, band=YELLOW, gather=2.3, puff=3.0, hip=1.4, t=0.72)
     # the far arm, behind his back: only the elbow and the hand show
     p += bent_arm([(26.4, 31.8), (22.4, 39.4), (22.6, 46)], GREEN, cuff=YELLOW, hand=(22.7, 47.4))
     p.append(fist(22.7, 47.4, 2.0, 4, side=1))
@@ -245,9 +245,9 @@ def fante_bastoni(doc):
                   stroke=shade(YELLOW, 0.72), stroke_width=0.55))
     p.append(path("M25.8,43.6 L36.8,43.6", stroke=INK, stroke_width=2.0))
     p.append(path("M25.9,43.6 L36.7,43.6", stroke=GREEN, stroke_width=1.3))
-    p += held_club(46.2, 17.4, 56.4, 8.4)
-    p += bent_arm([(37.8, 31.6), (41.4, 39.4), (44.8, 43.4)], GREEN, cuff=YELLOW, hand=(46.2, 44.0))
-    p.append(fist(46.2, 44.0, 2.5, 0, side=-1))
+    p += held_club(46.4, 16.0, 49.6, 8.8, knobs=True)
+    p += bent_arm([(37.8, 31.6), (42.0, 38.0), (45.0, 42.0)], GREEN, cuff=YELLOW, hand=(46.4, 45.0))
+    p.append(fist(46.4, 45.0, 2.5, 0, side=-1))
     p.append(ellipse(37.8, 31.6, 2.8, 2.4, fill=GREEN, stroke=INK, stroke_width=0.55))
     p.append(path("M37,29.6 Q36.7,31.6 37.1,33.6 M38.6,29.6 Q38.9,31.6 38.5,33.6", fill="none",
                   stroke=YELLOW, stroke_width=0.7))
