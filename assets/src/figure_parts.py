@@ -796,12 +796,13 @@ STEEL_SHADE = "#939eab"
 STEEL_RIDGE = "#3d4652"
 
 
-def steel_sword(x0, y0, x1, y1, width=2.2, guard=6.0, grip_len=3.6, blue=False):
+def steel_sword(x0, y0, x1, y1, width=2.2, guard=6.0, grip_len=3.6, blue=False, curved=False):
     """A straight sword held in the hand: a steel-grey blade, lit on one
     side of a dark ridge and shaded on the other, from the guard to the
     point (x1, y1), a gold guard with knobbed ends, a gold grip and round
     pommel at (x0, y0). `blue` draws the blade in the blue steel of the
-    suit's own swords, with their dark blue ridge and a bound grip."""
+    suit's own swords, with their dark blue ridge and a bound grip.
+    `curved` bends the guard's arms down towards the point."""
     a = math.atan2(y1 - y0, x1 - x0)
     ux, uy = math.cos(a), math.sin(a)
     px, py = -uy, ux
@@ -821,11 +822,19 @@ def steel_sword(x0, y0, x1, y1, width=2.2, guard=6.0, grip_len=3.6, blue=False):
            path(blade, fill="none", stroke=INK, stroke_width=0.8, stroke_linejoin="round"),
            path(f"M{num(gx + ux)},{num(gy + uy)} L{num(x1 - ux * tip * 0.6)},{num(y1 - uy * tip * 0.6)}",
                 stroke=ridge, stroke_width=0.9 if blue else 0.5),
-           limb([(x0 + ux * 0.8, y0 + uy * 0.8), (gx, gy)], 1.4, GOLD, ow=0.4),
-           limb([(gx - px * g, gy - py * g), (gx + px * g, gy + py * g)], 1.2, GOLD, ow=0.4)]
+           limb([(x0 + ux * 0.8, y0 + uy * 0.8), (gx, gy)], 1.4, GOLD, ow=0.4)]
+    drop = 1.6 if curved else 0.0
+    if curved:
+        arms = (f"M{num(gx - px * g + ux * drop)},{num(gy - py * g + uy * drop)} "
+                f"Q{num(gx - ux * 1.2)},{num(gy - uy * 1.2)} "
+                f"{num(gx + px * g + ux * drop)},{num(gy + py * g + uy * drop)}")
+        out += [path(arms, fill="none", stroke=INK, stroke_width=2.0, stroke_linecap="round"),
+                path(arms, fill="none", stroke=GOLD, stroke_width=1.2, stroke_linecap="round")]
+    else:
+        out.append(limb([(gx - px * g, gy - py * g), (gx + px * g, gy + py * g)], 1.2, GOLD, ow=0.4))
     for s in (-1, 1):
-        out.append(circle(gx + s * px * (g + 0.5), gy + s * py * (g + 0.5), 0.8, fill=GOLD, stroke=INK,
-                          stroke_width=0.35))
+        out.append(circle(gx + s * px * (g + 0.5) + ux * drop, gy + s * py * (g + 0.5) + uy * drop, 0.8,
+                          fill=GOLD, stroke=INK, stroke_width=0.35))
     out.append(circle(x0 + ux * 0.4, y0 + uy * 0.4, 1.2, fill=GOLD, stroke=INK, stroke_width=0.45))
     return out
 

@@ -48,11 +48,13 @@ def legs(left, right, hose, toes=(-1, 1), garter=None, thigh=6.6, calf=6.8, shoe
     return out
 
 
-def breeches(colour, left, right, top=43.6, w=8.2, band=GOLD, stripes=None, t=0.82, gather=2.6):
+def breeches(colour, left, right, top=43.6, w=8.2, band=GOLD, stripes=None, t=0.82, gather=2.6, puff=4.4,
+             hip=2.0):
     """Full breeches from the waist, puffing out at the hips and gathered
     in a band just above each knee (`t` of the way from hip to knee down
     the legs `left` and `right`), parted between the legs, with darker
-    panes."""
+    panes; `puff` and `hip` set how far they swell out over the band and
+    over the hips."""
     def at(limb_):
         (hx, hy), (kx, ky), _ = limb_
         return hx + (kx - hx) * t, hy + (ky - hy) * t
@@ -62,12 +64,12 @@ def breeches(colour, left, right, top=43.6, w=8.2, band=GOLD, stripes=None, t=0.
     crotch = min(ly, ry) - 5.2
     g = gather
     d = (f"M{num(x0 + 0.8)},{num(top)} L{num(x1 - 0.8)},{num(top)} "
-         f"C{num(x1 + 2.0)},{num(top + 6)} {num(rx + g + 4.4)},{num(ry - 5)} {num(rx + g)},{num(ry)} "
+         f"C{num(x1 + hip)},{num(top + 6)} {num(rx + g + puff)},{num(ry - 5)} {num(rx + g)},{num(ry)} "
          f"Q{num(rx)},{num(ry + 1.2)} {num(rx - g)},{num(ry)} "
          f"Q{num(rx - g - 1.2)},{num(crotch + 2)} {num(cx)},{num(crotch)} "
          f"Q{num(lx + g + 1.2)},{num(crotch + 2)} {num(lx + g)},{num(ly)} "
          f"Q{num(lx)},{num(ly + 1.2)} {num(lx - g)},{num(ly)} "
-         f"C{num(lx - g - 4.4)},{num(ly - 5)} {num(x0 - 2.0)},{num(top + 6)} {num(x0 + 0.8)},{num(top)} Z")
+         f"C{num(lx - g - puff)},{num(ly - 5)} {num(x0 - hip)},{num(top + 6)} {num(x0 + 0.8)},{num(top)} Z")
     out = [path(d, fill=colour, stroke=INK, stroke_width=0.8, stroke_linejoin="round")]
     dark = stripes or shade(colour, 0.6)
     for kx, ky, s in ((lx, ly, -1), (rx, ry, 1)):
@@ -86,22 +88,23 @@ def breeches(colour, left, right, top=43.6, w=8.2, band=GOLD, stripes=None, t=0.
     return out
 
 
-def doublet(colour, trim, cx=30, top=28.8, waist=43.6, hem=48.4, w=8.0, buttons=True):
-    """A fitted doublet from broad shoulders to a short flared skirt."""
+def doublet(colour, trim, cx=30, top=28.8, waist=43.6, hem=48.4, w=8.0, buttons=True, nip=1.8, flare=0.8):
+    """A fitted doublet from broad shoulders, drawn in by `nip` at the waist,
+    to a short skirt flaring `flare` past the shoulders."""
     d = (f"M{num(cx - w)},{num(top + 1.2)} Q{num(cx)},{num(top - 1)} {num(cx + w)},{num(top + 1.2)} "
          f"L{num(cx + w - 0.2)},{num(top + 4.6)} Q{num(cx + w - 1.4)},{num(waist - 4)} "
-         f"{num(cx + w - 1.8)},{num(waist)} "
-         f"L{num(cx + w + 0.8)},{num(hem)} L{num(cx - w - 0.8)},{num(hem)} L{num(cx - w + 1.8)},{num(waist)} "
+         f"{num(cx + w - nip)},{num(waist)} "
+         f"L{num(cx + w + flare)},{num(hem)} L{num(cx - w - flare)},{num(hem)} L{num(cx - w + nip)},{num(waist)} "
          f"Q{num(cx - w + 1.4)},{num(waist - 4)} {num(cx - w + 0.2)},{num(top + 4.6)} Z")
     out = [path(d, fill=colour, stroke=INK, stroke_width=0.8, stroke_linejoin="round"),
            # the side away from the light in shadow
            path(f"M{num(cx + w - 1.1)},{num(top + 2)} L{num(cx + w - 0.6)},{num(top + 4.6)} "
-                f"Q{num(cx + w - 1.8)},{num(waist - 4)} {num(cx + w - 2.2)},{num(waist)} "
+                f"Q{num(cx + w - nip)},{num(waist - 4)} {num(cx + w - nip - 0.4)},{num(waist)} "
                 f"L{num(cx + w - 4.4)},{num(waist)} Q{num(cx + w - 3.8)},{num(waist - 6)} "
                 f"{num(cx + w - 2.4)},{num(top + 2)} Z", fill=shade(colour, 0.84)),
-           path(f"M{num(cx - w + 1.8)},{num(waist)} L{num(cx + w - 1.8)},{num(waist)}", stroke=INK,
+           path(f"M{num(cx - w + nip)},{num(waist)} L{num(cx + w - nip)},{num(waist)}", stroke=INK,
                 stroke_width=2.0),
-           path(f"M{num(cx - w + 1.9)},{num(waist)} L{num(cx + w - 1.9)},{num(waist)}", stroke=trim,
+           path(f"M{num(cx - w + nip + 0.1)},{num(waist)} L{num(cx + w - nip - 0.1)},{num(waist)}", stroke=trim,
                 stroke_width=1.3)]
     if buttons:
         out.append(path(f"M{num(cx)},{num(top + 1)} L{num(cx)},{num(waist - 1)}", stroke=shade(colour, 0.55),
@@ -112,6 +115,20 @@ def doublet(colour, trim, cx=30, top=28.8, waist=43.6, hem=48.4, w=8.0, buttons=
         out.append(path(f"M{num(x)},{num(waist + 0.9)} L{num(x + (x - cx) * 0.25)},{num(hem - 0.2)}",
                         stroke=shade(colour, 0.55), stroke_width=0.55))
     return out
+
+
+def hand_on_pommel(x, y, size=1.0):
+    """An open hand laid on a sword's pommel at (x, y), seen from the
+    front: the back of the hand across its top, the fingers bending down
+    over the pommel's far side, the thumb along the near side."""
+    d = ("M-2.6,-2.8 Q-0.4,-3.4 1.5,-2.5 Q2.7,-1.8 2.6,0.3 Q2.5,1.5 1.5,1.4 L0.3,1.3 "
+         "Q-0.3,0.3 -0.6,-0.9 Q-1.8,-0.6 -2.8,-0.9 Z")
+    return group([path(d, fill=SKIN, stroke=INK, stroke_width=0.45, stroke_linejoin="round"),
+                  path("M0.6,-1.5 L0.9,1.1 M1.6,-1.7 L1.8,1.1", fill="none", stroke=NOSE, stroke_width=0.35,
+                       stroke_linecap="round"),
+                  path("M-0.6,-0.9 Q-0.1,0.4 -0.9,1.0", fill="none", stroke=INK, stroke_width=0.4,
+                       stroke_linecap="round")],
+                 transform=f"translate({num(x)},{num(y)}) scale({num(size)})")
 
 
 def band_collar(colour, cx=30, y=28.6):
@@ -133,22 +150,22 @@ def fante_denari(doc):
     stepping out. Auburn curls under a red cap striped yellow, blue
     doublet, green breeches, red hose."""
     p = []
-    L, R = ((27.0, 56), (24.8, 68.6), (23.8, 81.8)), ((33.2, 56), (34.2, 68.8), (34.0, 81.6))
-    p += legs(L, R, RED, thigh=6.6, calf=6.8, shoe=8.4)
-    p += breeches(GREEN, L, R, top=42.6, w=8.0, band=GOLD, t=0.72)
-    p += bent_arm([(37.4, 31.4), (42.8, 38.8), (42.8, 47.2)], BLUE, widths=[5.0, 4.2, 3.3], cuff=GOLD,
-                   hand=(42.8, 47.6))
-    p.append(group(purse(42.8, 48.8, RED), transform="translate(42.8,48.8) scale(1.35) translate(-42.8,-48.8)"))
-    p.append(fist(42.8, 48.2, 1.85, 0, side=-1))
-    p += doublet(BLUE, GOLD, waist=42.6, hem=47.4, w=7.8)
+    L, R = ((27.2, 56), (26.8, 68.6), (27.2, 81.8)), ((33.0, 56), (35.2, 68.4), (37.4, 81.6))
+    p += legs(L, R, RED, thigh=6.2, calf=8.0, shoe=8.8, garter=GOLD)
+    p += breeches(GREEN, L, R, top=42.6, w=7.4, band=GOLD, t=0.62, puff=3.0, hip=1.4, gather=2.5)
+    p += bent_arm([(37.4, 31.4), (39.4, 39.6), (40.2, 47.6)], BLUE, widths=[5.0, 4.2, 3.4], cuff=GOLD,
+                   hand=(40.2, 48.0))
+    p.append(group(purse(40.2, 49.2, RED), transform="translate(40.2,49.2) scale(1.6) translate(-40.2,-49.2)"))
+    p.append(fist(40.2, 48.6, 1.95, 0, side=-1))
+    p += doublet(BLUE, GOLD, waist=42.6, hem=47.8, w=7.8, nip=2.9, flare=0.6)
     p.append(court_neck(30.4, 24.0, 29.2, w=3.0))
     p.append(band_collar(GOLD))
-    p += bent_arm([(23.2, 30.6), (16.8, 27.4), (17.6, 21.8)], BLUE, widths=[5.0, 4.2, 3.3], cuff=GOLD,
-                   hand=(17.7, 20.6))
-    p.append(suit_sign(doc, DENARI, 17.6, 14.4, 0.68))
-    p.append(fist(17.7, 20.6, 2.1, -8, side=1))
+    p += bent_arm([(23.2, 30.6), (15.8, 25.6), (17.2, 17.4)], BLUE, widths=[5.0, 4.2, 3.3], cuff=GOLD,
+                   hand=(17.4, 16.2))
+    p.append(suit_sign(doc, DENARI, 17.6, 10.0, 0.56))
+    p.append(fist(17.4, 15.6, 2.0, -4, side=1))
     p += puffs(BLUE, GOLD, dx=7.4, tilt=0.6)
-    p += court_head(31.0, HEAD_Y - 0.6, "young", HAIR_RED, turn=-1, long_hair="curls", scale=1.2,
+    p += court_head(31.0, HEAD_Y - 0.6, "young", HAIR_RED, turn=-0.6, long_hair="curls", scale=1.2,
                     mouth="small")
     p += flat_cap(30.8, 11.4, RED, GOLD, None, stripes=GOLD, side=1)
     return [slab(DENARI, 18.4, 45.4), group(p, transform="translate(4,0)")]
@@ -161,20 +178,20 @@ def fante_coppe(doc):
     right leg and the left stepping out. Green beret with a red plume, red
     doublet, yellow breeches, blue hose."""
     p = [slab(COPPE, 9.0, 46.6)]
-    L, R = ((26.6, 56), (24.6, 68.6), (22.8, 81.8)), ((33.4, 56), (33.8, 69.0), (34.4, 81.8))
-    p += legs(L, R, BLUE, shoe=8.6)
-    p += breeches(YELLOW, L, R, w=9.2, band=RED)
-    p += doublet(RED, GOLD)
+    L, R = ((26.8, 56), (25.2, 68.6), (24.2, 81.8)), ((33.2, 56), (34.8, 68.6), (35.8, 81.8))
+    p += legs(L, R, BLUE, thigh=6.2, calf=8.0, shoe=8.8, garter=RED)
+    p += breeches(YELLOW, L, R, w=8.2, band=RED, t=0.62, puff=3.2, hip=1.6, gather=2.5)
+    p += doublet(RED, GOLD, nip=2.6)
     p.append(court_neck(30, 24.6, 29.2))
     p.append(band_collar(WHITE))
-    p += steel_sword(15.4, 44.2, 8.0, 58.6, 2.4, 5.2, 2.8, blue=True)
-    p += bent_arm([(22.6, 31.2), (16.2, 35.8), (16.0, 40.0)], RED, widths=[5.0, 4.2, 3.2], cuff=GOLD,
-                   hand=(16.0, 40.8))
-    p.append(fist(16.0, 41.6, 1.85, 20, side=1))
-    p += bent_arm([(37.4, 31.2), (45.8, 35.0), (49.6, 24.0)], RED, widths=[5.0, 4.2, 3.2], cuff=GOLD,
-                   hand=(49.8, 22.8))
-    p.append(palm_up(49.4, 22.2, 1, 1.35))
-    p.append(suit_sign(doc, COPPE, 50.6, 21.0 - 11.8 * 0.52, 0.52))
+    p += steel_sword(17.4, 43.6, 16.6, 58.6, 2.4, 5.2, 2.8, blue=True)
+    p += bent_arm([(22.6, 31.2), (16.4, 36.4), (16.0, 40.6)], RED, widths=[5.0, 4.2, 3.2], cuff=GOLD,
+                   hand=(16.2, 41.4))
+    p.append(hand_on_pommel(17.4, 43.6, 1.1))
+    p += bent_arm([(37.4, 31.2), (46.8, 30.6), (49.6, 19.0)], RED, widths=[5.4, 4.6, 3.6], cuff=GOLD,
+                   hand=(49.8, 18.2))
+    p.append(palm_up(49.4, 17.6, 1, 1.35))
+    p.append(suit_sign(doc, COPPE, 50.6, 16.4 - 11.8 * 0.52, 0.52))
     p += puffs(RED, GOLD, tilt=-0.5)
     p += court_head(30, HEAD_Y, "young", HAIR_BROWN, turn=0.3, long_hair="bob", scale=1.02,
                      brows="arch", nose="long")
@@ -211,7 +228,7 @@ def fante_bastoni(doc):
     p = [slab(BASTONI, 14.6, 44.6)]
     L, R = ((27.8, 56), (24.6, 68.2), (20.0, 81.8)), ((33.8, 56), (36.0, 69.4), (39.6, 81.2))
     p += legs(L, R, RED, toes=(-1, -1))
-    p += breeches(BLUE, L, R, w=7.6, band=YELLOW, gather=2.3)
+    p += breeches(BLUE, L, R, w=7.4, band=YELLOW, gather=2.3, puff=3.0, hip=1.4, t=0.72)
     # the far arm, behind his back: only the elbow and the hand show
     p += bent_arm([(26.4, 31.8), (22.4, 39.4), (22.6, 46)], GREEN, cuff=YELLOW, hand=(22.7, 47.4))
     p.append(fist(22.7, 47.4, 2.0, 4, side=1))
@@ -228,9 +245,9 @@ def fante_bastoni(doc):
                   stroke=shade(YELLOW, 0.72), stroke_width=0.55))
     p.append(path("M25.8,43.6 L36.8,43.6", stroke=INK, stroke_width=2.0))
     p.append(path("M25.9,43.6 L36.7,43.6", stroke=GREEN, stroke_width=1.3))
-    p += held_club(46.2, 17.4, 56.4, 8.4)
-    p += bent_arm([(37.8, 31.6), (41.4, 39.4), (44.8, 43.4)], GREEN, cuff=YELLOW, hand=(46.2, 44.0))
-    p.append(fist(46.2, 44.0, 2.5, 0, side=-1))
+    p += held_club(46.4, 16.0, 49.6, 8.8, knobs=True)
+    p += bent_arm([(37.8, 31.6), (42.0, 38.0), (45.0, 42.0)], GREEN, cuff=YELLOW, hand=(46.4, 45.0))
+    p.append(fist(46.4, 45.0, 2.5, 0, side=-1))
     p.append(ellipse(37.8, 31.6, 2.8, 2.4, fill=GREEN, stroke=INK, stroke_width=0.55))
     p.append(path("M37,29.6 Q36.7,31.6 37.1,33.6 M38.6,29.6 Q38.9,31.6 38.5,33.6", fill="none",
                   stroke=YELLOW, stroke_width=0.7))
@@ -253,18 +270,18 @@ def fante_spade(doc):
     in yellow hose."""
     p = [slab(SPADE, 17, 46.4)]
     p += court_head(30.2, HEAD_Y, "young", HAIR_BROWN, turn=-0.5, long_hair=True, **SPADE_FACE)[:1]
-    L, R = ((27.2, 56), (26.6, 69.0), (27.0, 81.8)), ((32.8, 56), (35.2, 68.8), (34.8, 81.6))
-    p += legs(L, R, YELLOW, thigh=6.0, calf=6.2, shoe=8.4)
-    p += breeches(GREEN, L, R, w=7.4, band=RED, t=0.66, gather=2.3)
-    p += steel_sword(48.1, 39.4, 46.8, FOOT, 2.5, 6.8, 3.8, blue=True)
-    p += doublet(RED, GOLD, hem=49.6)
+    L, R = ((27.2, 56), (26.4, 69.0), (26.6, 81.8)), ((32.8, 56), (37.0, 67.4), (35.4, 81.6))
+    p += legs(L, R, YELLOW, thigh=6.0, calf=7.6, shoe=8.8, garter=RED)
+    p += breeches(GREEN, L, R, w=7.2, band=RED, t=0.6, gather=2.3, puff=2.8, hip=1.2)
+    p += steel_sword(48.1, 39.4, 46.8, FOOT, 2.5, 6.8, 3.8, blue=True, curved=True)
+    p += doublet(RED, GOLD, hem=49.6, nip=2.6)
     p.append(court_neck(30, 24.6, 29.2))
     p.append(band_collar(WHITE))
     p += bent_arm([(37.4, 31.2), (45.4, 36.2), (48.2, 41.6)], RED, cuff=GOLD, hand=(48.3, 42))
     p.append(fist(48.3, 42, 1.95, 2, side=-1))
     p += leafy_branch(14.6, 33.8, 8.6, 23.0, 4, 1.5, broad=1.35)
     p += bent_arm([(22.6, 31.2), (15.6, 37.2), (14.6, 34.6)], RED, cuff=GOLD, hand=(14.4, 34))
-    p.append(fist(14.4, 34, 1.95, -20, side=1))
+    p.append(fist(14.4, 34, 2.3, -20, side=1))
     p += puffs(RED, GOLD)
     p += court_head(30.2, HEAD_Y, "young", HAIR_BROWN, turn=-0.5, long_hair=True, **SPADE_FACE)[1:]
     p += wide_hat(30.2, 10.2, YELLOW, RED, BLUE)
@@ -448,7 +465,7 @@ def re_denari(doc):
     p += court_head(30, HEAD_Y, "goatee", HAIR_BROWN, turn=0.4, scale=1.22, tache="curled", brows="heavy",
                      eyes="almond")
     p += suit_crown(30, 15.2, CROWN[DENARI], 10.4, 6, 5)
-    p.append(suit_sign(doc, DENARI, 46.8, 14.8, 0.84))
+    p.append(suit_sign(doc, DENARI, 47.6, 14.6, 0.74))
     return p
 
 
@@ -468,7 +485,8 @@ def re_coppe(doc):
               f"C44,70 41.6,50 39.8,33 Q39,28.2 33,27.8 Z")
     p.append(path(mantle, fill=RED, stroke=INK, stroke_width=0.65, stroke_linejoin="round"))
     # long folds fanning out from the shoulder into the train, lit ridges between
-    for top, hx, w in (((21.8, 37), 10.2, 3.0), ((23.6, 41), 16.8, 2.6), ((25.4, 45), 21.4, 2.0)):
+    for top, hx, w in (((21.4, 36), 7.6, 2.2), ((21.8, 37), 11.8, 3.0), ((23.0, 40), 15.6, 2.0),
+                       ((23.6, 41), 18.6, 2.6), ((25.4, 45), 22.8, 2.0)):
         p.append(path(drape(top, hx, w, y - 0.2), fill=RED_DARK))
     p.append(path(f"M20.6,36 C18.4,44 17.6,54 17.4,60 C17,68 15,76 13.8,{num(y - 1.6)} "
                   f"M23.2,40.6 C21.8,52 20,64 19.2,{num(y - 1.6)}",
@@ -494,10 +512,10 @@ def re_coppe(doc):
     p.append(path("M22.6,33.4 Q23,28.2 30.4,28.2 L35.4,28.2 Q39.4,28.6 39.6,32.6 Q33,31 22.6,33.4 Z",
                   fill=RED, stroke=INK, stroke_width=0.55))
     p += collar(33, fur=False)
-    p.append(group(court_head(33, HEAD_Y, "beard", "#b4aca0", turn=-1, beard="#e4e0d8", beard_edge=0.8,
-                                      beard_top=2.0, hair_edge=0.8, eyes="open"),
+    p.append(group(court_head(33, HEAD_Y, "beard", "#c6beb2", turn=-1, beard="#e4e0d8", beard_edge=0.8, cut="forked",
+                                      beard_top=2.0, hair_edge=0.8, eyes="open", scale=1.2),
                    transform="translate(66,0) scale(-1,1)"))
-    p += suit_crown(33, 15.8, CROWN[COPPE], 9.4, 6, 3)
+    p += suit_crown(33, 15.4, CROWN[COPPE], 8.8, 5.4, 3)
     p += bent_arm([(24.8, 31.8), (21.6, 40.6), (27.2, 38.6)], BLUE, widths=[5.2, 4.4, 3.4], cuff=GOLD,
                    hand=(28.8, 38))
     p += sceptre(30.6, 42.4, 24.0, 27.0, width=2.2)
@@ -516,24 +534,24 @@ def re_bastoni(doc):
     with his shoulder. The mantle, lined green, is swept back behind his
     right side."""
     p = [slab(BASTONI, 17.0, 43.0)]
-    p += robe(RED, 21.0, 39.6, sh=8.8, lobes=3, waist=(21.6, 38.6), swing=1.6,
-              folds=[((21.8, 40), 22.0, 1.6), ((23.6, 50), 24.4, 1.2), ((38.2, 40), 38.6, 1.6),
-                     ((36.6, 50), 36.2, 1.2)])
+    p += robe(RED, 19.6, 41.0, sh=9.2, lobes=3, waist=(21.2, 38.8), swing=1.8,
+              folds=[((21.0, 40), 20.6, 2.0), ((23.2, 50), 23.8, 1.4), ((39.0, 40), 39.8, 2.0),
+                     ((37.0, 50), 36.6, 1.4)])
     # lit ridges between the folds, falling to the hem
-    p.append(path(f"M23.0,38 C22.8,52 22.8,68 22.8,{num(FOOT - 2.6)} M37.4,38 C37.6,52 37.8,68 37.8,{num(FOOT - 2.6)}",
+    p.append(path(f"M22.2,38 C21.8,52 21.8,68 21.8,{num(FOOT - 2.6)} M38.0,38 C38.4,52 38.8,68 38.8,{num(FOOT - 2.6)}",
                   fill="none", stroke=shade(RED, 1.3), stroke_width=0.8, stroke_linecap="round"))
     p.append(front_lining(GREEN_DARK, top_w=2.8, hem_w=4.6))
     p += king_feet(30, 2.2)
     p += fitted_tunic(GREEN, GOLD, hem_w=3.9, band=GOLD, chest=5.4)
-    p += held_club(50.2, 26.0, 76.0, 8.6, sprig=0, knobs=True)
-    p += bent_arm([(37.6, 31.2), (44.6, 40.0), (48.2, 47.4)], GREEN, widths=[5.0, 4.3, 3.4], cuff=GOLD,
-                   hand=(50.2, 48.6))
-    p.append(fist(50.2, 48.6, 2.7, 0, side=-1))
+    p += held_club(50.0, 33.0, 72.0, 9.4, sprig=0, knobs=True)
+    p += bent_arm([(38.2, 31.4), (44.4, 40.4), (48.6, 49.0)], GREEN, widths=[5.4, 4.6, 3.6], cuff=GOLD,
+                   hand=(50.0, 50.0))
+    p.append(fist(50.0, 50.0, 2.6, 0, side=-1))
     p += bent_arm([(22.4, 31.4), (15.4, 37.2), (21.6, 43.4)], GREEN, widths=[5.0, 4.3, 3.4], cuff=GOLD,
                    hand=(23.0, 44.0))
     p.append(fist(23.0, 44.0, 1.9, 80, side=1))
     p.append(court_neck(30, 24.6, 29))
-    p.append(shoulders(RED, w=9.0))
+    p.append(shoulders(RED, w=9.6))
     p += collar()
     p += court_head(30, HEAD_Y, "moustache", HAIR_DARK, turn=0.4, mouth="set", tache="droopy",
                     brows="heavy", nose="long")
@@ -547,27 +565,27 @@ def re_spade(doc):
     raised open; the green mantle lined yellow hangs from broad shoulders
     and flares to the ground in deep folds."""
     p = [slab(SPADE, 12.0, 46.2)]
-    p += robe(GREEN, 12.6, 45.6, sh=10.4, lobes=5, waist=(22.4, 37.6), swing=3.0,
+    p += robe(GREEN, 12.6, 45.6, sh=11.6, lobes=5, waist=(21.6, 38.4), swing=3.0,
               folds=[((22.4, 38), 17.8, 2.4), ((23.6, 46), 20.8, 2.0), ((24.6, 54), 23.6, 1.6),
                      ((37.6, 38), 42.2, 2.4), ((36.4, 46), 39.2, 2.0), ((35.4, 54), 36.4, 1.6)])
     p.append(front_lining(YELLOW, top_w=3.4, hem_w=8.8))
     p += king_feet()
-    p += fitted_tunic(RED, GOLD, hem_w=6.6, chest=6.4)
+    p += fitted_tunic(RED, GOLD, hem_w=6.6, chest=6.4, belt=46.0)
     p.append(circle(30, 36.5, 4.8, fill=GOLD, stroke=INK, stroke_width=0.55))
     p.append(circle(30, 36.5, 3.5, fill=SKIN, stroke=GOLD_DARK, stroke_width=0.45))
     p.append(rect(28, 34.6, 1.1, 1.3, fill=INK))
     p.append(rect(31, 34.6, 1.1, 1.3, fill=INK))
     p.append(path("M30,35.6 L30,37.2", stroke=shade(SKIN, 0.7), stroke_width=0.6))
     p.append(path("M28.8,38.3 Q30,38.9 31.2,38.3", fill="none", stroke=LIPS, stroke_width=0.9))
-    p += bent_arm([(39.8, 31.6), (48.2, 41.0), (52.2, 36.4)], RED, widths=[6.0, 5.0, 3.9], cuff=GOLD,
-                   hand=(52.6, 35.2), hand_r=1.3)
-    p.append(open_palm(52.7, 33.4, 1.15))
+    p += bent_arm([(39.8, 31.6), (48.6, 38.4), (51.8, 29.2)], RED, widths=[6.0, 5.0, 3.9], cuff=GOLD,
+                   hand=(52.0, 28.0), hand_r=1.3)
+    p.append(open_palm(52.1, 26.2, 1.15))
     p.append(court_neck(30, 24.6, 29))
-    p.append(shoulders(GREEN, w=11.4))
+    p.append(shoulders(GREEN, w=12.6))
     # the sword arm comes out from under the mantle at the shoulder
     p += bent_arm([(19.8, 32.4), (12.4, 36.4), (13.2, 40.2)], RED, widths=[5.6, 4.6, 3.6], cuff=GOLD,
                    hand=(13.4, 40.8))
-    p += steel_sword(13.4, 45.2, 14.8, 16.0, 3.2, 7.6, 3.8, blue=True)
+    p += steel_sword(13.4, 45.2, 14.8, 13.0, 3.2, 7.6, 3.8, blue=True)
     p.append(fist(13.5, 42, 2.2, 3, side=1))
     p += collar()
     p += court_head(30, HEAD_Y, "beard", HAIR_DARK, cut="pointed", brows="arch", nose="long")
