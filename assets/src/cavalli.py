@@ -788,19 +788,19 @@ def finish(suit, figure, left, dx=0.0, slab=(0.0, 0.0), size=1.0):
 # Legs are ("ground", x of the toe) or ("lift", forearm/gaskin, cannon and
 # pastern directions in degrees, 0 pointing forward and 90 down).
 HORSES = {
-    DENARI: dict(coat="#a8774f", mane="#2c1e15", poll=(50.8, 38.6), head_angle=64, rise=2.8,
-                 length=0.86, depth=1.1, seat=-1.2, outline=1.0,
+    DENARI: dict(coat="#a8774f", mane="#2c1e15", poll=(50.8, 38.6), head_angle=64, rise=3.0,
+                 length=0.86, depth=1.0, seat=-1.2, outline=1.0,
                  legs={"nf": ("ground", 48.6), "ff": ("ground", 38.4),
                        "nh": ("lift", 104, 66, 100), "fh": ("ground", 21.4)},
                  tail=[(11.4, 56.2), (7.8, 57.6), (4.6, 61.6), (3.0, 67.4), (3.4, 74.6),
                        (5.6, 71.4), (7.6, 70.6), (9.0, 65.0), (12.6, 60.6)]),
     COPPE: dict(coat="#b3845c", mane="#33241b", poll=(52.0, 36.4), head_angle=66,
-                length=0.9, depth=1.04, rise=2.9, marking="blaze", contours=False,
+                length=0.9, depth=1.04, rise=3.4, marking="blaze", contours=False,
                 legs={"nf": ("lift", -3, 96, 134), "ff": ("ground", 43.0),
                       "nh": ("ground", 23.4), "fh": ("ground", 15.2)},
                 tail=[(11.2, 56.0), (7.4, 57.4), (5.4, 62.0), (4.8, 68.0), (5.6, 75.4),
                       (7.6, 72.0), (9.4, 70.8), (10.2, 64.6), (11.8, 60.2)]),
-    BASTONI: dict(coat="#7f5b40", mane="#2e2118", poll=(48.2, 36.0), head_angle=52, rise=6.4,
+    BASTONI: dict(coat="#7f5b40", mane="#2e2118", poll=(48.2, 36.0), head_angle=52, rise=7.6,
                   length=0.86, depth=1.1,
                   legs={"nf": ("lift", 8, 100, 136), "ff": ("ground", 48.4),
                         "nh": ("ground", 23.2), "fh": ("ground", 15.6)},
@@ -945,7 +945,7 @@ def cavallo_spade(doc):
     r += moor([fist(*MOOR_REINS, 1.5, 80)])
     r += moor(rider_head(*HEAD, HAIR_DARK, "beard"))
     r += turban(HEAD[0] - 0.2, HEAD[1] - 9.4, BLUE, WHITE, RED, 1.15)
-    r += scimitar(40.8, 32.6, -62, 15.0, -1)
+    r += scimitar(40.8, 32.6, -60, 15.0, -1)
     r += rider_arm([NEAR_SHOULDER, (42.0, 39.6), (41.0, 33.8)], BLUE, GOLD)
     r += moor([fist(40.8, 32.6, 1.75, -20)])
     p += mounted(h, r, LEANS[SPADE], MOOR_REINS)
