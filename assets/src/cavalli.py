@@ -885,7 +885,7 @@ def cavallo_coppe(doc):
 # Where the Bastoni rider grips his club, its size, its slope, how much
 # longer than the suit sign its stick is drawn and how much of the stick
 # shows below his fist; where his other hand holds the reins.
-CLUB = ((37.6, 48.8), 0.48, -57, 1.4, 7.0)
+CLUB = ((35.42, 47.38), 0.48, -57, 1.4, 12.4)
 BASTONI_REINS = (38.8, 53.8)
 # The knots on that club, in the cudgel's own units: (x, y, radius).
 CLUB_KNOTS = ((-5.6, -15.0, 3.0), (5.8, -17.0, 3.0), (-5.0, -1.0, 2.6), (4.4, 9.0, 2.4))
@@ -916,8 +916,8 @@ def cavallo_bastoni(doc):
     r += rider_head(*HEAD, HAIR_RED)
     r += soft_cap(HEAD[0] - 0.2, HEAD[1] - 8.0, GREEN, shade(GREEN, 0.7), RED)
     # the elbow down at his side, the forearm rising to the fist
-    r += rider_arm([NEAR_SHOULDER, (35.0, 51.6), _add(hand, (-0.5, 1.2))], BLUE, GOLD, 2.3)
-    r.append(fist(*hand, 1.75, angle))
+    r += rider_arm([NEAR_SHOULDER, (38.6, 50.2), _add(hand, (0.9, 0.9))], BLUE, GOLD, 2.3)
+    r.append(fist(*hand, 1.9, angle))
     p += mounted(h, r, LEANS[BASTONI], BASTONI_REINS)
     return finish(BASTONI, p, True, PLACES[BASTONI], SLABS[BASTONI], SIZES[BASTONI])
 
