@@ -158,7 +158,7 @@ class Horse:
     def __init__(self, coat, mane, tilt=0.0, poll=(46.9, 40.6), head_angle=58.0,
                  legs=None, tail=None, rise=0.0, length=0.9, marking=None, depth=1.0,
                  head_size=1.56, far=0.74, outline=OUTLINE, seat=SEAT_DX,
-                 contours=True):
+                 contours=True, taper=0.24):
         self.coat, self.mane = coat, mane
         self.shade = shade(coat, 0.8)
         self.far = shade(coat, far)
@@ -176,6 +176,7 @@ class Horse:
         self.outline = outline
         self.seat_dx = seat
         self.contours = contours
+        self.taper = taper
 
     # --- landmarks -------------------------------------------------------
     def t(self, p):
@@ -204,7 +205,7 @@ class Horse:
         # the face drawn longer than it was laid out and tapering to the
         # muzzle, so that the head is a long wedge rather than a box
         if u > 4.0:
-            taper = 1.0 - 0.24 * min(1.0, (u - 4.0) / 8.0)
+            taper = 1.0 - self.taper * min(1.0, (u - 4.0) / 8.0)
             v = 1.0 + (v - 1.0) * taper
             u = 4.0 + (u - 4.0) * 1.3
         a = math.radians(self.head_angle)
@@ -807,7 +808,7 @@ HORSES = {
                   tail=[(11.4, 56.2), (6.8, 57.4), (3.0, 62.4), (1.4, 69.0), (2.0, 76.4),
                         (3.4, 80.0), (5.6, 77.0), (7.6, 73.6), (9.0, 66.4), (12.4, 60.6)]),
     SPADE: dict(coat="#bbad98", mane="#3e3530", poll=(49.4, 37.4), head_angle=72, rise=6.6,
-                length=0.84, depth=1.1, marking="star", head_size=1.82, far=0.66, outline=1.0,
+                length=0.84, depth=1.1, marking="star", head_size=1.82, far=0.66, outline=1.0, taper=0.36,
                 legs={"nf": ("lift", 22, 92, 124), "ff": ("ground", 46.0),
                       "nh": ("ground", 15.4), "fh": ("ground", 21.4)},
                 tail=[(11.4, 56.2), (9.8, 51.6), (6.6, 49.8), (3.6, 52.4), (2.4, 58.6),
