@@ -15,7 +15,7 @@ from sign_shapes import SIGN_GREEN, SIGN_RED, longer
 
 OUTLINE = 0.65          # the one dark line round every part
 LEG_OUTLINE = 0.85     # a little heavier on the legs, so that they hold at 1x
-HOOF = "#3a302a"
+HOOF = "#62524a"
 HOOF_H = 2.6          # a hoof's height from the coronet to the ground
 BLADE, BLADE_RIDGE = "#bccde2", "#46699c"     # bright steel, clear of a blue turban
 GROUND_NEAR, GROUND_FAR = 88.6, 86.4    # where the near and far hooves stand
@@ -804,7 +804,7 @@ HORSES = {
     BASTONI: dict(coat="#7f5b40", mane="#2e2118", poll=(48.2, 36.0), head_angle=52, rise=7.6,
                   length=0.86, depth=1.1,
                   legs={"nf": ("lift", 8, 100, 136), "ff": ("ground", 48.4),
-                        "nh": ("ground", 23.2), "fh": ("ground", 15.6)},
+                        "nh": ("ground", 23.2), "fh": ("ground", 14.2)},
                   tail=[(11.4, 56.2), (6.8, 57.4), (3.0, 62.4), (1.4, 69.0), (2.0, 76.4),
                         (3.4, 80.0), (5.6, 77.0), (7.6, 73.6), (9.0, 66.4), (12.4, 60.6)]),
     SPADE: dict(coat="#bbad98", mane="#3e3530", poll=(49.4, 37.4), head_angle=72, rise=6.6,
