@@ -158,7 +158,7 @@ class Horse:
     def __init__(self, coat, mane, tilt=0.0, poll=(46.9, 40.6), head_angle=58.0,
                  legs=None, tail=None, rise=0.0, length=0.9, marking=None, depth=1.0,
                  head_size=1.56, far=0.74, outline=OUTLINE, seat=SEAT_DX,
-                 contours=True, taper=0.24):
+                 contours=True, taper=0.24, cloth_low=65.0):
         self.coat, self.mane = coat, mane
         self.shade = shade(coat, 0.8)
         self.far = shade(coat, far)
@@ -177,6 +177,7 @@ class Horse:
         self.seat_dx = seat
         self.contours = contours
         self.taper = taper
+        self.cloth_low = cloth_low
 
     # --- landmarks -------------------------------------------------------
     def t(self, p):
@@ -452,9 +453,11 @@ class Horse:
         out += self.draw_mane()
         # saddle cloth with a fringe, and the saddle
         cl = [self.t((x + self.seat_dx, y))
-              for x, y in ((21.8, 55.0), (36.4, 55.4), (37.4, 65.0), (21.4, 65.2))]
+              for x, y in ((21.8, 55.0), (36.4, 55.4), (37.4, self.cloth_low),
+                           (21.4, self.cloth_low + 0.2))]
         # the lower edge cut in scallops, each tipped with a tassel
-        hem = [self.t((37.4 + self.seat_dx - 16.0 * k / 8, 65.0 + 0.2 * k / 8 + (1.3 if k % 2 else 0.0)))
+        hem = [self.t((37.4 + self.seat_dx - 16.0 * k / 8,
+                       self.cloth_low + 0.2 * k / 8 + (1.3 if k % 2 else 0.0)))
                for k in range(9)]
         out.append(shape(cl[:2] + hem, cloth, sharp=(0, 1, 2, 10), width=0.5))
         out.append(path(line_d([_add(cl[3], (0.3, -1.1)), _add(cl[2], (-0.3, -1.1))]),
@@ -808,7 +811,7 @@ HORSES = {
                   tail=[(11.4, 56.2), (6.8, 57.4), (3.0, 62.4), (1.4, 69.0), (2.0, 76.4),
                         (3.4, 80.0), (5.6, 77.0), (7.6, 73.6), (9.0, 66.4), (12.4, 60.6)]),
     SPADE: dict(coat="#bbad98", mane="#3e3530", poll=(49.4, 37.4), head_angle=72, rise=6.6,
-                length=0.84, depth=1.1, marking="star", head_size=1.82, far=0.66, outline=1.0, taper=0.36,
+                length=0.84, depth=1.1, marking="star", head_size=1.82, far=0.66, outline=1.0, taper=0.36, cloth_low=67.6,
                 legs={"nf": ("lift", 22, 92, 124), "ff": ("ground", 46.0),
                       "nh": ("ground", 15.4), "fh": ("ground", 21.4)},
                 tail=[(11.4, 56.2), (9.8, 51.6), (6.6, 49.8), (3.6, 52.4), (2.4, 58.6),
@@ -934,7 +937,7 @@ def cavallo_spade(doc):
     into the charge and raises the scimitar before him, the reins gathered
     in his other fist before his belt."""
     h = Horse(**HORSES[SPADE])
-    p = h.draw(RED, GOLD, RED, doc)
+    p = h.draw(RED, BLUE, GOLD, doc)
     r = seated_rider(doc, dict(hose=GREEN, boot=YELLOW, rein_sleeve=BLUE, cuff=GOLD,
                                body=RED, skirt=RED, trim=GOLD, robe=True), moor, MOOR_REINS,
                      knee=(6.0, 9.6), ankle=(6.8, 16.8))
