@@ -15,7 +15,7 @@ from sign_shapes import SIGN_GREEN, SIGN_RED, longer
 
 OUTLINE = 0.65          # the one dark line round every part
 LEG_OUTLINE = 0.85     # a little heavier on the legs, so that they hold at 1x
-HOOF = "#3a302a"
+HOOF = "#62524a"
 HOOF_H = 2.6          # a hoof's height from the coronet to the ground
 BLADE, BLADE_RIDGE = "#bccde2", "#46699c"     # bright steel, clear of a blue turban
 GROUND_NEAR, GROUND_FAR = 88.6, 86.4    # where the near and far hooves stand
@@ -157,8 +157,8 @@ class Horse:
 
     def __init__(self, coat, mane, tilt=0.0, poll=(46.9, 40.6), head_angle=58.0,
                  legs=None, tail=None, rise=0.0, length=0.9, marking=None, depth=1.0,
-                 head_size=1.56, far=0.6, outline=OUTLINE, seat=SEAT_DX,
-                 contours=True):
+                 head_size=1.56, far=0.74, outline=OUTLINE, seat=SEAT_DX,
+                 contours=True, taper=0.24, cloth_low=65.0):
         self.coat, self.mane = coat, mane
         self.shade = shade(coat, 0.8)
         self.far = shade(coat, far)
@@ -176,6 +176,8 @@ class Horse:
         self.outline = outline
         self.seat_dx = seat
         self.contours = contours
+        self.taper = taper
+        self.cloth_low = cloth_low
 
     # --- landmarks -------------------------------------------------------
     def t(self, p):
@@ -204,7 +206,7 @@ class Horse:
         # the face drawn longer than it was laid out and tapering to the
         # muzzle, so that the head is a long wedge rather than a box
         if u > 4.0:
-            taper = 1.0 - 0.24 * min(1.0, (u - 4.0) / 8.0)
+            taper = 1.0 - self.taper * min(1.0, (u - 4.0) / 8.0)
             v = 1.0 + (v - 1.0) * taper
             u = 4.0 + (u - 4.0) * 1.3
         a = math.radians(self.head_angle)
@@ -451,9 +453,11 @@ class Horse:
         out += self.draw_mane()
         # saddle cloth with a fringe, and the saddle
         cl = [self.t((x + self.seat_dx, y))
-              for x, y in ((24.6, 55.2), (36.4, 55.4), (37.4, 64.4), (24.2, 64.6))]
+              for x, y in ((21.8, 55.0), (36.4, 55.4), (37.4, self.cloth_low),
+                           (21.4, self.cloth_low + 0.2))]
         # the lower edge cut in scallops, each tipped with a tassel
-        hem = [self.t((37.4 + self.seat_dx - 13.2 * k / 8, 64.4 + 0.2 * k / 8 + (1.3 if k % 2 else 0.0)))
+        hem = [self.t((37.4 + self.seat_dx - 16.0 * k / 8,
+                       self.cloth_low + 0.2 * k / 8 + (1.3 if k % 2 else 0.0)))
                for k in range(9)]
         out.append(shape(cl[:2] + hem, cloth, sharp=(0, 1, 2, 10), width=0.5))
         out.append(path(line_d([_add(cl[3], (0.3, -1.1)), _add(cl[2], (-0.3, -1.1))]),
@@ -462,9 +466,11 @@ class Horse:
             out.append(circle(q[0], q[1] + 0.3, 0.5, fill=cloth_trim, stroke=INK,
                               stroke_width=0.3))
         seat = [self.t((x + self.seat_dx, y))
-                for x, y in ((25, 54.2), (27.6, 56.4), (34, 56.4), (36.6, 53.4),
-                             (37.6, 52.4), (36, 55.6), (26.8, 57.6), (24.4, 55.4))]
-        out.append(shape(seat, BROWN, width=0.5))
+                for x, y in ((22.2, 51.8), (23.4, 50.0), (24.8, 50.8), (26.0, 55.0),
+                             (33.6, 56.0), (36.4, 53.0), (37.8, 51.8), (38.0, 53.8),
+                             (36.4, 57.6), (26.4, 58.8), (23.2, 57.4), (22.0, 54.6))]
+        # the saddle's high cantle behind the rider and its pommel before him
+        out.append(shape(seat, BROWN, sharp=(1, 6), width=0.55))
         return out
 
 
@@ -638,7 +644,7 @@ def scimitar(x, y, angle, length=22.0, bend=1):
     on the outer side widening towards the point."""
     ux, uy = math.cos(math.radians(angle)), math.sin(math.radians(angle))
     px, py = -uy * bend, ux * bend
-    k = 0.32 * length
+    k = 0.5 * length
 
     def at(s, off=0.0):
         tx, ty = ux * length + px * 2 * k * s, uy * length + py * 2 * k * s
@@ -648,7 +654,7 @@ def scimitar(x, y, angle, length=22.0, bend=1):
                 y + uy * s * length + py * k * s * s + ny * off)
     start = 0.14
     ts = [start + (1 - start) * i / 8 for i in range(8)]
-    widths = [1.8, 2.0, 2.2, 2.5, 2.8, 3.1, 3.2, 2.9]
+    widths = [1.0, 1.3, 1.7, 2.1, 2.6, 3.0, 3.2, 2.9]
     back = [at(t, 1.0) for t in ts]
     edge = [at(t, -w) for t, w in zip(ts, widths)]
     tip = at(1.04, 0.3)
@@ -690,9 +696,12 @@ def moor(parts):
     return [p.replace(SKIN_SHADE, "#6a3a22").replace(SKIN, "#9a5b36") for p in parts]
 
 
-def rider_head(cx, cy, hair, kind="young", turn=0.5):
-    return [neck(cx - 0.2, cy + 2.6, cy + 6.2, 2.4)] + court_head(cx, cy, kind, hair, turn,
-                                                                   scale=0.78)
+def rider_head(cx, cy, hair, kind="young"):
+    """The rider's head turned three-quarters towards the horse's head: the
+    head turned to the left, mirrored about its middle."""
+    head = court_head(cx, cy, kind, hair, -1.0, scale=0.78)
+    flip = f"translate({num(cx)},0) scale(-1,1) translate({num(-cx)},0)"
+    return [neck(cx - 0.2, cy + 2.6, cy + 6.2, 2.4), group(head, transform=flip)]
 
 
 # Where the rider sits: the waist over the saddle, the head above it.
@@ -783,26 +792,26 @@ def finish(suit, figure, left, dx=0.0, slab=(0.0, 0.0), size=1.0):
 # Legs are ("ground", x of the toe) or ("lift", forearm/gaskin, cannon and
 # pastern directions in degrees, 0 pointing forward and 90 down).
 HORSES = {
-    DENARI: dict(coat="#a8774f", mane="#2c1e15", poll=(50.8, 38.6), head_angle=64, rise=2.8,
-                 length=0.86, depth=1.1, seat=-1.2, outline=1.0,
+    DENARI: dict(coat="#a8774f", mane="#2c1e15", poll=(50.8, 38.6), head_angle=64, rise=3.0,
+                 length=0.86, depth=1.0, seat=-1.2, outline=1.0,
                  legs={"nf": ("ground", 48.6), "ff": ("ground", 38.4),
                        "nh": ("lift", 104, 66, 100), "fh": ("ground", 21.4)},
                  tail=[(11.4, 56.2), (7.8, 57.6), (4.6, 61.6), (3.0, 67.4), (3.4, 74.6),
                        (5.6, 71.4), (7.6, 70.6), (9.0, 65.0), (12.6, 60.6)]),
-    COPPE: dict(coat="#b3845c", mane="#33241b", poll=(52.0, 36.4), head_angle=66,
-                length=0.9, depth=1.04, rise=2.9, marking="blaze", contours=False,
-                legs={"nf": ("lift", -3, 96, 134), "ff": ("ground", 43.0),
+    COPPE: dict(coat="#b3845c", mane="#33241b", poll=(51.2, 36.6), head_angle=66,
+                length=0.86, depth=1.04, rise=3.4, marking="blaze", contours=False, head_size=1.64,
+                legs={"nf": ("lift", 20, 102, 132), "ff": ("ground", 43.0),
                       "nh": ("ground", 23.4), "fh": ("ground", 15.2)},
                 tail=[(11.2, 56.0), (7.4, 57.4), (5.4, 62.0), (4.8, 68.0), (5.6, 75.4),
                       (7.6, 72.0), (9.4, 70.8), (10.2, 64.6), (11.8, 60.2)]),
-    BASTONI: dict(coat="#7f5b40", mane="#2e2118", poll=(48.2, 36.0), head_angle=52, rise=6.4,
+    BASTONI: dict(coat="#7f5b40", mane="#2e2118", poll=(48.2, 36.0), head_angle=52, rise=7.6,
                   length=0.86, depth=1.1,
                   legs={"nf": ("lift", 8, 100, 136), "ff": ("ground", 48.4),
-                        "nh": ("ground", 23.2), "fh": ("ground", 15.6)},
+                        "nh": ("ground", 23.2), "fh": ("ground", 14.2)},
                   tail=[(11.4, 56.2), (6.8, 57.4), (3.0, 62.4), (1.4, 69.0), (2.0, 76.4),
                         (3.4, 80.0), (5.6, 77.0), (7.6, 73.6), (9.0, 66.4), (12.4, 60.6)]),
     SPADE: dict(coat="#bbad98", mane="#3e3530", poll=(49.4, 37.4), head_angle=72, rise=6.6,
-                length=0.84, depth=1.1, marking="star", head_size=1.82, far=0.5, outline=1.0,
+                length=0.84, depth=1.1, marking="star", head_size=1.82, far=0.66, outline=1.0, taper=0.36, cloth_low=67.6,
                 legs={"nf": ("lift", 22, 92, 124), "ff": ("ground", 46.0),
                       "nh": ("ground", 15.4), "fh": ("ground", 21.4)},
                 tail=[(11.4, 56.2), (9.8, 51.6), (6.6, 49.8), (3.6, 52.4), (2.4, 58.6),
@@ -833,7 +842,7 @@ def cavallo_denari(doc):
     # into the horse rather than on it
     r = seated_rider(doc, dict(hose=RED, boot=YELLOW, rein_sleeve=RED, cuff=GOLD,
                                body=GREEN, skirt=GREEN, trim=GOLD), rein_hand=DENARI_REINS,
-                     knee=(7.0, 9.2), ankle=(4.2, 16.6), narrow=0.88)
+                     knee=(5.6, 9.6), ankle=(5.8, 16.8), narrow=0.88)
     # a red sash across the doublet from the far shoulder to the near hip
     x, y = WAIST
     r.append(limb([(x - 3.8, y - 11.4), (x + 0.2, y - 6.4), (x + 3.0, y - 2.0)], 1.0, RED,
@@ -863,7 +872,7 @@ def cavallo_coppe(doc):
     # foreleg
     r = seated_rider(doc, dict(hose=GREEN, boot=RED, rein_sleeve=GREEN, cuff=RED,
                                body=YELLOW, skirt=YELLOW, trim=RED, puff=GREEN),
-                     rein_hand=COPPE_REINS, knee=(5.2, 9.4), ankle=(2.6, 16.6), narrow=0.84)
+                     rein_hand=COPPE_REINS, knee=(5.0, 9.6), ankle=(4.6, 16.8), narrow=0.84)
     # the head and cap drawn a little smaller, about the chin
     r.append(group(rider_head(*HEAD, HAIR_DARK) +
                    soft_cap(HEAD[0] - 0.2, HEAD[1] - 7.8, RED, shade(RED, 0.7), GREEN),
@@ -880,7 +889,7 @@ def cavallo_coppe(doc):
 # Where the Bastoni rider grips his club, its size, its slope, how much
 # longer than the suit sign its stick is drawn and how much of the stick
 # shows below his fist; where his other hand holds the reins.
-CLUB = ((37.6, 48.8), 0.48, -57, 1.4, 7.0)
+CLUB = ((35.42, 47.38), 0.48, -57, 1.4, 12.4)
 BASTONI_REINS = (38.8, 53.8)
 # The knots on that club, in the cudgel's own units: (x, y, radius).
 CLUB_KNOTS = ((-5.6, -15.0, 3.0), (5.8, -17.0, 3.0), (-5.0, -1.0, 2.6), (4.4, 9.0, 2.4))
@@ -900,7 +909,8 @@ def cavallo_bastoni(doc):
     centre = (hand[0] + reach * math.sin(a), hand[1] - reach * math.cos(a))
     r = seated_rider(doc, dict(hose=RED, boot=GREEN, rein_sleeve=BLUE, cuff=GOLD,
                                body=YELLOW, skirt=YELLOW, trim=GREEN, puff=BLUE),
-                     rein_hand=BASTONI_REINS, narrow=0.86)
+                     rein_hand=BASTONI_REINS, knee=(6.0, 9.6), ankle=(4.8, 16.8),
+                     narrow=0.86)
     # the club, its leaves turned to hang below it, lies across the chest
     # and against the far shoulder, behind the head
     # knots big enough to hold at 1x swell out of its edges under the outline
@@ -908,10 +918,10 @@ def cavallo_bastoni(doc):
                     stroke_width=1.6) for x, y, rad in CLUB_KNOTS]
     r.append(group(knots + [baton(doc, k=k)], transform=tr(*centre, (-size * 0.8, size), angle)))
     r += rider_head(*HEAD, HAIR_RED)
-    r += soft_cap(HEAD[0] - 0.2, HEAD[1] - 8.0, GREEN, shade(GREEN, 0.7))
+    r += soft_cap(HEAD[0] - 0.2, HEAD[1] - 8.0, GREEN, shade(GREEN, 0.7), RED)
     # the elbow down at his side, the forearm rising to the fist
-    r += rider_arm([NEAR_SHOULDER, (35.0, 51.6), _add(hand, (-0.5, 1.2))], BLUE, GOLD, 2.3)
-    r.append(fist(*hand, 1.75, angle))
+    r += rider_arm([NEAR_SHOULDER, (38.6, 50.2), _add(hand, (0.9, 0.9))], BLUE, GOLD, 2.3)
+    r.append(fist(*hand, 1.9, angle))
     p += mounted(h, r, LEANS[BASTONI], BASTONI_REINS)
     return finish(BASTONI, p, True, PLACES[BASTONI], SLABS[BASTONI], SIZES[BASTONI])
 
@@ -927,10 +937,10 @@ def cavallo_spade(doc):
     into the charge and raises the scimitar before him, the reins gathered
     in his other fist before his belt."""
     h = Horse(**HORSES[SPADE])
-    p = h.draw(RED, GOLD, RED, doc)
+    p = h.draw(RED, BLUE, GOLD, doc)
     r = seated_rider(doc, dict(hose=GREEN, boot=YELLOW, rein_sleeve=BLUE, cuff=GOLD,
                                body=RED, skirt=RED, trim=GOLD, robe=True), moor, MOOR_REINS,
-                     knee=(8.4, 9.4), ankle=(4.4, 16.4))
+                     knee=(6.0, 9.6), ankle=(6.8, 16.8))
     r += bolero(BLUE, GOLD)
     x, y = WAIST
     r += rider_arm([(x + 1.4, y - 7.6), (x + 3.2, y - 5.0), (MOOR_REINS[0] - 1.0,
@@ -939,7 +949,7 @@ def cavallo_spade(doc):
     r += moor([fist(*MOOR_REINS, 1.5, 80)])
     r += moor(rider_head(*HEAD, HAIR_DARK, "beard"))
     r += turban(HEAD[0] - 0.2, HEAD[1] - 9.4, BLUE, WHITE, RED, 1.15)
-    r += scimitar(40.8, 32.6, -72, 15.0, -1)
+    r += scimitar(40.8, 32.6, -60, 15.0, -1)
     r += rider_arm([NEAR_SHOULDER, (42.0, 39.6), (41.0, 33.8)], BLUE, GOLD)
     r += moor([fist(40.8, 32.6, 1.75, -20)])
     p += mounted(h, r, LEANS[SPADE], MOOR_REINS)
