@@ -23,6 +23,8 @@ constexpr int kPaper = 215;
 // candidate for the signs' size is at least this share of the largest shape.
 constexpr double kSameSize = 1.3;
 constexpr double kCandidateShare = 0.2;
+// A sign drawn longer than the others by this much is a larger one.
+constexpr double kLonger = 1.2;
 
 // A pixel is saturated colour when its HSV saturation and value reach these.
 constexpr double kSaturation = 0.4;
@@ -201,7 +203,9 @@ std::vector<Shape> shapes(const QImage& face, int scale) {
 // sign is one sign too many. With `oneLarger` (a layout
 // with one sign apart that may be drawn larger: the centre coin of the 5 of
 // Denari, the lying club or sword of the 7s) the largest shape counts as well
-// when it is larger than the others. No shape at all may touch the edge.
+// when it is larger than the others: of a larger area, or of the same drawing
+// made longer (a lying sword longer than the upright ones has little more
+// ink). No shape at all may touch the edge.
 QStringList signFaults(const QImage& face1x, int rank, bool oneLarger) {
   const std::vector<Shape> all = shapes(face1x, 1);  // largest first
   if (all.empty()) return {QStringLiteral("no ink at all")};
@@ -212,12 +216,17 @@ QStringList signFaults(const QImage& face1x, int rank, bool oneLarger) {
     return near(a.size, b.size, 0) && ((near(aw, bw, 1) && near(ah, bh, 1)) || (near(aw, bh, 1) && near(ah, bw, 1)));
   };
   int sign = 0, most = 0;
+  const Shape* one = &all.front();  // a shape of the signs' size
   for (const Shape& s : all) {
     if (s.size < kCandidateShare * all.front().size) break;
     const auto n = std::count_if(all.begin(), all.end(), [&](const Shape& t) { return alike(s, t); });
-    if (n > most) most = int(n), sign = s.size;
+    if (n > most) most = int(n), sign = s.size, one = &s;
   }
-  const bool bigOne = oneLarger && all.front().size > sign * kSameSize;
+  const auto length = [](const Shape& s) { return std::max(s.box.width(), s.box.height()); };
+  const Shape& largest = all.front();
+  const bool bigOne =
+      oneLarger && !alike(largest, *one) &&
+      (largest.size > sign * kSameSize || (largest.size >= sign && length(largest) > length(*one) * kLonger));
   const int counted = most + (bigOne ? 1 : 0);
   if (counted != rank) {
     QStringList sizes;

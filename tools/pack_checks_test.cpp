@@ -129,6 +129,27 @@ INSTANTIATE_TEST_SUITE_P(
         SignCase{"ValuesInTheCorners", {{31, 30, 9}, {31, 70, 9}, {8, 8, 4}, {54, 92, 4}}, 2, false, nullptr}),
     [](const testing::TestParamInfo<SignCase>& c) { return std::string(c.param.name); });
 
+// The 7s of clubs and swords: three upright signs, one lying across, three
+// more. The lying one may be drawn longer with hardly more ink (here 1.4x as
+// long, 1.03x the ink with its outline), and still counts as the larger one.
+TEST(Signs, ALyingSignDrawnLongerCountsAsTheLargerOne) {
+  const auto sevenOf = [](double lyingLength, double lyingWidth) {
+    QImage face = blankFace();
+    for (double x : {16.0, 31.0, 46.0}) {
+      draw(face, box(x - 3, 14, 6, 26), QColor("#1f5fb4"));
+      draw(face, box(x - 3, 62, 6, 26), QColor("#1f5fb4"));
+    }
+    draw(face, box(31 - lyingLength / 2, 48, lyingLength, lyingWidth), QColor("#1f5fb4"));
+    return face;
+  };
+  expectFaults(signFaults(sevenOf(26, 6), 7, true), nullptr);  // all alike
+  expectFaults(signFaults(sevenOf(38, 4), 7, true), nullptr);
+  // Where no sign may be larger, it is a shape of another kind.
+  expectFaults(signFaults(sevenOf(38, 4), 7, false), "counted 6 sign");
+  // Shorter than the others is no larger one.
+  expectFaults(signFaults(sevenOf(12, 6), 7, true), "counted 6 sign");
+}
+
 struct SlabCase {
   const char* name;
   Suit suit;
