@@ -150,22 +150,22 @@ def fante_denari(doc):
     stepping out. Auburn curls under a red cap striped yellow, blue
     doublet, green breeches, red hose."""
     p = []
-    L, R = ((27.2, 56), (26.8, 68.6), (27.2, 81.8)), ((33.0, 56), (35.2, 68.4), (37.4, 81.6))
-    p += legs(L, R, RED, thigh=6.2, calf=8.0, shoe=8.8, garter=GOLD)
-    p += breeches(GREEN, L, R, top=42.6, w=7.4, band=GOLD, t=0.62, puff=3.0, hip=1.4, gather=2.5)
-    p += bent_arm([(37.4, 31.4), (39.4, 39.6), (40.2, 47.6)], BLUE, widths=[5.0, 4.2, 3.4], cuff=GOLD,
-                   hand=(40.2, 48.0))
-    p.append(group(purse(40.2, 49.2, RED), transform="translate(40.2,49.2) scale(1.6) translate(-40.2,-49.2)"))
-    p.append(fist(40.2, 48.6, 1.95, 0, side=-1))
-    p += doublet(BLUE, GOLD, waist=42.6, hem=47.8, w=7.8, nip=2.9, flare=0.6)
+    L, R = ((27.0, 56), (24.8, 68.6), (23.8, 81.8)), ((33.2, 56), (33.6, 68.8), (32.4, 81.6))
+    p += legs(L, R, RED, thigh=6.6, calf=6.8, shoe=8.4)
+    p += breeches(GREEN, L, R, top=42.6, w=8.0, band=GOLD, t=0.72)
+    p += bent_arm([(37.4, 31.4), (42.8, 38.8), (42.8, 47.2)], BLUE, widths=[5.0, 4.2, 3.3], cuff=GOLD,
+                   hand=(42.8, 47.6))
+    p.append(group(purse(42.8, 48.8, RED), transform="translate(42.8,48.8) scale(1.35) translate(-42.8,-48.8)"))
+    p.append(fist(42.8, 48.2, 1.85, 0, side=-1))
+    p += doublet(BLUE, GOLD, waist=42.6, hem=47.4, w=7.8)
     p.append(court_neck(30.4, 24.0, 29.2, w=3.0))
     p.append(band_collar(GOLD))
-    p += bent_arm([(23.2, 30.6), (15.8, 25.6), (17.2, 17.4)], BLUE, widths=[5.0, 4.2, 3.3], cuff=GOLD,
-                   hand=(17.4, 16.2))
-    p.append(suit_sign(doc, DENARI, 17.6, 10.0, 0.56))
-    p.append(fist(17.4, 15.6, 2.0, -4, side=1))
+    p += bent_arm([(23.2, 30.6), (16.6, 26.6), (17.4, 20.2)], BLUE, widths=[5.0, 4.2, 3.3], cuff=GOLD,
+                   hand=(17.5, 19.0))
+    p.append(suit_sign(doc, DENARI, 17.4, 12.8, 0.68))
+    p.append(fist(17.5, 19.0, 2.1, -8, side=1))
     p += puffs(BLUE, GOLD, dx=7.4, tilt=0.6)
-    p += court_head(31.0, HEAD_Y - 0.6, "young", HAIR_RED, turn=-0.6, long_hair="curls", scale=1.2,
+    p += court_head(31.0, HEAD_Y - 0.6, "young", HAIR_RED, turn=-1, long_hair="curls", scale=1.2,
                     mouth="small")
     p += flat_cap(30.8, 11.4, RED, GOLD, None, stripes=GOLD, side=1)
     return [slab(DENARI, 18.4, 45.4), group(p, transform="translate(4,0)")]

@@ -28,7 +28,7 @@ CUP_GRID = {
     4: ([(16.5, 16), (45.5, 16), (16.5, 61), (45.5, 61)], 23, 15),
     5: ([(18, 15), (44, 15), (31, 41), (18, 67), (44, 67)], 18, 14),
     6: ([(18, 15), (44, 15), (18, 41), (44, 41), (18, 67), (44, 67)], 18, 14),
-    7: ([(19, 14), (43, 14), (31, 33), (19, 52), (43, 52), (19, 71), (43, 71)], 15, 12),
+    7: ([(19, 14), (43, 14), (31, 33), (19, 52), (43, 52), (19, 71), (43, 71)], 16, 12),
 }
 
 # Swords: (x, y, length, girth, angle, mirrored); the sign's point is
@@ -42,8 +42,8 @@ SMALL_CLUB_PIPS = {
     4: [(17, 30.5, 0, True), (45, 30.5, 0, False), (17, 69.5, 180, False), (45, 69.5, 180, True)],
     # the corner clubs of the 5 head inward, one more lies across, its
     # leaves rising into the room between the upper heads
-    5: [(17, 26.5, 180, False), (45, 26.5, 180, True), (31, 50, 90, True),
-        (17, 73.5, 0, True), (45, 73.5, 0, False)],
+    5: [(17, 26, 180, False), (45, 26, 180, True), (31, 50, 90, True),
+        (17, 74, 0, True), (45, 74, 0, False)],
     6: [(13, 30.5, 0, True), (31, 30.5, 0, False), (49, 30.5, 0, False),
         (13, 69.5, 180, False), (31, 69.5, 180, True), (49, 69.5, 180, True)],
     7: [(13, 26.5, 0, True), (31, 26.5, 0, False), (49, 26.5, 0, False),
@@ -51,9 +51,9 @@ SMALL_CLUB_PIPS = {
         (13, 73.5, 180, False), (31, 73.5, 180, True), (49, 73.5, 180, True)],
 }
 # Their shape by rank: length, head's and grip's half-widths in pixels,
-# and the leaves' size: slim clubs, about three and a half heads long.
-SMALL_CLUB_SIZE = {4: (31, 5.4, 2.3, 1.3), 5: (27, 4.6, 2.0, 1.15), 6: (31, 4.5, 1.9, 1.05),
-                   7: (23, 3.8, 1.7, 0.95)}
+# and the leaves' size.
+SMALL_CLUB_SIZE = {4: (31, 6.0, 1.9, 1.45), 5: (24, 5.0, 1.7, 1.15), 6: (31, 4.5, 1.6, 0.85),
+                   7: (23, 4.5, 1.6, 0.8)}
 
 
 # The long clubs of the 2, mirrored about the card's middle: a big lumpy
@@ -69,25 +69,29 @@ LONG_CLUB_PIPS = ((18, 50, 0, True), (44, 50, 0, False))
 
 
 def small_club(rank, lying=False):
-    """A small club of the `rank`: a round head with a low knob on top,
-    narrowing in a clean taper to the sawn end, knots bulging out of both
-    edges at even steps, and a leafy branch on the outer side below the
-    head, its leaves rising beside the stick."""
+    """A small club of the `rank`: a round head with a knob either side,
+    narrowing steadily to the sawn end, knots bulging out of both edges,
+    a leafy branch on the outer side and a bare stub on the inner one."""
     length, head, grip, leaf = SMALL_CLUB_SIZE[rank]
     if lying:
         length += 2
-    # the leafy branch a little below the head, clear of it
-    at = 0.44
-    # three knots down the inner edge of the longer clubs, two on the
-    # shorter ones, and two down the outer edge below the branch
-    inner = (0.38, 0.6, 0.82) if length >= 29 else (0.42, 0.72)
-    knot = 0.29 * head
-    knots = tuple((round(length * u), -1, knot) for u in inner)
-    knots += tuple((round(length * u), 1, knot) for u in (0.66, 0.88))
-    knobs = ((-4, head * 0.26),)
-    branches = ((round(length * at), 1, 2.2, 2),)
-    return Club(length, head, head * 0.6, grip, knots, knobs, branches, leaf=leaf, rise=1.1,
-                steady=1.8, fan=34)
+    # the clubs three abreast carry their branch lower down the thinner
+    # stick, shorter and with a narrower spray, clear of the head
+    abreast = rank >= 6 and not lying
+    at = 0.62 if abreast else 0.42
+    # the lying clubs' leaves rise into a gap between the clubs above
+    if lying:
+        at = 0.5 if rank == 5 else 0.9
+    reach, fan = (2.0, 62) if abreast else (2.4, 40)
+    knots = ((round(length * (0.28 if abreast else 0.36)), -1, 1.4),
+             (round(length * (0.7 if abreast else 0.62)), -1, 1.3),
+             (round(length * (0.32 if abreast else 0.6)), 1, 1.4),
+             (round(length * 0.86), 1, 1.2))
+    knobs = ((-66, head * 0.34), (-8, head * 0.24), (64, head * 0.3))
+    branches = ((round(length * at), 1, reach, 2),
+                (round(length * (0.88 if abreast else 0.8)), -1, 2.0, 0))
+    return Club(length, head, head * 0.6, grip, knots, knobs, branches, leaf=leaf, rise=1.15,
+                steady=2.1, fan=fan)
 
 
 # Upright and lying swords are placed so that the long edges of their blades

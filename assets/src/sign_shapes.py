@@ -20,12 +20,12 @@ CHEEK = "#f49a6a"
 
 def coin(doc, ornate=False, small=False, rays=12, even=False, line=None):
     """A coin 20 units across (radius 10): a yellow sunburst of red and
-    ochre rays in a black ring. The pip cards draw it as a golden sun in
-    a black ring `line` units wide: a red ring and dot with eight short
-    red rays when `small` (14-18 pixels), or when `ornate` a sunburst of
-    `rays` long fine red rays between as many short ones about a broad
-    yellow heart, left for the sun's face (drawn by the layout, see
-    sun_face) or with `even` holding a red dot."""
+    ochre rays in a black ring. The pip cards draw it as a golden sun: a
+    red eight-pointed star about a yellow heart when `small` (14-18
+    pixels), or when `ornate`, in a black ring `line` units wide, a
+    sunburst of `rays` long fine red rays between as many short ones
+    about a broad yellow heart, left for the sun's face (drawn by the
+    layout, see sun_face) or with `even` holding a red dot."""
     if not (ornate or small):
         parts = [circle(0, 0, 10, fill=INK), circle(0, 0, 8.4, fill=YELLOW)]
         for i in range(12):
@@ -40,21 +40,17 @@ def coin(doc, ornate=False, small=False, rays=12, even=False, line=None):
         parts.append(circle(0, 0, 1.5, fill=SIGN_RED))
         return group(parts)
     if small:
-        # the small pips' sun, plain enough to stay clean at 12-18 pixels:
-        # a black ring `line` units wide (one pixel at the pip's scale)
-        # round a clear yellow field, a red ring with a red dot in it and
-        # eight short red rays standing out of the ring
-        edge = 10 - (line or 1.5)
-        parts = [circle(0, 0, 10, fill=INK), circle(0, 0, edge, fill=YELLOW)]
-        for i in range(8):
-            a = math.radians(45 * i + 22.5)
-            w = math.radians(17)
-            tip = (math.sin(a) * (edge - 1.1), -math.cos(a) * (edge - 1.1))
-            left = (math.sin(a - w) * 4.6, -math.cos(a - w) * 4.6)
-            right = (math.sin(a + w) * 4.6, -math.cos(a + w) * 4.6)
-            parts.append(polygon([left, tip, right], fill=SIGN_RED))
-        parts.append(circle(0, 0, 4.1, fill="none", stroke=SIGN_RED, stroke_width=1.5))
-        parts.append(circle(0, 0, 1.4, fill=SIGN_RED))
+        # the small pips' sun, bolder to stay clean at 12-18 pixels: a
+        # black ring round a clear yellow field and a red eight-pointed sun
+        # of broad triangular rays about a yellow heart
+        parts = [circle(0, 0, 10, fill=INK), circle(0, 0, 8.5, fill=YELLOW)]
+        star = []
+        for i in range(16):
+            a = math.radians(360 * (i + 1) / 16)
+            r = 8.1 if i % 2 else 4.6
+            star.append((math.sin(a) * r, -math.cos(a) * r))
+        parts.append(polygon(star, fill=SIGN_RED))
+        parts.append(circle(0, 0, 2.9, fill=YELLOW))
         return group(parts)
     # the large pips' sunburst: a yellow disc in a black ring, `rays` long
     # fine red rays with as many short ones between them, all red, from a
@@ -191,23 +187,6 @@ def cubic_points(p0, p1, p2, p3, steps=10):
 FLUTE_LIGHT = "#5fa043"   # the light flutes down the big cups' green base
 
 
-def small_handles(x, hw, y, n):
-    """The small cups' handles on the card's pixels: open C-scrolls of
-    one yellow pixel's width, dark on their outer side, standing off the
-    bowl's edge x +- hw from the row y down through `n` rows, white left
-    between them and the bowl."""
-    yellow = [(1, 0), (2, 0)] + [(2, k) for k in range(1, n - 1)] + [(1, n - 1), (0, n - 1)]
-    ink = ([(1, -1), (2, -1), (3, 0)] + [(3, k) for k in range(1, n - 1)]
-           + [(2, n - 1), (3, n - 2), (0, n), (1, n), (2, n)])
-    out = []
-    for s in (-1, 1):
-        for cells, colour in ((ink, INK), (yellow, YELLOW)):
-            for cx, cy in cells:
-                left = x + hw + cx if s > 0 else x - hw - cx - 1
-                out.append(rect(left, y + cy, 1, 1, fill=colour))
-    return out
-
-
 def pip_cup(x, top, h, w):
     """A goblet for the pip cards drawn straight on the card's pixels, `h`
     high from `top` (whole units) with a bowl `w` wide about the column x
@@ -218,10 +197,10 @@ def pip_cup(x, top, h, w):
     stays crisp at 14-25 pixels."""
     big = h >= 22
     # the small cups are the same goblet with fewer pixels to each part
-    mouth, knop, foot = (4 + (w >= 24), 2, 3) if big else (3, 1, 2 if h >= 16 else 1)
+    mouth, knop, foot = (4 + (w >= 24), 2, 3) if big else (3, 1, 2)
     t = top + 1                          # inside the outline
     bottom = top + h - 1
-    bowl_h = round((h - 2 - mouth) * 0.42) if big else 4
+    bowl_h = round((h - 2 - mouth) * (0.42 if big else 0.4))
     yb = t + mouth + bowl_h              # the bowl's bottom
     yk = yb + knop                       # the knop's bottom, the base's top
     yf = bottom - foot                   # the foot's top
@@ -262,24 +241,21 @@ def pip_cup(x, top, h, w):
         (lambda **kw: rect(x - fw, yf, 2 * fw, foot, **kw), SIGN_RED),
     ]
     eyes = []
-    # handles: on the big cups solid yellow scrolls, thick strokes within
-    # a dark outline, springing out from under the mouth and curling down
-    # and back toward the bowl without closing, so that the white inside
-    # the curl keeps them apart from it at 1x; on the small ones thin open
-    # C-scrolls on whole pixels
+    # handles: solid yellow scrolls, thick strokes within a dark outline,
+    # springing out from under the mouth and curling down and back toward
+    # the bowl without closing, so that the white inside the curl keeps
+    # them apart from it at 1x
     out = []
-    if big:
-        reach = 4 if w >= 24 else 3.5
-        for s in (-1, 1):
-            ya = t + mouth + 0.3
-            xa, xo = x + s * (hw - 1), x + s * (hw + reach)
-            drop = bowl_h * 0.55
-            d = (f"M{num(xa)},{num(ya)} C{num(xo)},{num(ya - 1.2)} {num(xo + s * 0.3)},{num(ya + drop)} "
-                 f"{num(xo - s * 1.6)},{num(ya + drop)}")
-            out += [path(d, fill="none", stroke=INK, stroke_width=3.9, stroke_linecap="round"),
-                    path(d, fill="none", stroke=YELLOW, stroke_width=1.9, stroke_linecap="round")]
-    else:
-        out += small_handles(x, hw, t + mouth, bowl_h)
+    reach = (4 if w >= 24 else 3.5) if big else 2.8
+    width = 1.9 if big else 1.3
+    for s in (-1, 1):
+        ya = t + mouth + 0.3
+        xa, xo = x + s * (hw - 1), x + s * (hw + reach)
+        drop = (bowl_h * 0.55) if big else max(2.6, bowl_h * 0.6)
+        d = (f"M{num(xa)},{num(ya)} C{num(xo)},{num(ya - 1.2)} {num(xo + s * 0.3)},{num(ya + drop)} "
+             f"{num(xo - s * 1.6)},{num(ya + drop)}")
+        out += [path(d, fill="none", stroke=INK, stroke_width=width + 2, stroke_linecap="round"),
+                path(d, fill="none", stroke=YELLOW, stroke_width=width, stroke_linecap="round")]
     # the silhouette: every part grown by one pixel in ink, then the flat
     # colours over it
     for make, _ in shapes:
