@@ -111,9 +111,9 @@ SWORD_PIPS = {
 # The swords of the 6 and 7, drawn straight on the pixels (see pip_sword):
 # (column, point's top, length, angle), the columns on pixel middles.
 PIXEL_SWORDS = {
-    6: [(x, 15, 32, 180) for x in (14.5, 30.5, 46.5)] + [(x, 53, 32, 0) for x in (14.5, 30.5, 46.5)],
-    7: ([(x, 15, 29, 0) for x in (14.5, 30.5, 46.5)] + [(28.5, 30, 40, -90)]
-        + [(x, 56, 29, 180) for x in (14.5, 30.5, 46.5)]),
+    6: [(x, 15, 30, 180) for x in (15.5, 30.5, 45.5)] + [(x, 55, 30, 0) for x in (15.5, 30.5, 45.5)],
+    7: ([(x, 15, 26, 0) for x in (15.5, 30.5, 45.5)] + [(30.5, 37, 26, -90)]
+        + [(x, 59, 26, 180) for x in (15.5, 30.5, 45.5)]),
 }
 # The blades' width and their ridge's, in pixels at 1x.
 SWORD_BLADE = {2: (8, 1), 3: (7, 2), 4: (5.4, 1.4), 5: (6, 1)}

@@ -611,13 +611,13 @@ def sword(doc, ornate=False, guard=1.0, ow=0.8, trefoil=False, keen=False, blade
     return group(parts)
 
 
-def pip_sword(cx, top, length, angle=0):
+def pip_sword(cx, top, length, angle=0, knobs=3):
     """A small sword for the pip cards drawn straight on the card's
     pixels, `length` long from its point at `top` (a whole unit) about the
     column cx (the middle of a pixel), then turned `angle` degrees (a
     multiple of 90) about the middle of the pixel at its middle: a blue
     blade five pixels wide within its dark edges, a dark ridge, a short
-    stepped point, a golden guard ending in round three-lobed trefoils, a
+    stepped point, a golden guard ending in knobs `knobs` pixels wide, a
     red-and-gold twisted grip and a round pommel, every edge on a whole
     pixel so that the small swords stay crisp at 1x."""
     point, guard, pommel = 4, 3, 4
@@ -626,7 +626,7 @@ def pip_sword(cx, top, length, angle=0):
     gy = top + point + blade             # the guard's top
     ry = gy + guard                      # the grip's top
     py = ry + grip                       # the pommel's top
-    half = 4.5                           # half the guard bar's width
+    half = 4.5 + knobs - 1               # half the guard's width, knobs and all
     out = [
         # the blade and its point: a dark silhouette, blue within it
         polygon([(cx - 0.5, top), (cx + 0.5, top), (cx + 2.5, top + point),
@@ -643,15 +643,12 @@ def pip_sword(cx, top, length, angle=0):
     for k in range(ry + 1, py, 2):
         out.append(rect(cx - 1.5, k, 3, 1, fill=SIGN_RED))
     # the guard: a golden bar and a knob at each end, taller than the bar
-    out.append(rect(cx - half, gy, 2 * half, guard, fill=INK))
-    # each quillon ends in a trefoil: three round golden lobes, up, down
-    # and out, within one dark outline round the whole guard
-    m = gy + guard / 2
-    lobes = [(cx + side * 4, m + dy) for side in (-1, 1) for dy in (-1.5, 1.5)]
-    lobes += [(cx + side * 5.5, m) for side in (-1, 1)]
-    out += [circle(lx, ly, 1.8, fill=INK) for lx, ly in lobes]
-    out.append(rect(cx - 4, gy + 1, 8, 1, fill=YELLOW))
-    out += [circle(lx, ly, 1.05, fill=YELLOW) for lx, ly in lobes]
+    out += [rect(cx - half, gy, 2 * half, guard, fill=INK),
+            rect(cx - half + 1, gy + 1, 2 * half - 2, 1, fill=YELLOW)]
+    for side in (-1, 1):
+        x0 = cx - half if side < 0 else cx + half - knobs
+        out += [rect(x0, gy - 1, knobs, guard + 2, rx=1.3, fill=INK),
+                rect(x0 + 1, gy, knobs - 2, guard, fill=YELLOW)]
     if angle % 360:
         mid = top + length // 2 + 0.5
         return [group(out, transform=f"rotate({num(angle)} {num(cx)} {num(mid)})")]
