@@ -165,3 +165,82 @@ def pip_club(club, x, y, angle=0, mirrored=False, ow=1.0):
     (0 head up) and mirrored left to right if asked."""
     inner = group(club.draw(ow), transform=tr(0, -club.length / 2, (-1, 1) if mirrored else None))
     return group([inner], transform=tr(x, y, None, angle))
+
+
+class KnobClub:
+    """The small club of the 4 to 7: an almost round head with two small
+    bumps on its rim, a stick tapering steadily from under it to a pale
+    sawn end, two round knots standing out of each edge, staggered, and a
+    spray of yellow leaves on a short stalk growing from the upper knot of
+    the outer (right) edge. Red on the left, green on the right; `length`
+    runs from the head's top to the sawn end, `r` is the head's radius,
+    `leaves` how many leaves the spray carries and `leaf` their length."""
+
+    def __init__(self, length, r, leaves=3, leaf=5.0):
+        self.length, self.r, self.leaves, self.leaf = length, r, leaves, leaf
+        # the stick under the head, outline and all, 1.65 times narrower
+        self.neck = (r + 1) / 1.7 - 1
+        self.grip = self.neck * 0.66   # and at the sawn end
+        self.top = r + math.sqrt(r * r - self.neck ** 2)   # where the stick leaves the head
+        stick = length - self.top
+        k = max(1.25, self.neck * 0.55)
+        # (y, side, radius): the upper right knot carries the spray
+        self.knots = ((self.top + stick * 0.22, -1, k), (self.top + stick * 0.6, -1, k * 0.9),
+                      (self.top + stick * 0.12, 1, k), (self.top + stick * 0.76, 1, k * 0.85))
+
+    def half(self, y):
+        """Half-width of the stick at height y below the head's top."""
+        u = min(1.0, max(0.0, (y - self.top) / (self.length - self.top)))
+        return self.neck + (self.grip - self.neck) * u
+
+    def parts(self):
+        """The silhouette as (element maker, colour)."""
+        r, L = self.r, self.length
+        out = []
+        for side, colour in ((-1, SIGN_RED), (1, SIGN_GREEN)):
+            pts_ = [(0, r), (side * self.neck, r), (side * self.neck, self.top),
+                    (side * self.grip, L), (0, L)]
+            out.append((lambda kw, p=pts_: polygon(p, **kw), colour))
+            sweep = 0 if side < 0 else 1
+            d = f"M0,0 A{num(r)},{num(r)} 0 0 {sweep} 0,{num(2 * r)} Z"
+            out.append((lambda kw, d=d: path(d, **kw), colour))
+        # two bumps on the head's rim, up left and right of its crown
+        for angle, br in ((-78, r * 0.27), (112, r * 0.24)):
+            t = math.radians(angle)
+            c = (math.sin(t) * (r - br * 0.1), r - math.cos(t) * (r - br * 0.1), br)
+            out.append((lambda kw, c=c: circle(*c, **kw), SIGN_RED if angle < 0 else SIGN_GREEN))
+        for y, side, kr in self.knots:
+            c = (side * (self.half(y) + kr * 0.35), y, kr)
+            out.append((lambda kw, c=c: circle(*c, **kw), SIGN_RED if side < 0 else SIGN_GREEN))
+        return out
+
+    def spray(self, ow):
+        """The stalk and its leaves, from the upper right knot: narrow
+        pointed leaves fanning out from the stalk's end."""
+        y, _, kr = self.knots[2]
+        x0 = self.half(y) + kr * 0.6
+        a = math.radians(54)
+        x1, y1 = x0 + math.sin(a) * 2.4, y - math.cos(a) * 2.4
+        stalk = [line(x0 - 0.8, y + 0.4, x1, y1, stroke=INK, stroke_width=1.3 * ow,
+                      stroke_linecap="round")]
+        n, w = self.leaf, self.leaf * 0.24
+        leaf = (f"M0,0 Q{num(w * 2)},{num(-n * 0.45)} 0,{num(-n)} "
+                f"Q{num(-w * 2)},{num(-n * 0.45)} 0,0 Z")
+        fans = {3: (4, 58, 112), 2: (-2, 48), 1: (50,)}[self.leaves]
+        out = []
+        for rot in fans:
+            out.append(path(leaf, fill=YELLOW, stroke=INK, stroke_width=0.7 * ow,
+                            stroke_linejoin="round",
+                            transform=tr(x1, y1, None, rot) + " translate(0,-0.5)"))
+        return stalk + out
+
+    def draw(self, ow=1.0):
+        """The club in its own frame: axis x 0, head's top at y 0."""
+        parts = self.parts()
+        out = [make(dict(fill=INK, stroke=INK, stroke_width=2 * ow, stroke_linejoin="round"))
+               for make, _ in parts]
+        out += [make(dict(fill=colour)) for make, colour in parts]
+        g = self.grip
+        out.append(ellipse(0, self.length, g + 0.4, max(1.1, g * 0.6), fill=CUT, stroke=INK,
+                           stroke_width=ow))
+        return out + self.spray(ow)

@@ -4,7 +4,7 @@ with the ornaments that mark some of them."""
 
 from svg_kit import *  # noqa: F401,F403
 from sign_shapes import SYMBOLS, pip_cup, pip_sword, sun_face, sword
-from pip_club import Club, pip_club
+from pip_club import Club, KnobClub, pip_club
 import pip_ornaments as ornaments
 
 # Coins (radius 10 at scale 1): centres and scale per rank, centres on whole
@@ -44,8 +44,8 @@ SMALL_CLUB_PIPS = {
     # leaves rising into the room between the upper heads
     5: [(17, 26, 180, False), (45, 26, 180, True), (31, 50, 90, True),
         (17, 74, 0, True), (45, 74, 0, False)],
-    6: [(13, 30.5, 0, True), (31, 30.5, 0, False), (49, 30.5, 0, False),
-        (13, 69.5, 180, False), (31, 69.5, 180, True), (49, 69.5, 180, True)],
+    6: [(14, 30.5, 0, True), (31, 30.5, 0, False), (48, 30.5, 0, False),
+        (14, 69.5, 180, False), (31, 69.5, 180, True), (48, 69.5, 180, True)],
     7: [(13, 26.5, 0, True), (31, 26.5, 0, False), (49, 26.5, 0, False),
         (31, 50, 90, True),
         (13, 73.5, 180, False), (31, 73.5, 180, True), (49, 73.5, 180, True)],
@@ -66,6 +66,17 @@ LONG_CLUB = Club(66, 7.5, 4.5, 2.6,
                            (56, -1, 1.8, 0)), leaf=1.6, rise=1.25, steady=1.8, fan=24,
                  sway=1.2)
 LONG_CLUB_PIPS = ((18, 50, 0, True), (44, 50, 0, False))
+
+
+# The small clubs by rank: length, head's radius, leaves in the spray and
+# their length, all in pixels at 1x.
+KNOB_CLUB_SIZE = {4: (31, 4.6, 3, 6.4), 5: (24, 3.6, 3, 5.6), 6: (31, 4.2, 2, 5.8),
+                  7: (23, 3.4, 2, 5.0)}
+
+
+def knob_club(rank):
+    """The one small club of the `rank`, upright or lying alike."""
+    return KnobClub(*KNOB_CLUB_SIZE[rank])
 
 
 def small_club(rank, lying=False):
@@ -170,7 +181,8 @@ def pips(doc, suit, rank):
             return ornaments.three_of_clubs(doc)
         if rank == 2:
             return [pip_club(LONG_CLUB, *where) for where in LONG_CLUB_PIPS]
-        return [pip_club(small_club(rank, angle == 90), x, y, angle, mirrored)
+        club = knob_club(rank)
+        return [pip_club(club, x, y, angle, mirrored)
                 for x, y, angle, mirrored in SMALL_CLUB_PIPS[rank]]
     else:
         if rank == 2:
