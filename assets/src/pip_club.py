@@ -185,8 +185,8 @@ class KnobClub:
         stick = length - self.top
         k = max(1.25, self.neck * 0.55)
         # (y, side, radius): the upper right knot carries the spray
-        self.knots = ((self.top + stick * 0.22, -1, k), (self.top + stick * 0.6, -1, k * 0.9),
-                      (self.top + stick * 0.12, 1, k), (self.top + stick * 0.76, 1, k * 0.85))
+        self.knots = ((self.top + stick * 0.34, -1, k), (self.top + stick * 0.7, -1, k * 0.9),
+                      (self.top + stick * 0.2, 1, k), (self.top + stick * 0.84, 1, k * 0.85))
 
     def half(self, y):
         """Half-width of the stick at height y below the head's top."""
@@ -205,7 +205,7 @@ class KnobClub:
             d = f"M0,0 A{num(r)},{num(r)} 0 0 {sweep} 0,{num(2 * r)} Z"
             out.append((lambda kw, d=d: path(d, **kw), colour))
         # two bumps on the head's rim, up left and right of its crown
-        for angle, br in ((-78, r * 0.27), (112, r * 0.24)):
+        for angle, br in ((-42, r * 0.22), (68, r * 0.2)):
             t = math.radians(angle)
             c = (math.sin(t) * (r - br * 0.1), r - math.cos(t) * (r - br * 0.1), br)
             out.append((lambda kw, c=c: circle(*c, **kw), SIGN_RED if angle < 0 else SIGN_GREEN))
