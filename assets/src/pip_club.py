@@ -14,6 +14,8 @@ import math
 from svg_kit import *  # noqa: F401,F403
 from sign_shapes import CUT, SIGN_GREEN, SIGN_RED, YELLOW
 
+SHINE_RED = "#f4705f"     # the light on the small clubs' round heads
+
 
 class Club:
     """One club's shape: `length` from the head's top to the sawn end,
@@ -178,9 +180,9 @@ class KnobClub:
 
     def __init__(self, length, r, leaves=3, leaf=5.0):
         self.length, self.r, self.leaves, self.leaf = length, r, leaves, leaf
-        # the stick under the head, outline and all, 1.65 times narrower
-        self.neck = (r + 1) / 1.7 - 1
-        self.grip = self.neck * 0.66   # and at the sawn end
+        # the stick under the head, outline and all, 1.9 times narrower
+        self.neck = (r + 1) / 1.9 - 1
+        self.grip = self.neck * 0.72   # and at the sawn end
         self.top = r + math.sqrt(r * r - self.neck ** 2)   # where the stick leaves the head
         stick = length - self.top
         k = max(1.25, self.neck * 0.55)
@@ -205,7 +207,7 @@ class KnobClub:
             d = f"M0,0 A{num(r)},{num(r)} 0 0 {sweep} 0,{num(2 * r)} Z"
             out.append((lambda kw, d=d: path(d, **kw), colour))
         # two bumps on the head's rim, up left and right of its crown
-        for angle, br in ((-42, r * 0.22), (68, r * 0.2)):
+        for angle, br in ((-44, r * 0.22), (96, r * 0.18)):
             t = math.radians(angle)
             c = (math.sin(t) * (r - br * 0.1), r - math.cos(t) * (r - br * 0.1), br)
             out.append((lambda kw, c=c: circle(*c, **kw), SIGN_RED if angle < 0 else SIGN_GREEN))
@@ -243,4 +245,19 @@ class KnobClub:
         g = self.grip
         out.append(ellipse(0, self.length, g + 0.4, max(1.1, g * 0.6), fill=CUT, stroke=INK,
                            stroke_width=ow))
-        return out + self.spray(ow)
+        return out + self.shine() + self.spray(ow)
+
+    def shine(self):
+        """A light crescent inside the red half of the head's dome, so
+        that it reads as a ball rather than a flat disc."""
+        r, out = self.r, []
+        for side, colour in ((-1, SHINE_RED),):
+            a0, a1 = math.radians(side * 22), math.radians(side * 68)
+            rr = r * 0.62
+            p0 = (math.sin(a0) * rr, r - math.cos(a0) * rr)
+            p1 = (math.sin(a1) * rr, r - math.cos(a1) * rr)
+            sweep = 1 if side > 0 else 0
+            out.append(path(f"M{num(p0[0])},{num(p0[1])} A{num(rr)},{num(rr)} 0 0 {sweep} "
+                            f"{num(p1[0])},{num(p1[1])}", fill="none", stroke=colour,
+                            stroke_width=r * 0.28, stroke_linecap="round"))
+        return out
