@@ -70,8 +70,8 @@ LONG_CLUB_PIPS = ((18, 50, 0, True), (44, 50, 0, False))
 
 # The small clubs by rank: length, head's radius, leaves in the spray and
 # their length, all in pixels at 1x.
-KNOB_CLUB_SIZE = {4: (31, 4.4, 3, 6.2), 5: (26, 3.4, 3, 5.6), 6: (31, 3.9, 2, 5.8),
-                  7: (23, 3.1, 2, 5.0)}
+KNOB_CLUB_SIZE = {4: (31, 4.4, 3, 7.0), 5: (26, 3.4, 3, 6.2), 6: (31, 3.9, 2, 6.0),
+                  7: (23, 3.1, 2, 5.4)}
 
 
 def knob_club(rank):
