@@ -185,7 +185,7 @@ class KnobClub:
         self.grip = self.neck * 0.72   # and at the sawn end
         self.top = r + math.sqrt(r * r - self.neck ** 2)   # where the stick leaves the head
         stick = length - self.top
-        k = max(1.25, self.neck * 0.55)
+        k = max(1.05, self.neck * 0.6)
         # (y, side, radius): the upper right knot carries the spray
         self.knots = ((self.top + stick * 0.34, -1, k), (self.top + stick * 0.7, -1, k * 0.9),
                       (self.top + stick * 0.2, 1, k), (self.top + stick * 0.84, 1, k * 0.85))
@@ -228,7 +228,7 @@ class KnobClub:
         n, w = self.leaf, self.leaf * 0.24
         leaf = (f"M0,0 Q{num(w * 2)},{num(-n * 0.45)} 0,{num(-n)} "
                 f"Q{num(-w * 2)},{num(-n * 0.45)} 0,0 Z")
-        fans = {3: (4, 58, 112), 2: (-2, 48), 1: (50,)}[self.leaves]
+        fans = {3: (4, 58, 112), 2: (8, 56), 1: (50,)}[self.leaves]
         out = []
         for rot in fans:
             out.append(path(leaf, fill=YELLOW, stroke=INK, stroke_width=0.7 * ow,
