@@ -35,7 +35,7 @@ CUP_GRID = {
 # "up" at angle 0, angles turn it clockwise.
 
 # The small clubs of the 4 to 7, drawn on the pixels: (x, y, angle,
-# mirrored), their axes on whole pixels; the leafy branch (side 1) points
+# mirrored), their axes on whole pixels; the leaf spray (right side) points
 # outward, the left clubs mirrored. They fill the card's height, a few
 # pixels of white between any two of them.
 SMALL_CLUB_PIPS = {
@@ -50,10 +50,6 @@ SMALL_CLUB_PIPS = {
         (31, 50, 90, True),
         (13, 73.5, 180, False), (31, 73.5, 180, True), (49, 73.5, 180, True)],
 }
-# Their shape by rank: length, head's and grip's half-widths in pixels,
-# and the leaves' size.
-SMALL_CLUB_SIZE = {4: (31, 6.0, 1.9, 1.45), 5: (24, 5.0, 1.7, 1.15), 6: (31, 4.5, 1.6, 0.85),
-                   7: (23, 4.5, 1.6, 0.8)}
 
 
 # The long clubs of the 2, mirrored about the card's middle: a big lumpy
@@ -77,32 +73,6 @@ KNOB_CLUB_SIZE = {4: (31, 4.4, 3, 7.0), 5: (26, 3.4, 3, 6.2), 6: (31, 3.9, 2, 6.
 def knob_club(rank):
     """The one small club of the `rank`, upright or lying alike."""
     return KnobClub(*KNOB_CLUB_SIZE[rank])
-
-
-def small_club(rank, lying=False):
-    """A small club of the `rank`: a round head with a knob either side,
-    narrowing steadily to the sawn end, knots bulging out of both edges,
-    a leafy branch on the outer side and a bare stub on the inner one."""
-    length, head, grip, leaf = SMALL_CLUB_SIZE[rank]
-    if lying:
-        length += 2
-    # the clubs three abreast carry their branch lower down the thinner
-    # stick, shorter and with a narrower spray, clear of the head
-    abreast = rank >= 6 and not lying
-    at = 0.62 if abreast else 0.42
-    # the lying clubs' leaves rise into a gap between the clubs above
-    if lying:
-        at = 0.5 if rank == 5 else 0.9
-    reach, fan = (2.0, 62) if abreast else (2.4, 40)
-    knots = ((round(length * (0.28 if abreast else 0.36)), -1, 1.4),
-             (round(length * (0.7 if abreast else 0.62)), -1, 1.3),
-             (round(length * (0.32 if abreast else 0.6)), 1, 1.4),
-             (round(length * 0.86), 1, 1.2))
-    knobs = ((-66, head * 0.34), (-8, head * 0.24), (64, head * 0.3))
-    branches = ((round(length * at), 1, reach, 2),
-                (round(length * (0.88 if abreast else 0.8)), -1, 2.0, 0))
-    return Club(length, head, head * 0.6, grip, knots, knobs, branches, leaf=leaf, rise=1.15,
-                steady=2.1, fan=fan)
 
 
 # Upright and lying swords are placed so that the long edges of their blades
