@@ -182,7 +182,7 @@ class KnobClub:
         self.length, self.r, self.leaves, self.leaf = length, r, leaves, leaf
         # the stick under the head, outline and all, 1.9 times narrower
         self.neck = (r + 1) / 1.9 - 1
-        self.grip = self.neck * 0.72   # and at the sawn end
+        self.grip = self.neck * 0.8    # and at the sawn end
         self.top = r + math.sqrt(r * r - self.neck ** 2)   # where the stick leaves the head
         stick = length - self.top
         k = max(1.05, self.neck * 0.6)
