@@ -243,8 +243,10 @@ class KnobClub:
                for make, _ in parts]
         out += [make(dict(fill=colour)) for make, colour in parts]
         g = self.grip
-        out.append(ellipse(0, self.length, g + 0.4, max(1.1, g * 0.6), fill=CUT, stroke=INK,
-                           stroke_width=ow))
+        # the sawn end a little wider than the stick under a thin ring, so
+        # that its pale wood still shows at 1x
+        out.append(ellipse(0, self.length, g + 0.8, max(1.5, g * 0.7), fill=CUT, stroke=INK,
+                           stroke_width=ow * 0.6))
         return out + self.shine() + self.spray(ow)
 
     def shine(self):
