@@ -213,7 +213,7 @@ void ArtCache::tookAhead() {
 
 const RunPicture& ArtCache::table(qreal dpr) {
   if (!table_.isNull() && table_.devicePixelRatio() == dpr) return table_;
-  if (tableAhead_.valid()) {
+  if (tableAhead_.valid() && prerenderedDpr_ == dpr) {
     table_ = tableAhead_.get();
     tableAhead_ = {};
     tookAhead();
