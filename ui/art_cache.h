@@ -1,5 +1,6 @@
 // Every picture of the table, rendered from its SVG once per device pixel ratio
-// and kept, so that painting the table is only blits.
+// and kept (all but the splash), so that painting the table is blits and the
+// decoding of the background's runs.
 #pragma once
 
 #include <QByteArray>
@@ -32,8 +33,9 @@ class ArtCache {
   ArtCache& operator=(const ArtCache&) = delete;
 
   // Starts drawing the pictures of the first paint (the table, the splash in
-  // `splashBox`, the logo) on another thread while the window is being made;
-  // the first paint takes them from there, waiting for any not yet done.
+  // `splashBox`, the logo), then the window icon, on another thread while the
+  // window is being made; the first paint takes them from there, waiting for
+  // any not yet done.
   void prerenderFirstPaint(QSize splashBox, qreal dpr);
   // Drops pictures drawn ahead at a ratio other than `dpr` (the window showed
   // on another screen than the one guessed), which no paint will ask for.

@@ -464,7 +464,7 @@ def ace_bastoni(doc):
     knots = tuple((unstretched(along(u)), side, size) for u, side, size in
                   ((0.22, -1, 2.0), (0.58, -1, 2.4), (0.4, 1, 2.3), (0.72, 1, 2.3),
                    (0.97, -1, 1.8)))
-    body = cudgel(doc, k=k, ow=ow, leaves=0, bend=bend, dome=9.6, stubs=stubs, knob=knob,
+    body = cudgel(doc, k=k, ow=ow, bend=bend, dome=9.6, stubs=stubs, knob=knob,
                   knots=knots, knot_len=2.2, lumps=0.0, clefts=((-38, 1.2), (30, 1.3)),
                   butt=butt, rings=2, cut=2.6, fade=fade, ball=ball)
     sprays = []

@@ -60,15 +60,6 @@ def ermine_band(d, spots):
     return out
 
 
-def in_hand(doc, suit, hand_at, size, angle, grip):
-    """The suit sign gripped at `grip` units below its centre (along its own
-    length), the grip on `hand_at`, turned by `angle` degrees."""
-    a = math.radians(angle)
-    hx, hy = hand_at
-    return suit_sign(doc, suit, hx + grip * size * math.sin(a), hy - grip * size * math.cos(a),
-                     size, angle)
-
-
 def shade_lr(doc, colour, dark=0.62):
     return doc.linear([(0, shade(colour, 1.12)), (0.55, colour), (1, shade(colour, dark))],
                       0, 0, 1, 0)
@@ -836,34 +827,6 @@ def steel_sword(x0, y0, x1, y1, width=2.2, guard=6.0, grip_len=3.6, blue=False, 
         out.append(circle(gx + s * px * (g + 0.5) + ux * drop, gy + s * py * (g + 0.5) + uy * drop, 0.8,
                           fill=GOLD, stroke=INK, stroke_width=0.35))
     out.append(circle(x0 + ux * 0.4, y0 + uy * 0.4, 1.2, fill=GOLD, stroke=INK, stroke_width=0.45))
-    return out
-
-
-def sheathed_sword(x0, y0, x1, y1, width=2.6, guard=5.2, grip_len=3.0, sheath=RED_DARK):
-    """A short sword in its scabbard as it hangs from the belt: the round
-    gold pommel at (x0, y0), the grip and a gold cross-guard, then the
-    leather scabbard, a gold locket at its mouth and a gold chape at its
-    rounded end (x1, y1)."""
-    a = math.atan2(y1 - y0, x1 - x0)
-    ux, uy = math.cos(a), math.sin(a)
-    px, py = -uy, ux
-    gx, gy = x0 + ux * (grip_len + 1.2), y0 + uy * (grip_len + 1.2)
-    w, g = width / 2, guard / 2
-
-    def at(t, side):
-        return f"{num(gx + ux * t + px * side)},{num(gy + uy * t + py * side)}"
-    L = math.hypot(x1 - gx, y1 - gy)
-    body = (f"M{at(0.4, w)} L{at(L - 1.4, w * 0.9)} Q{at(L + 0.2, w * 0.6)} {at(L, 0)} "
-            f"Q{at(L + 0.2, -w * 0.6)} {at(L - 1.4, -w * 0.9)} L{at(0.4, -w)} Z")
-    chape = (f"M{at(L - 2.6, w * 0.93)} L{at(L - 1.4, w * 0.9)} Q{at(L + 0.2, w * 0.6)} {at(L, 0)} "
-             f"Q{at(L + 0.2, -w * 0.6)} {at(L - 1.4, -w * 0.9)} L{at(L - 2.6, -w * 0.93)} Z")
-    out = [path(body, fill=sheath, stroke=INK, stroke_width=0.6, stroke_linejoin="round"),
-           path(f"M{at(1.6, w * 0.35)} L{at(L - 2.8, w * 0.3)}", stroke=shade(sheath, 1.5), stroke_width=0.5),
-           path(chape, fill=GOLD, stroke=INK, stroke_width=0.45, stroke_linejoin="round"),
-           limb([(gx + ux * 0.4, gy + uy * 0.4), (gx + ux * 2.0, gy + uy * 2.0)], width + 0.5, GOLD, ow=0.45),
-           limb([(x0 + ux * 0.8, y0 + uy * 0.8), (gx, gy)], 1.5, BROWN, ow=0.4),
-           limb([(gx - px * g, gy - py * g), (gx + px * g, gy + py * g)], 1.2, GOLD, ow=0.4),
-           circle(x0 + ux * 0.4, y0 + uy * 0.4, 1.25, fill=GOLD, stroke=INK, stroke_width=0.45)]
     return out
 
 

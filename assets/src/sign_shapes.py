@@ -476,54 +476,33 @@ def cudgel_outline(k=1.0, dome=8.5, knots=CUDGEL_KNOTS, lumps=1.5, knob=0.0,
     return right + top + left
 
 
-def stub_leaves(x, y, side, ow=1.0, count=2, bend=lambda p: p, scale=1.0, line=0.8):
-    """A spray of `count` small yellow leaves sprouting from the tip of a
-    lopped branch at (x, y): one up along the branch, one out and one
-    back over the stick; their outlines `line` times `ow` wide."""
-    out = []
-    for rot, size in ((8, 1.0), (62, 0.9), (-44, 0.85))[:count]:
-        a = math.radians(side * rot)
-        lx, ly = bend((x + math.sin(a) * 3.6 * scale, y - math.cos(a) * 3.6 * scale))
-        (a0, b0), (a1, b1) = bend((x, y)), bend((x + math.sin(a), y - math.cos(a)))
-        turn = math.degrees(math.atan2(a1 - a0, b0 - b1))
-        out.append(path("M0,4 Q3,0.4 0,-4 Q-3,0.4 0,4 Z", fill=YELLOW, stroke=INK,
-                        stroke_width=ow * line, stroke_linejoin="round",
-                        transform=tr(lx, ly, size * scale, turn)))
-    return out
-
-
-def cudgel(doc, k=1.0, ow=1.0, leaves=2, bend=lambda p: p, dome=8.5, knots=CUDGEL_KNOTS,
-           lumps=1.5, stubs=CUDGEL_STUBS, sprouting=1, leaf_scale=1.0, knob=0.0, cut=1.9,
-           clefts=CUDGEL_CLEFTS, stub_shape=(5.0, 1.4), leaf_line=0.8, butt=0.0, rings=0,
-           fade=33.5, split_wave=0.0, knot_len=None, ball=0.0):
-    """The cudgel of the pip cards, about 40 units long (its head's top
-    near y -20, its cut end at y 20, the stick k times longer): a round
-    knobbly head twice as wide as the cut end and a stick tapering steadily
-    down to it, red on the left and green on the right, lopped branches
-    `stubs` (y, side, size) breaking its outline, the first `sprouting` of
-    them with a spray of `leaves` (0 to 3) yellow leaves, `leaf_scale`
-    times the usual size, and a pale sawn end `cut` deep. `bend` maps
-    every point, to curve the club; `dome` is the height of the head's
-    round top, `clefts` the clefts cut into it `lumps` times their depth,
-    `knots` the knots swelling out of the stick's edges, `knob` how much
-    wider than the stick the head swells; `stub_shape` is a branch's
-    length and half-width for each unit of its size, `leaf_line` the
-    leaves' outline for each unit of `ow`; `butt` widens the cut end,
-    which shows `rings` growth rings; the head's swelling fades within
-    `fade` units below it; `split_wave` sways the line between the red and
-    green halves in a gentle S that many units to either side;
-    `knot_len` fixes the knots' length along the stick; `ball` rounds
-    the head's underside into a ball that deep (see cudgel_girth)."""
+def cudgel(doc, k=1.0, ow=1.0, bend=lambda p: p, dome=8.5, knots=CUDGEL_KNOTS, lumps=1.5,
+           stubs=CUDGEL_STUBS, knob=0.0, cut=1.9, clefts=CUDGEL_CLEFTS, stub_shape=(5.0, 1.4),
+           butt=0.0, rings=0, fade=33.5, knot_len=None, ball=0.0):
+    """The long cudgel of the ace, about 40 units long before it is
+    stretched (its head's top near y -20, its cut end at y 20, the stick
+    k times longer): a round knobbly head twice as wide as the cut end and
+    a stick tapering steadily down to it, red on the left and green on the
+    right, lopped branches `stubs` (y, side, size) breaking its outline,
+    and a pale sawn end `cut` deep. `bend` maps every point, to curve the
+    club; `dome` is the height of the head's round top, `clefts` the
+    clefts cut into it `lumps` times their depth, `knots` the knots
+    swelling out of the stick's edges, `knob` how much wider than the
+    stick the head swells; `stub_shape` is a branch's length and
+    half-width for each unit of its size; `butt` widens the cut end, which
+    shows `rings` growth rings; the head's swelling fades within `fade`
+    units below it; `knot_len` fixes the knots' length along the stick;
+    `ball` rounds the head's underside into a ball that deep (see
+    cudgel_girth). The ace grows its leaf sprays from the stubs itself."""
     pts = cudgel_outline(k, dome, knots, lumps, knob, clefts, butt, fade, knot_len, ball)
     end = cudgel_y(20, k)
     bent = [bend(p) for p in pts]
     d = smooth_d(bent + [bent[0]]) + " Z"
     top = CUDGEL_HEAD - dome
-    axis = [bend((split_wave * math.sin(2 * math.pi * i / 16), end - i * (end - top) / 16))
-            for i in range(17)]
+    axis = [bend((0.0, end - i * (end - top) / 16)) for i in range(17)]
     left_d = poly_d([bend(p) for p in pts if p[0] <= 0] + axis)
-    parts, sprays = [], []
-    for n, (sy, side, size) in enumerate(stubs):
+    parts = []
+    for sy, side, size in stubs:
         y = cudgel_y(sy, k)
         x0 = side * (cudgel_girth(sy, knob, butt, fade, ball) - 0.8)
         ux, uy = side * 0.74, -0.67
@@ -536,14 +515,12 @@ def cudgel(doc, k=1.0, ow=1.0, leaves=2, bend=lambda p: p, dome=8.5, knots=CUDGE
         cx, cy = bend((tx, ty))
         parts.append(ellipse(cx, cy, half * 1.05, half * 0.62, fill=CUT, stroke=INK,
                              stroke_width=ow * 0.7, transform=f"rotate({num(angle)} {num(cx)} {num(cy)})"))
-        if n < sprouting and leaves:
-            sprays += stub_leaves(tx, ty, side, ow, leaves, bend, leaf_scale, leaf_line)
     # the sawn end, seen a little from its own side: a pale oval of bare
     # wood as wide as the stick
     ex, ey = bend((0, end))
     (a0, b0), (a1, b1) = bend((-1, end)), bend((1, end))
     turn = math.degrees(math.atan2(b1 - b0, a1 - a0))
-    parts += sprays + [
+    parts += [
         path(d, fill=SIGN_GREEN),
         path(left_d, fill=SIGN_RED),
         path(d, fill="none", stroke=INK, stroke_width=ow, stroke_linejoin="round"),
