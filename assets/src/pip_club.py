@@ -17,6 +17,14 @@ from sign_shapes import CUT, SIGN_GREEN, SIGN_RED, YELLOW
 SHINE_RED = "#f4705f"     # the light on the small clubs' round heads
 
 
+def outlined(parts, ow):
+    """A silhouette of (element maker, colour) parts: every part first in a
+    black outline `ow` wide, then every part in its colour over them, so
+    that the outline runs round the whole and not between the parts."""
+    return ([make(dict(fill=INK, stroke=INK, stroke_width=2 * ow, stroke_linejoin="round"))
+             for make, _ in parts] + [make(dict(fill=colour)) for make, colour in parts])
+
+
 class Club:
     """One club's shape: `length` from the head's top to the sawn end,
     `head` the head's half-width, `neck` and `grip` the stick's
@@ -131,14 +139,8 @@ class Club:
             ends.append(ellipse(tip[0], tip[1], w * 1.05, w * 0.7, fill=CUT, stroke=INK,
                                 stroke_width=ow * 0.6,
                                 transform=f"rotate({num(angle)} {num(tip[0])} {num(tip[1])})"))
-        out = []
-        for make, _ in parts:
-            out.append(make(dict(fill=INK, stroke=INK, stroke_width=2 * ow,
-                                 stroke_linejoin="round")))
-        for make, colour in parts:
-            out.append(make(dict(fill=colour)))
         g = self.half(self.length)
-        return out + ends + leaves + [ellipse(0, self.length, g + 0.2, 1.5 * max(1.0, g / 2.4),
+        return outlined(parts, ow) + ends + leaves + [ellipse(0, self.length, g + 0.2, 1.5 * max(1.0, g / 2.4),
                                      fill=CUT, stroke=INK, stroke_width=ow)]
 
     def sprig(self, tip, side, count, ow):
@@ -238,10 +240,7 @@ class KnobClub:
 
     def draw(self, ow=1.0):
         """The club in its own frame: axis x 0, head's top at y 0."""
-        parts = self.parts()
-        out = [make(dict(fill=INK, stroke=INK, stroke_width=2 * ow, stroke_linejoin="round"))
-               for make, _ in parts]
-        out += [make(dict(fill=colour)) for make, colour in parts]
+        out = outlined(self.parts(), ow)
         g = self.grip
         # the sawn end a little wider than the stick under a thin ring, so
         # that its pale wood still shows at 1x
@@ -252,14 +251,11 @@ class KnobClub:
     def shine(self):
         """A light crescent inside the red half of the head's dome, so
         that it reads as a ball rather than a flat disc."""
-        r, out = self.r, []
-        for side, colour in ((-1, SHINE_RED),):
-            a0, a1 = math.radians(side * 22), math.radians(side * 68)
-            rr = r * 0.62
-            p0 = (math.sin(a0) * rr, r - math.cos(a0) * rr)
-            p1 = (math.sin(a1) * rr, r - math.cos(a1) * rr)
-            sweep = 1 if side > 0 else 0
-            out.append(path(f"M{num(p0[0])},{num(p0[1])} A{num(rr)},{num(rr)} 0 0 {sweep} "
-                            f"{num(p1[0])},{num(p1[1])}", fill="none", stroke=colour,
-                            stroke_width=r * 0.28, stroke_linecap="round"))
-        return out
+        r = self.r
+        a0, a1 = math.radians(-22), math.radians(-68)
+        rr = r * 0.62
+        p0 = (math.sin(a0) * rr, r - math.cos(a0) * rr)
+        p1 = (math.sin(a1) * rr, r - math.cos(a1) * rr)
+        return [path(f"M{num(p0[0])},{num(p0[1])} A{num(rr)},{num(rr)} 0 0 0 "
+                     f"{num(p1[0])},{num(p1[1])}", fill="none", stroke=SHINE_RED,
+                     stroke_width=r * 0.28, stroke_linecap="round")]
